@@ -1,0 +1,242 @@
+#include "core/log.h"
+
+#include "platform/known_folders.h"
+
+#include <QByteArray>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <mutex>
+#include <system_error>
+
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct WriterState {
+    std::mutex mutex;
+    std::wstring lastDate;
+};
+
+WriterState& writerState()
+{
+    static WriterState state;
+    return state;
+}
+
+std::int64_t steadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::wstring localTimestamp()
+{
+    struct timeval tv {};
+    ::gettimeofday(&tv, nullptr);
+    std::time_t seconds = tv.tv_sec;
+    std::tm local {};
+    ::localtime_r(&seconds, &local);
+    wchar_t buffer[64];
+    std::swprintf(buffer, 64, L"%04u-%02u-%02u %02u:%02u:%02u.%03u", unsigned(local.tm_year + 1900),
+                  unsigned(local.tm_mon + 1), unsigned(local.tm_mday), unsigned(local.tm_hour),
+                  unsigned(local.tm_min), unsigned(local.tm_sec), unsigned(tv.tv_usec / 1000));
+    return buffer;
+}
+
+// A CR or LF inside a message would start a forged line of its own.
+std::wstring escapeLineBreaks(const std::wstring& message)
+{
+    if (message.find_first_of(L"\r\n") == std::wstring::npos)
+        return message;
+    std::wstring out;
+    out.reserve(message.size() + 8);
+    for (wchar_t c : message) {
+        if (c == L'\n')
+            out += L"\\n";
+        else if (c == L'\r')
+            out += L"\\r";
+        else
+            out += c;
+    }
+    return out;
+}
+
+QByteArray toUtf8(const std::wstring& text)
+{
+    return QString::fromStdWString(text).toUtf8();
+}
+
+bool isDigits(const std::wstring& text, std::size_t from, std::size_t count)
+{
+    if (from + count > text.size())
+        return false;
+    for (std::size_t i = from; i < from + count; ++i) {
+        if (text[i] < L'0' || text[i] > L'9')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+fs::path logDirectory(bool lowIntegrity)
+{
+    const QString base = lowIntegrity ? platform::localAppDataLowFolder() : platform::localAppDataFolder();
+    if (base.isEmpty())
+        return fs::path();
+    return fs::path(base.toStdString()) / "Glimra" / "logs";
+}
+
+bool isManagedLogFileName(const std::wstring& name)
+{
+    if (name == L"glimra.log" || name == L"update-install.log")
+        return true;
+    const std::wstring prefix = L"glimra-";
+    const std::wstring suffix = L".log";
+    if (name.size() < prefix.size() + suffix.size() + 1)
+        return false;
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    if (name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::wstring middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    std::size_t digits = 0;
+    while (digits < middle.size() && middle[digits] >= L'0' && middle[digits] <= L'9')
+        ++digits;
+    if (digits == 0)
+        return false;
+    const std::wstring rest = middle.substr(digits);
+    if (rest.empty())
+        return true;
+    // "-YYYY-MM-DD"
+    return rest.size() == 11 && rest[0] == L'-' && isDigits(rest, 1, 4) && rest[5] == L'-' && isDigits(rest, 6, 2)
+        && rest[8] == L'-' && isDigits(rest, 9, 2);
+}
+
+void pruneLogDirectory(const fs::path& folder, fs::file_time_type cutoff)
+{
+    if (folder.empty())
+        return;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec)
+        return;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            break;
+        const fs::path entryPath = it->path();
+        if (!isManagedLogFileName(entryPath.filename().wstring()))
+            continue;
+        std::error_code statError;
+        const fs::file_status status = fs::symlink_status(entryPath, statError);
+        if (statError || !fs::is_regular_file(status))
+            continue;
+        const fs::file_time_type written = fs::last_write_time(entryPath, statError);
+        if (statError || written >= cutoff)
+            continue;
+        std::error_code removeError;
+        fs::remove(entryPath, removeError);
+    }
+}
+
+void pruneOldLogs()
+{
+    const auto systemNow = std::chrono::system_clock::now();
+    const std::time_t nowSeconds = std::chrono::system_clock::to_time_t(systemNow);
+    std::tm local {};
+    if (::localtime_r(&nowSeconds, &local) == nullptr)
+        return;
+    local.tm_mday -= 6;
+    local.tm_hour = 0;
+    local.tm_min = 0;
+    local.tm_sec = 0;
+    local.tm_isdst = -1;
+    const std::time_t cutoffSeconds = std::mktime(&local);
+    if (cutoffSeconds == static_cast<std::time_t>(-1))
+        return;
+    const auto distance = systemNow - std::chrono::system_clock::from_time_t(cutoffSeconds);
+    const auto fileNow = fs::file_time_type::clock::now();
+    auto cutoff = fileNow - std::chrono::duration_cast<fs::file_time_type::duration>(distance);
+    const auto seconds = std::chrono::round<std::chrono::seconds>(cutoff.time_since_epoch());
+    cutoff = fs::file_time_type(std::chrono::duration_cast<fs::file_time_type::duration>(seconds));
+    pruneLogDirectory(logDirectory(false), cutoff);
+    pruneLogDirectory(logDirectory(true), cutoff);
+}
+
+void writeLog(const wchar_t* category, const std::wstring& message)
+{
+    WriterState& state = writerState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+
+    const std::wstring timestamp = localTimestamp();
+    const std::wstring date = timestamp.substr(0, 10);
+    if (date != state.lastDate) {
+        pruneOldLogs();
+        state.lastDate = date;
+    }
+
+    const unsigned long pid = static_cast<unsigned long>(::getpid());
+    const unsigned long tid = static_cast<unsigned long>(::syscall(SYS_gettid));
+    const std::wstring fileName = L"glimra-" + std::to_wstring(pid) + L"-" + date + L".log";
+    std::wstring line = timestamp + L" [pid=" + std::to_wstring(pid) + L" tid=" + std::to_wstring(tid) + L"] "
+        + (category ? std::wstring(category) : std::wstring()) + L" " + escapeLineBreaks(message) + L"\n";
+    const QByteArray bytes = toUtf8(line);
+
+    for (bool low : {false, true}) {
+        const fs::path folder = logDirectory(low);
+        if (folder.empty())
+            continue;
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        std::ofstream out(folder / fs::path(fileName), std::ios::out | std::ios::app | std::ios::binary);
+        if (!out.is_open())
+            continue;
+        out.write(bytes.constData(), bytes.size());
+        out.flush();
+        const bool good = out.good();
+        out.close();
+        if (good)
+            break;
+    }
+}
+
+void writeLog(const wchar_t* category, const QString& message)
+{
+    writeLog(category, message.toStdWString());
+}
+
+void logSpan(const wchar_t* category, const wchar_t* name, std::int64_t elapsedMs, const std::wstring& detail)
+{
+    std::wstring message = (name ? std::wstring(name) : std::wstring()) + L" " + std::to_wstring(elapsedMs) + L"ms";
+    if (!detail.empty())
+        message += L" " + detail;
+    writeLog(category, message);
+}
+
+TraceSpan::TraceSpan(const wchar_t* category, const wchar_t* name, std::wstring detail)
+    : category_(category)
+    , name_(name)
+    , detail_(std::move(detail))
+    , startNs_(steadyNowNs())
+{
+}
+
+TraceSpan::TraceSpan(const wchar_t* category, const wchar_t* name, const QString& detail)
+    : TraceSpan(category, name, detail.toStdWString())
+{
+}
+
+TraceSpan::~TraceSpan()
+{
+    const std::int64_t elapsedMs = (steadyNowNs() - startNs_) / 1000000;
+    logSpan(category_, name_, elapsedMs, detail_);
+}

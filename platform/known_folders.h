@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Stand-ins for the Windows known folders the programs use.
+namespace platform {
+
+// The per-user local application-data folder ($XDG_DATA_HOME or ~/.local/share).
+QString localAppDataFolder();
+// The low-integrity fallback folder ($XDG_STATE_HOME or ~/.local/state).
+QString localAppDataLowFolder();
+// A private per-user temporary folder (<tmp>/Glimra-<uid>, mode 0700), created on demand.
+QString userTempFolder();
+// The per-user runtime folder for endpoints and locks ($XDG_RUNTIME_DIR/glimra, mode 0700).
+QString runtimeFolder();
+
+} // namespace platform

@@ -1,0 +1,119 @@
+#pragma once
+
+// A file-backed stand-in for the Windows registry, shaped like the Win32 calls
+// so callers keep the algorithms they were written for. Keys are
+// case-insensitive and case-preserving; values keep their type, raw bytes and
+// order. Each hive (and HKLM view) is one JSON file under the registry root
+// ($GLIMRA_REGISTRY_ROOT, default $XDG_CONFIG_HOME/Glimra/registry), read and
+// written under an flock and replaced atomically, so processes share it safely.
+// Every call returns a Win32 error code.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace registry {
+
+// Win32 error codes the callers test for.
+constexpr long kSuccess = 0;            // ERROR_SUCCESS
+constexpr long kFileNotFound = 2;       // ERROR_FILE_NOT_FOUND
+constexpr long kAccessDenied = 5;       // ERROR_ACCESS_DENIED
+constexpr long kInvalidHandle = 6;      // ERROR_INVALID_HANDLE
+constexpr long kInvalidData = 13;       // ERROR_INVALID_DATA (a hive file that cannot be parsed)
+constexpr long kInvalidParameter = 87;  // ERROR_INVALID_PARAMETER
+constexpr long kMoreData = 234;         // ERROR_MORE_DATA
+constexpr long kNoMoreItems = 259;      // ERROR_NO_MORE_ITEMS
+constexpr long kKeyDeleted = 1018;      // ERROR_KEY_DELETED
+
+// Value types (Windows numbers).
+constexpr std::uint32_t REG_NONE = 0;
+constexpr std::uint32_t REG_SZ = 1;
+constexpr std::uint32_t REG_EXPAND_SZ = 2;
+constexpr std::uint32_t REG_BINARY = 3;
+constexpr std::uint32_t REG_DWORD = 4;
+constexpr std::uint32_t REG_MULTI_SZ = 7;
+constexpr std::uint32_t REG_QWORD = 11;
+
+enum class Hive { CurrentUser, LocalMachine, ClassesRoot };
+
+// Which HKLM view a call sees (KEY_WOW64_64KEY / KEY_WOW64_32KEY). HKCU has one view.
+enum class View { Default, Wow64_64, Wow64_32 };
+
+// Access wanted when opening (KEY_READ / KEY_WRITE semantics).
+enum class Access { Read, Write, ReadWrite };
+
+struct Value {
+    QString name;          // empty = the key's default value
+    std::uint32_t type = REG_NONE;
+    QByteArray data;       // raw bytes as Windows stores them (UTF-16LE strings with terminators)
+};
+
+struct KeyInfo {
+    std::uint32_t subKeyCount = 0;
+    std::uint32_t valueCount = 0;
+    std::uint32_t maxSubKeyNameLength = 0;   // in UTF-16 units, without terminator
+    std::uint32_t maxValueNameLength = 0;
+    std::uint32_t maxValueDataBytes = 0;
+};
+
+// An open key. Reads see the hive as it was when the key was opened or last
+// refreshed by a call; every write goes straight to the file.
+class Key {
+public:
+    Key();
+    ~Key();
+    Key(Key&&) noexcept;
+    Key& operator=(Key&&) noexcept;
+    Key(const Key&) = delete;
+    Key& operator=(const Key&) = delete;
+
+    bool isOpen() const;
+    void close();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+// RegOpenKeyEx / RegCreateKeyEx.
+long openKey(Hive hive, const QString& subKey, Access access, Key* key, View view = View::Default);
+long createKey(Hive hive, const QString& subKey, Key* key, View view = View::Default);
+
+// RegQueryInfoKey, RegEnumValue, RegEnumKeyEx.
+long queryInfo(const Key& key, KeyInfo* info);
+long enumValue(const Key& key, std::uint32_t index, Value* value);
+long enumSubKey(const Key& key, std::uint32_t index, QString* name);
+
+// RegQueryValueEx / RegSetValueEx / RegDeleteValue on an open key.
+long queryValue(const Key& key, const QString& valueName, Value* value);
+long setValue(const Key& key, const QString& valueName, std::uint32_t type, const QByteArray& data);
+long deleteValue(const Key& key, const QString& valueName);
+
+// RegDeleteKey (fails with 5 when the key has subkeys) and RegDeleteTree.
+long deleteKey(Hive hive, const QString& subKey, View view = View::Default);
+long deleteTree(Hive hive, const QString& subKey, View view = View::Default);
+
+// Convenience over the calls above (RegGetValue / RegSetKeyValue shapes).
+long getValue(Hive hive, const QString& subKey, const QString& valueName, Value* value, View view = View::Default);
+long setKeyValue(Hive hive, const QString& subKey, const QString& valueName, std::uint32_t type,
+                 const QByteArray& data, View view = View::Default);
+
+// Encoders and decoders for the raw value bytes.
+QByteArray encodeString(const QString& text);                 // UTF-16LE plus terminator
+QByteArray encodeMultiString(const QStringList& strings);     // each terminated, plus a final terminator
+QByteArray encodeDword(std::uint32_t value);
+QByteArray encodeQword(std::uint64_t value);
+QString decodeString(const QByteArray& data);                 // up to the first NUL
+QStringList decodeMultiString(const QByteArray& data);        // strings up to the first empty one
+bool decodeDword(const QByteArray& data, std::uint32_t* value);
+
+// Folder that holds the hive files.
+QString registryRoot();
+
+} // namespace registry
+} // namespace platform

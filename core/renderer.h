@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class QTextBrowser;
+class CodePreviewWidget;
+class ImagePreviewWidget;
+class PdfPreviewWidget;
+class SpreadsheetPreviewWidget;
+
+// The kind of view a renderer draws into.
+enum class PreviewTarget : int {
+    TextBrowser = 0,
+    ImagePreview = 1,
+    CodePreview = 2,
+    PdfPreview = 3,
+    SpreadsheetPreview = 4,
+};
+
+// "TextBrowser", "ImagePreview", ... as the preview widget logs them; "Unknown" otherwise.
+QString previewTargetName(PreviewTarget target);
+
+// One file format family. Renderers hold no state: every render lives in the
+// view it fills or in the workers it starts, so instances are interchangeable.
+class IRenderer {
+public:
+    virtual ~IRenderer() = default;
+    virtual QString name() const = 0;
+    virtual PreviewTarget target() const = 0;
+
+    virtual bool renderFile(const QString& path, SpreadsheetPreviewWidget& view, QString* error);
+    virtual bool renderFile(const QString& path, PdfPreviewWidget& view, QString* markdownOut, QString* error);
+    virtual bool renderFile(const QString& path, PdfPreviewWidget& view, QString* error);
+    virtual bool renderFile(const QString& path, CodePreviewWidget& view, QString* error);
+    virtual bool renderFile(const QString& path, ImagePreviewWidget& view, QString* error);
+    virtual bool renderFile(const QString& path, QTextBrowser& view, QString* error);
+    virtual bool renderFile(const QString& path, QTextBrowser& view, QString* markdownOut, QString* error);
+};

@@ -1,5 +1,6 @@
 #include "views/code_preview_widget.h"
 
+#include "core/convert_error.h"
 #include "core/log.h"
 #include "core/menu_style.h"
 #include "views/code_syntax_highlighter.h"
@@ -328,8 +329,7 @@ bool CodePreviewWidget::setCodeFile(const QString& path, QString* error)
         cutToCompleteText(&bytes);
         const QString detail = QCoreApplication::translate("CodePreviewWidget", "showing the first %1 MiB of %2 MiB")
                                    .arg(mebibytes(bytes.size()), mebibytes(QFileInfo(path).size()));
-        noticeMessage = QCoreApplication::translate("ConvertError", "resource limit exceeded (%1): %2")
-                            .arg(QStringLiteral("codeViewBytes"), detail);
+        noticeMessage = ConvertError::resourceLimitExceeded(QStringLiteral("codeViewBytes"), detail).message();
         writeLog(L"GlimraHost", QStringLiteral("CodePreviewWidget.setCodeFile truncated=1 shownBytes=%1 path=%2")
                                     .arg(bytes.size())
                                     .arg(path));

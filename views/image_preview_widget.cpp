@@ -3,7 +3,7 @@
 #include "core/log.h"
 #include "core/menu_style.h"
 #include "views/preview_dialog.h"
-#include "views/preview_file_io.h"
+#include "core/shared_file_reader.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,7 +126,7 @@ bool ImagePreviewWidget::setImageFile(const QString& path, QString* error)
     }
     const QString absolutePath = info.absoluteFilePath();
     QByteArray bytes;
-    if (!preview_file_io::readAll(absolutePath, &bytes, error))
+    if (!SharedFileReader::readAll(absolutePath, &bytes, error))
         return false;
 
     const QByteArray format = info.suffix().toLatin1();

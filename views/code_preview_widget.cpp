@@ -334,7 +334,7 @@ bool CodePreviewWidget::setCodeFile(const QString& path, QString* error)
                                     .arg(bytes.size())
                                     .arg(path));
     }
-    const QString text = QString::fromUtf8(bytes);
+    const QString text = QString::fromUtf8(bytes.constData(), bytes.size()); // NUL bytes do not end the text
     bytes.clear();
 
     highlighter->language = languageForPath(path);

@@ -41,7 +41,7 @@ QTableView* SpreadsheetPreviewWidget::createFrozenView(const char* name)
     auto* view = new QTableView(this);
     view->setObjectName(QLatin1String(name));
     view->setFrameShape(QFrame::NoFrame);
-    view->setModel(model);
+    view->setModel(sheetModel);
     QItemSelectionModel* own = view->selectionModel();
     view->setSelectionModel(selectionModel());
     delete own;
@@ -74,8 +74,8 @@ void SpreadsheetPreviewWidget::ensureFrozenViews()
 void SpreadsheetPreviewWidget::updateFrozenPanes()
 {
     const bool hasSheet = currentSheet >= 0 && currentSheet < int(workbook.sheets.size());
-    const int rows = model->rowCount();
-    const int columns = model->columnCount();
+    const int rows = sheetModel->rowCount();
+    const int columns = sheetModel->columnCount();
     const int frozenRows = hasSheet ? std::min(workbook.sheets[size_t(currentSheet)].frozenRows, rows) : 0;
     const int frozenColumns = hasSheet ? std::min(workbook.sheets[size_t(currentSheet)].frozenColumns, columns) : 0;
     if (frozenRows <= 0 && frozenColumns <= 0) {
@@ -225,7 +225,7 @@ int SpreadsheetPreviewWidget::setFindQuery(const QString& query)
     currentMatch = -1;
     if (query.trimmed().isEmpty() || workbook.sheets.empty()) {
         findMatches.clear();
-        model->clearFindHighlights();
+        sheetModel->clearFindHighlights();
         emit findMatchesChanged(0);
         return 0;
     }
@@ -268,10 +268,10 @@ void SpreadsheetPreviewWidget::refreshFindHighlights()
     if (currentMatch >= 0 && currentMatch < int(findMatches.size())
         && findMatches[size_t(currentMatch)].sheet == currentSheet) {
         const FindMatch& match = findMatches[size_t(currentMatch)];
-        scrollTo(model->index(match.row, match.column), QAbstractItemView::EnsureVisible);
+        scrollTo(sheetModel->index(match.row, match.column), QAbstractItemView::EnsureVisible);
         current = cellKey(match.row, match.column);
     }
-    model->setFindHighlights(std::move(keys), current);
+    sheetModel->setFindHighlights(std::move(keys), current);
 }
 
 void SpreadsheetPreviewWidget::refreshFind()
@@ -305,7 +305,7 @@ void SpreadsheetPreviewWidget::showFindMatch(int index)
     if (match.sheet != currentSheet)
         setCurrentSheet(match.sheet);
     refreshFindHighlights();
-    scrollTo(model->index(match.row, match.column), QAbstractItemView::EnsureVisible);
+    scrollTo(sheetModel->index(match.row, match.column), QAbstractItemView::EnsureVisible);
 }
 
 void SpreadsheetPreviewWidget::clearFind()
@@ -313,13 +313,13 @@ void SpreadsheetPreviewWidget::clearFind()
     findMatches.clear();
     currentMatch = -1;
     findQuery.clear();
-    model->clearFindHighlights();
+    sheetModel->clearFindHighlights();
 }
 
 QString SpreadsheetPreviewWidget::selectedText() const
 {
     const QItemSelectionModel* selection = selectionModel();
-    if (!selection || !model || selection->selection().isEmpty())
+    if (!selection || !sheetModel || selection->selection().isEmpty())
         return {};
     QStringList ranges;
     for (const QItemSelectionRange& range : selection->selection()) {
@@ -327,7 +327,7 @@ QString SpreadsheetPreviewWidget::selectedText() const
         for (int r = range.top(); r <= range.bottom(); ++r) {
             QStringList fields;
             for (int c = range.left(); c <= range.right(); ++c) {
-                const SpreadsheetCell* cell = model->cellAt(r, c);
+                const SpreadsheetCell* cell = sheetModel->cellAt(r, c);
                 fields.append(cell ? cell->text : QString());
             }
             rows.append(fields.join(QLatin1Char('\t')));
@@ -351,15 +351,15 @@ bool SpreadsheetPreviewWidget::copySelection()
 
 bool SpreadsheetPreviewWidget::selectRangeForTesting(int row1, int column1, int row2, int column2)
 {
-    if (!model || model->rowCount() <= 0 || model->columnCount() <= 0)
+    if (!sheetModel || sheetModel->rowCount() <= 0 || sheetModel->columnCount() <= 0)
         return false;
     const auto clampTo = [](int value, int count) { return std::max(0, std::min(value, count - 1)); };
-    row1 = clampTo(row1, model->rowCount());
-    row2 = clampTo(row2, model->rowCount());
-    column1 = clampTo(column1, model->columnCount());
-    column2 = clampTo(column2, model->columnCount());
-    const QModelIndex topLeft = model->index(std::min(row1, row2), std::min(column1, column2));
-    const QModelIndex bottomRight = model->index(std::max(row1, row2), std::max(column1, column2));
+    row1 = clampTo(row1, sheetModel->rowCount());
+    row2 = clampTo(row2, sheetModel->rowCount());
+    column1 = clampTo(column1, sheetModel->columnCount());
+    column2 = clampTo(column2, sheetModel->columnCount());
+    const QModelIndex topLeft = sheetModel->index(std::min(row1, row2), std::min(column1, column2));
+    const QModelIndex bottomRight = sheetModel->index(std::max(row1, row2), std::max(column1, column2));
     selectionModel()->clearSelection();
     selectionModel()->setCurrentIndex(topLeft, QItemSelectionModel::NoUpdate);
     selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);

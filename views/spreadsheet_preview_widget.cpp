@@ -86,8 +86,8 @@ int scaled(int base, double zoom)
 SpreadsheetPreviewWidget::SpreadsheetPreviewWidget(QWidget* parent)
     : QTableView(parent)
 {
-    model = new SpreadsheetTableModel(this);
-    setModel(model);
+    sheetModel = new SpreadsheetTableModel(this);
+    setModel(sheetModel);
     setItemDelegate(new SpreadsheetItemDelegate(this));
 
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { syncHorizontalScroll(v); });
@@ -167,7 +167,7 @@ bool SpreadsheetPreviewWidget::setWorkbook(const SpreadsheetWorkbook& input, QSt
     // The caller's value may go away at once; the model reads this copy.
     if (&input != &workbook)
         workbook = input;
-    model->setSource(&workbook, -1);
+    sheetModel->setSource(&workbook, -1);
     writeLog(L"GlimraHost",
              QStringLiteral("SpreadsheetPreviewWidget.setWorkbook engine=tableview-model sheets=%1").arg(workbook.sheets.size()));
 
@@ -199,7 +199,7 @@ void SpreadsheetPreviewWidget::showSheet(int index)
 
     setUpdatesEnabled(false);
     clearSpans();
-    model->setSource(&workbook, index);
+    sheetModel->setSource(&workbook, index);
 
     const SpreadsheetSheet& sheet = workbook.sheets[size_t(index)];
     const int rows = std::max(sheet.lastRow + 1, 1);
@@ -270,7 +270,7 @@ void SpreadsheetPreviewWidget::setCurrentSheet(int index)
 void SpreadsheetPreviewWidget::clearIndexWidgets()
 {
     for (const CellPosition& cell : imageCells) {
-        const QModelIndex index = model->index(cell.row, cell.column);
+        const QModelIndex index = sheetModel->index(cell.row, cell.column);
         if (index.isValid())
             setIndexWidget(index, nullptr);
     }
@@ -279,8 +279,8 @@ void SpreadsheetPreviewWidget::clearIndexWidgets()
 
 void SpreadsheetPreviewWidget::placeSheetImage(const SpreadsheetImage& picture)
 {
-    if (!model || picture.image.isNull() || picture.row < 0 || picture.row >= model->rowCount()
-        || picture.column < 0 || picture.column >= model->columnCount())
+    if (!sheetModel || picture.image.isNull() || picture.row < 0 || picture.row >= sheetModel->rowCount()
+        || picture.column < 0 || picture.column >= sheetModel->columnCount())
         return;
     const QSize size = picture.size.isValid() ? picture.size : picture.image.size();
     const int neededWidth = std::max(96, std::min(520, size.width() + 12));
@@ -294,7 +294,7 @@ void SpreadsheetPreviewWidget::placeSheetImage(const SpreadsheetImage& picture)
     label->setStyleSheet(QStringLiteral("QLabel { background: transparent; border: 0; }"));
     const QSize target(std::max(columnWidth(picture.column) - 8, 32), std::max(rowHeight(picture.row) - 8, 32));
     label->setPixmap(QPixmap::fromImage(picture.image).scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    setIndexWidget(model->index(picture.row, picture.column), label);
+    setIndexWidget(sheetModel->index(picture.row, picture.column), label);
     imageCells.push_back({picture.row, picture.column});
 }
 
@@ -401,7 +401,7 @@ bool SpreadsheetPreviewWidget::eventFilter(QObject* watched, QEvent* event)
 
 void SpreadsheetPreviewWidget::applyModelColours()
 {
-    model->setColours(tableBackgroundColour(), tableTextColour());
+    sheetModel->setColours(tableBackgroundColour(), tableTextColour());
     viewport()->update();
 }
 

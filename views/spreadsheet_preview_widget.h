@@ -104,7 +104,7 @@ private:
     QTableView* frozenTop = nullptr;
     QTableView* frozenLeft = nullptr;
     SpreadsheetWorkbook workbook;
-    SpreadsheetTableModel* model = nullptr;
+    SpreadsheetTableModel* sheetModel = nullptr;
     QTabBar* sheetTabs = nullptr;
     std::vector<CellPosition> imageCells;
     int currentSheet = -1;

@@ -85,7 +85,7 @@ QString decodeDelimitedText(QByteArray bytes)
         return fromUtf16LittleEndian(swapped.constData(), swapped.size());
     }
     if (isValidUtf8(bytes))
-        return QString::fromUtf8(bytes);
+        return QString::fromUtf8(bytes.constData(), bytes.size()); // the whole text, NUL bytes included
     return fromWindows1252(bytes);
 }
 

@@ -109,6 +109,9 @@ SpreadsheetPreviewWidget::SpreadsheetPreviewWidget(QWidget* parent)
     verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Sizes are the sheet's (clamped and zoomed here), not the style's minimum.
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
 
     setViewportMargins(0, 0, 0, kTabBarHeight);
 
@@ -341,18 +344,19 @@ void SpreadsheetPreviewWidget::applyTheme()
         {QPalette::WindowText, c.text}, {QPalette::Highlight, c.selection}, {QPalette::HighlightedText, c.selectionText}};
     for (const auto& role : roles)
         pal.setBrush(QPalette::All, role.first, QBrush(QColor(QLatin1String(role.second))));
-    setPalette(pal);
-    viewport()->setPalette(pal);
-
     const auto name = [](const char* colour) { return QColor(QLatin1String(colour)).name(); };
     const QString sheet = viewStyleTemplate()
                               .arg(name(c.background), name(c.text), name(c.grid), name(c.selection),
                                    name(c.selectionText), name(c.header), name(c.track), name(c.handle),
                                    name(c.handleHover))
                               .arg(name(c.tabBar), name(c.tab), name(c.tabText), name(c.tabHover));
+    // The style sheet first: re-polishing restores the palette it found, so
+    // the palette set before it would be lost.
     setStyleSheet(sheet);
     horizontalScrollBar()->setStyleSheet(sheet);
     verticalScrollBar()->setStyleSheet(sheet);
+    setPalette(pal);
+    viewport()->setPalette(pal);
     horizontalScrollBar()->setFixedHeight(8);
     styleCornerButton();
     applyModelColours();

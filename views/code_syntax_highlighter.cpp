@@ -95,8 +95,14 @@ void CodeSyntaxHighlighter::applyPalette(const QPalette& palette)
 void CodeSyntaxHighlighter::rebuildRules()
 {
     rules.clear();
+    // One alternation of whole words marks exactly the words that one pattern per
+    // keyword would (keywords are word characters only, so two matches never
+    // overlap), in one pass over the line instead of one per keyword.
+    QStringList escaped;
     for (const QString& word : keywordsForLanguage(language))
-        rules.push_back({QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word))),
+        escaped.append(QRegularExpression::escape(word));
+    if (!escaped.isEmpty())
+        rules.push_back({QRegularExpression(QStringLiteral("\\b(?:%1)\\b").arg(escaped.join(QLatin1Char('|')))),
                          keywordFormat});
     rules.push_back({QRegularExpression(QStringLiteral("\"([^\"\\\\]|\\\\.)*\"")), stringFormat});
     rules.push_back({QRegularExpression(QStringLiteral("'([^'\\\\]|\\\\.)*'")), stringFormat});

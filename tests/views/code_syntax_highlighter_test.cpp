@@ -121,6 +121,8 @@ TEST(CodeSyntaxHighlighter, ColoursByTheLanguageRules)
     const std::vector<Case> cases = {
         {"a.cpp", "return x;", 0, "return", 0, Kind::Keyword},
         {"a.cpp", "int returned;", 0, "returned", 0, Kind::None},          // whole words only
+        {"a.cpp", "do double", 0, "double", 0, Kind::Keyword},
+        {"a.cpp", "do_it double_x", 0, "do", 0, Kind::None},
         {"a.cpp", "s = \"if // no\";", 0, "if", 0, Kind::String},          // keyword inside a string
         {"a.cpp", "s = \"a // b\" + 1;", 0, "+", 0, Kind::Comment},        // "//" in a string still comments
         {"a.cpp", "char c = '\\'';", 0, "'", 0, Kind::String},
@@ -170,7 +172,7 @@ TEST(CodeSyntaxHighlighter, FormatsFollowThePalette)
     EXPECT_EQ(light.highlighter.keywordFormat.fontWeight(), 63);
     EXPECT_TRUE(light.highlighter.commentFormat.fontItalic());
     EXPECT_FALSE(light.highlighter.stringFormat.hasProperty(QTextFormat::FontWeight));
-    EXPECT_EQ(light.highlighter.rules.size(), 61u + 5u);
+    EXPECT_EQ(light.highlighter.rules.size(), 1u + 5u); // keywords, strings, number, comment, preprocessor
 
     Highlighted dark(QStringLiteral("a.cpp"), QStringLiteral("int x; // c"), paletteWithBase(QColor(40, 42, 45)));
     EXPECT_EQ(dark.highlighter.keywordFormat.foreground().color(), QColor(138, 180, 248));

@@ -11,15 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CsvRenderer", text);
-}
-
-} // namespace
-
 QString CsvRenderer::name() const
 {
     static const QString text = QStringLiteral("CSV Spreadsheet");
@@ -32,7 +23,7 @@ bool CsvRenderer::renderFile(const QString& path, SpreadsheetPreviewWidget& view
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("csv") && suffix != QLatin1String("tsv")) {
         if (error)
-            *error = tr("Delimited table preview currently supports only CSV/TSV");
+            *error = QCoreApplication::translate("CsvRenderer", "Delimited table preview currently supports only CSV/TSV");
         return false;
     }
     SpreadsheetWorkbook workbook;
@@ -55,7 +46,7 @@ bool CsvRenderer::loadDelimitedSheet(const QString& path, SpreadsheetWorkbook* w
     const std::vector<Record> records = parseDelimitedRecords(decodeDelimitedText(std::move(bytes)), delimiter);
     if (records.empty()) {
         if (error)
-            *error = tr("Delimited file has no previewable rows");
+            *error = QCoreApplication::translate("CsvRenderer", "Delimited file has no previewable rows");
         return false;
     }
 

@@ -78,7 +78,12 @@ TEST(SpreadsheetTableModel, FormatsAlignmentAndColours)
     EXPECT_EQ(foreground(model, 0, 2), QColor(QStringLiteral("#111827")));
     EXPECT_EQ(foreground(model, 0, 3), QColor(QStringLiteral("#f8fafc")));
     EXPECT_EQ(model.index(0, 3).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0, 0, 128));
-    EXPECT_TRUE(model.index(0, 3).data(Qt::FontRole).value<QFont>().bold());
+    // Bold sets the weight only: the view's zoomed font supplies family and size.
+    const QFont bold = model.index(0, 3).data(Qt::FontRole).value<QFont>();
+    EXPECT_TRUE(bold.bold());
+    QFont zoomed = QApplication::font();
+    zoomed.setPointSizeF(30);
+    EXPECT_EQ(bold.resolve(zoomed).pointSizeF(), 30);
     EXPECT_FALSE(model.index(0, 4).data(Qt::FontRole).isValid());
     EXPECT_FALSE(model.index(0, 4).data(Qt::BackgroundRole).isValid());
     EXPECT_EQ(foreground(model, 0, 4), QColor(QStringLiteral("#111827")));

@@ -1,7 +1,7 @@
 #include "core/renderer_registry.h"
 
 #include "core/document_format.h"
-#include "core/format_catalog_stub.h"
+#include "core/format_catalog.h"
 #include "core/log.h"
 
 #include <QFileInfo>

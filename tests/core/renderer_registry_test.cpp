@@ -1,6 +1,7 @@
 #include "core/renderer_registry.h"
 
 #include "core/log.h"
+#include "platform/registry.h"
 #include "tests/core/zip_fixture.h"
 #include "tests/support/test_environment.h"
 
@@ -197,4 +198,35 @@ TEST_F(RendererRegistryTest, ProcessWideInstanceIsBuiltOnce)
     IRenderer* renderer = first.rendererForFile(makeTempDir() + QStringLiteral("/a.pdf"));
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->name(), QStringLiteral("PDF"));
+}
+
+TEST_F(RendererRegistryTest, CustomFormatsWinOnlyOverEarlierSteps)
+{
+    namespace reg = platform::registry;
+    const QString key = QStringLiteral("Software\\Glimra\\CustomFormats");
+    const std::pair<const char*, QStringList> values[] = {
+        {"MarkdownRenderer", {QStringLiteral(" .TXT")}},
+        {"CodeRenderer", {QStringLiteral(".MD"), QStringLiteral("hcl")}},
+        {"OfficeMarkdownRenderer", {QStringLiteral("Note")}},
+        {"LegacyOfficeRenderer", {QStringLiteral("leg")}},
+        {"NoSuchRenderer", {QStringLiteral("zzz")}},
+    };
+    for (const auto& [name, extensions] : values) {
+        ASSERT_EQ(reg::setKeyValue(reg::Hive::CurrentUser, key, QLatin1String(name), reg::REG_MULTI_SZ,
+                                   reg::encodeMultiString(extensions)),
+                  reg::kSuccess);
+    }
+    RendererRegistry registry;
+    const QString dir = makeTempDir();
+    const std::pair<const char*, const char*> cases[] = {
+        {"a.txt", "Code"},            // the code step comes after the Markdown step
+        {"a.md", "Code"},             // and takes a key away from it
+        {"a.markdown", "Markdown"},
+        {"a.hcl", "Code"},
+        {"a.note", "Office Markdown"},
+        {"a.leg", "<none>"},
+        {"a.zzz", "<none>"},
+    };
+    for (const auto& [name, renderer] : cases)
+        EXPECT_EQ(nameFor(registry, dir + QLatin1Char('/') + QLatin1String(name)), QLatin1String(renderer)) << name;
 }

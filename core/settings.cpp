@@ -1,0 +1,7 @@
+#include "core/settings.h"
+
+QSettings openSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Glimra"),
+                     QStringLiteral("GlimraSettings"));
+}

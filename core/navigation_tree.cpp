@@ -39,6 +39,26 @@ const QString& treeStyleSheet()
     return sheet;
 }
 
+// The full-width row background with its rounded highlight; nothing is drawn
+// for a highlight that would not be a valid rectangle.
+void paintRowBackground(QPainter* painter, int y, int height, int viewportWidth, bool selected, bool hovered,
+                        const NavigationTreeColors& colors)
+{
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colors.surface);
+    painter->drawRect(QRect(0, y, viewportWidth, height));
+    if (selected || hovered) {
+        const QRect highlight(kRowInset, y + 2, viewportWidth - 2 * kRowInset, height - 4);
+        if (highlight.isValid()) {
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            painter->setBrush(selected ? colors.selection : colors.hover);
+            painter->drawRoundedRect(highlight, 6, 6);
+        }
+    }
+    painter->restore();
+}
+
 } // namespace
 
 NavigationTreeColors navigationTreeColors(const QPalette& palette)
@@ -136,21 +156,8 @@ void Tree<Base>::drawRow(QPainter* painter, const QStyleOptionViewItem& option, 
     const QItemSelectionModel* selection = this->selectionModel();
     const bool selected = selection && selection->isSelected(index);
     const bool hovered = option.state & QStyle::State_MouseOver;
-    const int viewportWidth = this->viewport()->width();
-
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(colors.surface);
-    painter->drawRect(QRect(0, option.rect.y(), viewportWidth, option.rect.height()));
-    if (selected || hovered) {
-        const QRect highlight(kRowInset, option.rect.y() + 2, viewportWidth - 2 * kRowInset, option.rect.height() - 4);
-        if (highlight.isValid()) {
-            painter->setRenderHint(QPainter::Antialiasing, true);
-            painter->setBrush(selected ? colors.selection : colors.hover);
-            painter->drawRoundedRect(highlight, 6, 6);
-        }
-    }
-    painter->restore();
+    paintRowBackground(painter, option.rect.y(), option.rect.height(), this->viewport()->width(), selected, hovered,
+                       colors);
     Base::drawRow(painter, option, index);
 }
 
@@ -165,6 +172,15 @@ void Tree<Base>::drawBranches(QPainter* painter, const QRect& rect, const QModel
     const int y = rect.center().y();
 
     painter->save();
+    // Styles that decorate selected branches fill this area with their own
+    // highlight before it gets here; put the row's own background back.
+    const QItemSelectionModel* selection = this->selectionModel();
+    if (selection && selection->isSelected(index)) {
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+        paintRowBackground(painter, rect.y(), rect.height(), this->viewport()->width(), true, false, colors);
+        painter->restore();
+    }
     painter->setPen(colors.border);
     int column = x + step;
     for (QModelIndex ancestor = index.parent(); ancestor.isValid() && ancestor != this->rootIndex();

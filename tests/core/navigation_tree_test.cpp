@@ -335,6 +335,13 @@ TEST(NavigationTree, SelectionWinsOverHoverInRowHighlights)
         EXPECT_TRUE(isColor(image, right - 8, option.rect.top(), colors.surface));
         EXPECT_TRUE(isColor(image, right - 8, option.rect.bottom(), colors.surface));
     }
+
+    // Painted as on screen: the style's own selection fill of the branch area
+    // must not show through the rounded highlight.
+    tree.setCurrentItem(tree.topLevelItem(0));
+    const QImage shown = tree.viewport()->grab().toImage();
+    const int y = tree.visualRect(first).center().y();
+    EXPECT_TRUE(isColor(shown, 8, y, colors.selection)) << shown.pixelColor(8, y).name().toStdString();
 }
 
 TEST(NavigationTree, BranchesDrawGuidesAndReadingDirectionChevrons)

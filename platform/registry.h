@@ -76,7 +76,9 @@ enum class Hive { CurrentUser, LocalMachine, ClassesRoot };
 // Which HKLM view a call sees (KEY_WOW64_64KEY / KEY_WOW64_32KEY). HKCU has one view.
 enum class View { Default, Wow64_64, Wow64_32 };
 
-// Access wanted when opening (KEY_READ / KEY_WRITE semantics).
+// Access wanted when opening (KEY_READ / KEY_WRITE semantics): writes through a
+// Read handle and queries or enumeration through a Write handle give 5.
+// createKey hands out ReadWrite handles.
 enum class Access { Read, Write, ReadWrite };
 
 struct Value {

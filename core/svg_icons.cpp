@@ -11,7 +11,6 @@
 #include <QVariant>
 #include <QWidget>
 
-
 // The icons live in a static library; naming its resource here links it in.
 // (Q_INIT_RESOURCE must be used outside any namespace.)
 static void initIconResources()

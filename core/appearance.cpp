@@ -1,6 +1,6 @@
 #include "core/appearance.h"
 
-#include "core/settings.h"
+#include "core/settings_store.h"
 #include "platform/registry.h"
 
 #include <QApplication>
@@ -109,21 +109,21 @@ ThemeMode parseThemeMode(const QString& text)
 ThemeMode themeMode()
 {
     QSettings settings = openSettings();
-    return parseThemeMode(settings.value(QStringLiteral("appearance/theme"), QStringLiteral("system")).toString());
+    return parseThemeMode(settings.value(QLatin1String(settings_keys::kTheme), QStringLiteral("system")).toString());
 }
 
 double fontPointSize()
 {
     QSettings settings = openSettings();
-    const double pointSize = settings.value(QStringLiteral("appearance/fontPointSize"), 10.5).toDouble();
+    const double pointSize = settings.value(QLatin1String(settings_keys::kFontPointSize), 10.5).toDouble();
     return std::isnan(pointSize) ? 0.0 : pointSize;
 }
 
 void saveAppearance(ThemeMode mode, double pointSize)
 {
     QSettings settings = openSettings();
-    settings.setValue(QStringLiteral("appearance/theme"), themeModeText(mode));
-    settings.setValue(QStringLiteral("appearance/fontPointSize"), clampPointSize(pointSize));
+    settings.setValue(QLatin1String(settings_keys::kTheme), themeModeText(mode));
+    settings.setValue(QLatin1String(settings_keys::kFontPointSize), clampPointSize(pointSize));
 }
 
 void installFontSubstitutions()

@@ -1,6 +1,6 @@
 #include "core/translations.h"
 
-#include "core/settings.h"
+#include "core/settings_store.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,7 +79,7 @@ QStringList supportedLanguageModes()
 QString languageMode()
 {
     QSettings settings = openSettings();
-    const QString stored = settings.value(QStringLiteral("languageMode"), QStringLiteral("system")).toString();
+    const QString stored = settings.value(QLatin1String(settings_keys::kLanguageMode), QStringLiteral("system")).toString();
     return supportedLanguageModes().contains(stored, Qt::CaseSensitive) ? stored : QStringLiteral("system");
 }
 

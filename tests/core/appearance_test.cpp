@@ -1,6 +1,6 @@
 #include "core/appearance.h"
 
-#include "core/settings.h"
+#include "core/settings_store.h"
 #include "platform/registry.h"
 
 #include <QApplication>

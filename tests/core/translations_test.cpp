@@ -1,6 +1,6 @@
 #include "core/translations.h"
 
-#include "core/settings.h"
+#include "core/settings_store.h"
 #include "tests/support/test_environment.h"
 
 #include <QCoreApplication>

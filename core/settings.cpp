@@ -1,7 +1,0 @@
-#include "core/settings.h"
-
-QSettings openSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Glimra"),
-                     QStringLiteral("GlimraSettings"));
-}

@@ -20,7 +20,7 @@
 
 namespace {
 
-struct IconSpec {
+struct IconRow {
     const char* name;
     int canvas;
     const char* strokeWidth;
@@ -28,7 +28,7 @@ struct IconSpec {
     const char* darkColor;
 };
 
-const IconSpec kIcons[] = {
+const IconRow kIcons[] = {
     {"outline", 18, "1.45", "#DCE3EB", "#374455"},        {"zoom-out", 18, "1.45", "#DCE3EB", "#374455"},
     {"zoom-in", 18, "1.45", "#DCE3EB", "#374455"},        {"search", 18, "1.45", "#DCE3EB", "#374455"},
     {"actual-size", 18, "1.45", "#DCE3EB", "#374455"},    {"fit-width", 18, "1.45", "#DCE3EB", "#374455"},
@@ -154,28 +154,28 @@ private:
 
 TEST_F(SvgIcons, EveryIconComesInTwoMatchingVariants)
 {
-    for (const IconSpec& spec : kIcons) {
+    for (const IconRow& icon : kIcons) {
         for (bool light : {true, false}) {
             const QString path = QStringLiteral(":/preview/icons/%1-%2.svg")
-                                     .arg(QLatin1String(spec.name), light ? QStringLiteral("light") : QStringLiteral("dark"));
+                                     .arg(QLatin1String(icon.name), light ? QStringLiteral("light") : QStringLiteral("dark"));
             SCOPED_TRACE(path.toStdString());
             ASSERT_TRUE(QFile::exists(path));
             EXPECT_FALSE(QImageReader(path, "svg").read().isNull());
             const SvgFacts facts = readSvg(path);
-            const QString canvas = QString::number(spec.canvas);
+            const QString canvas = QString::number(icon.canvas);
             EXPECT_EQ(facts.width, canvas);
             EXPECT_EQ(facts.height, canvas);
             EXPECT_EQ(facts.viewBox, QStringLiteral("0 0 %1 %1").arg(canvas));
-            EXPECT_EQ(facts.groupStrokeWidth, QLatin1String(spec.strokeWidth));
+            EXPECT_EQ(facts.groupStrokeWidth, QLatin1String(icon.strokeWidth));
             EXPECT_TRUE(facts.roundCaps);
             EXPECT_FALSE(facts.filled);
-            EXPECT_EQ(facts.strokes, QStringList {QLatin1String(light ? spec.lightColor : spec.darkColor)});
+            EXPECT_EQ(facts.strokes, QStringList {QLatin1String(light ? icon.lightColor : icon.darkColor)});
         }
-        const QString name = QLatin1String(spec.name);
+        const QString name = QLatin1String(icon.name);
         const int lightInk = inkLightness(render(svgIcon(name, true), 36));
         const int darkInk = inkLightness(render(svgIcon(name, false), 36));
-        EXPECT_GT(lightInk, darkInk) << spec.name;
-        EXPECT_GE(darkInk, 0) << spec.name << " draws nothing";
+        EXPECT_GT(lightInk, darkInk) << icon.name;
+        EXPECT_GE(darkInk, 0) << icon.name << " draws nothing";
     }
     EXPECT_LT(inkLightness(render(svgIcon(QStringLiteral("no-such-icon"), true))), 0);
 }

@@ -1,6 +1,6 @@
 #include "views/preview_dialog.h"
 
-#include "views/window_control_fallback.h"
+#include "core/svg_icons.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -67,7 +67,7 @@ PreviewDialog::PreviewDialog(QWidget* parent, const QString& title, const QStrin
     auto* closeButton = new QToolButton(this);
     closeButton->setObjectName(QStringLiteral("previewDialogClose"));
     closeButton->setAccessibleName(QCoreApplication::translate("QDialog", "Close"));
-    view_fallback::setupWindowControlButton(closeButton, QStringLiteral("close"), QSize(16, 16), false);
+    setupWindowControlButton(closeButton, QStringLiteral("close"), QSize(16, 16), false);
     closeButton->setFixedSize(30, 30);
     closeButton->setFocusPolicy(Qt::NoFocus);
     connect(closeButton, &QToolButton::clicked, this, &QDialog::reject);

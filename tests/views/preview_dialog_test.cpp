@@ -49,7 +49,11 @@ TEST(PreviewDialog, PasswordIsReturnedOnlyWhenAccepted)
          true, QString()},
         {"close button rejects", [](QDialog* d) {
              QTest::keyClicks(d->findChild<QLineEdit*>(), QStringLiteral("typed"));
-             d->findChild<QToolButton*>(QStringLiteral("previewDialogClose"))->click();
+             auto* close = d->findChild<QToolButton*>(QStringLiteral("previewDialogClose"));
+             EXPECT_EQ(close->property("svgIconName").toString(), QStringLiteral("close"));
+             EXPECT_FALSE(close->icon().isNull());
+             EXPECT_EQ(close->size(), QSize(30, 30));
+             close->click();
          }, false, QString()},
         {"cancel rejects", [](QDialog* d) {
              d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();

@@ -39,6 +39,11 @@ constexpr std::size_t kMaxStackBytes = 1024 * 1024;
 // included; beyond it the walk stops and the function is "#VALUE!".
 constexpr std::int64_t kMaxCellVisits = 2'000'000;
 
+// Longest text a formula may build ("&", CONCAT, SUBSTITUTE); longer is
+// "#VALUE!", as spreadsheet programs do past a cell's 32,767 characters.
+// Without it a few chained formula cells could double a text into gigabytes.
+constexpr int kMaxTextLength = 32767;
+
 // The grid of the file format: whole-column and whole-row references reach to
 // its last row and column, and cell references beyond it are no references.
 constexpr int kLastGridRow = 1048575;

@@ -52,7 +52,11 @@ struct Value {
 // The caller's cell lookup: the sheet as written in the formula (empty when
 // unqualified, quotes removed) and a zero-based row and column. Answers Empty
 // for a blank or unknown cell. It may evaluate a referenced formula cell with
-// evaluate (guarding against cycles is its task).
+// evaluate, passing the same extent resolver; guarding against cycles is its
+// task. Formulas nested that way share one set of limits (calc_limits.h): a
+// chain of references deeper than they allow ends in "#VALUE!", so a caller
+// with long chains evaluates cells in dependency order (row by row) and caches
+// the results, which keeps every nested chain short.
 using CellResolver = std::function<Value(const QString& sheet, int row, int column)>;
 
 // The used part of a sheet: its last row and column, zero-based, -1 when the

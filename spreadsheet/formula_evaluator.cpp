@@ -115,7 +115,11 @@ Value evaluateBinary(const Node& node, EvaluationContext& context)
     if (op == QLatin1String("&")) {
         if (anyRange)
             return valueError();
-        return Value::makeText(left.toText() + right.toText());
+        const QString leftText = left.toText();
+        const QString rightText = right.toText();
+        if (leftText.size() + rightText.size() > calc_limits::kMaxTextLength)
+            return valueError();
+        return Value::makeText(leftText + rightText);
     }
 
     double l = 0;
@@ -170,7 +174,11 @@ public:
         }
         ++state_.nestedFormulas;
     }
-    ~FormulaScope() { --state_.nestedFormulas; }
+    ~FormulaScope()
+    {
+        if (--state_.nestedFormulas == 0)
+            state_.stackBase = 0;
+    }
     FormulaScope(const FormulaScope&) = delete;
     FormulaScope& operator=(const FormulaScope&) = delete;
 

@@ -1,5 +1,6 @@
 #include "spreadsheet/formula_functions.h"
 
+#include "spreadsheet/calc_limits.h"
 #include "spreadsheet/number_format.h"
 
 #include <climits>
@@ -95,29 +96,44 @@ Value functionMid(const Node& call, EvaluationContext& context)
 Value concatenate(const Node& call, EvaluationContext& context)
 {
     QString text;
+    bool tooLong = false;
+    auto append = [&text, &tooLong](const QString& part) {
+        if (text.size() + part.size() > calc_limits::kMaxTextLength)
+            tooLong = true;
+        else
+            text += part;
+    };
     for (int i = 0; i < argumentCount(call); ++i) {
         const Value value = argument(call, i, context);
         if (value.isError())
             return value;
         if (value.type != Value::Range) {
-            text += value.toText();
-            continue;
+            append(value.toText());
+        } else {
+            Value error;
+            const bool completed = walkRange(context, value, [&](const Value& cell, int, int) {
+                if (cell.isError()) {
+                    error = cell;
+                    return false;
+                }
+                append(cell.toText());
+                return !tooLong;
+            });
+            if (!completed)
+                return valueError();
+            if (error.isError())
+                return error;
         }
-        Value error;
-        const bool completed = walkRange(context, value, [&](const Value& cell, int, int) {
-            if (cell.isError()) {
-                error = cell;
-                return false;
-            }
-            text += cell.toText();
-            return true;
-        });
-        if (!completed)
+        if (tooLong)
             return valueError();
-        if (error.isError())
-            return error;
     }
     return Value::makeText(text);
+}
+
+// A built text within the length limit, else "#VALUE!".
+Value boundedText(const QString& text)
+{
+    return text.size() > calc_limits::kMaxTextLength ? valueError() : Value::makeText(text);
 }
 
 Value functionText(const Node& call, EvaluationContext& context)
@@ -202,12 +218,18 @@ Value functionSubstitute(const Node& call, EvaluationContext& context)
             if (at < 0)
                 return Value::makeText(text);
             if (found == wanted)
-                return Value::makeText(text.left(at) + newText + text.mid(at + oldText.size()));
+                return boundedText(text.left(at) + newText + text.mid(at + oldText.size()));
             from = at + oldText.size();
         }
     }
     if (oldText.isEmpty())
         return Value::makeText(text);
+    // Bound the result before building it: every occurrence may grow the text.
+    qint64 occurrences = 0;
+    for (int at = text.indexOf(oldText); at >= 0; at = text.indexOf(oldText, at + oldText.size()))
+        ++occurrences;
+    if (text.size() + occurrences * (qint64(newText.size()) - oldText.size()) > calc_limits::kMaxTextLength)
+        return valueError();
     return Value::makeText(QString(text).replace(oldText, newText, Qt::CaseSensitive));
 }
 

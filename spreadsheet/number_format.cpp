@@ -180,8 +180,13 @@ bool hasDigitPlaceholder(const QString& text)
     return false;
 }
 
-QString renderLiteralSection(const QString& text)
+// The literal text of a section. With a general number given, an unquoted
+// "General" (any case) stands for it, as in "[Blue]General" or "General;-General";
+// *replaced tells whether that happened.
+QString renderLiteralSection(const QString& text, const QString& generalNumber = QString(),
+                             bool* replaced = nullptr)
 {
+    static const QLatin1String general("General");
     QString out;
     const int length = text.size();
     for (int i = 0; i < length; ++i) {
@@ -201,11 +206,21 @@ QString renderLiteralSection(const QString& text)
             if (close < 0)
                 break;
             i = close;
+        } else if (!generalNumber.isNull() && text.midRef(i, general.size()).compare(general, Qt::CaseInsensitive) == 0) {
+            out += generalNumber;
+            i += general.size() - 1;
+            if (replaced)
+                *replaced = true;
         } else {
             out += ch;
         }
     }
     return out;
+}
+
+bool mentionsGeneral(const QString& text)
+{
+    return text.contains(QLatin1String("general"), Qt::CaseInsensitive);
 }
 
 // The currency text of a "[$...]" tag: after "$" up to the first "-".
@@ -648,7 +663,7 @@ QString renderNumberPattern(double x, const QString& section)
 
     const NumberPattern p = parseNumberPattern(section);
     if (!p.numeric)
-        return renderLiteralSection(section);
+        return renderLiteralSection(section, mentionsGeneral(section) ? formatGeneralNumber(x) : QString());
 
     for (int i = 0; i < p.percentCount; ++i)
         x *= 100;
@@ -726,8 +741,13 @@ QString formatSpreadsheetNumber(double value, const QString& formatCode, bool da
     const FormatSection& section = chooseSection(sections, value, &minus);
     const bool dateCode = isDateFormatCode(formatCode);
     const bool dateSection = sections.size() == 1 ? dateCode : isDateFormatCode(section.text);
-    if (!hasDigitPlaceholder(section.text) && !dateSection)
-        return renderLiteralSection(section.text);
+    if (!hasDigitPlaceholder(section.text) && !dateSection) {
+        if (!mentionsGeneral(section.text))
+            return renderLiteralSection(section.text);
+        bool replaced = false;
+        const QString text = renderLiteralSection(section.text, formatGeneralNumber(std::fabs(value)), &replaced);
+        return replaced && value < 0 && minus ? QLatin1Char('-') + text : text;
+    }
     if (dateCode)
         return renderDateTime(value, section.text, date1904);
     const QString text = renderNumberPattern(std::fabs(value), section.text);

@@ -19,15 +19,13 @@ class FuzzSheet {
 public:
     FuzzSheet(QString text, bool wideExtent)
         : formula_(std::move(text))
-        , wide_(wideExtent)
     {
+        // Wide: the model's limits (the default); otherwise a small used block.
+        if (!wideExtent)
+            extent_ = [](const QString&) { return formula::SheetExtent {29, 9}; };
     }
 
-    Value run()
-    {
-        const formula::ExtentResolver small = [](const QString&) { return formula::SheetExtent {29, 9}; };
-        return formula::evaluate(formula_, resolver(), QDateTime(), wide_ ? formula::ExtentResolver() : small);
-    }
+    Value run() { return formula::evaluate(formula_, resolver(), QDateTime(), extent_); }
 
 private:
     formula::CellResolver resolver()
@@ -44,7 +42,7 @@ private:
                 return cached->second;
             if (!inProgress_.insert(key).second)
                 return Value::makeError(QStringLiteral("#VALUE!"));
-            const Value value = formula::evaluate(formula_, resolver(), QDateTime());
+            const Value value = formula::evaluate(formula_, resolver(), QDateTime(), extent_);
             inProgress_.erase(key);
             cache_[key] = value;
             return value;
@@ -68,7 +66,7 @@ private:
     }
 
     QString formula_;
-    bool wide_;
+    formula::ExtentResolver extent_;
     std::map<std::pair<int, int>, Value> cache_;
     std::set<std::pair<int, int>> inProgress_;
 };

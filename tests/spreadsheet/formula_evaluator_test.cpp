@@ -106,6 +106,22 @@ TEST(FormulaEvaluator, MalformedFormulas)
     EXPECT_TRUE(sameValue(sheet.evaluate(QStringLiteral("1+0").repeated(3000)), kValue));
 }
 
+TEST(FormulaEvaluator, LongOrdinaryFormulasEvaluate)
+{
+    Sheet sheet;
+    sheet.set(QStringLiteral("A1"), number(1));
+    const QString sum = QStringLiteral("A1") + QStringLiteral("+A1").repeated(999);
+    EXPECT_TRUE(sameValue(sheet.evaluate(sum), number(1000)));
+    EXPECT_TRUE(sameValue(sheet.evaluate(QString(100, QLatin1Char('(')) + QStringLiteral("SUM(") + sum
+                                         + QLatin1Char(')') + QString(100, QLatin1Char(')'))),
+                          number(1000)));
+    EXPECT_TRUE(sameValue(sheet.evaluate(QStringLiteral("-").repeated(100) + QStringLiteral("1")), number(1)));
+    // Past the tree-height and nesting limits the formula is refused, not crashed on.
+    EXPECT_TRUE(sameValue(sheet.evaluate(sum + QStringLiteral("+A1").repeated(100)), kValue));
+    EXPECT_TRUE(sameValue(sheet.evaluate(QString(200, QLatin1Char('(')) + QLatin1Char('1') + QString(200, QLatin1Char(')'))),
+                          kValue));
+}
+
 TEST(FormulaEvaluator, ReferencesAskTheResolver)
 {
     Sheet sheet;

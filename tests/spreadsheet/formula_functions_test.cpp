@@ -181,6 +181,28 @@ TEST(FormulaFunctions, Text)
     });
 }
 
+TEST(FormulaFunctions, BuiltTextsStayWithinACellsLength)
+{
+    // Formula cells that double a text stop at a cell's 32,767 characters instead of exhausting memory.
+    Sheet sheet;
+    sheet.set(QStringLiteral("A1"), text(QString(20000, QLatin1Char('a'))));
+    sheet.setFormula(QStringLiteral("B1"), QStringLiteral("A1&A1"));
+    sheet.setFormula(QStringLiteral("C1"), QStringLiteral("B1&B1"));
+    expectValues(sheet, {
+        {"LEN(B1)", kValue},
+        {"LEN(C1)", kValue},
+        {"LEN(A1&LEFT(A1,12767))", number(32767)},
+        {"LEN(A1&LEFT(A1,12768))", kValue},
+        {"LEN(CONCAT(A1,A1))", kValue},
+        {"LEN(CONCAT(A1,\"x\",A2:A3))", number(20001)},
+        {"LEN(CONCATENATE(A1:A3,A1:A3))", kValue},
+        {"LEN(SUBSTITUTE(A1,\"a\",\"bb\"))", kValue},
+        {"LEN(SUBSTITUTE(A1,\"aa\",\"bbb\"))", number(30000)},
+        {"LEN(SUBSTITUTE(A1,\"a\",A1,2))", kValue},
+        {"LEN(SUBSTITUTE(A1,\"a\",\"\"))", number(0)},
+    });
+}
+
 TEST(FormulaFunctions, Logic)
 {
     Sheet sheet;

@@ -3,7 +3,6 @@
 #include "spreadsheet/calc_limits.h"
 #include "spreadsheet/number_format_internal.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -613,8 +612,12 @@ QString layDenominator(const QString& digits, const QString& pattern)
 QString renderFraction(double x, const FractionPattern& p)
 {
     const bool mixed = !p.integerPattern.isEmpty();
-    // Whole parts beyond exact integers cannot be split into a fraction.
-    if (x >= 1e15)
+    const int places = std::min(9, static_cast<int>(p.denominatorPattern.size()));
+    const std::int64_t maxDenominator = p.fixedDenominator > 0
+                                            ? p.fixedDenominator
+                                            : std::max<std::int64_t>(1, std::int64_t(powerOfTen(places)) - 1);
+    // Numerators must stay exact 64-bit integers; beyond that the number shows whole.
+    if (x >= 1e15 || (!mixed && x * double(maxDenominator) >= 1e17))
         return p.prefix + layIntegerDigits(fixedDigits(x, 0), mixed ? p.integerPattern : p.numeratorPattern)
                + p.suffix;
     double whole = mixed ? std::floor(x) : 0;
@@ -625,9 +628,7 @@ QString renderFraction(double x, const FractionPattern& p)
         denominator = p.fixedDenominator;
         numerator = static_cast<std::int64_t>(std::llround(part * double(denominator)));
     } else {
-        const int places = std::min(9, static_cast<int>(p.denominatorPattern.size()));
-        const std::int64_t maxDenominator = static_cast<std::int64_t>(powerOfTen(places)) - 1;
-        closestFraction(part, std::max<std::int64_t>(1, maxDenominator), &numerator, &denominator);
+        closestFraction(part, maxDenominator, &numerator, &denominator);
     }
     if (mixed && numerator >= denominator) {
         whole += 1;
@@ -669,6 +670,9 @@ QString renderNumberPattern(double x, const QString& section)
         x *= 100;
     for (int i = 0; i < p.scaleCount; ++i)
         x /= 1000;
+    // Enough percent signs overflow the number: nothing to show, as for infinities.
+    if (!std::isfinite(x))
+        return QString();
 
     const int decimals = p.fractionPattern.size();
     int exponent = 0;

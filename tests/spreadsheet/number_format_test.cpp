@@ -167,6 +167,8 @@ TEST(NumberFormat, Fractions)
         {1234.5, "#,##0 ?/?", "1,234 1/2"},
         {1.5, "0 ?/? \"in\"", "1 1/2 in"},
         {0.5, "0 ?/?", "0 1/2"},
+        {1e14, "?\?/?????????", "100000000000000"},
+        {1e20, "# ?/?", "100000000000000000000"},
     });
     EXPECT_EQ(formatSpreadsheetNumber(1.5, builtinNumberFormatCode(12), false), QStringLiteral("1 1/2"));
     EXPECT_EQ(formatSpreadsheetNumber(0.1, builtinNumberFormatCode(13), false), QStringLiteral(" 1/10"));
@@ -244,4 +246,7 @@ TEST(NumberFormat, HostileCodesStayCheap)
     const QString manySections = QString(1000, QLatin1Char(';'));
     EXPECT_EQ(formatSpreadsheetNumber(-1, manySections, false), QString());
     EXPECT_EQ(formatSpreadsheetNumber(1, QStringLiteral("0.") + QString(500, QLatin1Char('0')), false).size(), 502);
+    EXPECT_EQ(formatSpreadsheetNumber(5, QStringLiteral("0.0E+0") + QString(400, QLatin1Char('%')), false), QString());
+    EXPECT_EQ(formatSpreadsheetNumber(5, QStringLiteral("0") + QString(400, QLatin1Char(',')), false),
+              QStringLiteral("0"));
 }

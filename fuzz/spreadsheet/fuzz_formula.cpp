@@ -20,9 +20,9 @@ public:
     FuzzSheet(QString text, bool wideExtent)
         : formula_(std::move(text))
     {
-        // Wide: the model's limits (the default); otherwise a small used block.
-        if (!wideExtent)
-            extent_ = [](const QString&) { return formula::SheetExtent {29, 9}; };
+        // A small used block, or a wider one that makes whole-sheet ranges cost something.
+        const formula::SheetExtent extent = wideExtent ? formula::SheetExtent {299, 59} : formula::SheetExtent {29, 9};
+        extent_ = [extent](const QString& sheet) { return sheet.isEmpty() ? extent : formula::SheetExtent {9, 9}; };
     }
 
     Value run() { return formula::evaluate(formula_, resolver(), QDateTime(), extent_); }
@@ -73,7 +73,7 @@ private:
 
 } // namespace
 
-// Input: one flag byte (wide extent), then the formula as UTF-8.
+// Input: one flag byte (wider extent), then the formula as UTF-8.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     bool wide = false;

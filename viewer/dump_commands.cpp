@@ -1,0 +1,188 @@
+#include "viewer/dump_commands.h"
+
+#include "core/convert_error.h"
+#include "core/document_format.h"
+#include "core/renderer.h"
+#include "core/renderer_registry.h"
+#include "viewer/viewer_options.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+namespace {
+
+enum class OutputResult { Written, Failed };
+
+void report(const QString& text)
+{
+    qCritical("%s", text.toLocal8Bit().constData());
+}
+
+// Missing folders are made first; a folder that cannot be made shows as a
+// failed open. The whole text is written, and a short write or a failed
+// flush counts as a failure just like a failed open.
+OutputResult writeOutputFile(const QString& output, const QByteArray& bytes)
+{
+    const QString folder = QFileInfo(output).absolutePath();
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    QFile file(output);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return OutputResult::Failed;
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return OutputResult::Failed;
+    file.close();
+    return file.error() == QFileDevice::NoError ? OutputResult::Written : OutputResult::Failed;
+}
+
+int writeOrReport(const char* option, const QString& output, const QByteArray& bytes)
+{
+    if (writeOutputFile(output, bytes) == OutputResult::Written)
+        return 0;
+    report(QStringLiteral("%1: cannot write %2").arg(QLatin1String(option), output));
+    return 2;
+}
+
+// Usage check (only some commands make it) and input check.
+bool checkInput(const char* option, const QString& input, bool usageCheck, int* exitCode)
+{
+    if (usageCheck && input.isEmpty()) {
+        report(QStringLiteral("%1 requires --file").arg(QLatin1String(option)));
+        *exitCode = 2;
+        return false;
+    }
+    if (!QFileInfo(input).isFile()) {
+        report(QStringLiteral("%1: file not found: %2").arg(QLatin1String(option), input));
+        *exitCode = 2;
+        return false;
+    }
+    return true;
+}
+
+// The legacy Office reader and the document model builder join the viewer
+// with their own subsystems; until then each model dump takes its failure path.
+QString legacyReaderUnavailable()
+{
+    return QStringLiteral("the legacy Office reader is not available in this build");
+}
+
+QString docxBuilderUnavailable()
+{
+    return QStringLiteral("the DOCX document model builder is not available in this build");
+}
+
+} // namespace
+
+int dumpLegacyModel(const QString& input, const QString& output)
+{
+    int code = 0;
+    if (!checkInput("--dump-model", input, true, &code))
+        return code;
+    const QString error = legacyReaderUnavailable();
+    // The failure object goes to the output when it can; the parse failure
+    // is what is reported either way.
+    QJsonObject failure;
+    failure.insert(QStringLiteral("error"), error);
+    failure.insert(QStringLiteral("kind"), QStringLiteral("Unknown"));
+    failure.insert(QStringLiteral("schemaVersion"), 1);
+    writeOutputFile(output, QJsonDocument(failure).toJson(QJsonDocument::Indented));
+    report(QStringLiteral("--dump-model: parse failed: %1").arg(error));
+    return 1;
+}
+
+int dumpLegacyDocModel(const QString& input, const QString& output)
+{
+    int code = 0;
+    if (!checkInput("--dump-docmodel", input, true, &code))
+        return code;
+    Q_UNUSED(output);
+    report(QStringLiteral("--dump-docmodel: parse failed: %1").arg(legacyReaderUnavailable()));
+    return 1;
+}
+
+int dumpDocxModel(const QString& input, const QString& output)
+{
+    int code = 0;
+    if (!checkInput("--dump-docx-model", input, false, &code))
+        return code;
+    Q_UNUSED(output);
+    report(QStringLiteral("--dump-docx-model: build failed: %1").arg(docxBuilderUnavailable()));
+    return 1;
+}
+
+int dumpLegacyHtml(const QString& input, const QString& output, bool modelHtml)
+{
+    int code = 0;
+    if (!checkInput("--dump-html", input, false, &code))
+        return code;
+    Q_UNUSED(output);
+    Q_UNUSED(modelHtml);
+    report(QStringLiteral("--dump-html: parse failed: %1").arg(legacyReaderUnavailable()));
+    return 1;
+}
+
+QByteArray formatReportJson(const QString& absolutePath)
+{
+    const QString suffix = QFileInfo(absolutePath).suffix().toLower();
+    const DocumentFormat suffixFormat = documentFormatFromSuffix(suffix);
+    const FormatDetection detection = detectDocumentFormat(absolutePath);
+    const IRenderer* renderer = RendererRegistry::instance().rendererForFile(absolutePath);
+
+    QJsonObject object;
+    object.insert(QStringLiteral("contentFormat"), documentFormatName(detection.format));
+    object.insert(QStringLiteral("contentOverridesSuffix"),
+                  detection.format != DocumentFormat::Unknown && detection.format != suffixFormat);
+    if (detection.error.isError()) {
+        object.insert(QStringLiteral("error"), detection.error.message());
+        object.insert(QStringLiteral("errorCode"), QLatin1String(detection.error.kindName()));
+    }
+    object.insert(QStringLiteral("file"), QDir::fromNativeSeparators(absolutePath));
+    object.insert(QStringLiteral("renderer"), renderer ? renderer->name() : QString());
+    object.insert(QStringLiteral("schemaVersion"), 1);
+    object.insert(QStringLiteral("suffix"), suffix);
+    object.insert(QStringLiteral("suffixFormat"), documentFormatName(suffixFormat));
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+int dumpFormatReport(const QString& input, const QString& output)
+{
+    int code = 0;
+    if (!checkInput("--dump-format", input, true, &code))
+        return code;
+    const QByteArray json = formatReportJson(QFileInfo(input).absoluteFilePath());
+    if (output.isEmpty() || output == QLatin1String("-")) {
+        // Always UTF-8, whatever the locale, so that non-ASCII paths survive.
+        const bool written = std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout) == std::size_t(json.size())
+            && std::fflush(stdout) == 0;
+        if (!written) {
+            report(QStringLiteral("--dump-format: cannot write -"));
+            return 2;
+        }
+        return 0;
+    }
+    return writeOrReport("--dump-format", output, json);
+}
+
+bool runRequestedDump(const ViewerOptions& options, int* exitCode)
+{
+    if (!options.dumpModel.isEmpty())
+        *exitCode = dumpLegacyModel(options.file, options.dumpModel);
+    else if (!options.dumpDocModel.isEmpty())
+        *exitCode = dumpLegacyDocModel(options.file, options.dumpDocModel);
+    else if (!options.dumpDocxModel.isEmpty())
+        *exitCode = dumpDocxModel(options.file, options.dumpDocxModel);
+    else if (!options.dumpHtml.isEmpty())
+        *exitCode = dumpLegacyHtml(options.file, options.dumpHtml, false);
+    else if (!options.dumpModelHtml.isEmpty())
+        *exitCode = dumpLegacyHtml(options.file, options.dumpModelHtml, true);
+    else if (!options.dumpFormat.isEmpty())
+        *exitCode = dumpFormatReport(options.file, options.dumpFormat);
+    else
+        return false;
+    return true;
+}

@@ -1,0 +1,188 @@
+#include "viewer/viewer_entry.h"
+
+#include "core/appearance.h"
+#include "core/application_guard.h"
+#include "core/document_format.h"
+#include "core/format_catalog.h"
+#include "core/log.h"
+#include "core/translations.h"
+#include "preview/preview_widget.h"
+#include "renderers/install_renderers.h"
+#include "viewer/dump_commands.h"
+#include "viewer/file_browser_window.h"
+#include "viewer/office_page_dump.h"
+#include "viewer/viewer_actions.h"
+#include "viewer/viewer_options.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMainWindow>
+
+#include <memory>
+
+namespace {
+
+void exportOfficeEnvironment(const ViewerOptions& options)
+{
+    // Read by the Office preview path, set before any renderer runs.
+    if (options.officeTextDocumentPreview)
+        qputenv("GLIMRA_OFFICE_TEXT_DOCUMENT_PREVIEW", "1");
+    if (!options.officePreviewModeText.isEmpty())
+        qputenv("GLIMRA_OFFICE_PREVIEW_MODE", options.officePreviewModeText.toUtf8());
+    if (!options.dumpOfficePagesDir.isEmpty()) {
+        qputenv("GLIMRA_OFFICE_DUMP_DIR", QFile::encodeName(options.dumpOfficePagesDir));
+        qputenv("GLIMRA_OFFICE_DUMP_ONLY", "1");
+    }
+}
+
+bool isOfficePackage(DocumentFormat format)
+{
+    return format == DocumentFormat::Docx || format == DocumentFormat::Pptx || format == DocumentFormat::Xlsx;
+}
+
+std::unique_ptr<QMainWindow> makeDebugShell(const ViewerOptions& options, PreviewWidget** preview)
+{
+    auto shell = std::make_unique<QMainWindow>();
+    shell->setWindowTitle(QCoreApplication::translate("DebugShell", "Glimra Debug Shell - %1").arg(options.file));
+    shell->resize(options.windowSize);
+    auto* widget = new PreviewWidget(shell.get());
+    widget->setMarkdownMode(options.markdownMode);
+    widget->setOpenWindowButtonVisible(false);
+    shell->setCentralWidget(widget);
+    *preview = widget;
+    return shell;
+}
+
+// Everything between the parsed options and the clean-up: a dump, the Office
+// page dump, or a window and its event loop.
+int runWithOptions(ViewerOptions& options, std::unique_ptr<QWidget>& topWindow)
+{
+    int exitCode = 0;
+    if (runRequestedDump(options, &exitCode))
+        return exitCode;
+
+    exportOfficeEnvironment(options);
+    if (options.file.isEmpty() && !options.rapidSwitchFiles.isEmpty())
+        options.file = options.rapidSwitchFiles.first();
+    if (options.previewOnly && options.file.isEmpty()) {
+        options.file = openFileWithoutRecent();
+        if (options.file.isEmpty())
+            return 0;
+    }
+    if (!options.dumpOfficePagesDir.isEmpty() && isOfficePackage(resolveDocumentFormat(options.file)))
+        runOfficePageDump(options.file);  // ends the process
+
+    PreviewWidget* preview = nullptr;
+    FileBrowserWindow* browser = nullptr;
+    if (options.previewOnly) {
+        topWindow = makeDebugShell(options, &preview);
+    } else {
+        auto window = std::make_unique<FileBrowserWindow>(options);
+        browser = window.get();
+        preview = window->previewWidget();
+        topWindow = std::move(window);
+    }
+    {
+        TraceSpan span(L"GlimraView", L"window.show");
+        topWindow->show();
+    }
+    {
+        TraceSpan span(L"GlimraView", L"processEvents.beforeSetFile");
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (options.previewOnly && !options.file.isEmpty()) {
+        TraceSpan span(L"GlimraView", L"preview.setFile");
+        preview->setFile(options.file);
+    }
+    scheduleViewerActions(options, topWindow.get(), preview, browser);
+    return QApplication::exec();
+}
+
+} // namespace
+
+QStringList supportedFilePatterns()
+{
+    QStringList patterns;
+    for (const FormatCatalogEntry& row : builtinFormatCatalog()) {
+        for (const std::wstring& extension : row.extensions) {
+            const QString pattern = QLatin1Char('*') + QString::fromStdWString(extension);
+            if (!patterns.contains(pattern, Qt::CaseInsensitive))
+                patterns.append(pattern);
+        }
+    }
+    return patterns;
+}
+
+QString openFileWithoutRecent()
+{
+    TraceSpan span(L"GlimraView", L"openFileWithoutRecent");
+    // Qt's own dialog: it keeps no entry in the desktop's recent-files list.
+    QFileDialog dialog(nullptr, QCoreApplication::translate("DebugShell", "Open preview file"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString supported = QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("DebugShell", "Supported preview files"),
+                                                            supportedFilePatterns().join(QLatin1Char(' ')));
+    const QString all = QStringLiteral("%1 (*)").arg(QCoreApplication::translate("DebugShell", "All files"));
+    dialog.setNameFilters({supported, all});
+    dialog.selectNameFilter(supported);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.first());
+}
+
+namespace glimra_viewer {
+
+int runGlimraViewer(int argc, char** argv)
+{
+    auto total = std::make_unique<TraceSpan>(L"GlimraView", L"main.total");
+    // The application constructor keeps a reference to the count, so the
+    // copy lives until the application is gone.
+    int applicationArgc = argc;
+    std::unique_ptr<QApplication> ownedApplication;
+    if (!QCoreApplication::instance()) {
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+        QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
+        ownedApplication = std::make_unique<QApplication>(applicationArgc, argv);
+    } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // A second application object cannot be made, and widgets need one.
+        qCritical("GlimraViewer: the running application cannot show windows");
+        return 1;
+    }
+
+    installGlimraRenderers();
+    installTranslators();
+    applyConfiguredAppearance();
+
+    auto options = std::make_unique<ViewerOptions>(parseOptions(QCoreApplication::arguments()));
+    if (!options->screenshotPath.isEmpty() && !options->screenshotTheme.isEmpty())
+        QApplication::setPalette(paletteForTheme(parseThemeMode(options->screenshotTheme)));
+
+    std::unique_ptr<QWidget> topWindow;
+    const int exitCode = runWithOptions(*options, topWindow);
+
+    topWindow.reset();
+    options.reset();
+    if (ownedApplication) {
+        // Workers posting results must not reach the application while it dies.
+        ApplicationTeardown teardown;
+        ownedApplication.reset();
+    }
+    total.reset();
+    return exitCode;
+}
+
+int runGlimraQuickLook(int argc, char** argv)
+{
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    writeLog(L"GlimraView", QStringLiteral("QuickLook.run unavailable"));
+    qCritical("GlimraQuickLook: quick look is not available in this build");
+    return 1;
+}
+
+} // namespace glimra_viewer

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#define GLIMRA_VIEWER_EXPORT __attribute__((visibility("default")))
+
+namespace glimra_viewer {
+
+// The standalone viewer on the process's own command line: runs one dump
+// command, or opens the folder browser (or with "--preview-only" the debug
+// shell) and runs the event loop. Returns the exit code.
+GLIMRA_VIEWER_EXPORT int runGlimraViewer(int argc, char** argv);
+
+// Quick look on the process's own command line; returns the exit code.
+GLIMRA_VIEWER_EXPORT int runGlimraQuickLook(int argc, char** argv);
+
+} // namespace glimra_viewer
+
+// The debug shell's open dialog: the chosen file's path, or empty.
+QString openFileWithoutRecent();
+// "*.ext" for every extension of the built-in catalog, each once (case ignored), in catalog order.
+QStringList supportedFilePatterns();

@@ -1,0 +1,304 @@
+#include "viewer/viewer_options.h"
+
+#include "core/log.h"
+#include "core/settings_store.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Value ranges of the numeric options, clamped rather than rejected.
+constexpr int kMinWindowWidth = 240;
+constexpr int kMaxWindowWidth = 2400;
+constexpr int kMinWindowHeight = 240;
+constexpr int kMaxWindowHeight = 1800;
+constexpr int kMinActionDelayMs = 100;
+constexpr int kMaxActionDelayMs = 30000;
+constexpr int kMinRapidSwitchIntervalMs = 10;
+constexpr int kMaxRapidSwitchIntervalMs = 5000;
+constexpr int kMaxSheetIndex = 1024;
+constexpr int kMaxZoomSteps = 20;
+constexpr int kMaxFindNextSteps = 1000;
+constexpr int kMaxPdfSelectCount = 20000;
+
+std::optional<int> toInt(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// Decimals are read in the C locale; infinities and NaN count as malformed.
+std::optional<double> toDouble(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// Integers only, every part must convert.
+std::optional<std::vector<int>> toInts(const QStringList& parts, int count)
+{
+    if (parts.size() != count)
+        return std::nullopt;
+    std::vector<int> values;
+    for (const QString& part : parts) {
+        const auto value = toInt(part);
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+std::optional<std::vector<double>> toDoubles(const QStringList& parts, int count)
+{
+    if (parts.size() != count)
+        return std::nullopt;
+    std::vector<double> values;
+    for (const QString& part : parts) {
+        const auto value = toDouble(part);
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+// "<w>x<h>" (any case), empty parts kept, then clamped.
+void parseSize(const QString& value, QSize* size)
+{
+    const auto v = toInts(value.toLower().split(QLatin1Char('x'), Qt::KeepEmptyParts), 2);
+    if (!v)
+        return;
+    *size = QSize(qBound(kMinWindowWidth, (*v)[0], kMaxWindowWidth), qBound(kMinWindowHeight, (*v)[1], kMaxWindowHeight));
+}
+
+void parseClampedInt(const QString& value, int low, int high, int* field)
+{
+    if (const auto v = toInt(value))
+        *field = qBound(low, *v, high);
+}
+
+// "<page>:<x>:<y>" with the point clamped into the page.
+std::optional<PdfProbePoint> parsePagePoint(const QString& value)
+{
+    const QStringList parts = value.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (parts.size() != 3)
+        return std::nullopt;
+    const auto page = toInt(parts[0]);
+    const auto x = toDouble(parts[1]);
+    const auto y = toDouble(parts[2]);
+    if (!page || !x || !y)
+        return std::nullopt;
+    return PdfProbePoint {qMax(0, *page), qBound(0.0, *x, 1.0), qBound(0.0, *y, 1.0)};
+}
+
+std::optional<QPointF> parsePoint(const QString& value)
+{
+    const auto v = toDoubles(value.split(QLatin1Char(','), Qt::SkipEmptyParts), 2);
+    if (!v)
+        return std::nullopt;
+    return QPointF((*v)[0], (*v)[1]);
+}
+
+void parseDrag(const QString& value, ViewerOptions* o)
+{
+    const QStringList parts = value.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (parts.size() == 2) {
+        const auto page = toInt(parts[0]);
+        const auto v = toDoubles(parts[1].split(QLatin1Char(','), Qt::SkipEmptyParts), 4);
+        if (!page || !v)
+            return;
+        o->pdfDragStartPage = o->pdfDragEndPage = qMax(0, *page);
+        o->pdfDragStart = QPointF((*v)[0], (*v)[1]);
+        o->pdfDragEnd = QPointF((*v)[2], (*v)[3]);
+    } else if (parts.size() == 4) {
+        const auto startPage = toInt(parts[0]);
+        const auto start = parsePoint(parts[1]);
+        const auto endPage = toInt(parts[2]);
+        const auto end = parsePoint(parts[3]);
+        if (!startPage || !start || !endPage || !end)
+            return;
+        o->pdfDragStartPage = qMax(0, *startPage);
+        o->pdfDragEndPage = qMax(0, *endPage);
+        o->pdfDragStart = *start;
+        o->pdfDragEnd = *end;
+    }
+}
+
+void parseRect(const QString& value, ViewerOptions* o)
+{
+    const QStringList parts = value.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (parts.size() != 2)
+        return;
+    const auto page = toInt(parts[0]);
+    const auto v = toDoubles(parts[1].split(QLatin1Char(','), Qt::SkipEmptyParts), 4);
+    if (!page || !v)
+        return;
+    o->pdfSelectRectPage = qMax(0, *page);
+    o->pdfSelectRect = QRectF((*v)[0], (*v)[1], qMax(1.0, (*v)[2]), qMax(1.0, (*v)[3]));
+}
+
+using ValueHandler = std::function<void(ViewerOptions*, const QString&)>;
+using FlagHandler = std::function<void(ViewerOptions*)>;
+
+struct OptionTable {
+    QHash<QString, ValueHandler> values;
+    QHash<QString, FlagHandler> flags;
+};
+
+const OptionTable& optionTable()
+{
+    static const OptionTable table = [] {
+        OptionTable t;
+        auto text = [&t](const char* name, QString ViewerOptions::*field) {
+            t.values.insert(QLatin1String(name), [field](ViewerOptions* o, const QString& v) { o->*field = v; });
+        };
+        auto flag = [&t](const char* name, bool ViewerOptions::*field) {
+            t.flags.insert(QLatin1String(name), [field](ViewerOptions* o) { o->*field = true; });
+        };
+        auto clamped = [&t](const char* name, int ViewerOptions::*field, int low, int high) {
+            t.values.insert(QLatin1String(name),
+                            [field, low, high](ViewerOptions* o, const QString& v) { parseClampedInt(v, low, high, &(o->*field)); });
+        };
+        auto value = [&t](const char* name, ValueHandler handler) { t.values.insert(QLatin1String(name), std::move(handler)); };
+
+        text("--file", &ViewerOptions::file);
+        text("--dump-office-pages", &ViewerOptions::dumpOfficePagesDir);
+        text("--dump-model", &ViewerOptions::dumpModel);
+        text("--dump-docmodel", &ViewerOptions::dumpDocModel);
+        text("--dump-docx-model", &ViewerOptions::dumpDocxModel);
+        text("--dump-html", &ViewerOptions::dumpHtml);
+        text("--dump-model-html", &ViewerOptions::dumpModelHtml);
+
+        flag("--preview-only", &ViewerOptions::previewOnly);
+        value("--window-size", [](ViewerOptions* o, const QString& v) { parseSize(v, &o->windowSize); });
+        value("--resize-to", [](ViewerOptions* o, const QString& v) { parseSize(v, &o->resizeTo); });
+        clamped("--resize-after", &ViewerOptions::resizeAfterMs, kMinActionDelayMs, kMaxActionDelayMs);
+        text("--screenshot", &ViewerOptions::screenshotPath);
+        text("--screenshot-theme", &ViewerOptions::screenshotTheme);
+        clamped("--screenshot-delay", &ViewerOptions::actionDelayMs, kMinActionDelayMs, kMaxActionDelayMs);
+        value("--markdown-mode", [](ViewerOptions* o, const QString& v) {
+            o->markdownMode = v.toLower() == QLatin1String("source") ? 1 : 0;
+        });
+        value("--rapid-switch", [](ViewerOptions* o, const QString& v) {
+            o->rapidSwitchFiles = v.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        });
+        value("--rapid-switch-file", [](ViewerOptions* o, const QString& v) {
+            if (!v.isEmpty())
+                o->rapidSwitchFiles.append(v);
+        });
+        clamped("--rapid-switch-interval", &ViewerOptions::rapidSwitchIntervalMs, kMinRapidSwitchIntervalMs,
+                kMaxRapidSwitchIntervalMs);
+        text("--browser-navigate", &ViewerOptions::browserNavigatePath);
+        text("--dump-browser-list", &ViewerOptions::dumpBrowserListPath);
+
+        clamped("--sheet-index", &ViewerOptions::sheetIndex, 0, kMaxSheetIndex);
+        value("--preview-scroll", [](ViewerOptions* o, const QString& v) {
+            if (const auto xy = toInts(v.toLower().split(QLatin1Char('x'), Qt::KeepEmptyParts), 2)) {
+                o->scrollX = qMax(0, (*xy)[0]);
+                o->scrollY = qMax(0, (*xy)[1]);
+            }
+        });
+        clamped("--preview-scroll-after", &ViewerOptions::scrollAfterMs, 0, kMaxActionDelayMs);
+        clamped("--preview-zoom-in", &ViewerOptions::zoomInSteps, 0, kMaxZoomSteps);
+        clamped("--preview-zoom-out", &ViewerOptions::zoomOutSteps, 0, kMaxZoomSteps);
+        flag("--preview-fit-width", &ViewerOptions::previewFitWidth);
+        flag("--preview-fit-page", &ViewerOptions::previewFitPage);
+        text("--find-text", &ViewerOptions::findText);
+        flag("--show-find-bar", &ViewerOptions::showFindBar);
+        clamped("--find-next", &ViewerOptions::findNextSteps, 0, kMaxFindNextSteps);
+        text("--copied-text-output", &ViewerOptions::copiedTextOutput);
+        flag("--copy-image", &ViewerOptions::copyImage);
+        text("--copied-image-output", &ViewerOptions::copiedImageOutput);
+        text("--save-image-output", &ViewerOptions::saveImageOutput);
+        flag("--copy-markdown", &ViewerOptions::copyMarkdown);
+        flag("--copy-active-text", &ViewerOptions::copyActiveText);
+        value("--xlsx-select-range", [](ViewerOptions* o, const QString& v) {
+            if (const auto r = toInts(v.split(QLatin1Char(','), Qt::SkipEmptyParts), 4)) {
+                o->xlsxSelectRow1 = qMax(0, (*r)[0]);
+                o->xlsxSelectColumn1 = qMax(0, (*r)[1]);
+                o->xlsxSelectRow2 = qMax(0, (*r)[2]);
+                o->xlsxSelectColumn2 = qMax(0, (*r)[3]);
+            }
+        });
+
+        text("--pdf-probe", &ViewerOptions::pdfProbeOutput);
+        value("--pdf-probe-point", [](ViewerOptions* o, const QString& v) {
+            if (const auto point = parsePagePoint(v))
+                o->pdfProbePoints.append(*point);
+        });
+        value("--pdf-select-word", [](ViewerOptions* o, const QString& v) {
+            if (const auto point = parsePagePoint(v)) {
+                o->pdfSelectWordPage = point->page;
+                o->pdfSelectWordX = point->x;
+                o->pdfSelectWordY = point->y;
+            }
+        });
+        value("--pdf-select-text", [](ViewerOptions* o, const QString& v) {
+            if (const auto r = toInts(v.split(QLatin1Char(':'), Qt::SkipEmptyParts), 3)) {
+                o->pdfSelectTextPage = qMax(0, (*r)[0]);
+                o->pdfSelectTextStart = qMax(0, (*r)[1]);
+                o->pdfSelectTextCount = qBound(1, (*r)[2], kMaxPdfSelectCount);
+            }
+        });
+        value("--pdf-select-rect", [](ViewerOptions* o, const QString& v) { parseRect(v, o); });
+        value("--pdf-select-drag", [](ViewerOptions* o, const QString& v) { parseDrag(v, o); });
+
+        flag("--office-text-document-preview", &ViewerOptions::officeTextDocumentPreview);
+        value("--office-preview-mode", [](ViewerOptions* o, const QString& v) { o->officePreviewModeText = v.toLower(); });
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+ViewerOptions::ViewerOptions()
+    : markdownMode(::markdownMode() == MarkdownMode::Source ? 1 : 0)
+{
+}
+
+ViewerOptions parseOptions(const QStringList& arguments)
+{
+    TraceSpan span(L"GlimraView", L"parseOptions");
+    ViewerOptions options;
+    const OptionTable& table = optionTable();
+    const int count = arguments.size();
+    for (int i = 1; i < count; ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--dump-format")) {
+            // The report goes to standard output unless a path follows.
+            if (i + 1 < count && !arguments.at(i + 1).startsWith(QLatin1String("--")))
+                options.dumpFormat = arguments.at(++i);
+            else
+                options.dumpFormat = QStringLiteral("-");
+            continue;
+        }
+        if (const auto flag = table.flags.constFind(argument); flag != table.flags.constEnd()) {
+            (*flag)(&options);
+            continue;
+        }
+        if (const auto handler = table.values.constFind(argument); handler != table.values.constEnd()) {
+            const QString value = i + 1 < count ? arguments.at(++i) : QString();
+            (*handler)(&options, value);
+            continue;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) && options.file.isEmpty()) {
+            const QFileInfo info(argument);
+            if (info.isFile())
+                options.file = info.absoluteFilePath();
+        }
+    }
+    return options;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// One link probe point: a page and a point as fractions (0..1) of its size.
+struct PdfProbePoint {
+    int page = 0;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// The standalone viewer's command line, parsed once by the entry and copied
+// into the dumps, the browser window and the scripted actions.
+struct ViewerOptions {
+    ViewerOptions();
+
+    QString file;
+    QString dumpOfficePagesDir;
+    QString dumpModel;
+    QString dumpDocModel;
+    QString dumpDocxModel;
+    QString dumpHtml;
+    QString dumpModelHtml;
+    QString dumpFormat;  // "-" means standard output
+    QStringList rapidSwitchFiles;
+    QString screenshotPath;
+    QString screenshotTheme;
+    QString browserNavigatePath;
+    QString dumpBrowserListPath;
+    QSize windowSize {980, 760};
+    QSize resizeTo {-1, -1};
+    int rapidSwitchIntervalMs = 120;
+    int actionDelayMs = 1800;
+    int resizeAfterMs = -1;
+    int sheetIndex = -1;
+    int scrollX = -1;
+    int scrollY = -1;
+    int scrollAfterMs = -1;
+    int zoomInSteps = 0;
+    int zoomOutSteps = 0;
+    QString findText;
+    int findNextSteps = 0;
+    bool showFindBar = false;
+    int pdfSelectTextPage = -1;
+    int pdfSelectTextStart = -1;
+    int pdfSelectTextCount = 0;
+    int pdfSelectRectPage = -1;
+    QRectF pdfSelectRect;
+    int pdfDragStartPage = -1;
+    int pdfDragEndPage = -1;
+    QPointF pdfDragStart;
+    QPointF pdfDragEnd;
+    int pdfSelectWordPage = -1;
+    double pdfSelectWordX = 0.0;
+    double pdfSelectWordY = 0.0;
+    QString pdfProbeOutput;
+    QList<PdfProbePoint> pdfProbePoints;
+    int xlsxSelectRow1 = -1;
+    int xlsxSelectColumn1 = -1;
+    int xlsxSelectRow2 = -1;
+    int xlsxSelectColumn2 = -1;
+    bool officeTextDocumentPreview = false;
+    bool copyImage = false;
+    bool copyMarkdown = false;
+    bool copyActiveText = false;
+    bool previewFitWidth = false;
+    bool previewFitPage = false;
+    bool previewOnly = false;
+    QString copiedTextOutput;
+    QString copiedImageOutput;
+    QString saveImageOutput;
+    QString officePreviewModeText;
+    int markdownMode = 0;  // 0 rendered, 1 source; the default follows the saved setting
+};
+
+// Never fails and prints nothing: unknown arguments are skipped and a
+// malformed value leaves its field as it was. arguments[0] is the program.
+ViewerOptions parseOptions(const QStringList& arguments);

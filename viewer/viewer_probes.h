@@ -1,0 +1,53 @@
+#pragma once
+
+#include "viewer/viewer_options.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+class FileBrowserWindow;
+class PreviewWidget;
+class QWidget;
+
+// Scripted navigation, zoom and PDF probes of a live viewer window. Like the
+// copy checks they run once on the GUI thread and never end the viewer.
+
+struct PdfSelectionRequest {
+    PreviewWidget* previewWidget = nullptr;
+    int textPage = -1;
+    int textStart = -1;
+    int textCount = 0;
+    int rectPage = -1;
+    QRectF rect;
+    int dragStartPage = -1;
+    int dragEndPage = -1;
+    QPointF dragStart;
+    QPointF dragEnd;
+    int wordPage = -1;
+    double wordX = 0.0;
+    double wordY = 0.0;
+    QString copiedTextOutput;
+};
+
+struct PdfProbeRequest {
+    PreviewWidget* previewWidget = nullptr;
+    QString output;
+    QList<PdfProbePoint> points;
+};
+
+PdfSelectionRequest pdfSelectionRequestFrom(const ViewerOptions& options, PreviewWidget* preview);
+PdfProbeRequest pdfProbeRequestFrom(const ViewerOptions& options, PreviewWidget* preview);
+
+void dumpBrowserListForTesting(FileBrowserWindow* window, const QString& output);
+void rapidSwitchSetFile(PreviewWidget* preview, FileBrowserWindow* browser, const QString& path, int index);
+void previewScrollForTesting(PreviewWidget* preview, int x, int y);
+void previewZoomForTesting(PreviewWidget* preview, bool fitWidth, bool fitPage, int zoomInSteps, int zoomOutSteps);
+void resizeWindowForTesting(QWidget* window, const QSize& size);
+void pdfSelectTextForTesting(const PdfSelectionRequest& request);
+void pdfProbeForTesting(const PdfProbeRequest& request);
+
+// The probe output: "outline=<n>" and one "link@page,x,y=<target>" line per point.
+QString pdfProbeText(int outlineCount, const QList<PdfProbePoint>& points, const QStringList& targets);

@@ -1,0 +1,168 @@
+// End-to-end runs of the real viewer: the settings program started with
+// "--viewer" (or a file argument) on fixture files made here.
+
+#include "core/settings_store.h"
+#include "tests/support/test_environment.h"
+#include "tests/viewer/viewer_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using viewer_test::runViewer;
+
+class ViewerProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { folder_ = glimra_test::makeTempDir(QStringLiteral("program")); }
+    QString file(const QString& name, const QByteArray& bytes) { return glimra_test::writeFile(folder_ + '/' + name, bytes); }
+    QString folder_;
+};
+
+struct FormatCase {
+    const char* name;
+    QByteArray bytes;
+    const char* contentFormat;
+    bool overrides;
+    const char* renderer;
+};
+
+TEST_F(ViewerProgramTest, FormatDumpForEveryKindOfFixture)
+{
+    const std::vector<FormatCase> cases = {
+        {"photo.png", viewer_test::pngBytes(16, 8, Qt::green), "unknown", false, "Image"},
+        {"tool.cpp", "int main() { return 0; }\n", "unknown", false, "Code"},
+        {"table.csv", "name,count\nalpha,1\n", "unknown", false, "CSV Spreadsheet"},
+        {"notes.md", "# Notes\n\nSome *text*.\n", "unknown", false, "Markdown"},
+        {"paper.pdf", viewer_test::linkedPdf(), "pdf", false, "PDF"},
+        {"report.docx", viewer_test::linkedPdf(), "pdf", true, "PDF"},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(QString::fromLatin1(c.name), c.bytes);
+        const auto run = runViewer({QStringLiteral("--file"), path, QStringLiteral("--dump-format")});
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        const QJsonObject report = viewer_test::parseObject(run.out);
+        EXPECT_EQ(report.value("file").toString(), path);
+        EXPECT_EQ(report.value("contentFormat").toString(), QLatin1String(c.contentFormat));
+        EXPECT_EQ(report.value("contentOverridesSuffix").toBool(), c.overrides);
+        EXPECT_EQ(report.value("renderer").toString(), QLatin1String(c.renderer));
+    }
+
+    // Unreadable head: an io error, and the suffix's format as the content's.
+    const QString locked = viewer_test::unreadableFile(folder_ + QStringLiteral("/locked.csv"));
+    const auto run = viewer_test::runProgram({locked, QStringLiteral("--dump-format"), QStringLiteral("-")});
+    EXPECT_EQ(run.exitCode, 0);
+    const QJsonObject report = viewer_test::parseObject(run.out);
+    EXPECT_EQ(report.value("errorCode").toString(), QStringLiteral("io"));
+    EXPECT_EQ(report.value("contentFormat").toString(), QStringLiteral("csv"));
+}
+
+TEST_F(ViewerProgramTest, FormatReportOnStandardOutputIsUtf8)
+{
+    const QString path = file(QStringLiteral("tabelle \u00e4\u4e2d.csv"), "a,b\n");
+    QProcessEnvironment cLocale;
+    cLocale.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    cLocale.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    const auto run = runViewer({QStringLiteral("--file"), path, QStringLiteral("--dump-format")}, cLocale);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(run.out.contains(path.toUtf8())) << run.out.constData();
+}
+
+TEST_F(ViewerProgramTest, DumpFailuresExitWithTwo)
+{
+    const QString input = file(QStringLiteral("a.csv"), "1\n");
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        QByteArray message;
+    };
+    const std::vector<Case> cases = {
+        {"write fails after open", {"--file", input, "--dump-format", "/dev/full"}, "--dump-format: cannot write /dev/full"},
+        {"no file", {"--dump-format"}, "--dump-format requires --file"},
+        {"missing file", {"--file", "none.csv", "--dump-format"}, "--dump-format: file not found: none.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = runViewer(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.constData();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST_F(ViewerProgramTest, ADumpRunsInsteadOfTheWindow)
+{
+    const QString input = file(QStringLiteral("old.doc"), "not a compound file");
+    const QString shot = folder_ + QStringLiteral("/shot.png");
+    const QString model = folder_ + QStringLiteral("/model.json");
+    const auto run = runViewer({"--file", input, "--dump-model", model, "--dump-format", "--screenshot", shot,
+                                "--preview-only"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(QFile::exists(model));
+    EXPECT_FALSE(QFile::exists(shot));
+    EXPECT_TRUE(viewer_test::logLines(run.pid).filter(QStringLiteral("window.show")).isEmpty());
+}
+
+TEST_F(ViewerProgramTest, BrowserWindowOpensOnTheFile)
+{
+    const QString pdf = file(QStringLiteral("paper.pdf"), viewer_test::linkedPdf());
+    file(QStringLiteral("other.txt"), "x");
+    const QString shot = folder_ + QStringLiteral("/out/shot.png");
+    const QString list = folder_ + QStringLiteral("/out/list.txt");
+    const auto run = runViewer({"--file", pdf, "--screenshot", shot, "--screenshot-delay", "1500",
+                                "--dump-browser-list", list});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const QStringList log = viewer_test::logLines(run.pid);
+    EXPECT_EQ(log.filter(QStringLiteral("FileBrowser.previewFile begin size=%1 suffix=pdf")
+                             .arg(QFileInfo(pdf).size())).size(), 1);
+    EXPECT_EQ(log.filter(QStringLiteral("FileBrowser.previewFile ")).filter(QStringLiteral("path=") + pdf).size(), 1);
+    EXPECT_FALSE(log.filter(QStringLiteral("main.total")).isEmpty());
+    QFile listed(list);
+    ASSERT_TRUE(listed.open(QIODevice::ReadOnly));
+    const QByteArray names = listed.readAll();
+    EXPECT_TRUE(names.contains("paper.pdf"));
+    EXPECT_TRUE(names.contains("other.txt"));
+    EXPECT_FALSE(QImage(shot).isNull());
+    EXPECT_EQ(openSettings().value(QLatin1String(settings_keys::kLastBrowserPath)).toString(), folder_);
+}
+
+TEST_F(ViewerProgramTest, ScreenshotThatCannotBeSavedFails)
+{
+    const QString input = file(QStringLiteral("a.txt"), "text\n");
+    const QString shot = input + QStringLiteral("/shot.png");
+    const auto run = runViewer({"--file", input, "--preview-only", "--screenshot", shot, "--screenshot-delay", "100"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(("--screenshot: cannot write " + shot).toUtf8())) << run.err.constData();
+}
+
+TEST_F(ViewerProgramTest, DebugShellOpensTheFirstRapidSwitchFile)
+{
+    const QString a = file(QStringLiteral("a.txt"), "alpha\n");
+    const QString b = file(QStringLiteral("b.csv"), "1,2\n");
+    const auto run = runViewer({"--preview-only", "--rapid-switch", a + ";" + b, "--rapid-switch-interval", "10",
+                                "--screenshot", folder_ + "/s.png", "--screenshot-delay", "400"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const QStringList log = viewer_test::logLines(run.pid);
+    EXPECT_EQ(log.filter(QStringLiteral("rapidSwitch schedule files=2 interval=10")).size(), 1);
+    EXPECT_EQ(log.filter(QStringLiteral("rapidSwitch setFile index=0 size=6 suffix=txt path=") + a).size(), 1);
+    EXPECT_EQ(log.filter(QStringLiteral("rapidSwitch setFile index=1 size=4 suffix=csv path=") + b).size(), 1);
+    EXPECT_FALSE(log.filter(QStringLiteral("preview.setFile")).isEmpty());
+}
+
+TEST_F(ViewerProgramTest, OfficePageFolderWithAnotherFormatQuitsAfterThreeSeconds)
+{
+    const QString pdf = file(QStringLiteral("paper.pdf"), viewer_test::linkedPdf());
+    const auto run = runViewer({"--file", pdf, "--preview-only", "--dump-office-pages", folder_ + "/pages"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_FALSE(viewer_test::logLines(run.pid).filter(QStringLiteral("window.show")).isEmpty());
+}
+
+} // namespace

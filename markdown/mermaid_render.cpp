@@ -270,6 +270,15 @@ MermaidLayout layoutMermaid(const MermaidGraph& graph, double ratio)
 
     layout.width = widest;
     layout.height = depth;
+    // A back or sideways edge detours beside its ends; without room for it
+    // the detour of a node at the row's end would fall off the picture.
+    bool detours = false;
+    for (const MermaidEdge& edge : graph.edges) {
+        if (edge.from != edge.to && layers[index.at(edge.to)] <= layers[index.at(edge.from)])
+            detours = true;
+    }
+    if (detours)
+        layout.width += kDetour;
     if (graph.horizontal) {
         for (MermaidNodeLayout& record : layout.nodes) {
             std::swap(record.x, record.y);
@@ -295,7 +304,8 @@ QImage renderMermaid(const QString& text, const QColor& textColor, const QColor&
     if (!markdown::generatedImageSizeAllowed(pixelWidth, pixelHeight))
         return QImage();
     const QImage measuring = measuringImage(ratio);
-    QImage image(int(pixelWidth), int(pixelHeight), QImage::Format_ARGB32);
+    // Painted premultiplied (translucent text blends wrongly into ARGB32).
+    QImage image(int(pixelWidth), int(pixelHeight), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return QImage();
     image.setDotsPerMeterX(measuring.dotsPerMeterX());
@@ -330,5 +340,5 @@ QImage renderMermaid(const QString& text, const QColor& textColor, const QColor&
         painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, record.node->label);
     }
     painter.end();
-    return image;
+    return image.convertToFormat(QImage::Format_ARGB32);
 }

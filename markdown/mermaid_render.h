@@ -21,7 +21,7 @@ struct MermaidNodeLayout {
 
 struct MermaidLayout {
     std::vector<MermaidNodeLayout> nodes; // in node order
-    double width = 0;                     // canvas without the margins
+    double width = 0;  // canvas without the margins, with room for detours
     double height = 0;
 };
 

@@ -110,13 +110,13 @@ public:
 
 private:
     QChar peek() const;
-    bool atEnd() const { return pos_ >= source_->size(); }
+    bool atEnd() const { return pos_ >= source_.size(); }
     void readScript(HBox& box, QChar kind);
     BoxPtr parseCommandBody();
 
     class Nesting;
 
-    const QString* source_;
+    QString source_; // shared copy, so a temporary source cannot dangle
     const RenderContext* context_;
     double size_;
     int pos_ = 0;

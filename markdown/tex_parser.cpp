@@ -64,7 +64,7 @@ public:
     {
         if (++parser_.depth_ > markdown::kMaxTexNesting) {
             parser_.tooDeep_ = true;
-            parser_.pos_ = parser_.source_->size();
+            parser_.pos_ = parser_.source_.size();
         }
     }
     ~Nesting() { --parser_.depth_; }
@@ -98,13 +98,13 @@ bool isLargeOperator(const QString& name)
 } // namespace
 
 Parser::Parser(const QString& source, const RenderContext& context, double size)
-    : source_(&source), context_(&context), size_(size)
+    : source_(source), context_(&context), size_(size)
 {
 }
 
 QChar Parser::peek() const
 {
-    return atEnd() ? QChar(0) : source_->at(pos_);
+    return atEnd() ? QChar(0) : source_.at(pos_);
 }
 
 // One character as shown: a surrogate pair stays together, since half of one
@@ -129,7 +129,7 @@ static bool isLetterText(const QString& text)
 
 void Parser::skipSpaces()
 {
-    while (!atEnd() && source_->at(pos_) == QLatin1Char(' '))
+    while (!atEnd() && source_.at(pos_) == QLatin1Char(' '))
         ++pos_;
 }
 
@@ -149,7 +149,7 @@ std::unique_ptr<HBox> Parser::parseSequence(bool closeOnBrace)
     Nesting nesting(*this);
     auto box = emptyBox();
     while (!atEnd()) {
-        const QChar c = source_->at(pos_);
+        const QChar c = source_.at(pos_);
         if (c == QLatin1Char('}')) {
             if (closeOnBrace)
                 ++pos_;
@@ -168,7 +168,7 @@ std::unique_ptr<HBox> Parser::parseSequence(bool closeOnBrace)
         } else if (c == QLatin1Char(' ')) {
             ++pos_;
         } else {
-            const QString text = takeCharacter(*source_, &pos_);
+            const QString text = takeCharacter(source_, &pos_);
             box->children.push_back(makeText(text, isLetterText(text), false, 1.0));
         }
     }
@@ -191,7 +191,7 @@ void Parser::readScript(HBox& box, QChar kind)
     } else if (peek() == QLatin1Char('\\')) {
         script = parseCommand();
     } else {
-        const QString text = takeCharacter(*source_, &pos_);
+        const QString text = takeCharacter(source_, &pos_);
         script = makeText(text, isLetterText(text), false, 1.0);
     }
     size_ = outerSize;
@@ -219,14 +219,14 @@ BoxPtr Parser::parseAtom()
     skipSpaces();
     if (atEnd())
         return emptyBox();
-    const QChar c = source_->at(pos_);
+    const QChar c = source_.at(pos_);
     if (c == QLatin1Char('{')) {
         ++pos_;
         return parseSequence(true);
     }
     if (c == QLatin1Char('\\'))
         return parseCommand();
-    const QString text = takeCharacter(*source_, &pos_);
+    const QString text = takeCharacter(source_, &pos_);
     return makeText(text, isLetterText(text), false, 1.0);
 }
 
@@ -238,8 +238,8 @@ BoxPtr Parser::parseCommand()
     ++pos_; // the backslash
     if (atEnd())
         return emptyBox();
-    if (!source_->at(pos_).isLetter()) {
-        const QString text = takeCharacter(*source_, &pos_);
+    if (!source_.at(pos_).isLetter()) {
+        const QString text = takeCharacter(source_, &pos_);
         if (text == QLatin1String(","))
             return space(0.17 * size_);
         if (text == QLatin1String(";") || text == QLatin1String(":"))
@@ -254,9 +254,9 @@ BoxPtr Parser::parseCommand()
 BoxPtr Parser::parseCommandBody()
 {
     const int nameStart = pos_;
-    while (!atEnd() && source_->at(pos_).isLetter())
+    while (!atEnd() && source_.at(pos_).isLetter())
         ++pos_;
-    const QString name = source_->mid(nameStart, pos_ - nameStart);
+    const QString name = source_.mid(nameStart, pos_ - nameStart);
 
     if (name == QLatin1String("frac") || name == QLatin1String("dfrac") || name == QLatin1String("tfrac")) {
         auto box = std::make_unique<FracBox>();
@@ -273,9 +273,9 @@ BoxPtr Parser::parseCommandBody()
         if (peek() == QLatin1Char('[')) {
             ++pos_;
             const int start = pos_;
-            while (!atEnd() && source_->at(pos_) != QLatin1Char(']'))
+            while (!atEnd() && source_.at(pos_) != QLatin1Char(']'))
                 ++pos_;
-            const QString index = source_->mid(start, pos_ - start);
+            const QString index = source_.mid(start, pos_ - start);
             if (!atEnd())
                 ++pos_;
             box->index = makeText(index, false, false, 0.55);
@@ -292,7 +292,7 @@ BoxPtr Parser::parseCommandBody()
             ++pos_;
             int depth = 1;
             while (!atEnd()) {
-                const QChar c = source_->at(pos_++);
+                const QChar c = source_.at(pos_++);
                 if (c == QLatin1Char('{')) {
                     ++depth;
                 } else if (c == QLatin1Char('}')) {
@@ -322,15 +322,15 @@ BoxPtr Parser::parseCommandBody()
         if (peek() == QLatin1Char('\\')) {
             ++pos_;
             const int start = pos_;
-            while (!atEnd() && source_->at(pos_).isLetter())
+            while (!atEnd() && source_.at(pos_).isLetter())
                 ++pos_;
-            const QString delimiter = source_->mid(start, pos_ - start);
+            const QString delimiter = source_.mid(start, pos_ - start);
             text = delimiterTable().value(delimiter, delimiter);
         } else {
             // Nothing left to delimit with: show nothing rather than a NUL glyph.
             if (atEnd())
                 return emptyBox();
-            text = takeCharacter(*source_, &pos_);
+            text = takeCharacter(source_, &pos_);
             if (text == QLatin1String("."))
                 return emptyBox();
         }
@@ -382,7 +382,9 @@ QImage renderTex(const QString& texSource, double fontSize, const QColor& color,
     if (!markdown::generatedImageSizeAllowed(width, height))
         return QImage();
 
-    QImage image(int(width), int(height), QImage::Format_ARGB32);
+    // Painted premultiplied: glyphs drawn straight into ARGB32 with a
+    // translucent ink come out darkened.
+    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return QImage();
     image.setDotsPerMeterX(dotsPerMeter);
@@ -393,5 +395,5 @@ QImage renderTex(const QString& texSource, double fontSize, const QColor& color,
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     root->paint(&painter, context, margin, margin + root->ascent);
     painter.end();
-    return image;
+    return image.convertToFormat(QImage::Format_ARGB32);
 }

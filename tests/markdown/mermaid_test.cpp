@@ -1,6 +1,6 @@
 #include "markdown/mermaid_parser.h"
 #include "markdown/mermaid_render.h"
-#include "tests/markdown/qt_printers.h"
+#include "tests/markdown/markdown_test_helpers.h"
 
 #include <QFont>
 #include <QFontMetricsF>

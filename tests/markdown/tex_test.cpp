@@ -1,6 +1,6 @@
 #include "markdown/tex_boxes.h"
 #include "markdown/tex_render.h"
-#include "tests/markdown/qt_printers.h"
+#include "tests/markdown/markdown_test_helpers.h"
 
 #include <QFontMetricsF>
 #include <QImage>

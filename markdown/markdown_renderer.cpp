@@ -1,0 +1,157 @@
+#include "markdown/markdown_renderer.h"
+
+#include "core/log.h"
+#include "core/shared_file_reader.h"
+#include "markdown/html_postprocess.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QPalette>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <md4c-html.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned kParserFlags = MD_FLAG_PERMISSIVEURLAUTOLINKS | MD_FLAG_PERMISSIVEEMAILAUTOLINKS | MD_FLAG_TABLES
+    | MD_FLAG_STRIKETHROUGH | MD_FLAG_PERMISSIVEWWWAUTOLINKS | MD_FLAG_TASKLISTS | MD_FLAG_LATEXMATHSPANS
+    | MD_FLAG_WIKILINKS;
+static_assert(kParserFlags == 0x3F0C, "GitHub dialect plus math spans and wiki links");
+constexpr unsigned kHtmlFlags = MD_HTML_FLAG_SKIP_UTF8_BOM;
+
+constexpr int kDocumentMargin = 24;
+constexpr int kViewportImageInset = 48;
+constexpr int kMinImageWidth = 64;
+constexpr int kMaxImageWidth = 900;
+
+const wchar_t* const kCategory = L"GlimraHost";
+
+void appendChunk(const MD_CHAR* text, MD_SIZE size, void* userdata)
+{
+    if (size > 0)
+        static_cast<QByteArray*>(userdata)->append(text, int(size));
+}
+
+} // namespace
+
+namespace markdown {
+
+QString markdownStyleSheet(const QPalette& palette, const QFont& font)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const bool light = base.lightness() >= 128;
+    const QString codeBackground = light ? QStringLiteral("#f3f5f8") : QStringLiteral("#2d3036");
+    const QString rule = light ? QStringLiteral("#e0e3e7") : QStringLiteral("#3c3f43");
+    const double pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : 10.5;
+    QString family = font.family();
+    if (family.isEmpty())
+        family = QStringLiteral("Helvetica Neue");
+    family.replace(QLatin1Char('\''), QLatin1String("\\'"));
+
+    // The post-processing reads the body font size, the body colour, the pre
+    // background and the first solid border colour back out of this sheet,
+    // so the order of its rules matters.
+    return QStringLiteral(
+               "body{font-family:'%8';font-size:%7pt;background:%1;color:%2;line-height:1.55;margin:0;padding:0;}"
+               "h1{font-size:2em;margin:.35em 0 .65em;color:%2;border-bottom:1px solid %6;padding-bottom:.25em;}"
+               "h2{font-size:1.55em;margin:1em 0 .55em;color:%2;border-bottom:1px solid %6;padding-bottom:.2em;}"
+               "h3{font-size:1.28em;margin:1em 0 .45em;color:%2;}h4,h5,h6{margin:.9em 0 .4em;color:%2;}"
+               "p{color:%2;margin:.65em 0;}"
+               "pre{background:%4;color:%2;padding:12px;white-space:pre-wrap;border-radius:4px;overflow:auto;}"
+               "code{font-family:Menlo,monospace;background:%4;color:%2;padding:1px 4px;border-radius:3px;}"
+               "pre code{background:transparent;padding:0;border-radius:0;}"
+               "blockquote{border-left:4px solid %6;margin:.75em 0;padding:.1em 0 .1em 12px;color:%3;}"
+               "a{color:%5;text-decoration:none;}ul,ol{padding-left:24px;color:%2;}li{margin:.25em 0;}"
+               "table{border-collapse:collapse;margin:.8em 0;}th,td{border:1px solid %6;padding:4px 8px;}"
+               "th{background:%4;font-weight:600;}hr{border:0;border-top:1px solid %6;margin:1.25em 0;}"
+               "img{max-width:100%;}")
+        .arg(base.name(), palette.color(QPalette::Text).name(), palette.color(QPalette::PlaceholderText).name(),
+             codeBackground, palette.color(QPalette::Link).name(), rule, QString::number(pointSize, 'f', 1), family);
+}
+
+int imageWidthLimit(int viewportWidth)
+{
+    return std::clamp(viewportWidth - kViewportImageInset, kMinImageWidth, kMaxImageWidth);
+}
+
+} // namespace markdown
+
+QString MarkdownRenderer::name() const
+{
+    static const QString name = QStringLiteral("Markdown");
+    return name;
+}
+
+PreviewTarget MarkdownRenderer::target() const
+{
+    return PreviewTarget::TextBrowser;
+}
+
+bool MarkdownRenderer::renderFile(const QString& path, QTextBrowser& view, QString* error)
+{
+    return renderFile(path, view, nullptr, error);
+}
+
+bool MarkdownRenderer::renderFile(const QString& path, QTextBrowser& view, QString* markdownOut, QString* error)
+{
+    TraceSpan span(kCategory, L"MarkdownRenderer.renderFile");
+    QString text;
+    {
+        TraceSpan readSpan(kCategory, L"MarkdownRenderer.readFile", QStringLiteral("path=") + path);
+        if (!SharedFileReader::readText(path, &text, error))
+            return false;
+    }
+    const QString baseFolder = QFileInfo(path).absolutePath();
+    // A file in the root folder already has its '/'; "//" would name a host.
+    const QUrl baseUrl =
+        QUrl::fromLocalFile(baseFolder.endsWith(QLatin1Char('/')) ? baseFolder : baseFolder + QLatin1Char('/'));
+    const bool shown = setHtml(text, baseUrl, view, error);
+    if (shown && markdownOut)
+        *markdownOut = embedLocalImages(text, baseFolder);
+    return shown;
+}
+
+bool MarkdownRenderer::setHtml(const QString& markdown, const QUrl& baseUrl, QTextEdit& view, QString* error)
+{
+    const QString css = markdown::markdownStyleSheet(view.palette(), view.font());
+    const int maxImageWidth = markdown::imageWidthLimit(view.viewport()->width());
+    const QString html = markdownToHtml(markdown, css, baseUrl, maxImageWidth, error);
+    if (html.isEmpty() && error && !error->isEmpty())
+        return false;
+
+    TraceSpan span(kCategory, L"MarkdownRenderer.setHtml", QStringLiteral("htmlChars=") + QString::number(html.size()));
+    QTextDocument* document = view.document();
+    document->setDefaultStyleSheet(css);
+    document->setBaseUrl(baseUrl);
+    view.setHtml(html);
+    document->setDocumentMargin(kDocumentMargin);
+    view.moveCursor(QTextCursor::Start);
+    return true;
+}
+
+QString MarkdownRenderer::markdownToHtml(const QString& markdown, const QString& css, const QUrl& baseUrl,
+                                         int maxImageWidth, QString* error)
+{
+    TraceSpan span(kCategory, L"MarkdownRenderer.markdownToHtml",
+                   QStringLiteral("chars=") + QString::number(markdown.size()));
+    const QByteArray utf8 = markdown.toUtf8();
+    if (utf8.isEmpty())
+        return QStringLiteral("<html><head><style>%1</style></head><body></body></html>").arg(css);
+
+    QByteArray html;
+    html.reserve(utf8.size() + utf8.size() / 4);
+    if (md_html(utf8.constData(), MD_SIZE(utf8.size()), &appendChunk, &html, kParserFlags, kHtmlFlags) != 0) {
+        if (error)
+            *error = tr("md4c failed to render Markdown");
+        return QString();
+    }
+    QString body = QString::fromUtf8(html);
+    body = markdown::renderMathAndDiagrams(body, css);
+    body = markdown::limitLocalImageSizes(body, baseUrl, maxImageWidth);
+    return QStringLiteral("<html><head><meta charset=\"utf-8\"><style>%1</style></head><body>%2</body></html>")
+        .arg(css, body);
+}

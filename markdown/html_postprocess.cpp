@@ -53,6 +53,30 @@ RenderSettings readSettings(const QString& css)
     return settings;
 }
 
+// Whether the text has markup starting with `tag` (which begins with '<').
+// One scan for '<': much cheaper on a long page than a general substring
+// search, above all a case-insensitive one.
+bool containsMarkup(QStringView text, QLatin1String tag, Qt::CaseSensitivity sensitivity)
+{
+    const QChar* chars = text.data();
+    const qsizetype count = text.size() - tag.size();
+    auto lower = [](ushort c) { return c >= 'A' && c <= 'Z' ? ushort(c + 32) : c; };
+    for (qsizetype i = 0; i <= count; ++i) {
+        if (chars[i] != QLatin1Char('<'))
+            continue;
+        qsizetype j = 1;
+        for (; j < tag.size(); ++j) {
+            const ushort c = chars[i + j].unicode();
+            const ushort wanted = uchar(tag.at(j).toLatin1());
+            if ((sensitivity == Qt::CaseSensitive ? c : lower(c)) != wanted)
+                break;
+        }
+        if (j == tag.size())
+            return true;
+    }
+    return false;
+}
+
 // Rebuilds the text with every match replaced by what `replace` returns; a
 // null result keeps the match as it was.
 QString replaceMatches(const QString& html, const QRegularExpression& expression,
@@ -172,8 +196,9 @@ QString removeHtmlAttribute(const QString& text, const QString& name)
 
 QString renderMathAndDiagrams(const QString& html, const QString& css)
 {
-    const bool hasMath = html.contains(QLatin1String("<x-equation"));
-    const bool hasDiagrams = html.contains(QLatin1String("<code class=\"language-mermaid\">"));
+    const bool hasMath = containsMarkup(html, QLatin1String("<x-equation"), Qt::CaseSensitive);
+    const bool hasDiagrams =
+        containsMarkup(html, QLatin1String("<code class=\"language-mermaid\">"), Qt::CaseSensitive);
     if (!hasMath && !hasDiagrams)
         return html;
     const RenderSettings settings = readSettings(css);
@@ -270,7 +295,7 @@ QString limitImageTag(const QString& tag, const QUrl& localUrl, int maxWidth)
 
 QString limitLocalImageSizes(const QString& html, const QUrl& baseUrl, int maxWidth)
 {
-    if (maxWidth <= 0 || !html.contains(QLatin1String("<img"), Qt::CaseInsensitive))
+    if (maxWidth <= 0 || !containsMarkup(html, QLatin1String("<img"), Qt::CaseInsensitive))
         return html;
     static const QRegularExpression imageTag(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
     return replaceMatches(html, imageTag, [&](const QRegularExpressionMatch& match) {

@@ -14,6 +14,9 @@
 #include <QTextImageFormat>
 
 #include <gtest/gtest.h>
+#include <md4c-html.h>
+
+#include <string>
 
 using namespace markdown_test;
 
@@ -108,6 +111,26 @@ TEST(MarkdownToHtml, WrapsTheBodyInThePage)
                              "<body><h1>Hi %1</h1>\n</body></html>"));
 }
 
+TEST(MarkdownToHtml, PageIsMd4cOutputDecodedAndWrapped)
+{
+    // Characters of every UTF-8 length, entities md4c decodes (U+0000 becomes
+    // U+FFFD) and text long enough for many output chunks.
+    const QString markdown = QStringLiteral("# \u00e9t\u00e9 \u4e2d\u6587 \U0001F600\n\n&#128512; &#0; &amp; &lt;b&gt; "
+                                            "*\u00fcber* `\u00e7a`\n\n")
+                                 .repeated(300);
+    const QByteArray utf8 = markdown.toUtf8();
+    std::string html;
+    ASSERT_EQ(md_html(
+                  utf8.constData(), MD_SIZE(utf8.size()),
+                  [](const MD_CHAR* text, MD_SIZE size, void* out) { static_cast<std::string*>(out)->append(text, size); },
+                  &html, 0x3F0C, MD_HTML_FLAG_SKIP_UTF8_BOM),
+              0);
+    const QString css = QStringLiteral("p{margin:0;}");
+    EXPECT_EQ(MarkdownRenderer::markdownToHtml(markdown, css, QUrl(), 900, nullptr),
+              QStringLiteral("<html><head><meta charset=\"utf-8\"><style>%1</style></head><body>%2</body></html>")
+                  .arg(css, QString::fromUtf8(html.data(), int(html.size()))));
+}
+
 TEST(MarkdownToHtml, CommonDocumentsRenderWithoutLoss)
 {
     const QString markdown = QStringLiteral(
@@ -135,6 +158,24 @@ TEST(MarkdownToHtml, CommonDocumentsRenderWithoutLoss)
     EXPECT_FALSE(html.contains(QLatin1String("x-equation")));
     EXPECT_FALSE(html.contains(QLatin1String("language-mermaid")));
     EXPECT_EQ(html.count(QLatin1String("<img ")), 3);
+}
+
+TEST(MarkdownToHtml, LargeDocumentWithManyEquationsAndDiagrams)
+{
+    const QString filler = QStringLiteral("Some running text with *emphasis* and a [link](https://example.org).\n\n");
+    QString markdown;
+    for (int n = 0; n < 200; ++n) {
+        markdown += filler.repeated(72);
+        markdown += n % 2 ? QStringLiteral("$$\\frac{a_%1}{b} + \\sqrt{x}$$\n\n").arg(n)
+                          : QStringLiteral("Inline $x_%1^2$ here.\n\n").arg(n);
+        if (n % 10 == 0)
+            markdown += QStringLiteral("```mermaid\ngraph TD\nA[%1] --> B{b}\nB --> A\n```\n\n").arg(n);
+    }
+    ASSERT_GT(markdown.toUtf8().size(), 1000 * 1000);
+    const QString html = toHtml(markdown);
+    EXPECT_EQ(html.count(QLatin1String("<img src=\"data:image/png;base64,")), 220);
+    EXPECT_FALSE(html.contains(QLatin1String("<x-equation")));
+    EXPECT_FALSE(html.contains(QLatin1String("language-mermaid")));
 }
 
 TEST(MarkdownToHtml, LocalPicturesAreCapped)

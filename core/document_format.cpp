@@ -78,6 +78,25 @@ bool isZip(const QByteArray& head)
     return (a == 3 && b == 4) || (a == 5 && b == 6) || (a == 7 && b == 8);
 }
 
+// memmem scans far faster than QByteArray's generic search on 256 KiB heads.
+const char* findBytes(const QByteArray& haystack, std::int64_t from, const char* needle, std::size_t length)
+{
+    if (from < 0 || from >= haystack.size())
+        return nullptr;
+    return static_cast<const char*>(
+        ::memmem(haystack.constData() + from, std::size_t(haystack.size() - from), needle, length));
+}
+
+bool containsBytes(const QByteArray& haystack, const QByteArray& needle)
+{
+    return findBytes(haystack, 0, needle.constData(), std::size_t(needle.size())) != nullptr;
+}
+
+bool containsText(const QByteArray& haystack, const char* needle)
+{
+    return findBytes(haystack, 0, needle, std::strlen(needle)) != nullptr;
+}
+
 QByteArray utf16le(const char* ascii)
 {
     QByteArray out;
@@ -101,7 +120,7 @@ DocumentFormat classifyCompoundFile(const QByteArray& bytes)
         {"Book", DocumentFormat::Xls},
     };
     for (const Stream& stream : streams) {
-        if (bytes.contains(utf16le(stream.name)))
+        if (containsBytes(bytes, utf16le(stream.name)))
             return stream.format;
     }
     return DocumentFormat::Unknown;
@@ -119,9 +138,8 @@ std::uint32_t readLittleEndian(const QByteArray& bytes, std::int64_t at, int wid
 
 std::int64_t findLocalHeader(const QByteArray& bytes, std::int64_t from)
 {
-    if (from >= bytes.size())
-        return -1;
-    return bytes.indexOf(QByteArray::fromRawData(kLocalHeaderMagic, 4), int(from));
+    const char* found = findBytes(bytes, from, kLocalHeaderMagic, sizeof kLocalHeaderMagic);
+    return found ? std::int64_t(found - bytes.constData()) : -1;
 }
 
 // Entry names from the local file headers inside the scanned bytes; the
@@ -177,19 +195,19 @@ DocumentFormat classifyPackage(const QByteArray& bytes)
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
     }
-    if (lower.contains("application/epub+zip") || names.contains(QByteArray("META-INF/container.xml")))
+    if (containsText(lower, "application/epub+zip") || names.contains(QByteArray("META-INF/container.xml")))
         return DocumentFormat::Epub;
-    if (lower.contains("application/vnd.oasis.opendocument.text"))
+    if (containsText(lower, "application/vnd.oasis.opendocument.text"))
         return DocumentFormat::Odt;
-    if (lower.contains("application/vnd.oasis.opendocument.spreadsheet"))
+    if (containsText(lower, "application/vnd.oasis.opendocument.spreadsheet"))
         return DocumentFormat::Ods;
-    if (lower.contains("application/vnd.oasis.opendocument.presentation"))
+    if (containsText(lower, "application/vnd.oasis.opendocument.presentation"))
         return DocumentFormat::Odp;
-    if (anyNameStartsWith(names, "word/") || lower.contains("wordprocessingml"))
+    if (anyNameStartsWith(names, "word/") || containsText(lower, "wordprocessingml"))
         return DocumentFormat::Docx;
-    if (anyNameStartsWith(names, "ppt/") || lower.contains("presentationml"))
+    if (anyNameStartsWith(names, "ppt/") || containsText(lower, "presentationml"))
         return DocumentFormat::Pptx;
-    if (anyNameStartsWith(names, "xl/") || lower.contains("spreadsheetml"))
+    if (anyNameStartsWith(names, "xl/") || containsText(lower, "spreadsheetml"))
         return DocumentFormat::Xlsx;
     return DocumentFormat::Unknown;
 }

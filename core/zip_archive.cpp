@@ -13,7 +13,6 @@ namespace {
 // Deflate cannot expand data by more than about 1032 to 1, so a declared size
 // beyond that bound is a lie and is not reserved up front.
 constexpr std::uint64_t kMaxDeflateRatio = 1032;
-constexpr std::uint64_t kMaxDeclaredEntryBytes = 2147483647ull; // largest entry the callers' arrays hold
 
 QString tr(const char* text)
 {
@@ -355,5 +354,5 @@ bool ZipArchive::statEntry(const QString& name, ZipEntryStat* out) const
     if (out)
         *out = st;
     return !st.encrypted && (st.method == ZIP_CM_STORE || st.method == ZIP_CM_DEFLATE) && !st.directory
-        && st.uncompressedSize > 0 && st.uncompressedSize <= std::min(kMaxEntryBytes, kMaxDeclaredEntryBytes);
+        && st.uncompressedSize > 0 && st.uncompressedSize <= kMaxEntryBytes;
 }

@@ -1,4 +1,6 @@
+#include "core/renderer_registry.h"
 #include "markdown/markdown_renderer.h"
+#include "renderers/install_renderers.h"
 #include "tests/markdown/markdown_test_helpers.h"
 
 #include <QFile>
@@ -259,4 +261,18 @@ TEST_F(MarkdownRendererView, SetHtmlShowsAnyText)
     ASSERT_TRUE(MarkdownRenderer::setHtml(QStringLiteral("**bold** $x^2$"), QUrl(), view, &error));
     EXPECT_TRUE(view.toPlainText().startsWith(QLatin1String("bold ")));
     EXPECT_EQ(imageWidths(*view.document()).size(), 1);
+}
+
+TEST(MarkdownRendererRegistration, MarkdownSuffixesReachTheRenderer)
+{
+    installGlimraRenderers();
+    const RendererRegistry registry;
+    const QString folder = glimra_test::makeTempDir(QStringLiteral("registry"));
+    for (const char* name : {"README.md", "notes.MARKDOWN"}) {
+        const QString path = glimra_test::writeFile(folder + QLatin1Char('/') + QLatin1String(name), "# Hi\n");
+        const IRenderer* found = registry.rendererForFile(path);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_EQ(found->name(), QStringLiteral("Markdown")) << name;
+        EXPECT_EQ(found->target(), PreviewTarget::TextBrowser) << name;
+    }
 }

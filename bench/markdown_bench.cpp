@@ -49,7 +49,8 @@ QString mathDocument()
         if (n % 2 == 0)
             text += QStringLiteral("Inline $a_%1^2 + b^2 = \\sqrt{c_{%1}}$ in running text.\n\n").arg(n);
         else
-            text += QStringLiteral("$$\\sum_{i=1}^{%1} \\frac{\\alpha_i}{1+x^2} \\leq \\int_0^\\infty e^{-t} dt$$\n\n").arg(n);
+            text += QStringLiteral("$$\\sum_{i=1}^{%1} \\frac{\\alpha_i}{1+x^2} \\leq \\int_0^\\infty e^{-t} dt$$\n\n")
+                        .arg(n);
         if (n % 10 == 0) {
             text += QStringLiteral("```mermaid\ngraph TD\nA[Start %1] --> B{Check}\nB -->|yes| C(Work)\n"
                                    "B -- no --> D([Stop])\nC --> E((Done))\nE -.-> A\n```\n\n")

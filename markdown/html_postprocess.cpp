@@ -203,14 +203,16 @@ QString renderMathAndDiagrams(const QString& html, const QString& css)
         return html;
     const RenderSettings settings = readSettings(css);
     int equations = 0;
+    int texChars = 0;
     int diagrams = 0;
     QString out = html;
 
     auto typeset = [&](const QString& escaped, bool display) {
-        if (++equations > kMaxEquationImagesPerPage)
+        const QString tex = htmlUnescape(escaped);
+        texChars += std::min(tex.size(), kMaxTexSourceChars + 1);
+        if (++equations > kMaxEquationImagesPerPage || texChars > kMaxTexCharsPerPage)
             return QString();
-        const QImage image = renderTex(htmlUnescape(escaped), settings.fontSize, settings.textColor, display,
-                                       kPictureRatio);
+        const QImage image = renderTex(tex, settings.fontSize, settings.textColor, display, kPictureRatio);
         if (image.isNull())
             return QString();
         const QString tag = pngImageTag(image, kPictureRatio);
@@ -297,7 +299,8 @@ QString limitLocalImageSizes(const QString& html, const QUrl& baseUrl, int maxWi
 {
     if (maxWidth <= 0 || !containsMarkup(html, QLatin1String("<img"), Qt::CaseInsensitive))
         return html;
-    static const QRegularExpression imageTag(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression imageTag(QStringLiteral("<img\\b[^>]*>"),
+                                             QRegularExpression::CaseInsensitiveOption);
     return replaceMatches(html, imageTag, [&](const QRegularExpressionMatch& match) {
         const QString tag = match.captured(0);
         const QString source = decodeAttributeValue(htmlAttributeValue(tag, QStringLiteral("src")));

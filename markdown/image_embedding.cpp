@@ -1,4 +1,5 @@
 #include "markdown/image_embedding.h"
+#include "markdown/markdown_dialect.h"
 
 #include "core/shared_file_reader.h"
 #include "markdown/markdown_renderer.h"
@@ -13,8 +14,6 @@
 #include <QSvgRenderer>
 #include <QUrl>
 
-#include <md4c.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -26,10 +25,6 @@ constexpr int kSvgFallbackWidth = 640;
 constexpr int kSvgFallbackHeight = 360;
 constexpr int kSvgMaxSide = 1600;
 
-// Parser flags of the rendered page, so that code is recognised alike.
-constexpr unsigned kParserFlags = MD_FLAG_PERMISSIVEURLAUTOLINKS | MD_FLAG_PERMISSIVEEMAILAUTOLINKS | MD_FLAG_TABLES
-    | MD_FLAG_STRIKETHROUGH | MD_FLAG_PERMISSIVEWWWAUTOLINKS | MD_FLAG_TASKLISTS | MD_FLAG_LATEXMATHSPANS
-    | MD_FLAG_WIKILINKS;
 
 // UTF-8 of a text plus a sparse table back to UTF-16 positions.
 class Utf8Text {

@@ -12,8 +12,11 @@ namespace markdown {
 // deeper formulas ("{{{{...", "\frac\frac\frac...") stay as text instead of
 // exhausting the stack.
 constexpr int kMaxTexNesting = 128;
-// Every character of a formula becomes a measured text box.
-constexpr int kMaxTexSourceChars = 16384;
+// Every character of a formula becomes a measured text box (a few
+// microseconds each); a formula this long would not fit the widest picture.
+constexpr int kMaxTexSourceChars = 4096;
+// Formula characters typeset per page, all equations together.
+constexpr int kMaxTexCharsPerPage = 256 * 1024;
 
 // Bracket and label searches in a Mermaid statement scan to its end, so a
 // long unclosed line costs time quadratic in its length.

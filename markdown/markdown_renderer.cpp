@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/shared_file_reader.h"
 #include "markdown/html_postprocess.h"
+#include "markdown/markdown_dialect.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -20,10 +21,6 @@
 
 namespace {
 
-constexpr unsigned kParserFlags = MD_FLAG_PERMISSIVEURLAUTOLINKS | MD_FLAG_PERMISSIVEEMAILAUTOLINKS | MD_FLAG_TABLES
-    | MD_FLAG_STRIKETHROUGH | MD_FLAG_PERMISSIVEWWWAUTOLINKS | MD_FLAG_TASKLISTS | MD_FLAG_LATEXMATHSPANS
-    | MD_FLAG_WIKILINKS;
-static_assert(kParserFlags == 0x3F0C, "GitHub dialect plus math spans and wiki links");
 constexpr unsigned kHtmlFlags = MD_HTML_FLAG_SKIP_UTF8_BOM;
 
 constexpr int kDocumentMargin = 24;
@@ -214,7 +211,9 @@ QString MarkdownRenderer::markdownToHtml(const QString& markdown, const QString&
     // md4c hands over many small chunks; std::string appends them cheaply.
     std::string html;
     html.reserve(std::size_t(utf8.size()) + std::size_t(utf8.size()) / 2);
-    if (md_html(utf8.constData(), MD_SIZE(utf8.size()), &appendChunk, &html, kParserFlags, kHtmlFlags) != 0) {
+    const int result =
+        md_html(utf8.constData(), MD_SIZE(utf8.size()), &appendChunk, &html, markdown::kParserFlags, kHtmlFlags);
+    if (result != 0) {
         if (error)
             *error = tr("md4c failed to render Markdown");
         return QString();

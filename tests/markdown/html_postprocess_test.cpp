@@ -88,12 +88,20 @@ TEST(RenderMathAndDiagrams, ReplacesEquationsByPlace)
         EXPECT_EQ(renderMathAndDiagrams(c.html, css), c.expected) << qPrintable(c.html);
 }
 
-TEST(RenderMathAndDiagrams, ManyEquationsStopAtThePageLimit)
+TEST(RenderMathAndDiagrams, ManyEquationsStopAtThePageLimits)
 {
     const QString one = QStringLiteral("<x-equation>x</x-equation>");
-    const QString out = renderMathAndDiagrams(one.repeated(kMaxEquationImagesPerPage + 5), QString());
+    QString out = renderMathAndDiagrams(one.repeated(kMaxEquationImagesPerPage + 5), QString());
     EXPECT_EQ(out.count(QLatin1String("<img ")), kMaxEquationImagesPerPage);
     EXPECT_EQ(out.count(one), 5);
+
+    // Long formulas use up the page's typesetting budget sooner.
+    const QString longFormula =
+        QStringLiteral("<x-equation>x%1y</x-equation>").arg(QString(1998, QLatin1Char(' ')));
+    const int fitting = kMaxTexCharsPerPage / 2000;
+    out = renderMathAndDiagrams(longFormula.repeated(fitting + 3), QString());
+    EXPECT_EQ(out.count(QLatin1String("<img ")), fitting);
+    EXPECT_EQ(out.count(longFormula), 3);
 }
 
 TEST(HtmlHelpers, TagsEscapesAndAttributes)
@@ -162,12 +170,14 @@ TEST_F(LimitLocalImages, CapsWideLocalPictures)
         {"<img src=\"data:image/png;base64,AAAA\">", "<img src=\"data:image/png;base64,AAAA\">"},
         {"<img src=\"missing.png\">", "<img src=\"missing.png\">"},
         {"<img alt=\"no source\">", "<img alt=\"no source\">"},
-        {"<p>a</p><img src=\"w1000.png\"><p>b</p>", "<p>a</p><img src=\"w1000.png\" width=\"500\" height=\"50\" /><p>b</p>"},
+        {"<p>a</p><img src=\"w1000.png\"><p>b</p>",
+         "<p>a</p><img src=\"w1000.png\" width=\"500\" height=\"50\" /><p>b</p>"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(limitLocalImageSizes(QString::fromUtf8(c.html), base, 900), QString::fromUtf8(c.expected)) << c.html;
 
-    const QString absolute = QStringLiteral("<img src=\"%1\">").arg(QUrl::fromLocalFile(folder + "/w1000.png").toString());
+    const QString absolute =
+        QStringLiteral("<img src=\"%1\">").arg(QUrl::fromLocalFile(folder + "/w1000.png").toString());
     EXPECT_TRUE(limitLocalImageSizes(absolute, QUrl(), 900).endsWith(QLatin1String("width=\"500\" height=\"50\" />")));
     const QString html = QStringLiteral("<img src=\"w1000.png\">");
     EXPECT_EQ(limitLocalImageSizes(html, base, 0), html);

@@ -122,11 +122,10 @@ TEST(MarkdownToHtml, PageIsMd4cOutputDecodedAndWrapped)
                                  .repeated(300);
     const QByteArray utf8 = markdown.toUtf8();
     std::string html;
-    ASSERT_EQ(md_html(
-                  utf8.constData(), MD_SIZE(utf8.size()),
-                  [](const MD_CHAR* text, MD_SIZE size, void* out) { static_cast<std::string*>(out)->append(text, size); },
-                  &html, 0x3F0C, MD_HTML_FLAG_SKIP_UTF8_BOM),
-              0);
+    auto append = [](const MD_CHAR* text, MD_SIZE size, void* out) {
+        static_cast<std::string*>(out)->append(text, size);
+    };
+    ASSERT_EQ(md_html(utf8.constData(), MD_SIZE(utf8.size()), append, &html, 0x3F0C, MD_HTML_FLAG_SKIP_UTF8_BOM), 0);
     const QString css = QStringLiteral("p{margin:0;}");
     EXPECT_EQ(MarkdownRenderer::markdownToHtml(markdown, css, QUrl(), 900, nullptr),
               QStringLiteral("<html><head><meta charset=\"utf-8\"><style>%1</style></head><body>%2</body></html>")
@@ -232,7 +231,8 @@ TEST_F(MarkdownRendererView, RendersFileIntoTheView)
     const int limit = markdown::imageWidthLimit(view.viewport()->width());
     EXPECT_EQ(imageWidths(*view.document()), QList<double>{double(2000 / ((2000 + limit - 1) / limit))});
     // UTF-8 decoding drops the byte-order mark.
-    EXPECT_TRUE(markdown.startsWith(QStringLiteral("# Title\n\n![p](data:image/png;base64,"))) << qPrintable(markdown.left(20));
+    EXPECT_TRUE(markdown.startsWith(QStringLiteral("# Title\n\n![p](data:image/png;base64,")))
+        << qPrintable(markdown.left(20));
 
     // Without a Markdown output the view is still filled.
     view.clear();

@@ -42,8 +42,8 @@ QString describe(const Box* box)
         return QStringLiteral("-");
     if (auto* text = dynamic_cast<const TextBox*>(box)) {
         return QStringLiteral("T\"%1\"%2%3%4")
-            .arg(text->text, text->italic ? QStringLiteral("i") : QString(), text->bold ? QStringLiteral("b") : QString(),
-                 number(text->size));
+            .arg(text->text, text->italic ? QStringLiteral("i") : QString(),
+                 text->bold ? QStringLiteral("b") : QString(), number(text->size));
     }
     if (auto* hbox = dynamic_cast<const HBox*>(box)) {
         QStringList parts;
@@ -69,13 +69,6 @@ QString parse(const QString& formula)
     const auto root = parser.parseSequence(false);
     return describe(root.get());
 }
-
-double advance(const QString& text, double size, bool italic, double ratio = 2.0)
-{
-    Measuring measuring(ratio);
-    return QFontMetricsF(mathFont(size, italic, false), &measuring.image).horizontalAdvance(text) / ratio;
-}
-
 } // namespace
 
 TEST(TexParser, BuildsTheBoxTreeOfEachConstruct)

@@ -1,7 +1,7 @@
 #include "markdown/image_embedding.h"
-#include "markdown/markdown_dialect.h"
 
 #include "core/shared_file_reader.h"
+#include "markdown/markdown_dialect.h"
 #include "markdown/markdown_renderer.h"
 
 #include <QBuffer>
@@ -24,7 +24,6 @@ namespace {
 constexpr int kSvgFallbackWidth = 640;
 constexpr int kSvgFallbackHeight = 360;
 constexpr int kSvgMaxSide = 1600;
-
 
 // UTF-8 of a text plus a sparse table back to UTF-16 positions.
 class Utf8Text {

@@ -289,6 +289,12 @@ void FakeDocumentService::setSessionId(const QByteArray& id)
     sessionId_ = id;
 }
 
+void FakeDocumentService::setReplyDelay(int ms)
+{
+    QMutexLocker lock(&mutex_);
+    replyDelayMs_ = ms;
+}
+
 void FakeDocumentService::onTool(const QString& name, ToolHandler handler)
 {
     QMutexLocker lock(&mutex_);
@@ -322,14 +328,23 @@ FakeHttpReply FakeDocumentService::answer(const FakeHttpRequest& request)
     ToolHandler handler;
     QByteArray sessionId;
     int callNumber = 0;
+    int delayMs = 0;
     {
         QMutexLocker lock(&mutex_);
         handler = handlers_.value(name);
         sessionId = sessionId_;
+        delayMs = replyDelayMs_;
         callNumber = ++calls_[name];
     }
-    if (handler)
-        return handler(request, callNumber);
+    FakeHttpReply reply = handler ? handler(request, callNumber) : defaultAnswer(request, sessionId);
+    reply.delayMs = qMax(reply.delayMs, delayMs);
+    return reply;
+}
+
+FakeHttpReply FakeDocumentService::defaultAnswer(const FakeHttpRequest& request, const QByteArray& sessionId)
+{
+    const QString method = request.rpcMethod();
+    const QString name = request.toolName();
     if (method == QLatin1String("initialize"))
         return FakeHttpReply::result(request, QJsonObject {{QStringLiteral("protocolVersion"), QStringLiteral("2025-03-26")}},
                                      sessionId);

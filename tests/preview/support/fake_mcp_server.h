@@ -96,6 +96,8 @@ public:
     QString address() const { return server_.address(); }
     // Session id sent on the initialize reply; empty sends none.
     void setSessionId(const QByteArray& id);
+    // Every answer of the service waits this long (a slow service).
+    void setReplyDelay(int ms);
     // Replaces a tool's (or "initialize"'s) answer; callNumber counts from 1.
     void onTool(const QString& name, ToolHandler handler);
 
@@ -104,9 +106,11 @@ public:
 
 private:
     FakeHttpReply answer(const FakeHttpRequest& request);
+    FakeHttpReply defaultAnswer(const FakeHttpRequest& request, const QByteArray& sessionId);
 
     QMutex mutex_;
     QByteArray sessionId_;
+    int replyDelayMs_ = 0;
     QMap<QString, ToolHandler> handlers_;
     QMap<QString, int> calls_;
     FakeMcpServer server_;

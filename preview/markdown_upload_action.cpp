@@ -1,5 +1,7 @@
 #include "preview/markdown_upload_action.h"
 
+#include "core/application_guard.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
@@ -97,13 +99,11 @@ void OtlUploadAction::trigger(const QString& currentPath, const QString& current
         QString error;
         const bool ok = uploader(titleHint, markdown, &result, &error);
         const QString link = result.linkUrl;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [guard, serial, ok, link, error] {
-                if (guard)
-                    guard->handleFinished(serial, ok, link, error);
-            },
-            Qt::QueuedConnection);
+        // Dropped when the application is already gone or going.
+        postToApplication([guard, serial, ok, link, error] {
+            if (guard)
+                guard->handleFinished(serial, ok, link, error);
+        });
     });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();

@@ -677,6 +677,9 @@ int bookmarkDestPage(Document* document, const Bookmark* bookmark)
         return -1;
     const auto* item = reinterpret_cast<const fz_outline*>(bookmark);
     fz_context* ctx = context();
+    // An entry without a destination leads nowhere, whatever location it carries.
+    if (!item->uri || !*item->uri || fz_is_external_link(ctx, item->uri))
+        return -1;
     if (item->page.page >= 0) {
         int number = -1;
         fz_var(number);
@@ -688,9 +691,7 @@ int bookmarkDestPage(Document* document, const Bookmark* bookmark)
         }
         return number;
     }
-    if (item->uri && *item->uri && !fz_is_external_link(ctx, item->uri))
-        return pageNumberOfUri(ctx, document->doc, item->uri);
-    return -1;
+    return pageNumberOfUri(ctx, document->doc, item->uri);
 }
 
 int imageCount(Page* page)

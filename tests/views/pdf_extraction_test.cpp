@@ -133,18 +133,20 @@ TEST(PdfExtractionTest, OutlineTitlesDepthAndBudget)
         cursor = &cursor->children.back();
     }
     std::vector<pdf_fixture::Outline> outline {{QStringLiteral("Überblick ✓"), 1, {}}, {QString(), -1, {}}, deep};
-    OpenDocument d(pdf_fixture::build({pdf_fixture::Page(), pdf_fixture::Page()}, outline));
-    ASSERT_NE(d.doc, nullptr);
-    const auto entries = pdf_page::readOutline(d.doc);
-    ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0].title, QStringLiteral("Überblick ✓"));
-    EXPECT_EQ(entries[0].page, 1);
-    EXPECT_EQ(entries[1].title, QString());
-    EXPECT_EQ(entries[1].page, -1);
-    int levels = 0;
-    for (const auto* e = &entries[2]; e; e = e->children.empty() ? nullptr : &e->children.front())
-        ++levels;
-    EXPECT_EQ(levels, 9);
+    {
+        OpenDocument d(pdf_fixture::build({pdf_fixture::Page(), pdf_fixture::Page()}, outline));
+        ASSERT_NE(d.doc, nullptr);
+        const auto entries = pdf_page::readOutline(d.doc);
+        ASSERT_EQ(entries.size(), 3u);
+        EXPECT_EQ(entries[0].title, QStringLiteral("Überblick ✓"));
+        EXPECT_EQ(entries[0].page, 1);
+        EXPECT_EQ(entries[1].title, QString());
+        EXPECT_EQ(entries[1].page, -1);
+        int levels = 0;
+        for (const auto* e = &entries[2]; e; e = e->children.empty() ? nullptr : &e->children.front())
+            ++levels;
+        EXPECT_EQ(levels, 9);
+    }
 
     std::vector<pdf_fixture::Outline> many(2100, pdf_fixture::Outline {QStringLiteral("x"), 0, {}});
     OpenDocument big(pdf_fixture::build({pdf_fixture::Page()}, many));

@@ -1,6 +1,7 @@
 #include "core/log.h"
 
 #include "platform/known_folders.h"
+#include "platform/log_sink.h"
 
 #include <QByteArray>
 
@@ -85,6 +86,14 @@ bool isDigits(const std::wstring& text, std::size_t from, std::size_t count)
     }
     return true;
 }
+
+void forwardPlatformMessage(const QString& message)
+{
+    writeLog(L"GlimraHost", message);
+}
+
+// Platform code sits below the log writer and reaches it through this sink.
+[[maybe_unused]] const bool platformSinkInstalled = (platform::setLogSink(&forwardPlatformMessage), true);
 
 } // namespace
 

@@ -7,6 +7,36 @@
 // ($GLIMRA_REGISTRY_ROOT, default $XDG_CONFIG_HOME/Glimra/registry), read and
 // written under an flock and replaced atomically, so processes share it safely.
 // Every call returns a Win32 error code.
+//
+// Views and aliases:
+// - HKCU has one view; the view argument is ignored for it.
+// - HKLM has a 64-bit view (View::Default and Wow64_64) and a 32-bit view
+//   (Wow64_32), stored in separate files. "Software\WOW6432Node\..." and
+//   "Software\Classes\WOW6432Node\..." in either view name the 32-bit view's
+//   "Software\..." and "Software\Classes\...". (The alias works on paths; the
+//   64-bit "Software" key does not list "WOW6432Node" among its subkeys.)
+// - HKCR is HKCU\Software\Classes merged over HKLM\Software\Classes (the
+//   32-bit view reads HKCU\Software\Classes\WOW6432Node and the HKLM 32-bit
+//   view). Reads: a value is taken from HKCU when its key there has it, else
+//   from HKLM; values enumerate as the union, HKCU's first, subkeys as the
+//   sorted union. Writes:
+//   to the HKCU key when it exists there, else to the HKLM key when only that
+//   exists, else a new key is created in HKCU. Deletions (keys, trees, values)
+//   remove the HKCU copy when there is one, else the HKLM one.
+//
+// Errors worth knowing:
+// - A hive file that cannot be parsed makes every call on that hive return 13
+//   (ERROR_INVALID_DATA) and is never replaced by a write; it is logged once
+//   through platform::logMessage.
+// - HKLM is read-only when GLIMRA_REGISTRY_HKLM_READONLY=1 is set, as for an
+//   unelevated Windows user: opening for write, creating, setting and deleting
+//   there give 5 (ERROR_ACCESS_DENIED). A hive file or folder the process may
+//   not write gives 5 as well.
+// - A handle whose key was deleted (by any process) gives 1018; a closed or
+//   never-opened handle gives 6.
+// - deleteKey on a key with subkeys gives 5, as RegDeleteKey does.
+// - Subkeys enumerate in case-insensitive name order (as Windows lists them),
+//   values in the order they were first set.
 
 #include <QByteArray>
 #include <QString>
@@ -26,6 +56,7 @@ constexpr long kFileNotFound = 2;       // ERROR_FILE_NOT_FOUND
 constexpr long kAccessDenied = 5;       // ERROR_ACCESS_DENIED
 constexpr long kInvalidHandle = 6;      // ERROR_INVALID_HANDLE
 constexpr long kInvalidData = 13;       // ERROR_INVALID_DATA (a hive file that cannot be parsed)
+constexpr long kWriteFault = 29;        // ERROR_WRITE_FAULT (the hive file could not be written)
 constexpr long kInvalidParameter = 87;  // ERROR_INVALID_PARAMETER
 constexpr long kMoreData = 234;         // ERROR_MORE_DATA
 constexpr long kNoMoreItems = 259;      // ERROR_NO_MORE_ITEMS
@@ -45,7 +76,9 @@ enum class Hive { CurrentUser, LocalMachine, ClassesRoot };
 // Which HKLM view a call sees (KEY_WOW64_64KEY / KEY_WOW64_32KEY). HKCU has one view.
 enum class View { Default, Wow64_64, Wow64_32 };
 
-// Access wanted when opening (KEY_READ / KEY_WRITE semantics).
+// Access wanted when opening (KEY_READ / KEY_WRITE semantics): writes through a
+// Read handle and queries or enumeration through a Write handle give 5.
+// createKey hands out ReadWrite handles.
 enum class Access { Read, Write, ReadWrite };
 
 struct Value {
@@ -62,8 +95,9 @@ struct KeyInfo {
     std::uint32_t maxValueDataBytes = 0;
 };
 
-// An open key. Reads see the hive as it was when the key was opened or last
-// refreshed by a call; every write goes straight to the file.
+// An open key. Every call reads the hive file as it is now (parsed once per
+// file version), so a handle sees what other processes wrote; every write goes
+// straight to the file.
 class Key {
 public:
     Key();
@@ -91,10 +125,16 @@ long enumSubKey(const Key& key, std::uint32_t index, QString* name);
 
 // RegQueryValueEx / RegSetValueEx / RegDeleteValue on an open key.
 long queryValue(const Key& key, const QString& valueName, Value* value);
+// The same with the caller's buffer size: data larger than bufferBytes gives
+// 234 (ERROR_MORE_DATA) with the type and name filled, the data left empty and
+// the needed size in *neededBytes.
+long queryValue(const Key& key, const QString& valueName, Value* value, std::uint32_t bufferBytes,
+                std::uint32_t* neededBytes = nullptr);
 long setValue(const Key& key, const QString& valueName, std::uint32_t type, const QByteArray& data);
 long deleteValue(const Key& key, const QString& valueName);
 
-// RegDeleteKey (fails with 5 when the key has subkeys) and RegDeleteTree.
+// RegDeleteKey (fails with 5 when the key has subkeys) and RegDeleteTree. The
+// hive root itself (an empty subKey) cannot be deleted (87).
 long deleteKey(Hive hive, const QString& subKey, View view = View::Default);
 long deleteTree(Hive hive, const QString& subKey, View view = View::Default);
 
@@ -105,15 +145,22 @@ long setKeyValue(Hive hive, const QString& subKey, const QString& valueName, std
 
 // Encoders and decoders for the raw value bytes.
 QByteArray encodeString(const QString& text);                 // UTF-16LE plus terminator
-QByteArray encodeMultiString(const QStringList& strings);     // each terminated, plus a final terminator
+QByteArray encodeMultiString(const QStringList& strings);     // each non-empty one terminated, plus a final terminator
 QByteArray encodeDword(std::uint32_t value);
 QByteArray encodeQword(std::uint64_t value);
 QString decodeString(const QByteArray& data);                 // up to the first NUL
 QStringList decodeMultiString(const QByteArray& data);        // strings up to the first empty one
-bool decodeDword(const QByteArray& data, std::uint32_t* value);
+bool decodeDword(const QByteArray& data, std::uint32_t* value);  // exactly 4 bytes
+bool decodeQword(const QByteArray& data, std::uint64_t* value);  // exactly 8 bytes
 
-// Folder that holds the hive files.
+// SHChangeNotify(SHCNE_ASSOCCHANGED) stand-in: nothing here watches
+// associations, so the change is only logged.
+void notifyAssociationChanged();
+
+// Folder that holds the hive files, and the file of one hive and view (empty
+// for HKCR, which has no file of its own).
 QString registryRoot();
+QString hiveFilePath(Hive hive, View view = View::Default);
 
 } // namespace registry
 } // namespace platform

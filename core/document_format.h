@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/convert_error.h"
+
+#include <QString>
+
+// The document kinds the previewer tells apart. The numbers are stable.
+enum class DocumentFormat : int {
+    Unknown = 0,
+    Pdf = 1,
+    Rtf = 2,
+    Doc = 3,
+    Docx = 4,
+    Ppt = 5,
+    Pptx = 6,
+    Xls = 7,
+    Xlsx = 8,
+    Odt = 9,
+    Ods = 10,
+    Odp = 11,
+    Epub = 12,
+    Csv = 13,
+};
+
+struct FormatDetection {
+    DocumentFormat format = DocumentFormat::Unknown;
+    // io with the reader's message when the file could not be read; then
+    // `format` is the suffix's format.
+    ConvertError error;
+};
+
+// What the first bytes of the file say it is; the suffix only when reading fails.
+FormatDetection detectDocumentFormat(const QString& path);
+// Detected format, or the suffix's format when detection finds nothing.
+DocumentFormat resolveDocumentFormat(const QString& path);
+// Content sniffing over bytes already read (the head of a file, up to 256 KiB).
+DocumentFormat detectDocumentFormatFromBytes(const QByteArray& bytes);
+
+DocumentFormat documentFormatFromSuffix(const QString& suffix);
+DocumentFormat documentFormatFromPathSuffix(const QString& path);
+// "pdf", "docx", ...; "unknown" for Unknown and any other value.
+QString documentFormatName(DocumentFormat format);
+// The registry key whose renderer serves the format, for the seven formats
+// that have one; empty otherwise.
+QString canonicalSuffixForFormat(DocumentFormat format);

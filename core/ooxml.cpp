@@ -1,0 +1,210 @@
+#include "core/ooxml.h"
+
+#include "core/zip_archive.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstring>
+
+namespace ooxml {
+namespace {
+
+// pugixml's defaults plus whitespace-only character data, so runs of spaces survive.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
+
+// The bytes after the first ':' of a UTF-8 name.
+const char* localPart(const char* name)
+{
+    if (!name)
+        return "";
+    const char* colon = std::strchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+
+bool hasLocalName(const pugi::xml_node& node, const char* name)
+{
+    return std::strcmp(localPart(node.name()), name) == 0;
+}
+
+// Next node in document order within the subtree of `root`, without recursion,
+// so deeply nested hostile XML cannot exhaust the stack.
+pugi::xml_node nextInSubtree(const pugi::xml_node& current, const pugi::xml_node& root)
+{
+    if (pugi::xml_node first = current.first_child())
+        return first;
+    for (pugi::xml_node node = current; node && node != root; node = node.parent()) {
+        if (pugi::xml_node sibling = node.next_sibling())
+            return sibling;
+    }
+    return pugi::xml_node();
+}
+
+} // namespace
+
+bool parseXml(const QByteArray& bytes, pugi::xml_document& document, QString* error)
+{
+    const pugi::xml_parse_result result =
+        document.load_buffer(bytes.constData(), std::size_t(bytes.size()), kParseOptions, pugi::encoding_auto);
+    if (result)
+        return true;
+    if (error) {
+        *error = QCoreApplication::translate("OfficeRenderer", "XML parse failed: %1")
+                     .arg(QString::fromUtf8(result.description()));
+    }
+    return false;
+}
+
+QString localName(const char* name)
+{
+    return QString::fromUtf8(localPart(name));
+}
+
+QString attribute(const pugi::xml_node& node, const QString& name)
+{
+    const QByteArray wanted = name.toUtf8();
+    for (const pugi::xml_attribute& attr : node.attributes()) {
+        if (wanted == localPart(attr.name()))
+            return QString::fromUtf8(attr.value());
+    }
+    return QString();
+}
+
+pugi::xml_node child(const pugi::xml_node& node, const char* name)
+{
+    for (const pugi::xml_node& item : node.children()) {
+        if (hasLocalName(item, name))
+            return item;
+    }
+    return pugi::xml_node();
+}
+
+pugi::xml_node descendant(const pugi::xml_node& node, const char* name)
+{
+    if (!node)
+        return pugi::xml_node();
+    for (pugi::xml_node item = node.first_child(); item; item = nextInSubtree(item, node)) {
+        if (hasLocalName(item, name))
+            return item;
+    }
+    return pugi::xml_node();
+}
+
+QString collectText(const pugi::xml_node& node)
+{
+    QString text;
+    if (!node)
+        return text;
+    for (pugi::xml_node item = node; item; item = nextInSubtree(item, node)) {
+        if (hasLocalName(item, "t"))
+            text += QString::fromUtf8(item.text().get());
+    }
+    return text;
+}
+
+bool normalizePartPath(QString path, QString* out)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QStringList taken;
+    for (const QString& segment : segments) {
+        if (segment == QLatin1String("."))
+            continue;
+        if (segment == QLatin1String("..")) {
+            if (taken.isEmpty())
+                return false;
+            taken.removeLast();
+            continue;
+        }
+        if (segment.contains(QLatin1Char(':')))
+            return false;
+        taken.append(segment);
+    }
+    if (taken.isEmpty())
+        return false;
+    if (out)
+        *out = taken.join(QLatin1Char('/'));
+    return true;
+}
+
+QString partDirectory(const QString& partName)
+{
+    const int slash = partName.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : partName.left(slash);
+}
+
+QString relationshipsPartPath(const QString& partName)
+{
+    const int slash = partName.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QString() : partName.left(slash);
+    const QString file = slash < 0 ? partName : partName.mid(slash + 1);
+    if (folder.isEmpty())
+        return QStringLiteral("_rels/%1.rels").arg(file);
+    return QStringLiteral("%1/_rels/%2.rels").arg(folder, file);
+}
+
+QString resolveRelationshipTarget(const QString& sourcePart, QString target)
+{
+    target.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString folder = partDirectory(sourcePart);
+    if (!target.startsWith(QLatin1Char('/')) && !folder.isEmpty())
+        target = folder + QLatin1Char('/') + target;
+    QString resolved;
+    if (!normalizePartPath(target, &resolved))
+        return QString();
+    return resolved;
+}
+
+Relationships readRelationships(const ZipArchive& package, const QString& partName)
+{
+    Relationships relationships;
+    const QByteArray bytes = package.readPart(relationshipsPartPath(partName));
+    if (bytes.isEmpty())
+        return relationships;
+    pugi::xml_document document;
+    if (!parseXml(bytes, document))
+        return relationships;
+    const pugi::xml_node root = document.first_child();
+    for (const pugi::xml_node& item : root.children()) {
+        if (!hasLocalName(item, "Relationship"))
+            continue;
+        const QString id = QString::fromUtf8(item.attribute("Id").value());
+        const QString target = QString::fromUtf8(item.attribute("Target").value());
+        if (id.isEmpty() || target.isEmpty())
+            continue;
+        Relationship relationship;
+        relationship.type = QString::fromUtf8(item.attribute("Type").value());
+        relationship.external =
+            QString::fromUtf8(item.attribute("TargetMode").value()).compare(QLatin1String("External"), Qt::CaseInsensitive)
+            == 0;
+        relationship.target = relationship.external ? target : resolveRelationshipTarget(partName, target);
+        if (relationship.target.isEmpty())
+            continue;
+        relationships.insert(id, relationship);
+    }
+    return relationships;
+}
+
+QString relationshipId(const pugi::xml_node& node)
+{
+    QString last;
+    for (const pugi::xml_attribute& attr : node.attributes()) {
+        if (std::strcmp(localPart(attr.name()), "id") != 0)
+            continue;
+        last = QString::fromUtf8(attr.value());
+        if (last.startsWith(QLatin1String("rId")))
+            return last;
+    }
+    return last;
+}
+
+QString relationshipTargetByType(const Relationships& relationships, const QString& typeSuffix)
+{
+    for (auto it = relationships.cbegin(); it != relationships.cend(); ++it) {
+        if (!it->external && it->type.endsWith(typeSuffix))
+            return it->target;
+    }
+    return QString();
+}
+
+} // namespace ooxml

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include <pugixml.hpp>
+
+class ZipArchive;
+
+// Shared helpers for the readers of Office Open XML packages: parsing parts,
+// finding elements and attributes by local name whatever prefix a producer
+// used, and resolving the relationships that link parts.
+namespace ooxml {
+
+// One relationship of a part. `target` is a normalised part name, or the text
+// as written for an external relationship.
+struct Relationship {
+    QString target;
+    QString type;
+    bool external = false;
+};
+
+// Relationships of a part by Id, in Id order.
+using Relationships = QMap<QString, Relationship>;
+
+bool parseXml(const QByteArray& bytes, pugi::xml_document& document, QString* error = nullptr);
+
+// Text after the first ':' (w:t -> t, a:b:c -> b:c); null counts as empty.
+QString localName(const char* name);
+QString attribute(const pugi::xml_node& node, const QString& name);
+pugi::xml_node child(const pugi::xml_node& node, const char* name);
+// First element below the node (not the node itself) in document order.
+pugi::xml_node descendant(const pugi::xml_node& node, const char* name);
+// Texts of every "t" element in the subtree, the node included, in document order.
+QString collectText(const pugi::xml_node& node);
+
+// Separators to '/', no leading '/', "." and ".." applied; false when the path
+// is empty, climbs above the root or has a segment with ':'.
+bool normalizePartPath(QString path, QString* out = nullptr);
+QString partDirectory(const QString& partName);
+QString relationshipsPartPath(const QString& partName);
+// The part name a target denotes from a source part, or empty.
+QString resolveRelationshipTarget(const QString& sourcePart, QString target);
+Relationships readRelationships(const ZipArchive& package, const QString& partName);
+QString relationshipId(const pugi::xml_node& node);
+// Target of the first internal relationship, in Id order, whose type ends with the suffix.
+QString relationshipTargetByType(const Relationships& relationships, const QString& typeSuffix);
+
+} // namespace ooxml

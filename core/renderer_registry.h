@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/renderer.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The eleven build steps of the registry, in build order. Each step's
+// renderer comes from a factory that the composition root installs before the
+// registry's first use, so the core never includes the renderer folders.
+enum class RendererStep : int {
+    Markdown,
+    Image,
+    Pdf,
+    OfficeMarkdown,
+    Office,
+    LegacyWord,
+    LegacyPowerPoint,
+    LegacySpreadsheet,
+    Xlsx,
+    Csv,
+    Code,
+};
+
+using RendererFactory = std::function<std::unique_ptr<IRenderer>()>;
+
+// Installs (or replaces) the factory of one step. Registries built afterwards
+// use it; the process-wide registry is built once, on its first use.
+void installRendererFactory(RendererStep step, RendererFactory factory);
+
+// Which renderer shows a file: lower-case extensions mapped to shared
+// renderers, corrected by the file's content.
+class RendererRegistry {
+public:
+    // The process-wide registry, built on the first call.
+    static RendererRegistry& instance();
+
+    // Builds a registry from the installed factories and the format catalog.
+    RendererRegistry();
+    RendererRegistry(const RendererRegistry&) = delete;
+    RendererRegistry& operator=(const RendererRegistry&) = delete;
+
+    // Not owned; valid as long as the registry. Null: the file is not supported.
+    // Reads the head of the file.
+    IRenderer* rendererForFile(const QString& path) const;
+
+    // Lower case, one leading '.' removed, empty entries dropped; order and duplicates kept.
+    static QStringList catalogExtensionKeys(const std::vector<std::wstring>& extensions);
+    void registerRenderer(const QStringList& extensions, std::unique_ptr<IRenderer> renderer);
+
+private:
+    void build();
+
+    QHash<QString, std::shared_ptr<IRenderer>> renderers_;
+};

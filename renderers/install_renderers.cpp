@@ -1,0 +1,9 @@
+#include "renderers/install_renderers.h"
+
+#include "core/renderer_registry.h"
+
+void installGlimraRenderers()
+{
+    // Each renderer folder adds its line here as it lands, for example
+    // installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
+}

@@ -1,0 +1,146 @@
+#include "core/document_format.h"
+
+#include "tests/core/zip_fixture.h"
+#include "tests/support/test_environment.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using glimra_test::makeTempDir;
+using glimra_test::writeFile;
+
+namespace {
+
+QByteArray utf16le(const char* ascii)
+{
+    QByteArray out;
+    for (const char* p = ascii; *p; ++p)
+        out.append(*p).append('\0');
+    return out;
+}
+
+// The signature, a stretch of sector bytes, then the given stream names.
+QByteArray compoundFile(std::initializer_list<const char*> streamNames, int padding = 1536)
+{
+    QByteArray bytes("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    bytes.append(QByteArray(padding, '\x01'));
+    for (const char* name : streamNames)
+        bytes.append(utf16le(name)).append(QByteArray(64 - 2 * int(qstrlen(name)), '\0'));
+    return bytes;
+}
+
+} // namespace
+
+TEST(DocumentFormat, DetectsFromContentOverSuffix)
+{
+    using F = DocumentFormat;
+    using zip_fixture::Entry;
+    Entry descriptorTypes {"[Content_Types].xml", QByteArray(300, 'x'), true, true};
+    Entry descriptorPart {"xl/workbook.xml", "<workbook/>", true, true};
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        F detected;
+    };
+    const Case cases[] = {
+        {"a.txt", "\xEF\xBB\xBF\r\n\n  %PDF-1.7\n", F::Pdf},
+        {"b.doc", "\xFF\xFE%PDF-1.4", F::Pdf},
+        {"c.pdf", utf16le("%PDF-1.7"), F::Unknown},
+        {"d.pdf", "   \n\t ", F::Unknown},
+        {"e.doc", " \r\n{\\rtf1\\ansi hello}\n", F::Rtf},
+        {"f.rtf", "{\\RTF1 hello}", F::Unknown},
+        {"g.rtf", "{\\rtf", F::Rtf},
+        {"h.rtf", " {\\rt ", F::Unknown},
+        {"word.xls", compoundFile({"Root Entry", "WordDocument", "Workbook"}), F::Doc},
+        {"slides.doc", compoundFile({"Workbook", "PowerPoint Document"}), F::Ppt},
+        {"book.doc", compoundFile({"Book"}), F::Xls},
+        {"deep.doc", compoundFile({"WordDocument"}, 200 * 1024), F::Doc},
+        {"beyond.doc", compoundFile({"WordDocument"}, 300 * 1024), F::Unknown},
+        {"encrypted.docx", compoundFile({"EncryptionInfo", "EncryptedPackage"}), F::Unknown},
+        {"lower.doc", compoundFile({"worddocument"}), F::Unknown},
+        {"report.zip", zip_fixture::officePackage("docx"), F::Docx},
+        {"sheet.csv", zip_fixture::officePackage("xlsx"), F::Xlsx},
+        {"deck.bin", zip_fixture::officePackage("pptx"), F::Pptx},
+        {"text.docx", zip_fixture::officePackage("odt"), F::Odt},
+        {"book.zip", zip_fixture::officePackage("epub"), F::Epub},
+        {"nomime.zip", zip_fixture::build({{"META-INF/container.xml", "<container/>"}, {"OEBPS/a.html", "x"}}), F::Epub},
+        {"ods.zip", zip_fixture::build({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", false}}), F::Ods},
+        {"odp.zip", zip_fixture::build({{"mimetype", "application/vnd.oasis.opendocument.presentation", false}}), F::Odp},
+        {"mime.zip", zip_fixture::build({{"a.xml", "urn:SpreadsheetML:x", false}}), F::Xlsx},
+        {"descriptors.zip", zip_fixture::build({descriptorTypes, descriptorPart}), F::Xlsx},
+        {"plain.zip", zip_fixture::build({{"readme.txt", "hello"}, {"src/main.c", "int main;"}}), F::Unknown},
+        {"upper.zip", zip_fixture::build({{"Word/document.xml", "<x/>"}}), F::Unknown},
+        {"data.csv", "a,b,c\n1,2,3\n", F::Unknown},
+        {"empty.pdf", "", F::Unknown},
+        {"pk.docx", "PK\x01\x02", F::Unknown},
+    };
+    const QString dir = makeTempDir();
+    for (const Case& c : cases) {
+        const QString path = writeFile(dir + QLatin1Char('/') + QLatin1String(c.name), c.bytes);
+        const FormatDetection detection = detectDocumentFormat(path);
+        EXPECT_EQ(detection.format, c.detected) << c.name;
+        EXPECT_EQ(detection.error.kind, ConvertError::Kind::none) << c.name;
+        EXPECT_EQ(detectDocumentFormatFromBytes(c.bytes), c.detected) << c.name;
+    }
+}
+
+TEST(DocumentFormat, ResolveFallsBackToSuffix)
+{
+    const QString dir = makeTempDir();
+    const QString csv = writeFile(dir + QStringLiteral("/data.csv"), "a,b\n");
+    EXPECT_EQ(detectDocumentFormat(csv).format, DocumentFormat::Unknown);
+    EXPECT_EQ(resolveDocumentFormat(csv), DocumentFormat::Csv);
+
+    const QString encrypted = writeFile(dir + QStringLiteral("/secret.xlsx"), compoundFile({"EncryptedPackage"}));
+    EXPECT_EQ(resolveDocumentFormat(encrypted), DocumentFormat::Xlsx);
+
+    const QString pdfAsDoc = writeFile(dir + QStringLiteral("/paper.doc"), "%PDF-1.5\n");
+    EXPECT_EQ(resolveDocumentFormat(pdfAsDoc), DocumentFormat::Pdf);
+}
+
+TEST(DocumentFormat, UnreadableFileReportsIoAndSuffixFormat)
+{
+    const QString dir = makeTempDir();
+    const FormatDetection missing = detectDocumentFormat(dir + QStringLiteral("/Missing.PDF"));
+    EXPECT_EQ(missing.format, DocumentFormat::Pdf);
+    EXPECT_EQ(missing.error.kind, ConvertError::Kind::io);
+    EXPECT_TRUE(missing.error.detail.startsWith(QStringLiteral("Unable to open Missing.PDF: ")));
+    EXPECT_TRUE(missing.error.message().startsWith(QStringLiteral("io error: Unable to open Missing.PDF: ")));
+
+    // A folder named like a document is no document.
+    const QString folder = dir + QStringLiteral("/folder.docx");
+    QDir().mkpath(folder);
+    const FormatDetection directory = detectDocumentFormat(folder);
+    EXPECT_EQ(directory.format, DocumentFormat::Docx);
+    EXPECT_EQ(directory.error.kind, ConvertError::Kind::io);
+}
+
+TEST(DocumentFormat, SuffixAndNameTables)
+{
+    using F = DocumentFormat;
+    const std::pair<const char*, F> suffixes[] = {
+        {"pdf", F::Pdf},   {".PDF", F::Pdf},  {"rtf", F::Rtf},   {"doc", F::Doc},   {"dot", F::Doc},
+        {".DOCX", F::Docx}, {"docx", F::Docx}, {"docm", F::Docx}, {"ppt", F::Ppt},   {"pps", F::Ppt},
+        {"pot", F::Ppt},   {"pptx", F::Pptx}, {"pptm", F::Pptx}, {"ppsx", F::Pptx}, {"ppsm", F::Pptx},
+        {"xls", F::Xls},   {"xlt", F::Xls},   {"xlsx", F::Xlsx}, {"xlsm", F::Xlsx}, {"xlsb", F::Xlsx},
+        {"odt", F::Odt},   {"ods", F::Ods},   {"odp", F::Odp},   {"epub", F::Epub}, {"csv", F::Csv},
+        {"dotx", F::Unknown}, {"potx", F::Unknown}, {"xltx", F::Unknown}, {"", F::Unknown}, {"..docx", F::Unknown},
+    };
+    for (const auto& [suffix, format] : suffixes)
+        EXPECT_EQ(documentFormatFromSuffix(QString::fromUtf8(suffix)), format) << suffix;
+    EXPECT_EQ(documentFormatFromPathSuffix(QStringLiteral("/a/b.tar.XLSM")), F::Xlsx);
+    EXPECT_EQ(documentFormatFromPathSuffix(QStringLiteral("/a.b/noext")), F::Unknown);
+
+    const char* names[] = {"unknown", "pdf", "rtf", "doc", "docx", "ppt", "pptx",
+                           "xls", "xlsx", "odt", "ods", "odp", "epub", "csv"};
+    for (int value = 0; value < 14; ++value) {
+        const F format = static_cast<F>(value);
+        EXPECT_EQ(documentFormatName(format), QLatin1String(names[value]));
+        const bool canonical = value >= 1 && value <= 8 && value != 2;
+        EXPECT_EQ(canonicalSuffixForFormat(format), canonical ? QLatin1String(names[value]) : QLatin1String(""));
+    }
+    EXPECT_EQ(documentFormatName(static_cast<F>(14)), QStringLiteral("unknown"));
+    EXPECT_EQ(documentFormatName(static_cast<F>(-1)), QStringLiteral("unknown"));
+    EXPECT_TRUE(canonicalSuffixForFormat(static_cast<F>(99)).isEmpty());
+}

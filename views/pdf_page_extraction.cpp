@@ -5,7 +5,6 @@
 #include <cmath>
 
 namespace pdf_page {
-
 QImage renderPageImage(pdf_engine::Page* page, int width)
 {
     const double w = pdf_engine::pageWidth(page);
@@ -17,7 +16,9 @@ QImage renderPageImage(pdf_engine::Page* page, int width)
     if (!(exactHeight < 1e9))
         return QImage();
     const int H = std::max(static_cast<int>(exactHeight), 1);
-    QImage image(W, H, QImage::Format_ARGB32);
+    // Opaque 32-bit pixels in BGRA byte order: the engine draws straight into
+    // them, and the view can take them without a conversion pass.
+    QImage image(W, H, QImage::Format_RGB32);
     if (image.isNull())
         return QImage();
     image.fill(0xFFFFFFFFu);

@@ -194,7 +194,7 @@ void PdfPreviewWidget::addPageSlot(const QSize& size)
     contentWidth = std::max(contentWidth, size.width() + 2 * kPageMargin);
 }
 
-void PdfPreviewWidget::appendRenderedPage(const QImage& image, const RenderToken& token)
+void PdfPreviewWidget::appendRenderedPage(QImage image, const RenderToken& token)
 {
     if (!acceptsRenderToken(token) || image.isNull())
         return;
@@ -208,7 +208,7 @@ void PdfPreviewWidget::appendRenderedPage(const QImage& image, const RenderToken
         pageLinks.resize(slots_.size());
     updateSceneRect();
     applyZoom();
-    replaceRenderedPage(index, image, token);
+    replaceRenderedPage(index, std::move(image), token);
     if (pendingScrollPage >= 0 && pendingScrollPage < static_cast<int>(pageRects.size())) {
         const int page = pendingScrollPage;
         pendingScrollPage = -1;
@@ -216,11 +216,11 @@ void PdfPreviewWidget::appendRenderedPage(const QImage& image, const RenderToken
     }
 }
 
-void PdfPreviewWidget::replaceRenderedPage(int index, const QImage& image, const RenderToken& token)
+void PdfPreviewWidget::replaceRenderedPage(int index, QImage image, const RenderToken& token)
 {
     if (!acceptsAnyToken(token) || image.isNull() || index < 0 || index >= static_cast<int>(slots_.size()))
         return;
-    QPixmap incoming = QPixmap::fromImage(image);
+    QPixmap incoming = QPixmap::fromImage(std::move(image));
     const QRectF slotRect = pageRects[index];
     if (!(slotRect.width() > 0 && slotRect.height() > 0 && incoming.width() > 0 && incoming.height() > 0))
         return;

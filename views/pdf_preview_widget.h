@@ -68,8 +68,10 @@ public:
     // Delivery and tokens.
     RenderToken beginRender();
     RenderToken beginPageRefresh();
-    void appendRenderedPage(const QImage& image, const RenderToken& token);
-    void replaceRenderedPage(int index, const QImage& image, const RenderToken& token);
+    // Images are taken by value so a producer can hand over its only reference
+    // and the view keeps the pixels without copying them.
+    void appendRenderedPage(QImage image, const RenderToken& token);
+    void replaceRenderedPage(int index, QImage image, const RenderToken& token);
     void setPageSizes(const std::vector<QSize>& sizes, double naturalPageWidth, const RenderToken& token);
     void setPageText(int page, const std::vector<TextChar>& chars, const RenderToken& token);
     void setPageLinks(int page, const std::vector<PageLink>& links, const RenderToken& token);

@@ -233,11 +233,11 @@ private:
             const Token token = job_.token;
             const bool replace = sizesKnown;
             postToView(job_.view, [index, replace, token, image = std::move(image), chars = std::move(chars),
-                                   links = std::move(links)](PdfPreviewWidget& view) {
+                                   links = std::move(links)](PdfPreviewWidget& view) mutable {
                 if (replace)
-                    view.replaceRenderedPage(index, image, token);
+                    view.replaceRenderedPage(index, std::move(image), token);
                 else
-                    view.appendRenderedPage(image, token);
+                    view.appendRenderedPage(std::move(image), token);
                 view.setPageText(index, chars, token);
                 view.setPageLinks(index, links, token);
             });
@@ -314,8 +314,8 @@ void runRefreshWorker(RefreshJob job)
             if (image.isNull())
                 continue;
             const Token token = job.token;
-            postToView(job.view, [index, token, image = std::move(image)](PdfPreviewWidget& view) {
-                view.replaceRenderedPage(index, image, token);
+            postToView(job.view, [index, token, image = std::move(image)](PdfPreviewWidget& view) mutable {
+                view.replaceRenderedPage(index, std::move(image), token);
             });
         }
     } catch (const std::exception& e) {

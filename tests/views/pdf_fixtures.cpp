@@ -1,7 +1,8 @@
 #include "tests/views/pdf_fixtures.h"
 
-#include "tests/support/test_environment.h"
-
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 
@@ -193,7 +194,11 @@ QByteArray simplePages(const QStringList& texts)
 
 QString write(const QString& path, const QByteArray& bytes)
 {
-    return glimra_test::writeFile(path, bytes);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+    return path;
 }
 
 bool encrypt(const QString& input, const QString& output, const QString& userPassword)

@@ -11,7 +11,9 @@ extern "C" {
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <string>
 
 namespace pdf_engine {
 namespace {
@@ -30,6 +32,10 @@ constexpr size_t kMaxCharsPerPage = 1000000;
 constexpr size_t kMaxLinksPerPage = 10000;
 constexpr int kMaxImagesPerPage = 10000;
 constexpr long long kMaxRenderPixels = 16384LL * 16384LL;
+// - kMaxOutlineItems, kMaxOutlineLevels: the outline is read item by item and
+//   never beyond what the page view shows (a huge or cyclic outline stops here).
+constexpr int kMaxOutlineItems = 2000;
+constexpr int kMaxOutlineLevels = 9;
 
 struct EngineState {
     fz_context* ctx = nullptr;
@@ -110,10 +116,19 @@ void dropBlockState(fz_context*, void* opaque)
 
 } // namespace
 
+// One outline entry, copied out of the engine so nothing of it is freed behind our back.
+struct Bookmark {
+    std::string title;
+    std::string uri;
+    Bookmark* down = nullptr;
+    Bookmark* next = nullptr;
+};
+
 struct Document {
     fz_document* doc = nullptr;
     QByteArray bytes; // memory documents read from here
-    fz_outline* outline = nullptr;
+    std::vector<std::unique_ptr<Bookmark>> bookmarks; // owns every entry
+    Bookmark* outline = nullptr;
     bool outlineLoaded = false;
 };
 
@@ -366,9 +381,7 @@ void closeDocument(Document* document)
 {
     if (!document)
         return;
-    fz_context* ctx = context();
-    fz_drop_outline(ctx, document->outline);
-    fz_drop_document(ctx, document->doc);
+    fz_drop_document(context(), document->doc);
     delete document;
 }
 
@@ -616,19 +629,85 @@ std::vector<Link> links(Document* document, Page* page)
 
 namespace {
 
+enum IteratorMove { MoveNext, MoveDown, MoveUp };
+
+int moveIterator(fz_context* ctx, fz_outline_iterator* it, IteratorMove move)
+{
+    int result = -1;
+    fz_var(result);
+    fz_try(ctx) {
+        switch (move) {
+        case MoveNext: result = fz_outline_iterator_next(ctx, it); break;
+        case MoveDown: result = fz_outline_iterator_down(ctx, it); break;
+        case MoveUp: result = fz_outline_iterator_up(ctx, it); break;
+        }
+    }
+    fz_catch(ctx) {
+        result = -1;
+    }
+    return result;
+}
+
+fz_outline_item* currentItem(fz_context* ctx, fz_outline_iterator* it)
+{
+    fz_outline_item* item = nullptr;
+    fz_var(item);
+    fz_try(ctx) {
+        item = fz_outline_iterator_item(ctx, it);
+    }
+    fz_catch(ctx) {
+        item = nullptr;
+    }
+    return item;
+}
+
+// Reads one level at the iterator's position; the iterator ends where it began.
+Bookmark* readLevel(fz_context* ctx, fz_outline_iterator* it, Document* document, int level, int& budget)
+{
+    Bookmark* first = nullptr;
+    Bookmark* previous = nullptr;
+    while (budget > 0) {
+        fz_outline_item* item = currentItem(ctx, it);
+        if (!item)
+            break;
+        auto node = std::make_unique<Bookmark>();
+        node->title = item->title ? item->title : "";
+        node->uri = item->uri ? item->uri : "";
+        Bookmark* raw = node.get();
+        document->bookmarks.push_back(std::move(node));
+        --budget;
+        (previous ? previous->next : first) = raw;
+        previous = raw;
+        if (level + 1 < kMaxOutlineLevels) {
+            const int down = moveIterator(ctx, it, MoveDown);
+            if (down == 0)
+                raw->down = readLevel(ctx, it, document, level + 1, budget);
+            if (down >= 0 && moveIterator(ctx, it, MoveUp) < 0)
+                break;
+        }
+        if (moveIterator(ctx, it, MoveNext) != 0)
+            break;
+    }
+    return first;
+}
+
 void loadOutline(Document* document)
 {
     document->outlineLoaded = true;
     fz_context* ctx = context();
-    fz_outline* outline = nullptr;
-    fz_var(outline);
+    fz_outline_iterator* it = nullptr;
+    fz_var(it);
     fz_try(ctx) {
-        outline = fz_load_outline(ctx, document->doc);
+        it = fz_new_outline_iterator(ctx, document->doc);
     }
     fz_catch(ctx) {
-        outline = nullptr;
+        it = nullptr;
     }
-    document->outline = outline;
+    if (!it)
+        return;
+    int budget = kMaxOutlineItems;
+    document->outline = readLevel(ctx, it, document, 0, budget);
+    fz_drop_outline_iterator(ctx, it);
 }
 
 } // namespace
@@ -638,25 +717,22 @@ const Bookmark* firstChildBookmark(Document* document, const Bookmark* parent)
     if (!document)
         return nullptr;
     if (parent)
-        return reinterpret_cast<const Bookmark*>(reinterpret_cast<const fz_outline*>(parent)->down);
+        return parent->down;
     if (!document->outlineLoaded)
         loadOutline(document);
-    return reinterpret_cast<const Bookmark*>(document->outline);
+    return document->outline;
 }
 
 const Bookmark* nextSiblingBookmark(Document*, const Bookmark* bookmark)
 {
-    if (!bookmark)
-        return nullptr;
-    return reinterpret_cast<const Bookmark*>(reinterpret_cast<const fz_outline*>(bookmark)->next);
+    return bookmark ? bookmark->next : nullptr;
 }
 
 unsigned long bookmarkTitle(const Bookmark* bookmark, void* buffer, unsigned long length)
 {
     if (!bookmark)
         return 0;
-    const char* title = reinterpret_cast<const fz_outline*>(bookmark)->title;
-    const QString text = QString::fromUtf8(title ? title : "");
+    const QString text = QString::fromStdString(bookmark->title);
     const unsigned long needed = static_cast<unsigned long>((text.size() + 1) * 2);
     if (buffer && length >= needed) {
         auto* out = static_cast<unsigned char*>(buffer);
@@ -675,23 +751,11 @@ int bookmarkDestPage(Document* document, const Bookmark* bookmark)
 {
     if (!document || !bookmark)
         return -1;
-    const auto* item = reinterpret_cast<const fz_outline*>(bookmark);
     fz_context* ctx = context();
-    // An entry without a destination leads nowhere, whatever location it carries.
-    if (!item->uri || !*item->uri || fz_is_external_link(ctx, item->uri))
+    // An entry without a destination, or with one outside the document, leads nowhere here.
+    if (bookmark->uri.empty() || fz_is_external_link(ctx, bookmark->uri.c_str()))
         return -1;
-    if (item->page.page >= 0) {
-        int number = -1;
-        fz_var(number);
-        fz_try(ctx) {
-            number = fz_page_number_from_location(ctx, document->doc, item->page);
-        }
-        fz_catch(ctx) {
-            number = -1;
-        }
-        return number;
-    }
-    return pageNumberOfUri(ctx, document->doc, item->uri);
+    return pageNumberOfUri(ctx, document->doc, bookmark->uri.c_str());
 }
 
 int imageCount(Page* page)

@@ -2,7 +2,10 @@
 #include "views/pdf_preview_widget.h"
 
 #include "core/log.h"
-#include "views/page_view_support.h"
+#include "core/menu_style.h"
+#include "core/navigation_tree.h"
+#include "core/svg_icons.h"
+#include "views/preview_dialog.h"
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -196,7 +199,7 @@ void PdfPreviewWidget::ensureBookmarksPanel()
     headerLayout->addWidget(closeButton);
     layout->addWidget(header);
 
-    outlineTree = page_view_support::createOutlineTree(bookmarksPanel);
+    outlineTree = new navigation_tree::Tree<QTreeWidget>(bookmarksPanel);
     outlineTree->setAccessibleName(label->text());
     layout->addWidget(outlineTree, 1);
     connect(outlineTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { onOutlineItemActivated(item); });
@@ -255,10 +258,9 @@ void PdfPreviewWidget::applyBookmarksTheme()
 {
     if (!outlineTree)
         return;
-    const page_view_support::TreeColors colors = page_view_support::treeColors(palette());
-    page_view_support::styleTree(outlineTree, palette());
-    closeButton->setIcon(page_view_support::themedIcon(QStringLiteral("close"),
-                                                       palette().color(QPalette::Base).lightness() < 128));
+    const NavigationTreeColors colors = navigationTreeColors(palette());
+    applyNavigationTreeStyle(outlineTree, palette());
+    closeButton->setIcon(svgIcon(QStringLiteral("close"), palette().color(QPalette::Base).lightness() < 128));
     bookmarksPanel->setStyleSheet(
         QStringLiteral("QWidget#pdfBookmarksPanel { background: %1; }QWidget#pdfBookmarksHeader { border-bottom: 1px solid %2; }"
                        "QLabel { color: %3; font-weight: 600; }QToolButton { padding: 0; border: 0; border-radius: 5px; background: transparent; }"
@@ -412,7 +414,7 @@ void PdfPreviewWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     // Guarded: the view may be deleted while the menu runs its own loop.
     QPointer<QMenu> menu = new QMenu(this);
-    page_view_support::styleMenu(menu);
+    applyMenuStyle(menu);
     QAction* copy = menu->addAction(tr("Copy Selected Text"));
     copy->setEnabled(!selectedText().isEmpty());
     connect(copy, &QAction::triggered, this, [this] { copySelectedText(); });
@@ -427,8 +429,7 @@ QString PdfPreviewWidget::requestPassword(const QString& path, bool* accepted)
 {
     bool ok = false;
     QPointer<PdfPreviewWidget> self(this);
-    const QString password = page_view_support::askPassword(this, tr("PDF 需要密码"),
-                                                            tr("此 PDF 已加密，请输入打开密码："), &ok);
+    const QString password = PreviewDialog::getPassword(this, tr("PDF 需要密码"), tr("此 PDF 已加密，请输入打开密码："), &ok);
     // The view may have been closed while the prompt was open.
     ok = ok && self;
     if (accepted)

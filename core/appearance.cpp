@@ -1,0 +1,172 @@
+#include "core/appearance.h"
+
+#include "core/settings_store.h"
+#include "platform/registry.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFontDatabase>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr double kMinFontPointSize = 9.0;
+constexpr double kMaxFontPointSize = 16.0;
+
+// A hand-edited "nan" parses as a double; it counts as not a number, like any other text.
+double clampPointSize(double pointSize)
+{
+    if (std::isnan(pointSize))
+        return kMinFontPointSize;
+    return std::clamp(pointSize, kMinFontPointSize, kMaxFontPointSize);
+}
+
+QString themeModeText(ThemeMode mode)
+{
+    switch (mode) {
+    case ThemeMode::Light:
+        return QStringLiteral("light");
+    case ThemeMode::Dark:
+        return QStringLiteral("dark");
+    default:
+        return QStringLiteral("system");
+    }
+}
+
+// Only a readable REG_DWORD of 0 means dark; everything else keeps the light default.
+bool systemAppsUseDarkTheme()
+{
+    namespace reg = platform::registry;
+    std::uint32_t appsUseLightTheme = 1;
+    reg::Value value;
+    const long status = reg::getValue(reg::Hive::CurrentUser,
+                                      QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
+                                      QStringLiteral("AppsUseLightTheme"), &value);
+    if (status != reg::kSuccess || value.type != reg::REG_DWORD || !reg::decodeDword(value.data, &appsUseLightTheme))
+        return false;
+    return appsUseLightTheme == 0;
+}
+
+struct PaletteColors {
+    QColor window, base, alternateBase, text, button, brightText, link, linkVisited, highlightedText,
+        placeholder, shadow;
+};
+
+QPalette buildPalette(const PaletteColors& c)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, c.window);
+    palette.setColor(QPalette::Base, c.base);
+    palette.setColor(QPalette::AlternateBase, c.alternateBase);
+    palette.setColor(QPalette::WindowText, c.text);
+    palette.setColor(QPalette::Text, c.text);
+    palette.setColor(QPalette::ButtonText, c.text);
+    palette.setColor(QPalette::ToolTipBase, c.base);
+    palette.setColor(QPalette::ToolTipText, c.text);
+    palette.setColor(QPalette::Button, c.button);
+    palette.setColor(QPalette::BrightText, c.brightText);
+    palette.setColor(QPalette::Link, c.link);
+    palette.setColor(QPalette::Highlight, c.link);
+    palette.setColor(QPalette::LinkVisited, c.linkVisited);
+    palette.setColor(QPalette::HighlightedText, c.highlightedText);
+    palette.setColor(QPalette::PlaceholderText, c.placeholder);
+    palette.setColor(QPalette::Shadow, c.shadow);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, c.placeholder);
+    return palette;
+}
+
+QPalette lightPalette()
+{
+    return buildPalette({QColor(0xfa, 0xfa, 0xfa), QColor(0xff, 0xff, 0xff), QColor(0xf5, 0xf7, 0xfa),
+                         QColor(0x20, 0x21, 0x24), QColor(0xf1, 0xf3, 0xf5), QColor(0xff, 0xff, 0xff),
+                         QColor(0x09, 0x69, 0xda), QColor(0x82, 0x50, 0xdf), QColor(0xff, 0xff, 0xff),
+                         QColor(0x70, 0x75, 0x7a), QColor(0, 0, 0, 45)});
+}
+
+QPalette darkPalette()
+{
+    return buildPalette({QColor(0x20, 0x21, 0x24), QColor(0x28, 0x2a, 0x2d), QColor(0x30, 0x33, 0x37),
+                         QColor(0xe8, 0xea, 0xed), QColor(0x34, 0x37, 0x3b), QColor(0xff, 0xff, 0xff),
+                         QColor(0x8a, 0xb4, 0xf8), QColor(0xc5, 0x8a, 0xf9), QColor(0x14, 0x16, 0x18),
+                         QColor(0x8e, 0x91, 0x96), QColor(0x12, 0x12, 0x12, 150)});
+}
+
+} // namespace
+
+ThemeMode parseThemeMode(const QString& text)
+{
+    if (text == QLatin1String("light"))
+        return ThemeMode::Light;
+    if (text == QLatin1String("dark"))
+        return ThemeMode::Dark;
+    return ThemeMode::System;
+}
+
+ThemeMode themeMode()
+{
+    QSettings settings = openSettings();
+    return parseThemeMode(settings.value(QLatin1String(settings_keys::kTheme), QStringLiteral("system")).toString());
+}
+
+double fontPointSize()
+{
+    QSettings settings = openSettings();
+    const double pointSize = settings.value(QLatin1String(settings_keys::kFontPointSize), 10.5).toDouble();
+    return std::isnan(pointSize) ? 0.0 : pointSize;
+}
+
+void saveAppearance(ThemeMode mode, double pointSize)
+{
+    QSettings settings = openSettings();
+    settings.setValue(QLatin1String(settings_keys::kTheme), themeModeText(mode));
+    settings.setValue(QLatin1String(settings_keys::kFontPointSize), clampPointSize(pointSize));
+}
+
+void installFontSubstitutions()
+{
+    QFont::insertSubstitution(QStringLiteral("Ubuntu"), QStringLiteral("Arial"));
+    QFont::insertSubstitution(QStringLiteral("Ubuntu Mono"), QStringLiteral("Menlo"));
+}
+
+QPalette paletteForTheme(ThemeMode mode)
+{
+    if (mode == ThemeMode::Dark)
+        return darkPalette();
+    if (mode == ThemeMode::Light)
+        return lightPalette();
+    return systemAppsUseDarkTheme() ? darkPalette() : lightPalette();
+}
+
+QString uiFontFamily(QLocale::Language systemLanguage, const QStringList& installedFamilies)
+{
+    const bool chinese = systemLanguage == QLocale::Chinese;
+    for (const char* family : {"PingFang SC", "Microsoft YaHei"}) {
+        if (chinese && installedFamilies.contains(QLatin1String(family), Qt::CaseSensitive))
+            return QLatin1String(family);
+    }
+    if (installedFamilies.contains(QStringLiteral("Microsoft YaHei UI"), Qt::CaseSensitive))
+        return QStringLiteral("Microsoft YaHei UI");
+    return QString();
+}
+
+QFont uiFont(double pointSize)
+{
+    QFont font;
+    const QString family = uiFontFamily(QLocale::system().language(), QFontDatabase().families());
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPointSizeF(clampPointSize(pointSize));
+    return font;
+}
+
+void applyConfiguredAppearance()
+{
+    const ThemeMode mode = themeMode();
+    installFontSubstitutions();
+    QApplication::setPalette(paletteForTheme(mode));
+    QApplication::setFont(uiFont(fontPointSize()));
+}

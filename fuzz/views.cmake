@@ -1,0 +1,1 @@
+glimra_add_fuzzer(fuzz_csv_parser SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/csv_parser_fuzz.cpp LIBS glimra_light_renderers)

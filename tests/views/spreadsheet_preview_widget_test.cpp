@@ -1,0 +1,331 @@
+#include "views/spreadsheet_preview_widget.h"
+
+#include "tests/views/spreadsheet_fixtures.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace spreadsheet_test;
+
+namespace {
+
+class SpreadsheetViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view = std::make_unique<SpreadsheetPreviewWidget>();
+        view->resize(800, 600);
+        view->show();
+    }
+
+    bool load(const SpreadsheetWorkbook& book)
+    {
+        QString error;
+        const bool ok = view->loadWorkbook(book, &error);
+        EXPECT_TRUE(ok) << error.toStdString();
+        return ok;
+    }
+
+    QTabBar* tabs() const { return view->findChild<QTabBar*>(QStringLiteral("sheetTabs")); }
+    QTableView* frozen(const char* name) const { return view->findChild<QTableView*>(QLatin1String(name)); }
+    QColor background(int row, int column) const
+    {
+        return view->model()->index(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
+    }
+
+    std::unique_ptr<SpreadsheetPreviewWidget> view;
+};
+
+// Runs `action` on the menu that the view opens, once it is shown.
+void onNextPopup(const std::function<void(QMenu*)>& action)
+{
+    QTimer::singleShot(0, [action] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        action(menu);
+    });
+}
+
+void openContextMenu(QWidget* view)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(40, 40), view->mapToGlobal(QPoint(40, 40)));
+    QApplication::sendEvent(view, &event);
+}
+
+} // namespace
+
+TEST_F(SpreadsheetViewTest, InstallsWorkbooksAndNamesTabs)
+{
+    QString error;
+    QSignalSpy ready(view.get(), &SpreadsheetPreviewWidget::workbookReady);
+    EXPECT_FALSE(view->loadWorkbook(SpreadsheetWorkbook(), &error));
+    EXPECT_EQ(error, QStringLiteral("XLSX has no previewable worksheets"));
+    EXPECT_EQ(ready.count(), 0);
+
+    ASSERT_TRUE(load(workbookOf({sheetOf(QStringLiteral("First"), {{"a"}}), sheetOf(QString(), {{"b"}})})));
+    EXPECT_EQ(ready.count(), 1);
+    ASSERT_EQ(tabs()->count(), 2);
+    EXPECT_EQ(tabs()->tabText(0), QStringLiteral("First"));
+    EXPECT_EQ(tabs()->tabText(1), QStringLiteral("Sheet"));
+    EXPECT_EQ(view->currentSheetIndex(), 0);
+
+    tabs()->setCurrentIndex(1);
+    EXPECT_EQ(view->currentSheetIndex(), 1);
+    EXPECT_EQ(view->model()->index(0, 0).data().toString(), QStringLiteral("b"));
+    view->setCurrentSheet(7); // ignored
+    EXPECT_EQ(view->currentSheetIndex(), 1);
+
+    // The view keeps its own copy: the caller's workbook may go away.
+    {
+        SpreadsheetWorkbook temporary = workbookOf({sheetOf(QStringLiteral("T"), {{"kept"}})});
+        ASSERT_TRUE(load(temporary));
+    }
+    EXPECT_EQ(view->model()->index(0, 0).data().toString(), QStringLiteral("kept"));
+}
+
+TEST_F(SpreadsheetViewTest, SizesSpansAndEmptySheets)
+{
+    SpreadsheetSheet sheet = sheetOf(QStringLiteral("S"), {{"a", "b", "c"}, {"d", "e", "f"}});
+    sheet.columnWidths = {{0, 0}, {2, 1000}};
+    sheet.rowHeights = {{1, 5}};
+    sheet.merges = {{0, 0, 0, 0}, {0, 1, 1, 2}};
+    ASSERT_TRUE(load(workbookOf({sheet, SpreadsheetSheet()})));
+    EXPECT_EQ(view->columnWidth(0), 36);   // hidden column shown at the minimum
+    EXPECT_EQ(view->columnWidth(1), 96);   // no stored width
+    EXPECT_EQ(view->columnWidth(2), 360);  // clamped
+    EXPECT_EQ(view->rowHeight(0), 28);
+    EXPECT_EQ(view->rowHeight(1), 20);
+    EXPECT_EQ(view->rowSpan(0, 0), 1);     // a one-cell merge sets no span
+    EXPECT_EQ(view->rowSpan(0, 1), 2);
+    EXPECT_EQ(view->columnSpan(0, 1), 2);
+
+    view->setCurrentSheet(1);
+    EXPECT_EQ(view->model()->rowCount(), 1);
+    EXPECT_EQ(view->model()->columnCount(), 1);
+}
+
+TEST_F(SpreadsheetViewTest, ZoomStepsLimitsAndFont)
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    ASSERT_TRUE(load(workbookOf({sheetOf(QStringLiteral("S"), {{"a"}})})));
+    QSignalSpy zoomed(view.get(), &SpreadsheetPreviewWidget::zoomChanged);
+    for (int i = 0; i < 8; ++i)
+        view->zoomIn();
+    EXPECT_NEAR(view->zoomFactor(), 2.1435888, 1e-6);
+    EXPECT_EQ(view->zoomPercent(), 214);
+    EXPECT_EQ(view->columnWidth(0), int(std::floor(96 * view->zoomFactor() + 0.5)));
+    EXPECT_NEAR(view->font().pointSizeF(), 10 * view->zoomFactor(), 0.01);
+    for (int i = 0; i < 4; ++i)
+        view->zoomIn();
+    EXPECT_EQ(view->zoomPercent(), 300);
+    EXPECT_EQ(zoomed.count(), 12); // also at the limit
+
+    // Zoom survives a new workbook: sizes follow it.
+    while (view->zoomPercent() > 150)
+        view->zoomOut();
+    const double factor = view->zoomFactor();
+    ASSERT_TRUE(load(workbookOf({sheetOf(QStringLiteral("S"), {{"a"}})})));
+    EXPECT_EQ(view->columnWidth(0), int(std::floor(96 * factor + 0.5)));
+    for (int i = 0; i < 20; ++i)
+        view->zoomOut();
+    EXPECT_EQ(view->zoomPercent(), 50);
+
+    // Ctrl + wheel zooms and never scrolls; a horizontal-only turn does nothing.
+    const int before = view->zoomPercent();
+    QWheelEvent horizontal(QPointF(10, 10), view->mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(120, 0), Qt::NoButton,
+                           Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &horizontal);
+    EXPECT_EQ(view->zoomPercent(), before);
+    QWheelEvent up(QPointF(10, 10), view->mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &up);
+    EXPECT_EQ(view->zoomPercent(), 55);
+}
+
+TEST_F(SpreadsheetViewTest, FrozenPanesFollowTheSheet)
+{
+    SpreadsheetSheet sheet = sheetOf(QStringLiteral("S"), {{"a", "b"}, {"c", "d"}, {"e", "f"}, {"g", "h"}});
+    sheet.frozenRows = 2;
+    SpreadsheetSheet corner = sheet;
+    corner.frozenRows = 9; // more than there are: all rows frozen
+    corner.frozenColumns = 1;
+    ASSERT_TRUE(load(workbookOf({sheet, corner, SpreadsheetSheet()})));
+    ASSERT_NE(frozen("frozenTop"), nullptr);
+    EXPECT_TRUE(frozen("frozenTop")->isVisible());
+    EXPECT_FALSE(frozen("frozenLeft")->isVisible());
+    EXPECT_FALSE(frozen("frozenCorner")->isVisible());
+    EXPECT_EQ(frozen("frozenTop")->height(), 56);
+    EXPECT_EQ(frozen("frozenTop")->width(), view->viewport()->width());
+    EXPECT_TRUE(frozen("frozenTop")->isRowHidden(2));
+    EXPECT_EQ(frozen("frozenTop")->model(), view->model());
+    EXPECT_EQ(frozen("frozenTop")->selectionModel(), view->selectionModel());
+
+    view->setCurrentSheet(1);
+    EXPECT_TRUE(frozen("frozenCorner")->isVisible());
+    EXPECT_EQ(frozen("frozenCorner")->height(), 4 * 28);
+    EXPECT_EQ(frozen("frozenCorner")->width(), 96);
+    EXPECT_TRUE(frozen("frozenLeft")->isVisible());
+    EXPECT_EQ(frozen("frozenLeft")->height(), view->viewport()->height() - 4 * 28);
+
+    view->setCurrentSheet(2);
+    EXPECT_FALSE(frozen("frozenTop")->isVisible());
+    EXPECT_FALSE(frozen("frozenCorner")->isVisible());
+}
+
+TEST_F(SpreadsheetViewTest, FindOrdersMatchesAndHighlights)
+{
+    ASSERT_TRUE(load(workbookOf({sheetOf(QStringLiteral("A"), {{"xAbc", "no"}}),
+                                 sheetOf(QStringLiteral("B"), {{"ab"}, {"zz"}}),
+                                 sheetOf(QStringLiteral("C"), {{"AB", "ab"}})})));
+    QSignalSpy changed(view.get(), &SpreadsheetPreviewWidget::findMatchesChanged);
+    view->setCurrentSheet(2);
+    EXPECT_EQ(view->setFindQuery(QStringLiteral("ab")), 4);
+    EXPECT_EQ(changed.takeLast().at(0).toInt(), 4);
+    EXPECT_EQ(view->currentSheetIndex(), 2); // the shown sheet's matches come first
+    EXPECT_EQ(background(0, 0), QColor(240, 150, 50));
+    EXPECT_EQ(background(0, 1), QColor(255, 224, 130));
+
+    view->showFindMatch(2); // the first match on sheet 0
+    EXPECT_EQ(view->currentSheetIndex(), 0);
+    EXPECT_EQ(background(0, 0), QColor(240, 150, 50));
+    EXPECT_FALSE(view->model()->index(0, 1).data(Qt::BackgroundRole).isValid());
+    view->showFindMatch(9); // ignored
+    EXPECT_EQ(view->currentFindMatch(), 2);
+
+    // Showing a sheet with matches but not the current one: pale highlights only.
+    view->setCurrentSheet(2);
+    EXPECT_EQ(background(0, 0), QColor(255, 224, 130));
+    EXPECT_EQ(background(0, 1), QColor(255, 224, 130));
+
+    EXPECT_EQ(view->setFindQuery(QStringLiteral(" ab")), 0); // the blank is searched too
+    EXPECT_EQ(view->setFindQuery(QStringLiteral("zz")), 1);
+    EXPECT_EQ(view->currentSheetIndex(), 1); // all matches elsewhere: switch there
+    EXPECT_EQ(view->setFindQuery(QStringLiteral("   ")), 0);
+    EXPECT_EQ(changed.takeLast().at(0).toInt(), 0);
+    EXPECT_FALSE(view->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
+
+    view->setFindQuery(QStringLiteral("zz"));
+    view->clearFind();
+    EXPECT_EQ(view->findMatchCount(), 0);
+    EXPECT_FALSE(view->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
+}
+
+TEST_F(SpreadsheetViewTest, SelectionCopiesAsTabSeparatedText)
+{
+    SpreadsheetPreviewWidget empty;
+    EXPECT_FALSE(empty.selectRangeForTesting(0, 0, 1, 1));
+    EXPECT_FALSE(empty.copySelectionForTesting());
+
+    ASSERT_TRUE(load(workbookOf({sheetOf(QStringLiteral("S"), {{"a", "b", "c"}, {"d", "", "f"}, {"g", "h", "i"}})})));
+    EXPECT_TRUE(view->selectRangeForTesting(5, 5, 0, 0));
+    EXPECT_EQ(view->selectedTextForTesting(), QStringLiteral("a\tb\tc\nd\t\tf\ng\th\ti"));
+
+    view->selectRangeForTesting(0, 0, 0, 1);
+    view->selectionModel()->select(QItemSelection(view->model()->index(2, 2), view->model()->index(2, 2)),
+                                   QItemSelectionModel::Select);
+    EXPECT_EQ(view->selectedText(), QStringLiteral("a\tb\ni"));
+    ASSERT_TRUE(view->copySelectionForTesting());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("a\tb\ni"));
+
+    view->selectRangeForTesting(2, 1, 2, 1);
+    QTest::keySequence(view.get(), QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("h"));
+}
+
+TEST_F(SpreadsheetViewTest, ContextMenuCopiesAndSurvivesTheViewGoing)
+{
+    ASSERT_TRUE(load(workbookOf({sheetOf(QStringLiteral("S"), {{"a", "b"}})})));
+    view->selectionModel()->clearSelection();
+    bool enabled = true;
+    onNextPopup([&](QMenu* menu) {
+        ASSERT_EQ(menu->actions().size(), 1);
+        EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Copy Selection"));
+        enabled = menu->actions().first()->isEnabled();
+        menu->close();
+    });
+    openContextMenu(view->viewport());
+    EXPECT_FALSE(enabled);
+
+    view->selectRangeForTesting(0, 0, 0, 1);
+    onNextPopup([](QMenu* menu) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QGuiApplication::clipboard()->clear();
+    openContextMenu(view->viewport());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("a\tb"));
+
+    QPointer<SpreadsheetPreviewWidget> guard(view.get());
+    onNextPopup([this](QMenu*) { view.reset(); });
+    openContextMenu(guard->viewport());
+    EXPECT_TRUE(guard.isNull());
+}
+
+TEST_F(SpreadsheetViewTest, ThemeFollowsTheApplicationPalette)
+{
+    const QPalette original = QApplication::palette();
+    ASSERT_TRUE(load(workbookOf({sheetOf(QStringLiteral("S"), {{"text", "1"}})})));
+    const auto withBase = [](int lightness) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Base, QColor::fromHsl(0, 0, lightness));
+        return palette;
+    };
+    QApplication::setPalette(withBase(128));
+    view->applyTheme();
+    EXPECT_EQ(view->tableBackgroundColour(), QColor(QStringLiteral("#ffffff")));
+    EXPECT_TRUE(view->styleSheet().startsWith(
+        QStringLiteral("QTableView { background:#ffffff; color:#111827; border:0; gridline-color:#cbd5e1; }")));
+
+    QApplication::setPalette(withBase(127));
+    view->applyTheme();
+    EXPECT_EQ(view->tableBackgroundColour(), QColor(QStringLiteral("#202124")));
+    EXPECT_EQ(view->palette().color(QPalette::Highlight), QColor(QStringLiteral("#34a853")));
+    EXPECT_EQ(view->model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(QStringLiteral("#e8eaed")));
+    EXPECT_EQ(view->horizontalScrollBar()->height(), 8);
+
+    // The corner button is painted by the view in the header colour with grid edges.
+    auto buttons = view->findChildren<QAbstractButton*>();
+    QAbstractButton* corner = nullptr;
+    for (QAbstractButton* b : buttons) {
+        if (qstrcmp(b->metaObject()->className(), "QTableCornerButton") == 0)
+            corner = b;
+    }
+    ASSERT_NE(corner, nullptr);
+    const QImage shot = corner->grab().toImage();
+    ASSERT_GT(shot.width(), 2);
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(QStringLiteral("#24272e")));
+    // Edges of the rectangle shrunk by one pixel at the right and bottom.
+    EXPECT_EQ(shot.pixelColor(shot.width() - 2, 0), QColor(QStringLiteral("#3b4048")));
+    EXPECT_EQ(shot.pixelColor(0, shot.height() - 2), QColor(QStringLiteral("#3b4048")));
+    QApplication::setPalette(original);
+}
+
+TEST_F(SpreadsheetViewTest, LoadSerialDropsEarlierLoads)
+{
+    const std::shared_ptr<SpreadsheetPreviewWidget::LoadState> state = view->sharedLoadState();
+    const int start = state->serial.load();
+    view->cancelPendingLoad();
+    EXPECT_EQ(state->serial.load(), start + 1);
+    view->cancelPendingLoad(); // safe with nothing loading
+    load(workbookOf({sheetOf(QStringLiteral("S"), {{"a"}}), sheetOf(QStringLiteral("T"), {{"b"}})}));
+    EXPECT_EQ(state->serial.load(), start + 3);
+    view->setCurrentSheet(1);
+    EXPECT_EQ(state->requestedSheet.load(), 1);
+    view.reset();
+    EXPECT_EQ(state->serial.load(), start + 4); // a late result addressed to the dead view is stale
+}

@@ -1,0 +1,350 @@
+#include "views/code_preview_widget.h"
+
+#include "core/convert_error.h"
+#include "core/log.h"
+#include "core/menu_style.h"
+#include "views/code_syntax_highlighter.h"
+#include "views/preview_file_io.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kDefaultPointSize = 10.5;
+constexpr double kMinZoom = 0.25;
+constexpr double kMaxZoom = 4.0;
+constexpr double kZoomStep = 1.1;
+
+class LineNumberArea : public QWidget {
+public:
+    explicit LineNumberArea(CodePreviewWidget* owner)
+        : QWidget(owner)
+        , editor(owner)
+    {
+    }
+    ~LineNumberArea() override = default;
+
+    QSize sizeHint() const override { return QSize(editor->lineNumberAreaWidth(), 0); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { editor->paintLineNumbers(event); }
+
+private:
+    CodePreviewWidget* editor;
+};
+
+QFont codeFont()
+{
+    QFont font(QStringLiteral("Consolas"), -1, -1, false);
+    font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+    double size = qApp ? QApplication::font().pointSizeF() : kDefaultPointSize;
+    if (size <= 0)
+        size = kDefaultPointSize;
+    font.setPointSizeF(size);
+    return font;
+}
+
+int decimalDigits(int n)
+{
+    int digits = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+// Cuts a head of a longer file back to its last complete line, or at least to a
+// whole UTF-8 character, so the view never ends in half a line or a broken glyph.
+void cutToCompleteText(QByteArray* bytes)
+{
+    const int lastBreak = std::max(bytes->lastIndexOf('\n'), bytes->lastIndexOf('\r'));
+    if (lastBreak > 0) {
+        bytes->truncate(lastBreak + 1);
+        return;
+    }
+    int end = bytes->size();
+    int back = 0;
+    while (end > 0 && back < 4 && (static_cast<unsigned char>(bytes->at(end - 1)) & 0xC0) == 0x80) {
+        --end;
+        ++back;
+    }
+    if (end > 0 && static_cast<unsigned char>(bytes->at(end - 1)) >= 0xC0)
+        bytes->truncate(end - 1);
+}
+
+QString mebibytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', bytes % (1024 * 1024) ? 1 : 0);
+}
+
+} // namespace
+
+CodePreviewWidget::CodePreviewWidget(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    highlighter = new CodeSyntaxHighlighter(document());
+    lineNumberArea = new LineNumberArea(this);
+    baseFontPointSize = kDefaultPointSize;
+    zoomFactor = 1.0;
+
+    setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::NoFrame);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAnywhere);
+    setUndoRedoEnabled(false);
+    setAutoFillBackground(true);
+    viewport()->setFocusPolicy(Qt::NoFocus);
+    viewport()->setAutoFillBackground(true);
+
+    setFont(codeFont());
+    baseFontPointSize = font().pointSizeF();
+    document()->setDocumentMargin(12);
+
+    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateGutterMargins(); });
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) { updateGutter(rect, dy); });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, lineNumberArea, [this] { lineNumberArea->update(); });
+
+    updateGutterMargins();
+    applyTheme();
+}
+
+CodePreviewWidget::~CodePreviewWidget() = default;
+
+int CodePreviewWidget::lineNumberAreaWidth() const
+{
+    const int digits = decimalDigits(std::max(1, blockCount()));
+    return digits * fontMetrics().horizontalAdvance(QLatin1Char('9')) + 18;
+}
+
+QString CodePreviewWidget::noticeText() const
+{
+    return notice && !notice->isHidden() ? notice->text() : QString();
+}
+
+void CodePreviewWidget::updateGutterMargins()
+{
+    const int top = notice && !notice->isHidden() ? notice->sizeHint().height() : 0;
+    setViewportMargins(lineNumberAreaWidth(), top, 0, 0);
+    layoutOverlays();
+}
+
+void CodePreviewWidget::layoutOverlays()
+{
+    const QRect cr = contentsRect();
+    const int top = notice && !notice->isHidden() ? notice->sizeHint().height() : 0;
+    if (top)
+        notice->setGeometry(cr.left(), cr.top(), cr.width(), top);
+    lineNumberArea->setGeometry(cr.left(), cr.top() + top, lineNumberAreaWidth(), cr.height() - top);
+}
+
+void CodePreviewWidget::updateGutter(const QRect& rect, int dy)
+{
+    if (dy)
+        lineNumberArea->scroll(0, dy);
+    else
+        lineNumberArea->update(0, rect.y(), lineNumberAreaWidth(), rect.height());
+    if (rect.contains(viewport()->rect()))
+        updateGutterMargins();
+}
+
+void CodePreviewWidget::resizeEvent(QResizeEvent* event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    layoutOverlays();
+}
+
+void CodePreviewWidget::paintLineNumbers(QPaintEvent* event)
+{
+    const bool light = palette().color(QPalette::Base).lightness() >= 128;
+    const QColor background = light ? QColor(246, 248, 250) : QColor(26, 26, 26);
+    const QColor number = light ? QColor(87, 96, 106) : QColor(142, 145, 150);
+    const QColor current = light ? QColor(36, 41, 47) : QColor(189, 193, 198);
+
+    QPainter painter(lineNumberArea);
+    painter.fillRect(event->rect(), background);
+    QTextBlock block = firstVisibleBlock();
+    int blockNumber = block.blockNumber();
+    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+    int bottom = top + qRound(blockBoundingRect(block).height());
+    const int currentNumber = textCursor().blockNumber();
+    const int lineHeight = QFontMetrics(font()).height();
+    const int width = lineNumberAreaWidth();
+    while (block.isValid() && top <= event->rect().bottom()) {
+        if (block.isVisible() && bottom >= event->rect().top()) {
+            painter.setPen(blockNumber == currentNumber ? current : number);
+            painter.drawText(0, top, width - 8, lineHeight, Qt::AlignRight, QString::number(blockNumber + 1));
+        }
+        block = block.next();
+        if (!block.isValid())
+            break;
+        top = bottom;
+        bottom = top + qRound(blockBoundingRect(block).height());
+        ++blockNumber;
+    }
+}
+
+void CodePreviewWidget::zoomIn()
+{
+    zoomFactor = std::min(zoomFactor * kZoomStep, kMaxZoom);
+    applyZoom();
+}
+
+void CodePreviewWidget::zoomOut()
+{
+    zoomFactor = std::max(zoomFactor / kZoomStep, kMinZoom);
+    applyZoom();
+}
+
+int CodePreviewWidget::zoomPercent() const
+{
+    return int(std::floor(zoomFactor * 100.0 + 0.5));
+}
+
+void CodePreviewWidget::applyZoom()
+{
+    QFont zoomed = font();
+    zoomed.setPointSizeF(baseFontPointSize * zoomFactor);
+    setFont(zoomed);
+    updateGutterMargins();
+    emit zoomChanged();
+}
+
+void CodePreviewWidget::wheelEvent(QWheelEvent* event)
+{
+    if (!event || !(event->modifiers() & Qt::ControlModifier)) {
+        QPlainTextEdit::wheelEvent(event);
+        return;
+    }
+    const int delta = event->angleDelta().y();
+    if (delta > 0)
+        zoomIn();
+    else if (delta < 0)
+        zoomOut();
+    event->accept();
+}
+
+void CodePreviewWidget::applyTheme()
+{
+    // The code font follows the application font; the current zoom stays applied,
+    // so the shown size and zoomPercent always agree.
+    const QFont base = codeFont();
+    baseFontPointSize = base.pointSizeF();
+    QFont shown = base;
+    shown.setPointSizeF(baseFontPointSize * zoomFactor);
+    setFont(shown);
+    updateGutterMargins();
+
+    const QPalette pal = palette();
+    const QString baseColour = pal.color(QPalette::Base).name();
+    const QString textColour = pal.color(QPalette::Text).name();
+    const bool light = pal.color(QPalette::Base).lightness() >= 128;
+    const QString track = light ? QStringLiteral("#f1f3f4") : QStringLiteral("#1a1a1a");
+    const QString handle = light ? QStringLiteral("#c5c9ce") : QStringLiteral("#5f6368");
+    const QString hover = light ? QStringLiteral("#aeb4ba") : QStringLiteral("#7a7f85");
+
+    const QString editor = QStringLiteral("QPlainTextEdit {  background:%1;  color:%2;  border:0;}"
+                                          "QPlainTextEdit QWidget { background:%1; }")
+                               .arg(baseColour, textColour);
+    const QString bars = QStringLiteral(
+        "%1 QAbstractScrollArea::corner { background:%2; }"
+        "%1 QScrollBar:vertical { width:12px; margin:0; border:0; background:%2; }"
+        "%1 QScrollBar:horizontal { height:12px; margin:0; border:0; background:%2; }"
+        "%1 QScrollBar::handle:vertical, %1 QScrollBar::handle:horizontal"
+        " { border:0; border-radius:0; background:%3; }"
+        "%1 QScrollBar::handle:vertical { min-height:28px; }"
+        "%1 QScrollBar::handle:horizontal { min-width:28px; }"
+        "%1 QScrollBar::handle:vertical:hover, %1 QScrollBar::handle:horizontal:hover { background:%4; }"
+        "%1 QScrollBar::add-page:vertical, %1 QScrollBar::sub-page:vertical,"
+        " %1 QScrollBar::add-page:horizontal, %1 QScrollBar::sub-page:horizontal { background:%2; }"
+        "%1 QScrollBar::add-line:vertical, %1 QScrollBar::sub-line:vertical,"
+        " %1 QScrollBar::add-line:horizontal, %1 QScrollBar::sub-line:horizontal"
+        " { height:0; width:0; background:%2; }")
+                               .arg(QStringLiteral("QPlainTextEdit"), track, handle, hover);
+    const QString noticeRule = QStringLiteral("QPlainTextEdit QLabel#codeNotice { background:%1; color:%2;"
+                                              " padding:6px 12px; border:0; border-bottom:1px solid %3; }")
+                                   .arg(light ? QStringLiteral("#fff8e1") : QStringLiteral("#3a3220"),
+                                        textColour, handle);
+    setStyleSheet(editor + bars + noticeRule);
+    highlighter->applyPalette(pal);
+    lineNumberArea->update();
+}
+
+void CodePreviewWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPointer<CodePreviewWidget> self(this);
+    QPointer<QMenu> menu = createStandardContextMenu(event->pos());
+    if (!menu)
+        return;
+    applyMenuStyle(menu);
+    menu->exec(event->globalPos());
+    if (!self)
+        return; // the menu went with the view
+    delete menu.data();
+}
+
+void CodePreviewWidget::setNotice(const QString& text)
+{
+    if (text.isEmpty()) {
+        if (notice)
+            notice->hide();
+    } else {
+        if (!notice) {
+            notice = new QLabel(this);
+            notice->setObjectName(QStringLiteral("codeNotice"));
+            notice->setTextFormat(Qt::PlainText);
+            notice->setWordWrap(false);
+        }
+        notice->setText(text);
+        notice->show();
+    }
+    updateGutterMargins();
+}
+
+bool CodePreviewWidget::setCodeFile(const QString& path, QString* error)
+{
+    TraceSpan span(L"GlimraHost", L"CodePreviewWidget.setCodeFile", QStringLiteral("path=") + path);
+    QByteArray bytes;
+    bool truncated = false;
+    {
+        TraceSpan readSpan(L"GlimraHost", L"CodePreviewWidget.readFile");
+        if (!preview_file_io::readHead(path, kMaxShownBytes, &bytes, &truncated, error))
+            return false;
+    }
+    QString noticeMessage;
+    if (truncated) {
+        cutToCompleteText(&bytes);
+        const QString detail = QCoreApplication::translate("CodePreviewWidget", "showing the first %1 MiB of %2 MiB")
+                                   .arg(mebibytes(bytes.size()), mebibytes(QFileInfo(path).size()));
+        noticeMessage = ConvertError::resourceLimitExceeded(QStringLiteral("codeViewBytes"), detail).message();
+        writeLog(L"GlimraHost", QStringLiteral("CodePreviewWidget.setCodeFile truncated=1 shownBytes=%1 path=%2")
+                                    .arg(bytes.size())
+                                    .arg(path));
+    }
+    const QString text = QString::fromUtf8(bytes.constData(), bytes.size()); // NUL bytes do not end the text
+    bytes.clear();
+
+    highlighter->language = languageForPath(path);
+    highlighter->rebuildRules();
+    // Setting the text highlights it with the new rules; a separate
+    // rehighlight of the old text first would only double the work.
+    setPlainText(text);
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    setTextCursor(cursor);
+    setNotice(noticeMessage);
+    return true;
+}

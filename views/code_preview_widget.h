@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+class CodeSyntaxHighlighter;
+class QLabel;
+
+// The read-only source view: monospace text with a line-number gutter,
+// syntax colouring, zoom and colours that follow the palette.
+class CodePreviewWidget : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    // Larger files show their head and a notice instead of freezing the view.
+    static constexpr qint64 kMaxShownBytes = 4 * 1024 * 1024;
+
+    explicit CodePreviewWidget(QWidget* parent = nullptr);
+    ~CodePreviewWidget() override;
+
+    bool setCodeFile(const QString& path, QString* error);
+    void applyTheme();
+    void zoomIn();
+    void zoomOut();
+    int zoomPercent() const;
+
+    int lineNumberAreaWidth() const;
+    void paintLineNumbers(QPaintEvent* event);
+
+    // The notice shown above the text when only the head of a file is shown; empty otherwise.
+    QString noticeText() const;
+
+signals:
+    void zoomChanged();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void applyZoom();
+    void updateGutterMargins();
+    void updateGutter(const QRect& rect, int dy);
+    void layoutOverlays();
+    void setNotice(const QString& text);
+
+    CodeSyntaxHighlighter* highlighter = nullptr;
+    QWidget* lineNumberArea = nullptr;
+    QLabel* notice = nullptr;
+    double baseFontPointSize = 10.5;
+    double zoomFactor = 1.0;
+};

@@ -1,0 +1,547 @@
+#include "views/image_preview_widget.h"
+
+#include "core/log.h"
+#include "core/menu_style.h"
+#include "views/preview_dialog.h"
+#include "core/shared_file_reader.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMovie>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kMinScale = 0.05;
+constexpr double kMaxScale = 8.0;
+constexpr double kZoomStep = 1.2;
+
+double clampScale(double scale)
+{
+    return std::max(kMinScale, std::min(kMaxScale, scale));
+}
+
+QBrush checkerboardBrush(const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const bool dark = base.lightnessF() < 0.5;
+    const QColor a = dark ? QColor(112, 112, 112) : base;
+    const QColor b = dark ? QColor(128, 128, 128) : palette.color(QPalette::AlternateBase);
+    QPixmap tile(20, 20);
+    tile.fill(a);
+    QPainter painter(&tile);
+    painter.fillRect(0, 0, 10, 10, b);
+    painter.fillRect(10, 10, 10, 10, b);
+    painter.end();
+    return QBrush(tile);
+}
+
+const char* imageFormatForPath(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return "JPG";
+    if (suffix == QLatin1String("bmp"))
+        return "BMP";
+    if (suffix == QLatin1String("webp"))
+        return "WEBP";
+    return "PNG";
+}
+
+const QString& imageStyleSheet()
+{
+    static const QString text = QStringLiteral(
+        "ImagePreviewWidget { border:0; background:%1; }"
+        "ImagePreviewWidget QScrollBar:vertical { width:12px; margin:0; border:0; background:%2; }"
+        "ImagePreviewWidget QScrollBar:horizontal { height:12px; margin:0; border:0; background:%2; }"
+        "ImagePreviewWidget QScrollBar::handle:vertical, ImagePreviewWidget QScrollBar::handle:horizontal"
+        " { border:0; border-radius:0; background:%3; }"
+        "ImagePreviewWidget QScrollBar::handle:vertical { min-height:28px; }"
+        "ImagePreviewWidget QScrollBar::handle:horizontal { min-width:28px; }"
+        "ImagePreviewWidget QScrollBar::add-line:vertical, ImagePreviewWidget QScrollBar::sub-line:vertical,"
+        " ImagePreviewWidget QScrollBar::add-line:horizontal, ImagePreviewWidget QScrollBar::sub-line:horizontal"
+        " { height:0; width:0; background:%2; }");
+    return text;
+}
+
+} // namespace
+
+ImagePreviewWidget::ImagePreviewWidget(QWidget* parent)
+    : QGraphicsView(parent)
+    , imageScene(new QGraphicsScene(this))
+{
+    setScene(imageScene);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignCenter);
+    setDragMode(QGraphicsView::NoDrag);
+    setInteractive(true);
+    setRenderHint(QPainter::SmoothPixmapTransform, true);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setAutoFillBackground(true);
+    viewport()->setAutoFillBackground(true);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateCursor(); });
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateCursor(); });
+    applyTheme();
+}
+
+ImagePreviewWidget::~ImagePreviewWidget()
+{
+    stopAnimation();
+}
+
+bool ImagePreviewWidget::hasImage() const
+{
+    return pixmapItem && !pixmapItem->pixmap().isNull();
+}
+
+bool ImagePreviewWidget::setImageFile(const QString& path, QString* error)
+{
+    TraceSpan span(L"GlimraHost", L"ImagePreviewWidget.setImageFile", QStringLiteral("path=") + path);
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        if (error)
+            *error = tr("Unable to open image: %1").arg(info.fileName());
+        return false;
+    }
+    const QString absolutePath = info.absoluteFilePath();
+    QByteArray bytes;
+    if (!SharedFileReader::readAll(absolutePath, &bytes, error))
+        return false;
+
+    const QByteArray format = info.suffix().toLatin1();
+    {
+        QBuffer probe(&bytes);
+        probe.open(QIODevice::ReadOnly);
+        QImageReader reader(&probe, format);
+        reader.setAutoTransform(true);
+        if (reader.supportsAnimation() && startAnimation(bytes, format)) {
+            sourcePath = absolutePath;
+            return true;
+        }
+    }
+
+    QImage image;
+    QString readerError;
+    {
+        TraceSpan readSpan(L"GlimraHost", L"ImagePreviewWidget.readImage");
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, format);
+        reader.setAutoTransform(true);
+        if (reader.imageCount() > 1) {
+            // Multi-resolution files (icons): show the largest frame, the first of equals.
+            int best = -1;
+            qint64 bestArea = -1;
+            for (int i = 0; i < reader.imageCount(); ++i) {
+                if (!reader.jumpToImage(i))
+                    continue;
+                const QSize size = reader.size();
+                const qint64 area = qint64(std::max(size.width(), 0)) * qint64(std::max(size.height(), 0));
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = i;
+                }
+            }
+            if (best >= 0 && reader.jumpToImage(best))
+                image = reader.read();
+        } else {
+            image = reader.read();
+        }
+        readerError = reader.errorString();
+    }
+    if (image.isNull()) {
+        if (error)
+            *error = tr("Unable to decode image %1: %2").arg(info.fileName(), readerError);
+        return false;
+    }
+    setImage(image);
+    sourcePath = absolutePath;
+    return true;
+}
+
+void ImagePreviewWidget::setImage(const QImage& image)
+{
+    TraceSpan span(L"GlimraHost", L"ImagePreviewWidget.setImage");
+    stopAnimation();
+    imageScene->clear();
+    pixmapItem = imageScene->addPixmap(QPixmap::fromImage(image));
+    pixmapItem->setTransformationMode(Qt::SmoothTransformation);
+    imageScene->setSceneRect(pixmapItem->boundingRect());
+    appliedScale = 1.0;
+    customScale = 1.0;
+    lastLoggedScale = -1.0;
+    lastLoggedMode = Custom;
+    panning = false;
+    currentZoomMode = FitWidth;
+    sourcePath.clear();
+    applyZoom();
+    updateCursor();
+}
+
+void ImagePreviewWidget::applyZoom()
+{
+    if (!hasImage())
+        return;
+    resetTransform();
+    const QRectF bounds = pixmapItem->boundingRect();
+    if (bounds.isEmpty())
+        return;
+    double scale = customScale;
+    if (currentZoomMode == FitWidth) {
+        const double available = std::max(1.0, double(viewport()->width() - 4));
+        scale = std::min(1.0, available / std::max(1.0, bounds.width()));
+    }
+    scale = std::max(kMinScale, std::min(kMaxScale, scale));
+    const double previous = appliedScale;
+    QGraphicsView::scale(scale, scale);
+    appliedScale = scale;
+    updateCursor();
+    logZoomState();
+    if (std::abs(previous - appliedScale) >= 0.001)
+        emit zoomChanged();
+}
+
+void ImagePreviewWidget::reapplyZoom()
+{
+    if (!hasImage())
+        return;
+    const QPointF centre = mapToScene(viewport()->rect().center());
+    applyZoom();
+    centerOn(centre);
+    updateCursor();
+}
+
+void ImagePreviewWidget::zoomAroundPoint(double scale, const QPoint& viewportPos)
+{
+    if (!hasImage())
+        return;
+    const QPointF scenePoint = mapToScene(viewportPos);
+    currentZoomMode = Custom;
+    customScale = clampScale(scale);
+    applyZoom();
+    const QPoint moved = mapFromScene(scenePoint);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + moved.x() - viewportPos.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + moved.y() - viewportPos.y());
+    updateCursor();
+}
+
+void ImagePreviewWidget::zoomIn()
+{
+    currentZoomMode = Custom;
+    customScale = clampScale(appliedScale * kZoomStep);
+    reapplyZoom();
+}
+
+void ImagePreviewWidget::zoomOut()
+{
+    currentZoomMode = Custom;
+    customScale = clampScale(appliedScale / kZoomStep);
+    reapplyZoom();
+}
+
+void ImagePreviewWidget::zoomToFitWidth()
+{
+    currentZoomMode = FitWidth;
+    reapplyZoom();
+}
+
+void ImagePreviewWidget::zoomToActualSize()
+{
+    currentZoomMode = Custom;
+    customScale = 1.0;
+    reapplyZoom();
+}
+
+int ImagePreviewWidget::zoomPercent() const
+{
+    return std::max(1, std::min(999, int(std::lround(appliedScale * 100.0))));
+}
+
+bool ImagePreviewWidget::isPannable() const
+{
+    const QScrollBar* h = horizontalScrollBar();
+    const QScrollBar* v = verticalScrollBar();
+    return (h && h->minimum() < h->maximum()) || (v && v->minimum() < v->maximum());
+}
+
+void ImagePreviewWidget::updateCursor()
+{
+    if (panning) {
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    if (isPannable()) {
+        setDragMode(QGraphicsView::ScrollHandDrag);
+        viewport()->setCursor(Qt::OpenHandCursor);
+    } else {
+        setDragMode(QGraphicsView::NoDrag);
+        viewport()->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void ImagePreviewWidget::logZoomState()
+{
+    if (currentZoomMode == lastLoggedMode && std::abs(lastLoggedScale - appliedScale) < 0.01)
+        return;
+    lastLoggedMode = currentZoomMode;
+    lastLoggedScale = appliedScale;
+    const QRectF bounds = pixmapItem ? pixmapItem->boundingRect() : QRectF();
+    writeLog(L"GlimraHost",
+             QStringLiteral("ImagePreviewWidget.applyZoom mode=%1 scale=%2/1000 viewport=%3x%4 image=%5x%6 pannable=%7")
+                 .arg(currentZoomMode == FitWidth ? QStringLiteral("fit-width") : QStringLiteral("custom"))
+                 .arg(std::lround(appliedScale * 1000.0))
+                 .arg(viewport()->width())
+                 .arg(viewport()->height())
+                 .arg(std::lround(bounds.width()))
+                 .arg(std::lround(bounds.height()))
+                 .arg(isPannable() ? 1 : 0));
+}
+
+void ImagePreviewWidget::applyTheme()
+{
+    const QBrush brush = checkerboardBrush(palette());
+    setBackgroundBrush(brush);
+    imageScene->setBackgroundBrush(brush);
+    setStyleSheet(imageStyleSheet().arg(palette().color(QPalette::Base).name(),
+                                        palette().color(QPalette::AlternateBase).name(),
+                                        palette().color(QPalette::PlaceholderText).name()));
+}
+
+void ImagePreviewWidget::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta > 0)
+        zoomAroundPoint(appliedScale * kZoomStep, event->position().toPoint());
+    else if (delta < 0)
+        zoomAroundPoint(appliedScale / kZoomStep, event->position().toPoint());
+    event->accept();
+}
+
+void ImagePreviewWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy) && copyImage()) {
+        event->accept();
+        return;
+    }
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int key = event->key();
+        bool handled = true;
+        if (key == Qt::Key_Plus || key == Qt::Key_Equal)
+            customScale = clampScale(appliedScale * kZoomStep);
+        else if (key == Qt::Key_Minus || key == Qt::Key_Underscore)
+            customScale = clampScale(appliedScale / kZoomStep);
+        else if (key == Qt::Key_0)
+            customScale = 1.0;
+        else
+            handled = false;
+        if (handled) {
+            currentZoomMode = Custom;
+            reapplyZoom();
+            event->accept();
+            return;
+        }
+    }
+    QGraphicsView::keyPressEvent(event);
+}
+
+void ImagePreviewWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && isPannable()) {
+        panning = true;
+        setDragMode(QGraphicsView::ScrollHandDrag);
+        viewport()->setCursor(Qt::ClosedHandCursor);
+    }
+    QGraphicsView::mousePressEvent(event);
+}
+
+void ImagePreviewWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        panning = false;
+        updateCursor();
+    }
+}
+
+void ImagePreviewWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (movie) {
+        movie->setPaused(movie->state() == QMovie::Running);
+        event->accept();
+        return;
+    }
+    QGraphicsView::mouseDoubleClickEvent(event);
+}
+
+void ImagePreviewWidget::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    reapplyZoom();
+}
+
+void ImagePreviewWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Heap menu under guards: the view may be destroyed while the menu runs.
+    QPointer<ImagePreviewWidget> self(this);
+    QPointer<QMenu> menu = new QMenu(this);
+    QAction* copyAction = menu->addAction(tr("Copy Image"));
+    QAction* saveAction = menu->addAction(tr("Save Image As..."));
+    copyAction->setEnabled(hasImage());
+    saveAction->setEnabled(hasImage());
+    applyMenuStyle(menu);
+    QAction* chosen = menu->exec(event->globalPos());
+    if (!self)
+        return;
+    const bool copy = chosen && chosen == copyAction;
+    const bool save = chosen && chosen == saveAction;
+    delete menu.data();
+    if (copy)
+        copyImage();
+    else if (save)
+        saveImageAs();
+}
+
+bool ImagePreviewWidget::copyImage()
+{
+    if (!hasImage())
+        return false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    clipboard->setPixmap(pixmapItem->pixmap(), QClipboard::Clipboard);
+    return true;
+}
+
+void ImagePreviewWidget::saveImageAs()
+{
+    if (!hasImage())
+        return;
+    const QFileInfo source(sourcePath);
+    const bool known = !sourcePath.isEmpty() && source.exists();
+    QString folder = known ? source.absolutePath()
+                           : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString base = known ? source.completeBaseName() : QStringLiteral("preview-image");
+    const QString suggested = QDir(folder).filePath(base + QStringLiteral(".png"));
+
+    QPointer<ImagePreviewWidget> self(this);
+    QPointer<QFileDialog> dialog = new QFileDialog(
+        this, tr("Save Image As"), suggested,
+        tr("PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp);;WebP images (*.webp);;All files (*)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->selectFile(suggested);
+    const int result = dialog->exec();
+    if (!self || !dialog)
+        return;
+    const QStringList files = dialog->selectedFiles();
+    delete dialog.data();
+    const QString target = result == QDialog::Accepted && !files.isEmpty() ? files.first() : QString();
+    if (target.isEmpty())
+        return;
+    if (!saveImageTo(target))
+        PreviewDialog::showMessage(this, tr("Save Failed"), tr("Unable to save image to: %1").arg(target));
+}
+
+bool ImagePreviewWidget::saveImageTo(const QString& path)
+{
+    if (!hasImage() || path.isEmpty())
+        return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    return pixmapItem->pixmap().save(path, imageFormatForPath(path));
+}
+
+bool ImagePreviewWidget::startAnimation(const QByteArray& bytes, const QByteArray& format)
+{
+    {
+        QByteArray probeBytes = bytes;
+        QBuffer probeBuffer(&probeBytes);
+        probeBuffer.open(QIODevice::ReadOnly);
+        QMovie probe(&probeBuffer, format);
+        if (!probe.isValid() || !probe.jumpToFrame(0) || probe.currentImage().isNull())
+            return false;
+        setImage(probe.currentImage());
+    }
+    movieBytes = bytes;
+    movieBuffer.close();
+    movieBuffer.setBuffer(&movieBytes);
+    if (!movieBuffer.open(QIODevice::ReadOnly))
+        return false;
+    movie = new QMovie(&movieBuffer, format, this);
+    movie->setCacheMode(QMovie::CacheAll);
+    if (!movie->isValid()) {
+        stopAnimation();
+        return false;
+    }
+    connect(movie, &QMovie::frameChanged, this, [this] { onMovieFrameChanged(); });
+    movie->start();
+    return true;
+}
+
+void ImagePreviewWidget::stopAnimation()
+{
+    if (movie) {
+        movie->stop();
+        delete movie;
+        movie = nullptr;
+    }
+    pausedByHide = false;
+    if (movieBuffer.isOpen())
+        movieBuffer.close();
+}
+
+void ImagePreviewWidget::onMovieFrameChanged()
+{
+    if (!movie || !pixmapItem)
+        return;
+    const QImage frame = movie->currentImage();
+    if (frame.isNull())
+        return;
+    const QSize before = pixmapItem->pixmap().size();
+    pixmapItem->setPixmap(QPixmap::fromImage(frame));
+    if (frame.size() != before) {
+        imageScene->setSceneRect(pixmapItem->boundingRect());
+        applyZoom();
+    }
+}
+
+void ImagePreviewWidget::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    if (pausedByHide && movie)
+        movie->setPaused(false);
+    pausedByHide = false;
+}
+
+void ImagePreviewWidget::hideEvent(QHideEvent* event)
+{
+    if (movie && movie->state() == QMovie::Running) {
+        movie->setPaused(true);
+        pausedByHide = true;
+    }
+    QGraphicsView::hideEvent(event);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGraphicsView>
+#include <QString>
+
+class QGraphicsPixmapItem;
+class QGraphicsScene;
+class QImage;
+class QMovie;
+
+// The image view: a picture (or an animation) centred on a checkerboard, with
+// fit-width and custom zoom, hand panning, copy and save.
+class ImagePreviewWidget : public QGraphicsView {
+    Q_OBJECT
+public:
+    enum ZoomMode { FitWidth = 0, Custom = 2 };
+
+    explicit ImagePreviewWidget(QWidget* parent = nullptr);
+    ~ImagePreviewWidget() override;
+
+    bool setImageFile(const QString& path, QString* error);
+    void applyTheme();
+
+    void zoomIn();
+    void zoomOut();
+    void zoomToFitWidth();
+    void zoomToActualSize();
+    int zoomMode() const { return currentZoomMode; }
+    int zoomPercent() const;
+
+    bool copyImageForTesting() { return copyImage(); }
+    bool saveImageForTesting(const QString& path) { return saveImageTo(path); }
+
+signals:
+    void zoomChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    bool hasImage() const;
+    void setImage(const QImage& image);
+    void applyZoom();
+    void reapplyZoom();
+    void zoomAroundPoint(double scale, const QPoint& viewportPos);
+    void updateCursor();
+    bool isPannable() const;
+    void logZoomState();
+    bool copyImage();
+    void saveImageAs();
+    bool saveImageTo(const QString& path);
+    bool startAnimation(const QByteArray& bytes, const QByteArray& format);
+    void stopAnimation();
+    void onMovieFrameChanged();
+
+    QGraphicsScene* imageScene = nullptr;
+    QGraphicsPixmapItem* pixmapItem = nullptr;
+    double appliedScale = 1.0;
+    double customScale = 1.0;
+    double lastLoggedScale = -1.0;
+    int currentZoomMode = FitWidth;
+    int lastLoggedMode = Custom;
+    bool panning = false;
+    QString sourcePath;
+    QMovie* movie = nullptr;
+    QByteArray movieBytes;
+    QBuffer movieBuffer;
+    bool pausedByHide = false;
+};

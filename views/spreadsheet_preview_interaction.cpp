@@ -1,0 +1,394 @@
+// Frozen panes, zoom, find, selection, copy and the context menu of the
+// spreadsheet view.
+#include "views/spreadsheet_preview_widget.h"
+
+#include "core/menu_style.h"
+#include "views/spreadsheet_table_model.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+constexpr double kMinZoom = 0.5;
+constexpr double kMaxZoom = 3.0;
+constexpr double kZoomStep = 1.1;
+constexpr double kFallbackPointSize = 10.0;
+
+int scaled(int base, double zoom)
+{
+    return int(std::floor(base * zoom + 0.5));
+}
+
+} // namespace
+
+QTableView* SpreadsheetPreviewWidget::createFrozenView(const char* name)
+{
+    auto* view = new QTableView(this);
+    view->setObjectName(QLatin1String(name));
+    view->setFrameShape(QFrame::NoFrame);
+    view->setModel(sheetModel);
+    QItemSelectionModel* own = view->selectionModel();
+    view->setSelectionModel(selectionModel());
+    delete own;
+    view->setItemDelegate(itemDelegate());
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view->setShowGrid(true);
+    view->setWordWrap(false);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->hide();
+    return view;
+}
+
+void SpreadsheetPreviewWidget::ensureFrozenViews()
+{
+    if (frozenCorner)
+        return;
+    frozenCorner = createFrozenView("frozenCorner");
+    frozenTop = createFrozenView("frozenTop");
+    frozenLeft = createFrozenView("frozenLeft");
+}
+
+void SpreadsheetPreviewWidget::updateFrozenPanes()
+{
+    const bool hasSheet = currentSheet >= 0 && currentSheet < int(workbook.sheets.size());
+    const int rows = sheetModel->rowCount();
+    const int columns = sheetModel->columnCount();
+    const int frozenRows = hasSheet ? std::min(workbook.sheets[size_t(currentSheet)].frozenRows, rows) : 0;
+    const int frozenColumns = hasSheet ? std::min(workbook.sheets[size_t(currentSheet)].frozenColumns, columns) : 0;
+    if (frozenRows <= 0 && frozenColumns <= 0) {
+        if (frozenCorner) {
+            frozenCorner->hide();
+            frozenTop->hide();
+            frozenLeft->hide();
+        }
+        return;
+    }
+    ensureFrozenViews();
+    const QRect vp = viewport()->geometry();
+    int w = 0;
+    for (int c = 0; c < frozenColumns; ++c)
+        w += columnWidth(c);
+    int h = 0;
+    for (int r = 0; r < frozenRows; ++r)
+        h += rowHeight(r);
+
+    // Each pane shows its share of the grid; its hidden sections keep the
+    // others aligned with the main view.
+    const auto shapeColumns = [&](QTableView* view, bool frozenOnly) {
+        for (int c = 0; c < columns; ++c) {
+            view->setColumnHidden(c, frozenOnly ? c >= frozenColumns : c < frozenColumns);
+            if (!frozenOnly || c < frozenColumns)
+                view->setColumnWidth(c, columnWidth(c));
+        }
+    };
+    const auto shapeRows = [&](QTableView* view, bool frozenOnly) {
+        for (int r = 0; r < rows; ++r) {
+            view->setRowHidden(r, frozenOnly ? r >= frozenRows : r < frozenRows);
+            if (!frozenOnly || r < frozenRows)
+                view->setRowHeight(r, rowHeight(r));
+        }
+    };
+
+    if (frozenRows > 0 && frozenColumns > 0) {
+        frozenCorner->setFont(font());
+        shapeColumns(frozenCorner, true);
+        shapeRows(frozenCorner, true);
+        frozenCorner->setGeometry(vp.x(), vp.y(), std::min(w, vp.width()), std::min(h, vp.height()));
+        frozenCorner->horizontalScrollBar()->setValue(0);
+        frozenCorner->verticalScrollBar()->setValue(0);
+        frozenCorner->show();
+        frozenCorner->raise();
+    } else {
+        frozenCorner->hide();
+    }
+    if (frozenRows > 0) {
+        frozenTop->setFont(font());
+        shapeColumns(frozenTop, false);
+        shapeRows(frozenTop, true);
+        frozenTop->setGeometry(vp.x() + w, vp.y(), std::max(vp.width() - w, 0), std::min(h, vp.height()));
+        frozenTop->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+        frozenTop->verticalScrollBar()->setValue(0);
+        frozenTop->show();
+        frozenTop->raise();
+    } else {
+        frozenTop->hide();
+    }
+    if (frozenColumns > 0) {
+        frozenLeft->setFont(font());
+        shapeColumns(frozenLeft, true);
+        shapeRows(frozenLeft, false);
+        frozenLeft->setGeometry(vp.x(), vp.y() + h, std::min(w, vp.width()), std::max(vp.height() - h, 0));
+        frozenLeft->horizontalScrollBar()->setValue(0);
+        frozenLeft->verticalScrollBar()->setValue(verticalScrollBar()->value());
+        frozenLeft->show();
+        frozenLeft->raise();
+    } else {
+        frozenLeft->hide();
+    }
+    sheetTabs->raise();
+}
+
+void SpreadsheetPreviewWidget::syncHorizontalScroll(int value)
+{
+    if (frozenTop && frozenTop->isVisible())
+        frozenTop->horizontalScrollBar()->setValue(value);
+}
+
+void SpreadsheetPreviewWidget::syncVerticalScroll(int value)
+{
+    if (frozenLeft && frozenLeft->isVisible())
+        frozenLeft->verticalScrollBar()->setValue(value);
+    if (imageFocusRow)
+        imageFocusRow->store(std::max({0, rowAt(0), rowAt(viewport()->height() / 2)}));
+}
+
+void SpreadsheetPreviewWidget::zoomIn()
+{
+    zoom = std::min(zoom * kZoomStep, kMaxZoom);
+    applyZoom();
+}
+
+void SpreadsheetPreviewWidget::zoomOut()
+{
+    zoom = std::max(zoom / kZoomStep, kMinZoom);
+    applyZoom();
+}
+
+int SpreadsheetPreviewWidget::zoomPercent() const
+{
+    return int(std::floor(zoom * 100.0 + 0.5));
+}
+
+void SpreadsheetPreviewWidget::applyZoom()
+{
+    {
+        const QSignalBlocker h(horizontalHeader());
+        const QSignalBlocker v(verticalHeader());
+        for (const auto& [column, base] : baseColumnWidths)
+            setColumnWidth(column, scaled(base, zoom));
+        for (const auto& [row, base] : baseRowHeights)
+            setRowHeight(row, scaled(base, zoom));
+    }
+    double points = QApplication::font().pointSizeF();
+    if (points <= 0)
+        points = kFallbackPointSize;
+    QFont zoomed = font();
+    zoomed.setPointSizeF(points * zoom);
+    setFont(zoomed);
+    horizontalHeader()->setFont(zoomed);
+    verticalHeader()->setFont(zoomed);
+    updateGeometries();
+    updateFrozenPanes();
+    emit zoomChanged();
+}
+
+void SpreadsheetPreviewWidget::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QTableView::wheelEvent(event);
+        return;
+    }
+    const int delta = event->angleDelta().y();
+    if (delta > 0)
+        zoomIn();
+    else if (delta < 0)
+        zoomOut();
+    event->accept();
+}
+
+int SpreadsheetPreviewWidget::setFindQuery(const QString& query)
+{
+    findQuery = query;
+    currentMatch = -1;
+    if (query.trimmed().isEmpty() || workbook.sheets.empty()) {
+        findMatches.clear();
+        sheetModel->clearFindHighlights();
+        emit findMatchesChanged(0);
+        return 0;
+    }
+    rebuildFindMatches();
+    if (!findMatches.empty()) {
+        currentMatch = 0;
+        if (findMatches.front().sheet != currentSheet)
+            setCurrentSheet(findMatches.front().sheet);
+    }
+    refreshFindHighlights();
+    const int count = int(findMatches.size());
+    emit findMatchesChanged(count);
+    return count;
+}
+
+void SpreadsheetPreviewWidget::rebuildFindMatches()
+{
+    findMatches.clear();
+    for (int s = 0; s < int(workbook.sheets.size()); ++s) {
+        for (const auto& [key, cell] : workbook.sheets[size_t(s)].cells) {
+            if (cell.text.contains(findQuery, Qt::CaseInsensitive))
+                findMatches.push_back({s, cellKeyRow(key), cellKeyColumn(key)});
+        }
+    }
+    const int shown = currentSheet;
+    std::sort(findMatches.begin(), findMatches.end(), [shown](const FindMatch& a, const FindMatch& b) {
+        return std::make_tuple(a.sheet != shown, a.sheet, a.row, a.column)
+            < std::make_tuple(b.sheet != shown, b.sheet, b.row, b.column);
+    });
+}
+
+void SpreadsheetPreviewWidget::refreshFindHighlights()
+{
+    std::unordered_set<SpreadsheetCellKey> keys;
+    for (const FindMatch& match : findMatches) {
+        if (match.sheet == currentSheet)
+            keys.insert(cellKey(match.row, match.column));
+    }
+    std::optional<SpreadsheetCellKey> current;
+    if (currentMatch >= 0 && currentMatch < int(findMatches.size())
+        && findMatches[size_t(currentMatch)].sheet == currentSheet) {
+        const FindMatch& match = findMatches[size_t(currentMatch)];
+        scrollTo(sheetModel->index(match.row, match.column), QAbstractItemView::EnsureVisible);
+        current = cellKey(match.row, match.column);
+    }
+    sheetModel->setFindHighlights(std::move(keys), current);
+}
+
+void SpreadsheetPreviewWidget::refreshFind()
+{
+    if (findQuery.trimmed().isEmpty())
+        return;
+    std::optional<FindMatch> remembered;
+    if (currentMatch >= 0 && currentMatch < int(findMatches.size()))
+        remembered = findMatches[size_t(currentMatch)];
+    rebuildFindMatches();
+    currentMatch = findMatches.empty() ? -1 : 0;
+    if (remembered) {
+        for (int i = 0; i < int(findMatches.size()); ++i) {
+            const FindMatch& m = findMatches[size_t(i)];
+            if (m.sheet == remembered->sheet && m.row == remembered->row && m.column == remembered->column) {
+                currentMatch = i;
+                break;
+            }
+        }
+    }
+    refreshFindHighlights();
+    emit findMatchesChanged(int(findMatches.size()));
+}
+
+void SpreadsheetPreviewWidget::showFindMatch(int index)
+{
+    if (index < 0 || index >= int(findMatches.size()))
+        return;
+    currentMatch = index;
+    const FindMatch match = findMatches[size_t(index)];
+    if (match.sheet != currentSheet)
+        setCurrentSheet(match.sheet);
+    refreshFindHighlights();
+    scrollTo(sheetModel->index(match.row, match.column), QAbstractItemView::EnsureVisible);
+}
+
+void SpreadsheetPreviewWidget::clearFind()
+{
+    findMatches.clear();
+    currentMatch = -1;
+    findQuery.clear();
+    sheetModel->clearFindHighlights();
+}
+
+QString SpreadsheetPreviewWidget::selectedText() const
+{
+    const QItemSelectionModel* selection = selectionModel();
+    if (!selection || !sheetModel || selection->selection().isEmpty())
+        return {};
+    QStringList ranges;
+    for (const QItemSelectionRange& range : selection->selection()) {
+        QStringList rows;
+        for (int r = range.top(); r <= range.bottom(); ++r) {
+            QStringList fields;
+            for (int c = range.left(); c <= range.right(); ++c) {
+                const SpreadsheetCell* cell = sheetModel->cellAt(r, c);
+                fields.append(cell ? cell->text : QString());
+            }
+            rows.append(fields.join(QLatin1Char('\t')));
+        }
+        ranges.append(rows.join(QLatin1Char('\n')));
+    }
+    return ranges.join(QLatin1Char('\n'));
+}
+
+bool SpreadsheetPreviewWidget::copySelection()
+{
+    const QString text = selectedText();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (text.isEmpty() || !clipboard)
+        return false;
+    clipboard->setText(text, QClipboard::Clipboard);
+    if (clipboard->supportsSelection())
+        clipboard->setText(text, QClipboard::Selection);
+    return true;
+}
+
+bool SpreadsheetPreviewWidget::selectRangeForTesting(int row1, int column1, int row2, int column2)
+{
+    if (!sheetModel || sheetModel->rowCount() <= 0 || sheetModel->columnCount() <= 0)
+        return false;
+    const auto clampTo = [](int value, int count) { return std::max(0, std::min(value, count - 1)); };
+    row1 = clampTo(row1, sheetModel->rowCount());
+    row2 = clampTo(row2, sheetModel->rowCount());
+    column1 = clampTo(column1, sheetModel->columnCount());
+    column2 = clampTo(column2, sheetModel->columnCount());
+    const QModelIndex topLeft = sheetModel->index(std::min(row1, row2), std::min(column1, column2));
+    const QModelIndex bottomRight = sheetModel->index(std::max(row1, row2), std::max(column1, column2));
+    selectionModel()->clearSelection();
+    selectionModel()->setCurrentIndex(topLeft, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
+    return true;
+}
+
+void SpreadsheetPreviewWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy) && copySelection()) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void SpreadsheetPreviewWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Heap menu under guards: the view may be destroyed while the menu runs.
+    QPointer<SpreadsheetPreviewWidget> self(this);
+    QPointer<QMenu> menu = new QMenu(this);
+    QAction* copyAction =
+        menu->addAction(QCoreApplication::translate("SpreadsheetPreviewWidget", "Copy Selection"));
+    copyAction->setEnabled(!selectedText().isEmpty());
+    applyMenuStyle(menu);
+    QAction* chosen = menu->exec(event->globalPos());
+    if (!self)
+        return;
+    const bool copy = chosen && chosen == copyAction;
+    delete menu.data();
+    if (copy)
+        copySelection();
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/spreadsheet_model.h"
+
+#include <QColor>
+#include <QTableView>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QTabBar;
+class SpreadsheetTableModel;
+
+// The spreadsheet grid: one sheet of a workbook at a time, a tab bar of all
+// sheets along the bottom, frozen panes, zoom, find, selection and copy.
+class SpreadsheetPreviewWidget : public QTableView {
+    Q_OBJECT
+public:
+    // Shared with background loads, which must never touch the view itself.
+    struct LoadState {
+        std::atomic<int> serial {0};
+        std::atomic<int> requestedSheet {0};
+    };
+
+    explicit SpreadsheetPreviewWidget(QWidget* parent = nullptr);
+    ~SpreadsheetPreviewWidget() override;
+
+    bool setWorkbook(const SpreadsheetWorkbook& workbook, QString* error);
+    bool loadWorkbook(const SpreadsheetWorkbook& workbook, QString* error);
+    void showSheet(int index);
+    void setCurrentSheet(int index);
+    int currentSheetIndex() const { return currentSheet; }
+    const SpreadsheetWorkbook& currentWorkbook() const { return workbook; }
+
+    // Drops results of earlier background loads and stops their workers.
+    void cancelPendingLoad();
+    void cancelBackgroundLoads();
+    int loadSerial() const { return loadState->serial.load(); }
+    std::shared_ptr<LoadState> sharedLoadState() const { return loadState; }
+
+    void updateFrozenPanes();
+    void zoomIn();
+    void zoomOut();
+    int zoomPercent() const;
+    double zoomFactor() const { return zoom; }
+
+    int setFindQuery(const QString& query);
+    void showFindMatch(int index);
+    void clearFind();
+    int findMatchCount() const { return int(findMatches.size()); }
+    int currentFindMatch() const { return currentMatch; }
+    QString selectedText() const;
+    bool copySelection();
+    bool copySelectionForTesting() { return copySelection(); }
+    QString selectedTextForTesting() const { return selectedText(); }
+    bool selectRangeForTesting(int row1, int column1, int row2, int column2);
+
+    void applyTheme();
+    QColor tableBackgroundColour() const;
+    QColor tableTextColour() const;
+
+signals:
+    void workbookReady();
+    void zoomChanged();
+    void findMatchesChanged(int matchCount);
+    void loadFailed(const QString& message);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void updateGeometries() override;
+
+private:
+    struct CellPosition {
+        int row;
+        int column;
+    };
+    struct FindMatch {
+        int sheet;
+        int row;
+        int column;
+    };
+
+    void clearIndexWidgets();
+    void placeSheetImage(const SpreadsheetImage& picture);
+    void ensureFrozenViews();
+    QTableView* createFrozenView(const char* name);
+    void applyZoom();
+    void syncHorizontalScroll(int value);
+    void syncVerticalScroll(int value);
+    void rebuildFindMatches();
+    void refreshFindHighlights();
+    void refreshFind();
+    void styleCornerButton();
+    void applyModelColours();
+
+    bool inGeometryUpdate = false;
+    QTableView* frozenCorner = nullptr;
+    QTableView* frozenTop = nullptr;
+    QTableView* frozenLeft = nullptr;
+    SpreadsheetWorkbook workbook;
+    SpreadsheetTableModel* sheetModel = nullptr;
+    QTabBar* sheetTabs = nullptr;
+    std::vector<CellPosition> imageCells;
+    int currentSheet = -1;
+    std::shared_ptr<std::atomic<bool>> imageCancel;
+    std::shared_ptr<std::atomic<int>> imageFocusRow;
+    bool dark = false;
+    QColor tableBackground;
+    QColor tableText;
+    QColor headerBackground;
+    QColor gridColour;
+    QWidget* cornerButton = nullptr;
+    double zoom = 1.0;
+    std::map<int, int> baseColumnWidths;
+    std::map<int, int> baseRowHeights;
+    std::vector<FindMatch> findMatches;
+    int currentMatch = -1;
+    QString findQuery;
+    std::shared_ptr<LoadState> loadState = std::make_shared<LoadState>();
+};

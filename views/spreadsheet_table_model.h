@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/spreadsheet_model.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QStyledItemDelegate>
+
+#include <optional>
+#include <unordered_set>
+
+// Item role under which a cell's data bar reaches the delegate:
+// a QVariantMap {"barFraction": double, "barColor": QColor}.
+constexpr int DataBarRole = Qt::UserRole + 7;
+
+double relativeLuminance(const QColor& colour);
+double contrastRatio(const QColor& a, const QColor& b);
+QColor contrastTextColour(const QColor& background);
+
+// One sheet of the view's workbook, read in place (cells are never copied).
+class SpreadsheetTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit SpreadsheetTableModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Resets the model onto a workbook (not owned) and one of its sheets.
+    void setSource(const SpreadsheetWorkbook* workbook, int sheetIndex);
+    const SpreadsheetWorkbook* workbook() const { return sourceWorkbook; }
+    int sheetIndex() const { return currentSheet; }
+    // Tells the views that every cell may look different now, without a reset.
+    void notifyAllCellsChanged();
+
+    const SpreadsheetCell* cellAt(int row, int column) const;
+    void setFindHighlights(std::unordered_set<SpreadsheetCellKey> keys, std::optional<SpreadsheetCellKey> current);
+    void clearFindHighlights();
+    void setColours(const QColor& background, const QColor& text);
+    QColor backgroundColour() const;
+    QColor textColour() const;
+    QColor readableTextColour(const QColor& base, const QColor& preferred) const;
+
+private:
+    const SpreadsheetSheet* sheet() const;
+    const SpreadsheetCellFormat& formatFor(const SpreadsheetCell& cell) const;
+    void emitColoursChanged();
+
+    std::unordered_set<SpreadsheetCellKey> highlightKeys;
+    std::optional<SpreadsheetCellKey> currentMatchKey;
+    const SpreadsheetWorkbook* sourceWorkbook = nullptr;
+    int currentSheet = -1;
+    QColor background {QStringLiteral("#ffffff")};
+    QColor text {QStringLiteral("#111827")};
+};
+
+// Paints the cells, with a data bar under the text where a cell has one.
+class SpreadsheetItemDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};

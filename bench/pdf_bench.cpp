@@ -199,6 +199,8 @@ void BM_WorkerPage(benchmark::State& state)
 }
 BENCHMARK(BM_WorkerPage)->Unit(benchmark::kMillisecond);
 
+// The view keeps every page's raster, so each page is drawn into fresh memory;
+// this is the same rendering as BM_RenderPage with 56 rasters kept alive.
 void BM_RenderRetained(benchmark::State& state)
 {
     QFile file(paperPath());

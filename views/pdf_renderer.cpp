@@ -1,5 +1,6 @@
 #include "views/pdf_renderer.h"
 
+#include "core/application_guard.h"
 #include "core/log.h"
 #include "views/page_scheduler.h"
 #include "views/pdf_markdown_converter.h"
@@ -66,16 +67,11 @@ bool isLive(const Token& token)
 template <typename Action>
 void postToView(const QPointer<PdfPreviewWidget>& view, Action action)
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    QMetaObject::invokeMethod(
-        app,
-        [view, action = std::move(action)]() mutable {
-            if (view)
-                action(*view);
-        },
-        Qt::QueuedConnection);
+    // Dropped when the application is already gone or going.
+    postToApplication([view, action = std::move(action)]() mutable {
+        if (view)
+            action(*view);
+    });
 }
 
 std::atomic<PdfRenderer::ImageEmbedder>& imageEmbedder()
@@ -113,21 +109,16 @@ private:
     // (for example to convert a PDF to Markdown) without a deadlock.
     bool askPassword(std::unique_lock<std::mutex>& globalLock, QString* password)
     {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
-            return false;
         bool accepted = false;
         QString entered;
         const QPointer<PdfPreviewWidget> view = job_.view;
         const QString path = job_.path;
         globalLock.unlock();
-        const bool invoked = QMetaObject::invokeMethod(
-            app,
-            [view, path, &accepted, &entered] {
-                if (view)
-                    entered = view->requestPassword(path, &accepted);
-            },
-            Qt::BlockingQueuedConnection);
+        // False when the application went away before the prompt could run.
+        const bool invoked = runOnApplicationThread([view, path, &accepted, &entered] {
+            if (view)
+                entered = view->requestPassword(path, &accepted);
+        });
         globalLock.lock();
         if (!invoked || !accepted)
             return false;

@@ -140,7 +140,7 @@ void runBenchmark(benchmark::State& state, const QString& file, const QString& r
 // A light preview is ready when its request completes; a PDF when the page
 // view has received its first page.
 const QString kRequestCompleted = QStringLiteral("PreviewWidget.previewRequest completed serial=1 ok=1");
-const QString kFirstPdfPage = QStringLiteral("PdfPreviewWidget.replaceRenderedPage index=0");
+const QString kFirstPdfPage = QStringLiteral("PdfPreviewWidget.setPageText page=0 ");
 
 void BM_ViewerFirstPagePdf(benchmark::State& state)
 {

@@ -83,6 +83,25 @@ void putOnClipboard(const QString& text)
 
 } // namespace
 
+QString messagePageHtml(const QString& title, const QString& message, const QPalette& palette, const QFont& font)
+{
+    const double pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : 10.5;
+    QString family = font.family();
+    if (family.isEmpty())
+        family = QStringLiteral("Helvetica Neue");
+    // The family sits in a quoted CSS string inside a quoted attribute.
+    family = family.replace(QLatin1Char('\''), QStringLiteral("\\'")).toHtmlEscaped();
+    const QHash<QString, QString> values {
+        {QStringLiteral("fontFamily"), family},
+        {QStringLiteral("fontSize"), QString::number(pointSize, 'f', 1) + QStringLiteral("pt")},
+        {QStringLiteral("background"), palette.color(QPalette::Base).name()},
+        {QStringLiteral("text"), palette.color(QPalette::Text).name()},
+        {QStringLiteral("title"), title.toHtmlEscaped()},
+        {QStringLiteral("message"), message.toHtmlEscaped()},
+    };
+    return fillTemplate(messagePageTemplate(), values);
+}
+
 // ---- Markdown mode and the source view ----
 
 void PreviewWidget::setMarkdownMode(int mode)
@@ -167,24 +186,8 @@ void PreviewWidget::showMessage(const QString& title, const QString& message)
     setScrollBarHovered(false);
     setFont(QApplication::font());
 
-    const QPalette palette = QGuiApplication::palette();
-    const QFont shownFont = font();
-    const double pointSize = shownFont.pointSizeF() > 0 ? shownFont.pointSizeF() : 10.5;
-    QString family = shownFont.family();
-    if (family.isEmpty())
-        family = QStringLiteral("Helvetica Neue");
-    // The family sits in a quoted CSS string inside a quoted attribute.
-    family = family.replace(QLatin1Char('\''), QStringLiteral("\\'")).toHtmlEscaped();
-    const QHash<QString, QString> values {
-        {QStringLiteral("fontFamily"), family},
-        {QStringLiteral("fontSize"), QString::number(pointSize, 'f', 1) + QStringLiteral("pt")},
-        {QStringLiteral("background"), palette.color(QPalette::Base).name()},
-        {QStringLiteral("text"), palette.color(QPalette::Text).name()},
-        {QStringLiteral("title"), title.toHtmlEscaped()},
-        {QStringLiteral("message"), message.toHtmlEscaped()},
-    };
     enableTextLinks();
-    textBrowser->setHtml(fillTemplate(messagePageTemplate(), values));
+    textBrowser->setHtml(messagePageHtml(title, message, QGuiApplication::palette(), font()));
     viewStack->setCurrentWidget(textBrowser);
     textBrowser->viewport()->update();
     textBrowser->update();

@@ -16,6 +16,7 @@ class IRenderer;
 class ImagePreviewWidget;
 class PdfPreviewWidget;
 class QAbstractScrollArea;
+class QFont;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -262,3 +263,7 @@ private:
 
 // The fixed light or dark style of the text browser for Office text documents.
 QString textDocumentStyleSheet(const QPalette& palette);
+
+// The page that reports a failure: title and message escaped, in the
+// palette's Base and Text colours and the given font.
+QString messagePageHtml(const QString& title, const QString& message, const QPalette& palette, const QFont& font);

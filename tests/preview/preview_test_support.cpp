@@ -6,6 +6,7 @@
 #include "core/light_renderers/image_renderer.h"
 #include "core/log.h"
 #include "core/renderer_registry.h"
+#include "core/settings_store.h"
 #include "platform/program_files.h"
 #include "preview/floating_scroll_bar.h"
 #include "preview/preview_views.h"
@@ -96,7 +97,10 @@ public:
         if (!recordCall(name_, "text", path, error))
             return false;
         const QString text = readText(path);
-        view.setPlainText(text);
+        if (text.startsWith(QLatin1String("<html>")))
+            view.setHtml(text);
+        else
+            view.setPlainText(text);
         if (markdownOut && name_ != QLatin1String("Legacy Word Document"))
             *markdownOut = text;
         return true;
@@ -238,6 +242,10 @@ void PreviewTest::SetUp()
     installTestRenderers();
     stubs() = StubState();
     dir = glimra_test::makeTempDir(QStringLiteral("preview"));
+    {
+        QSettings settings = openSettings();
+        settings.clear();
+    }
     savedPalette = QApplication::palette();
     savedFont = QApplication::font();
     QApplication::setPalette(lightPalette());

@@ -1,7 +1,7 @@
 #pragma once
 
-// Temporary: the page view, the PDF renderer and converter, and the Markdown
-// renderer's helpers as their own folders will provide them; removed once they land.
+// Temporary: the page view, the PDF renderer and its Markdown converter as
+// the views folder will provide them; removed once they land.
 
 #include "core/renderer.h"
 
@@ -10,13 +10,10 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 
 #include <atomic>
 #include <memory>
 #include <utility>
-
-class QTextEdit;
 
 class PdfPreviewWidget : public QGraphicsView {
     Q_OBJECT
@@ -82,10 +79,4 @@ class PdfiumMarkdownConverter {
 public:
     static bool isAvailable() { return false; }
     static bool convertFileToMarkdown(const QString&, office_markdown::ConversionResult*, QString*) { return false; }
-};
-
-class MarkdownRenderer {
-public:
-    static bool setHtml(const QString&, const QUrl&, QTextEdit&, QString*) { return false; }
-    static QString embedLocalImages(const QString& markdown, const QString&) { return markdown; }
 };

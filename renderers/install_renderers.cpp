@@ -4,12 +4,14 @@
 #include "core/light_renderers/csv_renderer.h"
 #include "core/light_renderers/image_renderer.h"
 #include "core/renderer_registry.h"
+#include "markdown/markdown_renderer.h"
 
 #include <memory>
 
 void installGlimraRenderers()
 {
     // Each renderer folder adds its line here as it lands.
+    installRendererFactory(RendererStep::Markdown, [] { return std::make_unique<MarkdownRenderer>(); });
     installRendererFactory(RendererStep::Image, [] { return std::make_unique<ImageRenderer>(); });
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });

@@ -11,14 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/preview/support/qt_printers.h"
+
 #include <functional>
 #include <ostream>
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 inline std::ostream& operator<<(std::ostream& out, const QString& text)
 {
     return out << text.toStdString();

@@ -1,0 +1,159 @@
+// Markdown to HTML: our whole step against a bare md4c call on the same text,
+// and the whole preview (read, convert, show in a text view).
+#include "markdown/markdown_renderer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <benchmark/benchmark.h>
+#include <md4c-html.h>
+
+#include <string>
+
+namespace {
+
+constexpr unsigned kParserFlags = 0x3F0C;
+constexpr unsigned kHtmlFlags = MD_HTML_FLAG_SKIP_UTF8_BOM;
+
+// A README-like section: headings, emphasis, links, lists, a table, code.
+QString section(int n)
+{
+    return QStringLiteral(
+               "## Section %1\n\nThis paragraph has *emphasis*, **strong text**, `inline code` and a "
+               "[link](https://example.org/page%1). Visit www.example.org or write to team@example.org; "
+               "~~old~~ new. See [[Page %1]].\n\n"
+               "- [x] first item with some words\n- [ ] second item with more words\n- third item\n\n"
+               "| name | value | note |\n|------|------:|------|\n| alpha | %1 | ok |\n| beta | 2 | fine |\n\n"
+               "```cpp\nint value%1 = compute(%1, \"text\");\nreturn value%1 < 10;\n```\n\n"
+               "> A quoted remark about section %1 that runs over a line or so of text.\n\n")
+        .arg(n);
+}
+
+QString plainDocument(int bytes)
+{
+    QString text = QStringLiteral("# Benchmark document\n\n");
+    for (int n = 0; text.size() < bytes; ++n)
+        text += section(n);
+    return text;
+}
+
+// About 1 MB with 200 equations and 20 flowcharts spread through it.
+QString mathDocument()
+{
+    QString text = QStringLiteral("# Math document\n\n");
+    for (int n = 0; n < 200; ++n) {
+        text += section(n).repeated(10);
+        if (n % 2 == 0)
+            text += QStringLiteral("Inline $a_%1^2 + b^2 = \\sqrt{c_{%1}}$ in running text.\n\n").arg(n);
+        else
+            text += QStringLiteral("$$\\sum_{i=1}^{%1} \\frac{\\alpha_i}{1+x^2} \\leq \\int_0^\\infty e^{-t} dt$$\n\n")
+                        .arg(n);
+        if (n % 10 == 0) {
+            text += QStringLiteral("```mermaid\ngraph TD\nA[Start %1] --> B{Check}\nB -->|yes| C(Work)\n"
+                                   "B -- no --> D([Stop])\nC --> E((Done))\nE -.-> A\n```\n\n")
+                        .arg(n);
+        }
+    }
+    return text;
+}
+
+struct Fixture {
+    Fixture()
+    {
+        plain = plainDocument(10 * 1024 * 1024);
+        math = mathDocument();
+        plainPath = write(QStringLiteral("plain.md"), plain);
+        mathPath = write(QStringLiteral("math.md"), math);
+    }
+    QString write(const QString& name, const QString& text)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(text.toUtf8());
+        return path;
+    }
+    QTemporaryDir folder;
+    QString plain;
+    QString math;
+    QString plainPath;
+    QString mathPath;
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+const QString& document(int which)
+{
+    return which == 0 ? fixture().plain : fixture().math;
+}
+
+void appendChunk(const MD_CHAR* text, MD_SIZE size, void* userdata)
+{
+    static_cast<std::string*>(userdata)->append(text, size);
+}
+
+// The baseline: md_html alone on the UTF-8 bytes, into a buffer reserved as
+// generously as ours.
+void BM_BareMdHtml(benchmark::State& state)
+{
+    const QByteArray utf8 = document(int(state.range(0))).toUtf8();
+    for (auto _ : state) {
+        std::string html;
+        html.reserve(std::size_t(utf8.size()) * 3 / 2);
+        md_html(utf8.constData(), MD_SIZE(utf8.size()), &appendChunk, &html, kParserFlags, kHtmlFlags);
+        benchmark::DoNotOptimize(html.data());
+    }
+    state.SetBytesProcessed(state.iterations() * utf8.size());
+}
+
+// Our whole Markdown-to-HTML step, from the decoded text to the finished page.
+void BM_MarkdownToHtml(benchmark::State& state)
+{
+    const QString& text = document(int(state.range(0)));
+    const QString css = markdown::markdownStyleSheet(QPalette(), QFont(QStringLiteral("DejaVu Sans"), 10));
+    const QUrl base = QUrl::fromLocalFile(fixture().folder.path() + QLatin1Char('/'));
+    for (auto _ : state) {
+        const QString html = MarkdownRenderer::markdownToHtml(text, css, base, 852, nullptr);
+        benchmark::DoNotOptimize(html.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * text.toUtf8().size());
+}
+
+// The whole preview: read the file, convert it, show it in a text view.
+void BM_WholePreview(benchmark::State& state)
+{
+    const QString& path = state.range(0) == 0 ? fixture().plainPath : fixture().mathPath;
+    QTextBrowser view;
+    view.resize(900, 700);
+    MarkdownRenderer renderer;
+    for (auto _ : state) {
+        QString error;
+        if (!renderer.renderFile(path, view, &error))
+            state.SkipWithError("render failed");
+    }
+}
+
+} // namespace
+
+// 0 = 10 MB without math or diagrams, 1 = 1 MB with 200 equations and 20 flowcharts.
+BENCHMARK(BM_BareMdHtml)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkdownToHtml)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholePreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Limits against hostile or runaway Markdown input, kept in one place.
+// Whatever exceeds them is shown as md4c wrote it (the formula or diagram
+// source stays as text), so a hostile file costs a bounded amount of time
+// and memory and never fails the page.
+namespace markdown {
+
+// The TeX reader recurses once per group, script and command argument;
+// deeper formulas ("{{{{...", "\frac\frac\frac...") stay as text instead of
+// exhausting the stack.
+constexpr int kMaxTexNesting = 128;
+// Every character of a formula becomes a measured text box (a few
+// microseconds each); a formula this long would not fit the widest picture.
+constexpr int kMaxTexSourceChars = 4096;
+// Formula characters typeset per page, all equations together.
+constexpr int kMaxTexCharsPerPage = 256 * 1024;
+
+// Bracket and label searches in a Mermaid statement scan to its end, so a
+// long unclosed line costs time quadratic in its length.
+constexpr int kMaxMermaidSourceChars = 32768;
+
+// Largest picture made for one equation or diagram, in device pixels
+// (32 Mi pixels = 128 MiB of ARGB32).
+constexpr int kMaxGeneratedImageSide = 16384;
+constexpr qint64 kMaxGeneratedImagePixels = qint64(32) * 1024 * 1024;
+
+// Pictures made per page; every one is typeset, painted and PNG-encoded on
+// the GUI thread. Later equations and diagrams stay as text.
+constexpr int kMaxEquationImagesPerPage = 2000;
+constexpr int kMaxDiagramImagesPerPage = 100;
+
+// True when a picture of width x height device pixels may be allocated.
+inline bool generatedImageSizeAllowed(double width, double height)
+{
+    return width >= 1.0 && height >= 1.0 && width <= kMaxGeneratedImageSide
+        && height <= kMaxGeneratedImageSide && width * height <= double(kMaxGeneratedImagePixels);
+}
+
+} // namespace markdown

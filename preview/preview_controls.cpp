@@ -227,7 +227,7 @@ void PreviewWidget::runFind(bool keepPosition)
     int n = 0;
     if (document) {
         QTextCursor cursor(document);
-        for (;;) {
+        while (findMatches.size() < kMaxTextFindMatches) {
             cursor = document->find(query, cursor);
             if (cursor.isNull())
                 break;

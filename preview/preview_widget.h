@@ -38,6 +38,11 @@ class PreviewWidget : public QWidget {
     Q_OBJECT
 
 public:
+    // A search in a text view stops after this many matches: each one is a
+    // cursor and a highlight, and a one-letter query in megabytes of text
+    // would freeze the view for seconds on every keystroke.
+    static constexpr int kMaxTextFindMatches = 10000;
+
     explicit PreviewWidget(QWidget* parent = nullptr);
     ~PreviewWidget() override;
 

@@ -191,6 +191,17 @@ QString textDocumentStyleSheet(const QPalette& palette)
         + scrollBarStyle("QTextBrowser", kScrollHandle.pick(light), kScrollHover.pick(light));
 }
 
+bool PreviewWidget::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // QWidget hands only its own palette and font changes to changeEvent; the
+    // application-wide ones arrive here, and the widget's explicit palette
+    // keeps them from turning into its own.
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ApplicationFontChange)
+        changeEvent(event);
+    return handled;
+}
+
 void PreviewWidget::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);

@@ -97,6 +97,7 @@ signals:
     void previewRequestFinished(int serial, bool ok);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -109,6 +109,24 @@ TEST_F(PreviewRequests, BurstIsCoalescedIntoOneDispatchAfterTheDelay)
     EXPECT_EQ(logLinesContaining(QStringLiteral("PreviewWidget.rendererSelected renderer=Markdown target=TextBrowser size=5 suffix=md path=")).size(), 1);
 }
 
+TEST_F(PreviewRequests, DelayOverrideIsMeasuredFromTheLastCall)
+{
+    const QString path = fixture(QStringLiteral("a.md"), "text");
+    for (int delay : {300, 40}) {
+        PreviewWidget w;
+        w.setRequestDelay(delay);
+        QSignalSpy finished(&w, &PreviewWidget::previewRequestFinished);
+        w.setFile(path);
+        QTest::qWait(delay / 2);
+        QElapsedTimer sinceLast;
+        sinceLast.start();
+        w.setFile(path);
+        ASSERT_TRUE(finished.wait(3000)) << delay;
+        EXPECT_GE(sinceLast.elapsed(), delay * 95 / 100) << delay;
+        EXPECT_EQ(logLinesContaining(QStringLiteral("delayMs=%1 ").arg(delay)).size(), 2) << delay;
+    }
+}
+
 TEST_F(PreviewRequests, ZeroDelayStillRendersFromTheEventLoop)
 {
     const QString path = fixture(QStringLiteral("a.md"), "text");

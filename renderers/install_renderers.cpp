@@ -5,6 +5,7 @@
 #include "core/light_renderers/image_renderer.h"
 #include "core/renderer_registry.h"
 #include "markdown/markdown_renderer.h"
+#include "views/pdf_renderer.h"
 
 #include <memory>
 
@@ -13,6 +14,9 @@ void installGlimraRenderers()
     // Each renderer folder adds its line here as it lands.
     installRendererFactory(RendererStep::Markdown, [] { return std::make_unique<MarkdownRenderer>(); });
     installRendererFactory(RendererStep::Image, [] { return std::make_unique<ImageRenderer>(); });
+    installRendererFactory(RendererStep::Pdf, [] { return std::make_unique<PdfRenderer>(); });
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
+    // The PDF renderer's Markdown output embeds its images through the Markdown renderer.
+    PdfRenderer::installImageEmbedder(&MarkdownRenderer::embedLocalImages);
 }

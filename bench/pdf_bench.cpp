@@ -1,0 +1,245 @@
+// Time to the first delivered page and to all pages through PdfRenderer and
+// the page view, side by side with `mutool draw` at the same pixel width on
+// the same generated documents; then per-page render and text extraction.
+#include "core/log.h"
+#include "views/pdf_page_extraction.h"
+#include "views/pdf_preview_widget.h"
+#include "views/pdf_renderer.h"
+#include "views/pdfium_runtime.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 5;
+
+QString words(int seed, int count)
+{
+    static const char* vocabulary[] = {"preview", "document", "render", "page", "layout", "column", "figure", "text",
+                                       "result", "method", "value", "table", "section", "analysis", "data", "model"};
+    QString out;
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            out += QLatin1Char(' ');
+        out += QLatin1String(vocabulary[(seed * 31 + i * 7) % 16]);
+    }
+    return out;
+}
+
+// Letter pages of text in Liberation Serif, `columns` per page.
+void writeTextPdf(const QString& path, int pages, int columns, int linesPerColumn, int wordsPerLine)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setResolution(300);
+    QPainter painter(&writer);
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSizeF(9.5);
+    painter.setFont(font);
+    const int width = writer.width();
+    const int margin = 225;
+    const int columnWidth = (width - 2 * margin - (columns - 1) * 75) / columns;
+    const int lineHeight = 48;
+    for (int p = 0; p < pages; ++p) {
+        if (p)
+            writer.newPage();
+        for (int c = 0; c < columns; ++c) {
+            for (int l = 0; l < linesPerColumn; ++l) {
+                painter.drawText(QRect(margin + c * (columnWidth + 75), margin + l * lineHeight, columnWidth, lineHeight),
+                                 Qt::AlignLeft | Qt::AlignVCenter, words(p * 1000 + c * 100 + l, wordsPerLine));
+            }
+        }
+    }
+}
+
+struct Timing {
+    double firstMs = 0;
+    double allMs = 0;
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+Timing runOurs(const QString& path, int pages, int* width)
+{
+    PdfPreviewWidget view;
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(662, 900); // default render width 2 x (662 - 24) = 1276 px: 150 dpi on letter paper
+    view.show();
+    PdfRenderer renderer;
+    Timing t;
+    QElapsedTimer clock;
+    clock.start();
+    renderer.renderFile(path, view, nullptr);
+    bool first = false;
+    while (view.renderedPageCount() < pages) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!first && view.renderedPageCount() >= 1) {
+            first = true;
+            t.firstMs = clock.nsecsElapsed() / 1e6;
+        }
+    }
+    t.allMs = clock.nsecsElapsed() / 1e6;
+    *width = view.pageImageSize(0).width();
+    return t;
+}
+
+double runMutool(const QString& path, int width, bool firstOnly)
+{
+    QStringList args {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-w"), QString::number(width), path};
+    if (firstOnly)
+        args << QStringLiteral("1");
+    QElapsedTimer clock;
+    clock.start();
+    QProcess process;
+    process.start(QStringLiteral("mutool"), args);
+    process.waitForFinished(600000);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+void compare(const char* name, const QString& path, int pages)
+{
+    std::vector<double> oursFirst, oursAll, mutoolFirst, mutoolAll;
+    int width = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        const Timing t = runOurs(path, pages, &width);
+        oursFirst.push_back(t.firstMs);
+        oursAll.push_back(t.allMs);
+        mutoolFirst.push_back(runMutool(path, width, true));
+        mutoolAll.push_back(runMutool(path, width, false));
+    }
+    const double of = median(oursFirst), oa = median(oursAll), mf = median(mutoolFirst), ma = median(mutoolAll);
+    std::printf("%-22s %4d pages  width %4d px (%.0f dpi)  first page: ours %7.1f ms  mutool %7.1f ms  (%.2fx)  "
+                "all pages: ours %8.1f ms  mutool %8.1f ms  (%.2fx)\n",
+                name, pages, width, width / 8.5, of, mf, of / mf, oa, ma, oa / ma);
+}
+
+QString& paperPath()
+{
+    static QString path;
+    return path;
+}
+
+void BM_RenderPage(benchmark::State& state)
+{
+    QFile file(paperPath());
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    std::lock_guard<std::mutex> lock(pdfium_runtime::globalMutex());
+    pdfium_runtime::ensureLibrary();
+    pdf_engine::Document* doc = pdf_engine::loadMemDocument(bytes, nullptr);
+    int index = 0;
+    for (auto _ : state) {
+        pdf_engine::Page* page = pdf_engine::loadPage(doc, index++ % 14);
+        benchmark::DoNotOptimize(pdf_page::renderPageImage(page, 1276));
+        pdf_engine::closePage(page);
+    }
+    pdf_engine::closeDocument(doc);
+}
+BENCHMARK(BM_RenderPage)->Unit(benchmark::kMillisecond);
+
+void BM_ExtractTextChars(benchmark::State& state)
+{
+    QFile file(paperPath());
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    std::lock_guard<std::mutex> lock(pdfium_runtime::globalMutex());
+    pdfium_runtime::ensureLibrary();
+    pdf_engine::Document* doc = pdf_engine::loadMemDocument(bytes, nullptr);
+    int index = 0;
+    size_t chars = 0;
+    for (auto _ : state) {
+        // A fresh page each time: the text layer is built from the page's content.
+        pdf_engine::Page* page = pdf_engine::loadPage(doc, index++ % 14);
+        const auto text = pdf_page::extractTextChars(page, QSize(1276, 1651));
+        chars += text.size();
+        pdf_engine::closePage(page);
+    }
+    state.counters["chars/page"] = static_cast<double>(chars) / std::max<int64_t>(1, state.iterations());
+    pdf_engine::closeDocument(doc);
+}
+BENCHMARK(BM_ExtractTextChars)->Unit(benchmark::kMillisecond);
+
+// What the load worker does per page: raster, then text and links from the same page.
+void BM_WorkerPage(benchmark::State& state)
+{
+    QFile file(paperPath());
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    std::lock_guard<std::mutex> lock(pdfium_runtime::globalMutex());
+    pdfium_runtime::ensureLibrary();
+    pdf_engine::Document* doc = pdf_engine::loadMemDocument(bytes, nullptr);
+    int index = 0;
+    for (auto _ : state) {
+        pdf_engine::Page* page = pdf_engine::loadPage(doc, index++ % 14);
+        const QImage image = pdf_page::renderPageImage(page, 1276);
+        benchmark::DoNotOptimize(pdf_page::extractTextChars(page, image.size()));
+        benchmark::DoNotOptimize(pdf_page::extractLinks(doc, page, image.size()));
+        pdf_engine::closePage(page);
+    }
+    pdf_engine::closeDocument(doc);
+}
+BENCHMARK(BM_WorkerPage)->Unit(benchmark::kMillisecond);
+
+// The view keeps every page's raster, so each page is drawn into fresh memory;
+// this is the same rendering as BM_RenderPage with 56 rasters kept alive.
+void BM_RenderRetained(benchmark::State& state)
+{
+    QFile file(paperPath());
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    std::lock_guard<std::mutex> lock(pdfium_runtime::globalMutex());
+    pdfium_runtime::ensureLibrary();
+    pdf_engine::Document* doc = pdf_engine::loadMemDocument(bytes, nullptr);
+    for (auto _ : state) {
+        std::vector<QImage> kept;
+        for (int i = 0; i < 14 * 4; ++i) {
+            pdf_engine::Page* page = pdf_engine::loadPage(doc, i % 14);
+            kept.push_back(pdf_page::renderPageImage(page, 1276));
+            pdf_engine::closePage(page);
+        }
+    }
+    pdf_engine::closeDocument(doc);
+}
+BENCHMARK(BM_RenderRetained)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir sandbox;
+    // Keep the user's log folder out of it.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox.path() + QStringLiteral("/data")));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(sandbox.path() + QStringLiteral("/state")));
+    QApplication app(argc, argv);
+    paperPath() = sandbox.path() + QStringLiteral("/paper.pdf");
+    const QString book = sandbox.path() + QStringLiteral("/book.pdf");
+    writeTextPdf(paperPath(), 14, 2, 56, 6);
+    writeTextPdf(book, 300, 1, 42, 13);
+
+    compare("14-page text paper", paperPath(), 14);
+    compare("300-page book", book, 300);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,850 @@
+// The one file that talks to MuPDF. MuPDF reports errors with setjmp/longjmp
+// (fz_try/fz_catch), so no object with a destructor is created inside a
+// fz_try block and no C++ exception crosses a MuPDF callback: MuPDF results are
+// collected into MuPDF's own structures first and copied out afterwards.
+#include "views/pdf_engine/pdf_engine.h"
+
+extern "C" {
+#include <mupdf/fitz.h>
+#include <mupdf/pdf.h>
+}
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace pdf_engine {
+namespace {
+
+// Limits against hostile documents, in one place.
+// - kStreamBufferBytes: read-ahead of the custom file stream; PDFs are read
+//   in small random pieces, so a modest buffer keeps seeks cheap.
+// - kMaxMessagesPerLoad: MuPDF may warn once per broken object; a damaged
+//   file must not flood the log.
+// - kMaxCharsPerPage, kMaxLinksPerPage, kMaxImagesPerPage: a page with more
+//   items than any real document is cut, keeping memory bounded.
+// - kMaxRenderPixels: the largest raster one call may draw into.
+constexpr size_t kStreamBufferBytes = 64 * 1024;
+constexpr int kMaxMessagesPerLoad = 64;
+constexpr size_t kMaxCharsPerPage = 1000000;
+constexpr size_t kMaxLinksPerPage = 10000;
+constexpr int kMaxImagesPerPage = 10000;
+constexpr long long kMaxRenderPixels = 16384LL * 16384LL;
+// - kMaxOutlineItems, kMaxOutlineLevels: the outline is read item by item and
+//   never beyond what the page view shows (a huge or cyclic outline stops here).
+constexpr int kMaxOutlineItems = 2000;
+constexpr int kMaxOutlineLevels = 9;
+
+struct EngineState {
+    fz_context* ctx = nullptr;
+    unsigned long lastError = ErrSuccess;
+    MessageHandler handler = nullptr;
+    int messagesLeft = kMaxMessagesPerLoad;
+};
+
+EngineState& state()
+{
+    static EngineState engine;
+    return engine;
+}
+
+void forwardMessage(bool isError, const char* message)
+{
+    EngineState& s = state();
+    if (!s.handler || s.messagesLeft <= 0)
+        return;
+    --s.messagesLeft;
+    s.handler(isError, message);
+}
+
+void onWarning(void*, const char* message) { forwardMessage(false, message); }
+void onError(void*, const char* message) { forwardMessage(true, message); }
+
+fz_context* context()
+{
+    return state().ctx;
+}
+
+struct StreamState {
+    FileAccess access;
+    int64_t position = 0;
+    bool readFailed = false;
+    unsigned char buffer[kStreamBufferBytes];
+};
+
+int nextBlock(fz_context* ctx, fz_stream* stm, size_t)
+{
+    auto* st = static_cast<StreamState*>(stm->state);
+    const int64_t length = static_cast<int64_t>(st->access.fileLength);
+    if (st->position >= length)
+        return EOF;
+    const size_t n = static_cast<size_t>(std::min<int64_t>(kStreamBufferBytes, length - st->position));
+    const int ok = st->access.getBlock(st->access.param, static_cast<unsigned long>(st->position), st->buffer,
+                                       static_cast<unsigned long>(n));
+    if (!ok) {
+        st->readFailed = true;
+        fz_throw(ctx, FZ_ERROR_GENERIC, "read failed");
+    }
+    stm->rp = st->buffer;
+    stm->wp = st->buffer + n;
+    st->position += static_cast<int64_t>(n);
+    stm->pos = st->position;
+    return *stm->rp++;
+}
+
+void seekBlock(fz_context*, fz_stream* stm, int64_t offset, int whence)
+{
+    auto* st = static_cast<StreamState*>(stm->state);
+    const int64_t length = static_cast<int64_t>(st->access.fileLength);
+    int64_t target = offset;
+    if (whence == SEEK_CUR)
+        target = stm->pos - (stm->wp - stm->rp) + offset;
+    else if (whence == SEEK_END)
+        target = length + offset;
+    target = std::max<int64_t>(0, std::min(target, length));
+    st->position = target;
+    stm->pos = target;
+    stm->rp = stm->wp = st->buffer;
+}
+
+void dropBlockState(fz_context*, void* opaque)
+{
+    delete static_cast<StreamState*>(opaque);
+}
+
+} // namespace
+
+// One outline entry, copied out of the engine so nothing of it is freed behind our back.
+struct Bookmark {
+    std::string title;
+    std::string uri;
+    Bookmark* down = nullptr;
+    Bookmark* next = nullptr;
+};
+
+struct Document {
+    fz_document* doc = nullptr;
+    QByteArray bytes; // memory documents read from here
+    std::vector<std::unique_ptr<Bookmark>> bookmarks; // owns every entry
+    Bookmark* outline = nullptr;
+    bool outlineLoaded = false;
+};
+
+struct Page {
+    Document* owner = nullptr;
+    fz_page* page = nullptr;
+    fz_rect bounds {};
+    fz_display_list* contents = nullptr; // built on first use, shared by drawing and text
+    fz_stext_page* images = nullptr;     // image blocks, built on first use
+};
+
+namespace {
+
+// Rejects a password-protected document without the right password and a
+// file that MuPDF only "repaired" into an empty document (not a PDF at all).
+Document* finishOpen(fz_context* ctx, fz_document* doc, const char* password, bool readFailed)
+{
+    EngineState& s = state();
+    if (!doc) {
+        s.lastError = readFailed ? ErrFile : ErrFormat;
+        return nullptr;
+    }
+    int failure = ErrSuccess;
+    fz_var(failure);
+    fz_try(ctx) {
+        if (fz_needs_password(ctx, doc)) {
+            if (!password || !fz_authenticate_password(ctx, doc, password))
+                failure = ErrPassword;
+        }
+        if (failure == ErrSuccess && fz_count_pages(ctx, doc) < 1) {
+            pdf_document* pdf = pdf_specifics(ctx, doc);
+            if (!pdf || pdf_was_repaired(ctx, pdf))
+                failure = ErrFormat;
+        }
+    }
+    fz_catch(ctx) {
+        failure = ErrFormat;
+    }
+    if (failure != ErrSuccess) {
+        fz_drop_document(ctx, doc);
+        s.lastError = static_cast<unsigned long>(failure);
+        return nullptr;
+    }
+    auto* result = new (std::nothrow) Document;
+    if (!result) {
+        fz_drop_document(ctx, doc);
+        s.lastError = ErrUnknown;
+        return nullptr;
+    }
+    result->doc = doc;
+    s.lastError = ErrSuccess;
+    return result;
+}
+
+fz_rect toBottomLeft(const fz_rect& r, const fz_rect& bounds)
+{
+    // x from the page's left edge, y measured up from its bottom edge.
+    fz_rect out;
+    out.x0 = r.x0 - bounds.x0;
+    out.x1 = r.x1 - bounds.x0;
+    out.y0 = bounds.y1 - r.y1; // bottom
+    out.y1 = bounds.y1 - r.y0; // top
+    return out;
+}
+
+bool ensureContents(Page* page)
+{
+    if (page->contents)
+        return true;
+    fz_context* ctx = context();
+    fz_display_list* list = nullptr;
+    fz_var(list);
+    fz_try(ctx) {
+        list = fz_new_display_list_from_page_contents(ctx, page->page);
+    }
+    fz_catch(ctx) {
+        list = nullptr;
+    }
+    page->contents = list;
+    return list != nullptr;
+}
+
+fz_stext_page* newTextPage(Page* page, int flags)
+{
+    if (!ensureContents(page))
+        return nullptr;
+    fz_context* ctx = context();
+    fz_stext_page* text = nullptr;
+    fz_device* dev = nullptr;
+    fz_stext_options options;
+    std::memset(&options, 0, sizeof options);
+    options.flags = flags;
+    fz_var(text);
+    fz_var(dev);
+    fz_try(ctx) {
+        text = fz_new_stext_page(ctx, fz_bound_page(ctx, page->page));
+        dev = fz_new_stext_device(ctx, text, &options);
+        fz_run_display_list(ctx, page->contents, dev, fz_identity, fz_infinite_rect, nullptr);
+        fz_close_device(ctx, dev);
+    }
+    fz_always(ctx) {
+        fz_drop_device(ctx, dev);
+    }
+    fz_catch(ctx) {
+        fz_drop_stext_page(ctx, text);
+        text = nullptr;
+    }
+    return text;
+}
+
+fz_image* imageAt(Page* page, int index)
+{
+    if (!page->images)
+        page->images = newTextPage(page, FZ_STEXT_PRESERVE_IMAGES);
+    if (!page->images || index < 0)
+        return nullptr;
+    int i = 0;
+    for (fz_stext_block* block = page->images->first_block; block && i < kMaxImagesPerPage; block = block->next) {
+        if (block->type != FZ_STEXT_BLOCK_IMAGE)
+            continue;
+        if (i == index)
+            return block->u.i.image;
+        ++i;
+    }
+    return nullptr;
+}
+
+int pageNumberOfUri(fz_context* ctx, fz_document* doc, const char* uri)
+{
+    int number = -1;
+    fz_var(number);
+    fz_try(ctx) {
+        fz_location location = fz_resolve_link(ctx, doc, uri, nullptr, nullptr);
+        number = location.page < 0 ? -1 : fz_page_number_from_location(ctx, doc, location);
+    }
+    fz_catch(ctx) {
+        number = -1;
+    }
+    return number;
+}
+
+} // namespace
+
+void initLibrary()
+{
+    EngineState& s = state();
+    if (s.ctx)
+        return;
+    fz_context* ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
+    if (!ctx)
+        return;
+    fz_set_warning_callback(ctx, onWarning, nullptr);
+    fz_set_error_callback(ctx, onError, nullptr);
+    fz_try(ctx) {
+        fz_register_document_handlers(ctx);
+    }
+    fz_catch(ctx) {
+        fz_drop_context(ctx);
+        ctx = nullptr;
+    }
+    s.ctx = ctx;
+}
+
+void setMessageHandler(MessageHandler handler)
+{
+    state().handler = handler;
+}
+
+Document* loadCustomDocument(const FileAccess* access, const char* password)
+{
+    EngineState& s = state();
+    s.messagesLeft = kMaxMessagesPerLoad;
+    fz_context* ctx = context();
+    if (!ctx || !access || !access->getBlock) {
+        s.lastError = ErrUnknown;
+        return nullptr;
+    }
+    auto* st = new (std::nothrow) StreamState;
+    if (!st) {
+        s.lastError = ErrUnknown;
+        return nullptr;
+    }
+    st->access = *access;
+    fz_stream* stm = nullptr;
+    fz_document* doc = nullptr;
+    fz_var(stm);
+    fz_var(doc);
+    fz_try(ctx) {
+        stm = fz_new_stream(ctx, st, nextBlock, dropBlockState);
+        stm->seek = seekBlock;
+        doc = fz_open_document_with_stream(ctx, "application/pdf", stm);
+    }
+    fz_catch(ctx) {
+        doc = nullptr;
+    }
+    // The stream state is alive while we hold our reference to the stream.
+    const bool readFailed = stm && st->readFailed;
+    fz_drop_stream(ctx, stm);
+    return finishOpen(ctx, doc, password, readFailed);
+}
+
+Document* loadMemDocument(const QByteArray& bytes, const char* password)
+{
+    EngineState& s = state();
+    s.messagesLeft = kMaxMessagesPerLoad;
+    fz_context* ctx = context();
+    if (!ctx) {
+        s.lastError = ErrUnknown;
+        return nullptr;
+    }
+    auto* holder = new (std::nothrow) Document;
+    if (!holder) {
+        s.lastError = ErrUnknown;
+        return nullptr;
+    }
+    holder->bytes = bytes;
+    const auto* data = reinterpret_cast<const unsigned char*>(holder->bytes.constData());
+    const size_t size = static_cast<size_t>(holder->bytes.size());
+    fz_stream* stm = nullptr;
+    fz_document* doc = nullptr;
+    fz_var(stm);
+    fz_var(doc);
+    fz_try(ctx) {
+        stm = fz_open_memory(ctx, data, size);
+        doc = fz_open_document_with_stream(ctx, "application/pdf", stm);
+    }
+    fz_always(ctx) {
+        fz_drop_stream(ctx, stm);
+    }
+    fz_catch(ctx) {
+        doc = nullptr;
+    }
+    Document* opened = finishOpen(ctx, doc, password, false);
+    if (!opened) {
+        delete holder;
+        return nullptr;
+    }
+    // Keep the bytes with the document that reads them.
+    opened->bytes = holder->bytes;
+    delete holder;
+    return opened;
+}
+
+unsigned long lastError()
+{
+    return state().lastError;
+}
+
+void closeDocument(Document* document)
+{
+    if (!document)
+        return;
+    fz_drop_document(context(), document->doc);
+    delete document;
+}
+
+int pageCount(Document* document)
+{
+    if (!document)
+        return 0;
+    fz_context* ctx = context();
+    int count = 0;
+    fz_var(count);
+    fz_try(ctx) {
+        count = fz_count_pages(ctx, document->doc);
+    }
+    fz_catch(ctx) {
+        count = 0;
+    }
+    return count;
+}
+
+bool pageSizeByIndex(Document* document, int index, double* width, double* height)
+{
+    if (!document || index < 0)
+        return false;
+    fz_context* ctx = context();
+    fz_rect bounds {};
+    int ok = 0;
+    fz_var(ok);
+    fz_var(bounds);
+    fz_try(ctx) {
+        pdf_document* pdf = pdf_specifics(ctx, document->doc);
+        if (pdf) {
+            // The page dictionary alone gives the size; no content is parsed.
+            pdf_obj* pageObject = pdf_lookup_page_obj(ctx, pdf, index);
+            fz_rect mediabox;
+            fz_matrix ctm;
+            pdf_page_obj_transform(ctx, pageObject, &mediabox, &ctm);
+            bounds = fz_transform_rect(mediabox, ctm);
+        } else {
+            fz_page* page = fz_load_page(ctx, document->doc, index);
+            bounds = fz_bound_page(ctx, page);
+            fz_drop_page(ctx, page);
+        }
+        ok = 1;
+    }
+    fz_catch(ctx) {
+        ok = 0;
+    }
+    if (!ok)
+        return false;
+    if (width)
+        *width = bounds.x1 - bounds.x0;
+    if (height)
+        *height = bounds.y1 - bounds.y0;
+    return true;
+}
+
+Page* loadPage(Document* document, int index)
+{
+    if (!document || index < 0)
+        return nullptr;
+    fz_context* ctx = context();
+    fz_page* page = nullptr;
+    fz_rect bounds {};
+    fz_var(page);
+    fz_var(bounds);
+    fz_try(ctx) {
+        page = fz_load_page(ctx, document->doc, index);
+        bounds = fz_bound_page(ctx, page);
+    }
+    fz_catch(ctx) {
+        fz_drop_page(ctx, page);
+        page = nullptr;
+    }
+    if (!page)
+        return nullptr;
+    auto* result = new (std::nothrow) Page;
+    if (!result) {
+        fz_drop_page(ctx, page);
+        return nullptr;
+    }
+    result->owner = document;
+    result->page = page;
+    result->bounds = bounds;
+    return result;
+}
+
+void closePage(Page* page)
+{
+    if (!page)
+        return;
+    fz_context* ctx = context();
+    fz_drop_stext_page(ctx, page->images);
+    fz_drop_display_list(ctx, page->contents);
+    fz_drop_page(ctx, page->page);
+    delete page;
+}
+
+double pageWidth(Page* page)
+{
+    return page ? page->bounds.x1 - page->bounds.x0 : 0.0;
+}
+
+double pageHeight(Page* page)
+{
+    return page ? page->bounds.y1 - page->bounds.y0 : 0.0;
+}
+
+bool renderPage(Page* page, unsigned char* buffer, int width, int height, int stride, bool annotations)
+{
+    if (!page || !buffer || width < 1 || height < 1 || stride < width * 4
+        || static_cast<long long>(width) * height > kMaxRenderPixels)
+        return false;
+    const double w = pageWidth(page);
+    const double h = pageHeight(page);
+    if (w <= 0 || h <= 0 || !ensureContents(page))
+        return false;
+    fz_context* ctx = context();
+    const fz_matrix ctm = fz_concat(fz_translate(-page->bounds.x0, -page->bounds.y0),
+                                    fz_scale(static_cast<float>(width / w), static_cast<float>(height / h)));
+    fz_pixmap* pixmap = nullptr;
+    fz_device* dev = nullptr;
+    int ok = 0;
+    fz_var(ok);
+    fz_var(pixmap);
+    fz_var(dev);
+    fz_try(ctx) {
+        pixmap = fz_new_pixmap_with_data(ctx, fz_device_bgr(ctx), width, height, nullptr, 1, stride, buffer);
+        dev = fz_new_draw_device(ctx, fz_identity, pixmap);
+        fz_run_display_list(ctx, page->contents, dev, ctm, fz_infinite_rect, nullptr);
+        if (annotations) {
+            fz_run_page_annots(ctx, page->page, dev, ctm, nullptr);
+            fz_run_page_widgets(ctx, page->page, dev, ctm, nullptr);
+        }
+        fz_close_device(ctx, dev);
+        ok = 1;
+    }
+    fz_always(ctx) {
+        fz_drop_device(ctx, dev);
+        fz_drop_pixmap(ctx, pixmap);
+    }
+    fz_catch(ctx) {
+        ok = 0;
+    }
+    return ok != 0;
+}
+
+std::vector<TextChar> textChars(Page* page)
+{
+    std::vector<TextChar> out;
+    if (!page)
+        return out;
+    fz_stext_page* text = newTextPage(page, FZ_STEXT_INHIBIT_SPACES);
+    if (!text)
+        return out;
+    constexpr double kTwoPi = 6.283185307179586;
+    for (fz_stext_block* block = text->first_block; block; block = block->next) {
+        if (block->type != FZ_STEXT_BLOCK_TEXT)
+            continue;
+        for (fz_stext_line* line = block->u.t.first_line; line; line = line->next) {
+            // Device space has y pointing down; angles count counter-clockwise.
+            double angle = std::atan2(-static_cast<double>(line->dir.y), static_cast<double>(line->dir.x));
+            if (angle < 0)
+                angle += kTwoPi;
+            for (fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+                if (out.size() >= kMaxCharsPerPage)
+                    break;
+                const fz_rect box = toBottomLeft(fz_rect_from_quad(ch->quad), page->bounds);
+                TextChar c;
+                c.unicode = ch->c < 0 ? 0u : static_cast<unsigned int>(ch->c);
+                c.left = box.x0;
+                c.right = box.x1;
+                c.bottom = box.y0;
+                c.top = box.y1;
+                c.angle = angle;
+                out.push_back(c);
+            }
+        }
+    }
+    fz_drop_stext_page(context(), text);
+    return out;
+}
+
+QString pageText(Page* page)
+{
+    QString out;
+    if (!page)
+        return out;
+    fz_stext_page* text = newTextPage(page, 0);
+    if (!text)
+        return out;
+    size_t chars = 0;
+    bool firstLine = true;
+    for (fz_stext_block* block = text->first_block; block; block = block->next) {
+        if (block->type != FZ_STEXT_BLOCK_TEXT)
+            continue;
+        for (fz_stext_line* line = block->u.t.first_line; line; line = line->next) {
+            if (!firstLine)
+                out += QStringLiteral("\r\n");
+            firstLine = false;
+            for (fz_stext_char* ch = line->first_char; ch && chars < kMaxCharsPerPage; ch = ch->next, ++chars) {
+                const char32_t code = ch->c < 0 ? 0xFFFD : static_cast<char32_t>(ch->c);
+                out += QString::fromUcs4(&code, 1);
+            }
+        }
+    }
+    fz_drop_stext_page(context(), text);
+    return out;
+}
+
+std::vector<Link> links(Document* document, Page* page)
+{
+    std::vector<Link> out;
+    if (!document || !page)
+        return out;
+    fz_context* ctx = context();
+    fz_link* head = nullptr;
+    fz_var(head);
+    fz_try(ctx) {
+        head = fz_load_links(ctx, page->page);
+    }
+    fz_catch(ctx) {
+        head = nullptr;
+    }
+    for (fz_link* link = head; link && out.size() < kMaxLinksPerPage; link = link->next) {
+        Link item;
+        const fz_rect box = toBottomLeft(link->rect, page->bounds);
+        item.left = box.x0;
+        item.right = box.x1;
+        item.bottom = box.y0;
+        item.top = box.y1;
+        if (link->uri && *link->uri) {
+            if (fz_is_external_link(ctx, link->uri)) {
+                item.actionType = ActionUri;
+                item.uri = QByteArray(link->uri);
+            } else {
+                item.actionType = ActionGoTo;
+                item.actionDestPage = pageNumberOfUri(ctx, document->doc, link->uri);
+            }
+        }
+        out.push_back(item);
+    }
+    fz_drop_link(ctx, head);
+    return out;
+}
+
+namespace {
+
+enum IteratorMove { MoveNext, MoveDown, MoveUp };
+
+int moveIterator(fz_context* ctx, fz_outline_iterator* it, IteratorMove move)
+{
+    int result = -1;
+    fz_var(result);
+    fz_try(ctx) {
+        switch (move) {
+        case MoveNext: result = fz_outline_iterator_next(ctx, it); break;
+        case MoveDown: result = fz_outline_iterator_down(ctx, it); break;
+        case MoveUp: result = fz_outline_iterator_up(ctx, it); break;
+        }
+    }
+    fz_catch(ctx) {
+        result = -1;
+    }
+    return result;
+}
+
+fz_outline_item* currentItem(fz_context* ctx, fz_outline_iterator* it)
+{
+    fz_outline_item* item = nullptr;
+    fz_var(item);
+    fz_try(ctx) {
+        item = fz_outline_iterator_item(ctx, it);
+    }
+    fz_catch(ctx) {
+        item = nullptr;
+    }
+    return item;
+}
+
+// Reads one level at the iterator's position; the iterator ends where it began.
+Bookmark* readLevel(fz_context* ctx, fz_outline_iterator* it, Document* document, int level, int& budget)
+{
+    Bookmark* first = nullptr;
+    Bookmark* previous = nullptr;
+    while (budget > 0) {
+        fz_outline_item* item = currentItem(ctx, it);
+        if (!item)
+            break;
+        auto node = std::make_unique<Bookmark>();
+        node->title = item->title ? item->title : "";
+        node->uri = item->uri ? item->uri : "";
+        Bookmark* raw = node.get();
+        document->bookmarks.push_back(std::move(node));
+        --budget;
+        (previous ? previous->next : first) = raw;
+        previous = raw;
+        if (level + 1 < kMaxOutlineLevels) {
+            const int down = moveIterator(ctx, it, MoveDown);
+            if (down == 0)
+                raw->down = readLevel(ctx, it, document, level + 1, budget);
+            if (down >= 0 && moveIterator(ctx, it, MoveUp) < 0)
+                break;
+        }
+        if (moveIterator(ctx, it, MoveNext) != 0)
+            break;
+    }
+    return first;
+}
+
+void loadOutline(Document* document)
+{
+    document->outlineLoaded = true;
+    fz_context* ctx = context();
+    fz_outline_iterator* it = nullptr;
+    fz_var(it);
+    fz_try(ctx) {
+        it = fz_new_outline_iterator(ctx, document->doc);
+    }
+    fz_catch(ctx) {
+        it = nullptr;
+    }
+    if (!it)
+        return;
+    int budget = kMaxOutlineItems;
+    document->outline = readLevel(ctx, it, document, 0, budget);
+    fz_drop_outline_iterator(ctx, it);
+}
+
+} // namespace
+
+const Bookmark* firstChildBookmark(Document* document, const Bookmark* parent)
+{
+    if (!document)
+        return nullptr;
+    if (parent)
+        return parent->down;
+    if (!document->outlineLoaded)
+        loadOutline(document);
+    return document->outline;
+}
+
+const Bookmark* nextSiblingBookmark(Document*, const Bookmark* bookmark)
+{
+    return bookmark ? bookmark->next : nullptr;
+}
+
+unsigned long bookmarkTitle(const Bookmark* bookmark, void* buffer, unsigned long length)
+{
+    if (!bookmark)
+        return 0;
+    const QString text = QString::fromStdString(bookmark->title);
+    const unsigned long needed = static_cast<unsigned long>((text.size() + 1) * 2);
+    if (buffer && length >= needed) {
+        auto* out = static_cast<unsigned char*>(buffer);
+        for (int i = 0; i < text.size(); ++i) {
+            const ushort unit = text.at(i).unicode();
+            out[2 * i] = static_cast<unsigned char>(unit & 0xFF);
+            out[2 * i + 1] = static_cast<unsigned char>(unit >> 8);
+        }
+        out[needed - 2] = 0;
+        out[needed - 1] = 0;
+    }
+    return needed;
+}
+
+int bookmarkDestPage(Document* document, const Bookmark* bookmark)
+{
+    if (!document || !bookmark)
+        return -1;
+    fz_context* ctx = context();
+    // An entry without a destination, or with one outside the document, leads nowhere here.
+    if (bookmark->uri.empty() || fz_is_external_link(ctx, bookmark->uri.c_str()))
+        return -1;
+    return pageNumberOfUri(ctx, document->doc, bookmark->uri.c_str());
+}
+
+int imageCount(Page* page)
+{
+    if (!page)
+        return 0;
+    if (!page->images)
+        page->images = newTextPage(page, FZ_STEXT_PRESERVE_IMAGES);
+    if (!page->images)
+        return 0;
+    int count = 0;
+    for (fz_stext_block* block = page->images->first_block; block && count < kMaxImagesPerPage; block = block->next) {
+        if (block->type == FZ_STEXT_BLOCK_IMAGE)
+            ++count;
+    }
+    return count;
+}
+
+bool imageSize(Page* page, int index, int* width, int* height)
+{
+    fz_image* image = page ? imageAt(page, index) : nullptr;
+    if (!image)
+        return false;
+    if (width)
+        *width = image->w;
+    if (height)
+        *height = image->h;
+    return true;
+}
+
+bool imageBitmap(Page* page, int index, Bitmap* out)
+{
+    fz_image* image = page ? imageAt(page, index) : nullptr;
+    if (!image || !out)
+        return false;
+    fz_context* ctx = context();
+    fz_pixmap* decoded = nullptr;
+    fz_pixmap* converted = nullptr;
+    int ok = 0;
+    fz_var(ok);
+    fz_var(decoded);
+    fz_var(converted);
+    fz_try(ctx) {
+        decoded = fz_get_pixmap_from_image(ctx, image, nullptr, nullptr, nullptr, nullptr);
+        const bool gray = decoded->n == 1 && !decoded->alpha;
+        if (gray) {
+            converted = fz_keep_pixmap(ctx, decoded);
+        } else {
+            converted = fz_convert_pixmap(ctx, decoded, fz_device_bgr(ctx), nullptr, nullptr,
+                                          fz_default_color_params, decoded->alpha);
+        }
+        ok = 1;
+    }
+    fz_always(ctx) {
+        fz_drop_pixmap(ctx, decoded);
+    }
+    fz_catch(ctx) {
+        ok = 0;
+    }
+    if (!ok || !converted)
+        return false;
+    const int w = converted->w;
+    const int h = converted->h;
+    const int n = converted->n;
+    const int stride = static_cast<int>(converted->stride);
+    const bool alpha = converted->alpha != 0;
+    out->width = w;
+    out->height = h;
+    out->stride = stride;
+    out->format = n == 1 ? BitmapGray : (alpha ? BitmapBGRA : BitmapBGR);
+    out->pixels = QByteArray(reinterpret_cast<const char*>(converted->samples),
+                             static_cast<int>(static_cast<long long>(stride) * h));
+    fz_drop_pixmap(ctx, converted);
+    if (alpha && n == 4) {
+        // MuPDF keeps colours premultiplied; callers expect straight alpha.
+        auto* p = reinterpret_cast<unsigned char*>(out->pixels.data());
+        for (int y = 0; y < h; ++y) {
+            unsigned char* row = p + static_cast<long long>(y) * stride;
+            for (int x = 0; x < w; ++x) {
+                unsigned char* px = row + x * 4;
+                const int a = px[3];
+                if (a != 0 && a != 255) {
+                    for (int c = 0; c < 3; ++c)
+                        px[c] = static_cast<unsigned char>(std::min(255, (px[c] * 255 + a / 2) / a));
+                }
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace pdf_engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/conversion_result.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// PDF to Markdown: each page's text and images, cached on disk per file version.
+class PdfiumMarkdownConverter {
+    Q_DECLARE_TR_FUNCTIONS(PdfiumMarkdownConverter)
+
+public:
+    // Limits of one conversion.
+    static constexpr int kMaxImagesPerDocument = 80;
+    static constexpr long long kMaxImagePixels = 24000000;
+
+    static bool isAvailable() { return true; }
+    static bool convertFileToMarkdown(const QString& path, office_markdown::ConversionResult* result, QString* error);
+    static QString cacheDirectory(const QString& path);
+    static bool readCache(const QString& cacheDir, office_markdown::ConversionResult* result);
+    static void writeCache(const QString& cacheDir, const office_markdown::ConversionResult& result);
+};

@@ -1,0 +1,153 @@
+#include "views/pdf_page_extraction.h"
+
+#include "views/page_scheduler.h"
+
+#include <cmath>
+
+namespace pdf_page {
+QImage renderPageImage(pdf_engine::Page* page, int width)
+{
+    const double w = pdf_engine::pageWidth(page);
+    const double h = pdf_engine::pageHeight(page);
+    if (!(w > 0) || !(h > 0) || width < 1)
+        return QImage();
+    const int W = std::max(width, 1);
+    const double exactHeight = std::ceil(width * h / w);
+    if (!(exactHeight < 1e9))
+        return QImage();
+    const int H = std::max(static_cast<int>(exactHeight), 1);
+    // Opaque 32-bit pixels in BGRA byte order: the engine draws straight into
+    // them, and the view can take them without a conversion pass.
+    QImage image(W, H, QImage::Format_RGB32);
+    if (image.isNull())
+        return QImage();
+    image.fill(0xFFFFFFFFu);
+    if (!pdf_engine::renderPage(page, image.bits(), W, H, image.bytesPerLine(), true))
+        return QImage();
+    setPageWidthText(&image, w);
+    return image;
+}
+
+std::vector<PdfPreviewWidget::TextChar> extractTextChars(pdf_engine::Page* page, const QSize& raster)
+{
+    std::vector<PdfPreviewWidget::TextChar> out;
+    const double w = pdf_engine::pageWidth(page);
+    const double h = pdf_engine::pageHeight(page);
+    if (!(w > 0) || !(h > 0) || raster.width() < 1 || raster.height() < 1)
+        return out;
+    const std::vector<pdf_engine::TextChar> chars = pdf_engine::textChars(page);
+    out.reserve(chars.size());
+    const double sx = raster.width() / w;
+    const double sy = raster.height() / h;
+    for (const pdf_engine::TextChar& c : chars) {
+        if (c.unicode == 0 || c.left >= c.right || c.bottom >= c.top)
+            continue;
+        const QRectF box(c.left * sx, (h - c.top) * sy, (c.right - c.left) * sx, (c.top - c.bottom) * sy);
+        if (!box.isValid() || !(box.width() > 0) || !(box.height() > 0))
+            continue;
+        PdfPreviewWidget::TextChar item;
+        item.box = box;
+        const char32_t code = c.unicode;
+        item.text = code < 0x10000 ? QString(QChar(static_cast<ushort>(code))) : QString::fromUcs4(&code, 1);
+        item.angle = c.angle < 0 ? 0 : c.angle;
+        out.push_back(std::move(item));
+    }
+    return out;
+}
+
+std::vector<PdfPreviewWidget::PageLink> extractLinks(pdf_engine::Document* document, pdf_engine::Page* page,
+                                                     const QSize& raster)
+{
+    std::vector<PdfPreviewWidget::PageLink> out;
+    const double w = pdf_engine::pageWidth(page);
+    const double h = pdf_engine::pageHeight(page);
+    if (!(w > 0) || !(h > 0) || raster.width() < 1 || raster.height() < 1)
+        return out;
+    const double sx = raster.width() / w;
+    const double sy = raster.height() / h;
+    for (const pdf_engine::Link& link : pdf_engine::links(document, page)) {
+        const double x0 = std::min(link.left, link.right);
+        const double x1 = std::max(link.left, link.right);
+        const double yTop = std::max(link.top, link.bottom);
+        const double yBottom = std::min(link.top, link.bottom);
+        const QRectF rect(x0 * sx, (h - yTop) * sy, (x1 - x0) * sx, (yTop - yBottom) * sy);
+        if (!rect.isValid() || rect.isEmpty())
+            continue;
+        PdfPreviewWidget::PageLink item;
+        item.rect = rect;
+        if (link.actionType == pdf_engine::ActionUri) {
+            const int nul = link.uri.indexOf('\0');
+            item.url = QString::fromUtf8(nul >= 0 ? link.uri.left(nul) : link.uri);
+        } else if (link.actionType == pdf_engine::ActionGoTo) {
+            item.page = link.actionDestPage;
+        }
+        if (item.url.isEmpty() && item.page < 0)
+            item.page = link.linkDestPage;
+        if (!item.url.isEmpty() || item.page >= 0)
+            out.push_back(std::move(item));
+    }
+    return out;
+}
+
+QString bookmarkTitle(const pdf_engine::Bookmark* bookmark)
+{
+    const unsigned long n = pdf_engine::bookmarkTitle(bookmark, nullptr, 0);
+    if (n == 0)
+        return QString();
+    std::vector<ushort> buffer(n / 2 + 1, 0);
+    pdf_engine::bookmarkTitle(bookmark, buffer.data(), static_cast<unsigned long>(buffer.size() * 2));
+    QString title = QString::fromUtf16(buffer.data(), static_cast<int>(n / 2));
+    while (!title.isEmpty() && title.back() == QChar(0))
+        title.chop(1);
+    return title;
+}
+
+namespace {
+
+PdfPreviewWidget::OutlineEntry makeEntry(pdf_engine::Document* document, const pdf_engine::Bookmark* bookmark)
+{
+    PdfPreviewWidget::OutlineEntry entry;
+    entry.title = bookmarkTitle(bookmark);
+    entry.page = pdf_engine::bookmarkDestPage(document, bookmark);
+    return entry;
+}
+
+} // namespace
+
+void readOutlineChildren(pdf_engine::Document* document, const pdf_engine::Bookmark* first, int depth,
+                         std::vector<PdfPreviewWidget::OutlineEntry>* out, int& budget)
+{
+    for (const pdf_engine::Bookmark* b = first; b && budget > 0; b = pdf_engine::nextSiblingBookmark(document, b)) {
+        --budget;
+        PdfPreviewWidget::OutlineEntry entry = makeEntry(document, b);
+        if (depth < kMaxOutlineDepth)
+            readOutlineChildren(document, pdf_engine::firstChildBookmark(document, b), depth + 1, &entry.children,
+                                budget);
+        out->push_back(std::move(entry));
+    }
+}
+
+std::vector<PdfPreviewWidget::OutlineEntry> readOutline(pdf_engine::Document* document)
+{
+    std::vector<PdfPreviewWidget::OutlineEntry> out;
+    int budget = kMaxOutlineEntries;
+    for (const pdf_engine::Bookmark* b = pdf_engine::firstChildBookmark(document, nullptr); b && budget > 0;
+         b = pdf_engine::nextSiblingBookmark(document, b)) {
+        --budget;
+        PdfPreviewWidget::OutlineEntry entry = makeEntry(document, b);
+        readOutlineChildren(document, pdf_engine::firstChildBookmark(document, b), 1, &entry.children, budget);
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+double pageWidthPixels(const QImage& image)
+{
+    bool ok = false;
+    const double v = image.text(QStringLiteral("GlimraPageWidthPt")).toDouble(&ok);
+    if (ok && v > 0)
+        return v * 96.0 / 72.0;
+    return image.width();
+}
+
+} // namespace pdf_page

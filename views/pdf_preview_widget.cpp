@@ -1,0 +1,729 @@
+// Page model, delivery, render tokens, zoom, theme and scrolling of the page view.
+#include "views/pdf_preview_widget.h"
+
+#include "core/log.h"
+#include "views/pdf_page_extraction.h"
+#include "views/pdfium_runtime.h"
+
+#include <QApplication>
+#include <QGraphicsPathItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kPageMargin = 12.0;
+constexpr double kShadowOffset = 3.0;
+constexpr int kMinRenderWidth = 320;
+constexpr int kMaxRenderWidth = 4096;
+constexpr double kZoomStep = 1.2;
+constexpr double kMinZoomFactor = 0.05;
+constexpr double kMaxZoomFactor = 4.0;
+
+int clampRenderWidth(double value)
+{
+    if (!std::isfinite(value) || value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return kMinRenderWidth;
+    return std::clamp(static_cast<int>(value), kMinRenderWidth, kMaxRenderWidth);
+}
+
+void cancel(const PdfPreviewWidget::RenderToken& token)
+{
+    if (token)
+        token->exchange(true);
+}
+
+QString boolDigit(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+PdfPreviewWidget::PdfPreviewWidget(QWidget* parent) : QGraphicsView(parent)
+{
+    scene_ = new QGraphicsScene(this);
+    setScene(scene_);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { publishFocusPage(); });
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setDragMode(QGraphicsView::NoDrag);
+    setInteractive(true);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    setRenderHint(QPainter::SmoothPixmapTransform, false);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setAutoFillBackground(true);
+    viewport()->setAutoFillBackground(true);
+    applyTheme();
+}
+
+PdfPreviewWidget::~PdfPreviewWidget()
+{
+    // Running workers and late deliveries must see the view as gone first.
+    cancel(renderToken);
+    cancel(pageRefreshToken);
+    pageTexts.clear();
+    pageLinks.clear();
+    selectedChars.clear();
+    findResults.clear();
+    {
+        std::lock_guard<std::mutex> lock(passwordMutex);
+        lastPassword.clear();
+        lastPasswordPath.clear();
+    }
+    pdfDocument.reset();
+    layoutCache.reset();
+    focusPage.reset();
+    renderToken.reset();
+    pageRefreshToken.reset();
+}
+
+bool PdfPreviewWidget::acceptsRenderToken(const RenderToken& token) const
+{
+    return token && token == renderToken && !token->load();
+}
+
+bool PdfPreviewWidget::acceptsAnyToken(const RenderToken& token) const
+{
+    if (!token || token->load())
+        return false;
+    return token == renderToken || token == pageRefreshToken;
+}
+
+PdfPreviewWidget::RenderToken PdfPreviewWidget::beginRender()
+{
+    TraceSpan span(L"GlimraHost", L"PdfPreviewWidget.beginRender");
+    const int previouslyRendered = renderedPageCount_;
+    cancel(renderToken);
+    cancel(pageRefreshToken);
+    renderToken = std::make_shared<std::atomic<bool>>(false);
+    focusPage = std::make_shared<std::atomic<int>>(0);
+    pdfDocument.reset();
+    layoutCache.reset();
+    pageSizesKnown = false;
+
+    removeSelectionOverlay();
+    selectedChars.clear();
+    scene_->clear();
+    placeholderItem = nullptr;
+    slots_.clear();
+    pageRects.clear();
+    pageTexts.clear();
+    pageLinks.clear();
+    renderedPageCount_ = 0;
+    pendingScrollPage = -1;
+    contentWidth = 0;
+
+    if (outlineTree) {
+        if (bookmarksVisible) {
+            bookmarksVisible = false;
+            updateBookmarksPanel();
+            emit outlineChanged();
+        }
+        outlineTree->clear();
+        outlineEntryCount = 0;
+        emit outlineChanged();
+    }
+
+    findResults.clear();
+    currentMatch = -1;
+    nextPageY = kPageMargin;
+    lastLoggedScale = -1;
+    appliedScale = 1;
+    customScale = 1;
+    zoomMode_ = FitWidth;
+
+    scene_->setSceneRect(0, 0, std::max(1, viewport()->width()), std::max(1, viewport()->height()));
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    resetTransform();
+
+    showPlaceholder(tr("Rendering document..."));
+    if (previouslyRendered > 0)
+        emit renderedContentChanged();
+    return renderToken;
+}
+
+PdfPreviewWidget::RenderToken PdfPreviewWidget::beginPageRefresh()
+{
+    TraceSpan span(L"GlimraHost", L"PdfPreviewWidget.beginPageRefresh");
+    cancel(pageRefreshToken);
+    pageRefreshToken = std::make_shared<std::atomic<bool>>(false);
+    if (renderedPageCount_ > 0)
+        removePlaceholder();
+    return pageRefreshToken;
+}
+
+void PdfPreviewWidget::updateSceneRect()
+{
+    scene_->setSceneRect(0, 0, contentWidth + kShadowOffset, nextPageY + kShadowOffset);
+}
+
+void PdfPreviewWidget::addPageSlot(const QSize& size)
+{
+    const QRectF rect(kPageMargin, nextPageY, size.width(), size.height());
+    PageSlot slot;
+    slot.shadowItem = scene_->addRect(rect.translated(kShadowOffset, kShadowOffset), Qt::NoPen,
+                                      QBrush(palette().color(QPalette::Shadow)));
+    slot.shadowItem->setZValue(-2);
+    slot.paperItem = scene_->addRect(rect, Qt::NoPen, QBrush(Qt::white));
+    slot.paperItem->setZValue(-1);
+    slot.imageItem = scene_->addPixmap(QPixmap());
+    slot.imageItem->setPos(rect.topLeft());
+    slot.imageItem->setTransformationMode(smoothTransform ? Qt::SmoothTransformation : Qt::FastTransformation);
+    slots_.push_back(slot);
+    pageRects.push_back(rect);
+    nextPageY += size.height() + kPageMargin;
+    contentWidth = std::max(contentWidth, size.width() + 2 * kPageMargin);
+}
+
+void PdfPreviewWidget::appendRenderedPage(QImage image, const RenderToken& token)
+{
+    if (!acceptsRenderToken(token) || image.isNull())
+        return;
+    if (slots_.empty())
+        naturalPageWidth = pdf_page::pageWidthPixels(image);
+    const int index = static_cast<int>(slots_.size());
+    addPageSlot(image.size());
+    if (pageTexts.size() < slots_.size())
+        pageTexts.resize(slots_.size());
+    if (pageLinks.size() < slots_.size())
+        pageLinks.resize(slots_.size());
+    updateSceneRect();
+    applyZoom();
+    replaceRenderedPage(index, std::move(image), token);
+    if (pendingScrollPage >= 0 && pendingScrollPage < static_cast<int>(pageRects.size())) {
+        const int page = pendingScrollPage;
+        pendingScrollPage = -1;
+        centerOn(pageRects[page].center());
+    }
+}
+
+void PdfPreviewWidget::replaceRenderedPage(int index, QImage image, const RenderToken& token)
+{
+    if (!acceptsAnyToken(token) || image.isNull() || index < 0 || index >= static_cast<int>(slots_.size()))
+        return;
+    QPixmap incoming = QPixmap::fromImage(std::move(image));
+    const QRectF slotRect = pageRects[index];
+    if (!(slotRect.width() > 0 && slotRect.height() > 0 && incoming.width() > 0 && incoming.height() > 0))
+        return;
+    PageSlot& slot = slots_[index];
+    const QPixmap current = slot.imageItem->pixmap();
+    if (!current.isNull() && (incoming.width() < current.width() || incoming.height() < current.height())) {
+        writeLog(L"GlimraHost", QStringLiteral("PdfPreviewWidget.replaceRenderedPage skip lower-res index=%1 current=%2x%3 incoming=%4x%5")
+                                    .arg(index).arg(current.width()).arg(current.height())
+                                    .arg(incoming.width()).arg(incoming.height()));
+        return;
+    }
+    slot.imageItem->setPixmap(incoming);
+    slot.imageItem->setTransformationMode(smoothTransform ? Qt::SmoothTransformation : Qt::FastTransformation);
+    slot.imageItem->setTransform(QTransform::fromScale(slotRect.width() / incoming.width(),
+                                                       slotRect.height() / incoming.height()));
+    slot.imageItem->update();
+    if (current.isNull()) {
+        ++renderedPageCount_;
+        if (renderedPageCount_ == 1) {
+            removePlaceholder();
+            emit renderedContentChanged();
+            emit zoomChanged();
+        }
+    } else {
+        writeLog(L"GlimraHost", QStringLiteral("PdfPreviewWidget.replaceRenderedPage index=%1 image=%2x%3 frame=%4x%5")
+                                    .arg(index).arg(incoming.width()).arg(incoming.height())
+                                    .arg(qRound(slotRect.width())).arg(qRound(slotRect.height())));
+    }
+}
+
+void PdfPreviewWidget::setPageSizes(const std::vector<QSize>& sizes, double natural, const RenderToken& token)
+{
+    if (!acceptsRenderToken(token) || sizes.empty() || pageSizesKnown || slots_.size() > 1)
+        return;
+    naturalPageWidth = natural;
+    pageSizesKnown = true;
+    for (size_t index = slots_.size(); index < sizes.size(); ++index)
+        addPageSlot(sizes[index]);
+    if (pageTexts.size() < sizes.size())
+        pageTexts.resize(sizes.size());
+    if (pageLinks.size() < sizes.size())
+        pageLinks.resize(sizes.size());
+    relayoutPages();
+    if (pendingScrollPage >= 0 && pendingScrollPage < static_cast<int>(sizes.size())) {
+        const int page = pendingScrollPage;
+        pendingScrollPage = -1;
+        scrollToPage(page);
+    }
+    publishFocusPage();
+}
+
+void PdfPreviewWidget::relayoutPages()
+{
+    if (slots_.empty())
+        return;
+    double y = kPageMargin;
+    contentWidth = 0;
+    for (size_t i = 0; i < pageRects.size(); ++i) {
+        QRectF& rect = pageRects[i];
+        rect.moveTopLeft(QPointF(kPageMargin, y));
+        slots_[i].imageItem->setPos(rect.topLeft());
+        slots_[i].shadowItem->setRect(rect.translated(kShadowOffset, kShadowOffset));
+        slots_[i].paperItem->setRect(rect);
+        contentWidth = std::max(contentWidth, rect.width() + 2 * kPageMargin);
+        y += rect.height() + kPageMargin;
+    }
+    nextPageY = y;
+    updateSceneRect();
+    applyZoom();
+}
+
+void PdfPreviewWidget::setPageText(int page, const std::vector<TextChar>& chars, const RenderToken& token)
+{
+    if (!acceptsAnyToken(token) || page < 0)
+        return;
+    if (pageTexts.size() < static_cast<size_t>(page) + 1)
+        pageTexts.resize(static_cast<size_t>(page) + 1);
+    pageTexts[page] = chars;
+    if (!selectedChars.empty())
+        updateSelectionOverlay();
+    emit textLayerChanged();
+    writeLog(L"GlimraHost", QStringLiteral("PdfPreviewWidget.setPageText page=%1 chars=%2").arg(page).arg(chars.size()));
+}
+
+void PdfPreviewWidget::setPageLinks(int page, const std::vector<PageLink>& links, const RenderToken& token)
+{
+    if (!acceptsAnyToken(token) || page < 0)
+        return;
+    if (pageLinks.size() < static_cast<size_t>(page) + 1)
+        pageLinks.resize(static_cast<size_t>(page) + 1);
+    pageLinks[page] = links;
+}
+
+void PdfPreviewWidget::finishRender(const QString& notice, const RenderToken& token)
+{
+    if (!acceptsRenderToken(token))
+        return;
+    if (notice.isEmpty()) {
+        if (renderedPageCount_ == 0)
+            showPlaceholder(tr("PDF has no renderable pages"));
+        return;
+    }
+    if (renderedPageCount_ > 0) {
+        QGraphicsTextItem* item = scene_->addText(notice, QApplication::font());
+        item->setDefaultTextColor(palette().color(QPalette::Text));
+        item->setPos(kPageMargin, nextPageY);
+        nextPageY += item->boundingRect().height() + kPageMargin;
+        scene_->setSceneRect(0, 0, contentWidth + kShadowOffset, nextPageY);
+        return;
+    }
+    showPlaceholder(notice);
+}
+
+bool PdfPreviewWidget::setPages(const std::vector<QImage>& pages, QString* error)
+{
+    TraceSpan span(L"GlimraHost", L"PdfPreviewWidget.setPages", QStringLiteral("pages=%1").arg(pages.size()));
+    if (pages.empty()) {
+        if (error)
+            *error = tr("PDF has no renderable pages");
+        return false;
+    }
+    const RenderToken token = beginRender();
+    for (const QImage& image : pages)
+        appendRenderedPage(image, token);
+    finishRender(QString(), token);
+    return true;
+}
+
+void PdfPreviewWidget::showPlaceholder(const QString& text)
+{
+    removeSelectionOverlay();
+    selectedChars.clear();
+    removePlaceholder();
+    scene_->clear();
+    slots_.clear();
+    pageRects.clear();
+    pageTexts.clear();
+    findResults.clear();
+    renderedPageCount_ = 0;
+    pageSizesKnown = false;
+    currentMatch = -1;
+    nextPageY = kPageMargin;
+    contentWidth = 0;
+    naturalPageWidth = 0;
+    lastLoggedScale = -1;
+    appliedScale = 1;
+    customScale = 1;
+    zoomMode_ = FitWidth;
+    resetTransform();
+
+    placeholderItem = scene_->addText(text, font());
+    placeholderItem->setDefaultTextColor(palette().color(QPalette::Text));
+    QTextOption option = placeholderItem->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    placeholderItem->document()->setDefaultTextOption(option);
+    layoutPlaceholder();
+}
+
+void PdfPreviewWidget::removePlaceholder()
+{
+    if (!placeholderItem)
+        return;
+    scene_->removeItem(placeholderItem);
+    delete placeholderItem;
+    placeholderItem = nullptr;
+}
+
+void PdfPreviewWidget::layoutPlaceholder()
+{
+    if (!placeholderItem)
+        return;
+    const int w = std::max(1, viewport()->width());
+    const int h = std::max(1, viewport()->height());
+    placeholderItem->setTextWidth(std::max(1, w - 24));
+    const double textHeight = placeholderItem->boundingRect().height();
+    placeholderItem->setPos(kPageMargin, std::max(0.0, (h - textHeight) / 2));
+    scene_->setSceneRect(0, 0, w, h);
+}
+
+QRectF PdfPreviewWidget::pageRect(int page) const
+{
+    if (page < 0 || page >= static_cast<int>(pageRects.size()))
+        return QRectF();
+    return pageRects[page];
+}
+
+QSize PdfPreviewWidget::pageImageSize(int page) const
+{
+    if (page < 0 || page >= static_cast<int>(slots_.size()))
+        return QSize();
+    return slots_[page].imageItem->pixmap().size();
+}
+
+std::pair<int, int> PdfPreviewWidget::visiblePageRange() const
+{
+    if (pageRects.empty())
+        return {-1, -1};
+    const QRectF visible(mapToScene(viewport()->rect().topLeft()), mapToScene(viewport()->rect().bottomRight()));
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < static_cast<int>(pageRects.size()); ++i) {
+        if (pageRects[i].intersects(visible)) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    return {first, last};
+}
+
+std::pair<int, int> PdfPreviewWidget::pagesNeedingRefresh(int targetWidth, int tolerance, int margin) const
+{
+    const auto [first, last] = visiblePageRange();
+    if (first < 0)
+        return {-1, -1};
+    const int m = std::max(0, margin);
+    const int from = std::max(0, first - m);
+    const int to = std::min(static_cast<int>(slots_.size()) - 1, last + m);
+    int refreshFirst = -1;
+    int refreshLast = -1;
+    for (int i = from; i <= to; ++i) {
+        const QPixmap pixmap = slots_[i].imageItem->pixmap();
+        if (!pixmap.isNull() && pixmap.width() + tolerance < targetWidth) {
+            if (refreshFirst < 0)
+                refreshFirst = i;
+            refreshLast = i;
+        }
+    }
+    return {refreshFirst, refreshLast};
+}
+
+int PdfPreviewWidget::preferredRenderWidth() const
+{
+    const double ratio = std::max(1.0, viewport()->devicePixelRatioF());
+    return clampRenderWidth(std::ceil(std::max(1, viewport()->width() - 27) * ratio));
+}
+
+int PdfPreviewWidget::zoomedRenderWidth() const
+{
+    if (contentWidth <= 0)
+        return defaultRenderWidth();
+    const double ratio = std::max(1.0, viewport()->devicePixelRatioF());
+    return clampRenderWidth(std::ceil((contentWidth - 2 * kPageMargin) * appliedScale * ratio));
+}
+
+int PdfPreviewWidget::defaultRenderWidth() const
+{
+    return std::max(1200, std::min(1800, 2 * std::max(1, viewport()->width() - 24)));
+}
+
+void PdfPreviewWidget::publishFocusPage()
+{
+    if (!pageSizesKnown || !focusPage)
+        return;
+    const auto [first, last] = visiblePageRange();
+    if (first >= 0)
+        focusPage->exchange((first + last) / 2);
+}
+
+int PdfPreviewWidget::pageContaining(const QPointF& scenePoint, size_t pageLimit) const
+{
+    const size_t limit = std::min(pageLimit, pageRects.size());
+    for (size_t i = 0; i < limit; ++i) {
+        if (pageRects[i].contains(scenePoint))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int PdfPreviewWidget::pageIndexAt(const QPointF& scenePoint) const
+{
+    if (pageRects.empty())
+        return -1;
+    const int containing = pageContaining(scenePoint, pageRects.size());
+    if (containing >= 0)
+        return containing;
+    int best = -1;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (int i = 0; i < static_cast<int>(pageRects.size()); ++i) {
+        const QRectF& r = pageRects[i];
+        const double dx = std::max({r.left() - scenePoint.x(), 0.0, scenePoint.x() - r.right()});
+        const double dy = std::max({r.top() - scenePoint.y(), 0.0, scenePoint.y() - r.bottom()});
+        const double distance = dx * dx + dy * dy;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// ---- Zoom ----
+
+double PdfPreviewWidget::naturalScale() const
+{
+    if (!pageRects.empty() && naturalPageWidth > 0 && pageRects.front().width() > 0)
+        return naturalPageWidth / pageRects.front().width();
+    return 1.0;
+}
+
+double PdfPreviewWidget::fitWidthScale() const
+{
+    if (contentWidth <= 0)
+        return 1.0;
+    double s = std::max(viewport()->width() - 4, 1) / contentWidth;
+    if (!allowUpscale)
+        s = std::min(s, 1.0);
+    return s;
+}
+
+void PdfPreviewWidget::applyZoom()
+{
+    if (contentWidth <= 0)
+        return;
+    resetTransform();
+    double s = customScale;
+    if (zoomMode_ == FitWidth) {
+        s = fitWidthScale();
+    } else if (zoomMode_ == FitPage) {
+        if (pageRects.empty()) {
+            s = fitWidthScale();
+        } else {
+            int page = pageIndexAt(mapToScene(viewport()->rect().center()));
+            if (page < 0)
+                page = 0;
+            const QRectF& r = pageRects[page];
+            s = std::min(std::max(viewport()->width() - 4, 1) / std::max(r.width(), 1.0),
+                         std::max(viewport()->height() - 4, 1) / std::max(r.height(), 1.0));
+            if (!allowUpscale)
+                s = std::min(s, 1.0);
+        }
+    }
+    const double n = naturalScale();
+    s = std::clamp(s, kMinZoomFactor * n, kMaxZoomFactor * n);
+    scale(s, s);
+    const int before = zoomPercent();
+    appliedScale = s;
+    const bool percentChanged = zoomPercent() != before;
+    setRenderHint(QPainter::SmoothPixmapTransform, smoothTransform);
+    for (PageSlot& slot : slots_)
+        slot.imageItem->setTransformationMode(smoothTransform ? Qt::SmoothTransformation : Qt::FastTransformation);
+    publishFocusPage();
+    if (lastLoggedScale < 0 || std::fabs(lastLoggedScale - s) >= 0.02) {
+        lastLoggedScale = s;
+        writeLog(L"GlimraHost",
+                 QStringLiteral("PdfPreviewWidget.applyZoom viewport=%1x%2 contentWidth=%3 scale=%4/1000 mode=%5 upscale=%6 smooth=%7 requestedSmooth=%8")
+                     .arg(viewport()->width()).arg(viewport()->height()).arg(qRound(contentWidth))
+                     .arg(qRound(s * 1000)).arg(static_cast<int>(zoomMode_))
+                     .arg(boolDigit(allowUpscale), boolDigit(smoothTransform), boolDigit(smoothTransform)));
+    }
+    if (percentChanged)
+        emit zoomChanged();
+}
+
+void PdfPreviewWidget::reapplyZoom()
+{
+    if (contentWidth <= 0)
+        return;
+    const double y = mapToScene(viewport()->rect().topLeft()).y();
+    applyZoom();
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(std::clamp(static_cast<int>(std::lround(y * appliedScale)), bar->minimum(), bar->maximum()));
+}
+
+void PdfPreviewWidget::zoomToFitWidth()
+{
+    zoomMode_ = FitWidth;
+    reapplyZoom();
+}
+
+void PdfPreviewWidget::zoomToActualSize()
+{
+    setCustomZoom(naturalScale());
+}
+
+void PdfPreviewWidget::setCustomZoom(double value)
+{
+    const double n = naturalScale();
+    zoomMode_ = Custom;
+    customScale = std::clamp(value, kMinZoomFactor * n, kMaxZoomFactor * n);
+    reapplyZoom();
+}
+
+void PdfPreviewWidget::zoomIn()
+{
+    setCustomZoom(appliedScale * kZoomStep);
+}
+
+void PdfPreviewWidget::zoomOut()
+{
+    setCustomZoom(appliedScale / kZoomStep);
+}
+
+int PdfPreviewWidget::zoomPercent() const
+{
+    const double factor = std::min(kMaxZoomFactor, std::max(kMinZoomFactor, appliedScale / naturalScale()));
+    return static_cast<int>(std::lround(factor * 100));
+}
+
+void PdfPreviewWidget::setAllowUpscale(bool allow)
+{
+    allowUpscale = allow;
+    applyZoom();
+    emit zoomChanged();
+}
+
+void PdfPreviewWidget::setSmoothTransform(bool smooth)
+{
+    if (smooth == smoothTransform)
+        return;
+    smoothTransform = smooth;
+    setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    for (PageSlot& slot : slots_)
+        slot.imageItem->setTransformationMode(smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+    viewport()->update();
+}
+
+void PdfPreviewWidget::scrollToPage(int page)
+{
+    if (page < 0)
+        return;
+    if (page < static_cast<int>(pageRects.size())) {
+        centerOn(pageRects[page].center());
+        return;
+    }
+    pendingScrollPage = page;
+}
+
+void PdfPreviewWidget::applyTheme()
+{
+    const bool light = palette().color(QPalette::Base).lightness() >= 128;
+    const QColor desk = light ? QColor(QStringLiteral("#c9ccd1")) : palette().color(QPalette::Base);
+    const QString track = light ? QStringLiteral("#f1f3f4") : QStringLiteral("#1a1a1a");
+    const QString handle = light ? QStringLiteral("#c5c9ce") : QStringLiteral("#5f6368");
+    const QString hover = light ? QStringLiteral("#aeb4ba") : QStringLiteral("#7a7f85");
+    scene_->setBackgroundBrush(desk);
+    setBackgroundBrush(desk);
+    setStyleSheet(QStringLiteral("PdfPreviewWidget { border: 0; background: %1; }").arg(desk.name()));
+    const QString bars = QStringLiteral(
+        "QScrollBar:vertical { width: 12px; margin: 0; border: 0; background: %1; }"
+        "QScrollBar:horizontal { height: 12px; margin: 0; border: 0; background: %1; }"
+        "QScrollBar::handle:vertical, QScrollBar::handle:horizontal { border: 0; border-radius: 0; background: %2; }"
+        "QScrollBar::handle:vertical { min-height: 28px; }"
+        "QScrollBar::handle:horizontal { min-width: 28px; }"
+        "QScrollBar::handle:vertical:hover, QScrollBar::handle:horizontal:hover { background: %3; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: %1; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; background: %1; }")
+                             .arg(track, handle, hover);
+    verticalScrollBar()->setStyleSheet(bars);
+    horizontalScrollBar()->setStyleSheet(bars);
+    applyBookmarksTheme();
+}
+
+void PdfPreviewWidget::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    layoutPlaceholder();
+    emit zoomChanged();
+    reapplyZoom();
+    updateBookmarksPanel();
+}
+
+void PdfPreviewWidget::wheelEvent(QWheelEvent* event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int delta = event->angleDelta().y();
+        if (delta > 0)
+            setCustomZoom(appliedScale * kZoomStep);
+        else if (delta < 0)
+            setCustomZoom(appliedScale / kZoomStep);
+        event->accept();
+        return;
+    }
+    QGraphicsView::wheelEvent(event);
+}
+
+void PdfPreviewWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copySelectedText();
+        event->accept();
+        return;
+    }
+    if (event->modifiers() & Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            setCustomZoom(appliedScale * kZoomStep);
+            event->accept();
+            return;
+        case Qt::Key_Minus:
+        case Qt::Key_Underscore:
+            setCustomZoom(appliedScale / kZoomStep);
+            event->accept();
+            return;
+        case Qt::Key_0:
+            setCustomZoom(naturalScale());
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
+    QGraphicsView::keyPressEvent(event);
+}

@@ -1,0 +1,252 @@
+#pragma once
+
+#include <QGraphicsView>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+class QGraphicsPathItem;
+class QGraphicsPixmapItem;
+class QGraphicsRectItem;
+class QGraphicsScene;
+class QGraphicsTextItem;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace pdfium_runtime {
+struct PreviewDocument;
+}
+namespace docmodel {
+class DocxLayoutCache;
+}
+
+// The paged page view: page images on a grey desk with a selectable text
+// layer, links and a bookmarks panel. Producers deliver pages, text, links and
+// the outline from worker threads through queued calls carrying a render token.
+class PdfPreviewWidget : public QGraphicsView {
+    Q_OBJECT
+
+public:
+    struct TextChar {
+        QRectF box;
+        QString text;
+        double angle = 0;
+        bool startsRun = false;
+    };
+    struct PageLink {
+        QRectF rect;
+        QString url;
+        int page = -1;
+    };
+    struct OutlineEntry {
+        QString title;
+        int page = -1;
+        std::vector<OutlineEntry> children;
+    };
+    // False while current; set when a newer render or refresh supersedes it.
+    using RenderToken = std::shared_ptr<std::atomic<bool>>;
+
+    enum ZoomMode : int { FitWidth = 0, FitPage = 1, Custom = 2 };
+
+    struct TextPosition {
+        int page = -1;
+        int index = -1;
+        bool operator==(const TextPosition& other) const { return page == other.page && index == other.index; }
+    };
+
+    explicit PdfPreviewWidget(QWidget* parent = nullptr);
+    ~PdfPreviewWidget() override;
+
+    // Delivery and tokens.
+    RenderToken beginRender();
+    RenderToken beginPageRefresh();
+    // Images are taken by value so a producer can hand over its only reference
+    // and the view keeps the pixels without copying them.
+    void appendRenderedPage(QImage image, const RenderToken& token);
+    void replaceRenderedPage(int index, QImage image, const RenderToken& token);
+    void setPageSizes(const std::vector<QSize>& sizes, double naturalPageWidth, const RenderToken& token);
+    void setPageText(int page, const std::vector<TextChar>& chars, const RenderToken& token);
+    void setPageLinks(int page, const std::vector<PageLink>& links, const RenderToken& token);
+    void setOutline(const std::vector<OutlineEntry>& entries, const RenderToken& token);
+    void finishRender(const QString& notice, const RenderToken& token);
+    bool setPages(const std::vector<QImage>& pages, QString* error);
+    void showPlaceholder(const QString& text);
+
+    // Queries for producers and the preview widget.
+    QRectF pageRect(int page) const;
+    std::pair<int, int> visiblePageRange() const;
+    std::pair<int, int> pagesNeedingRefresh(int targetWidth, int tolerance, int margin) const;
+    int renderedPageCount() const { return renderedPageCount_; }
+    int pageCount() const { return static_cast<int>(pageRects.size()); }
+    int preferredRenderWidth() const;
+    int zoomedRenderWidth() const;
+    int defaultRenderWidth() const;
+    QSize pageImageSize(int page) const;
+
+    // Zoom and scrolling.
+    void applyZoom();
+    void reapplyZoom();
+    void zoomToFitWidth();
+    void zoomToActualSize();
+    void setCustomZoom(double scale);
+    void zoomIn();
+    void zoomOut();
+    int zoomPercent() const;
+    int zoomMode() const { return zoomMode_; }
+    void setZoomMode(ZoomMode mode) { zoomMode_ = mode; }
+    double appliedZoomScale() const { return appliedScale; }
+    double naturalScale() const;
+    double fitWidthScale() const;
+    void setAllowUpscale(bool allow);
+    void setSmoothTransform(bool smooth);
+    void scrollToPage(int page);
+    void applyTheme();
+
+    // Text layer, selection and copy.
+    QString selectedText() const;
+    void copySelectedText();
+    void copySelection() { copySelectedText(); }
+    void clearSelection();
+    bool selectTextDragForTesting(int startPage, const QPointF& start, int endPage, const QPointF& end);
+    bool selectTextRangeForTesting(int page, int start, int count);
+    bool selectTextRectForTesting(int page, const QRectF& rect);
+    bool selectWordForTesting(int page, double fx, double fy);
+    const std::vector<TextPosition>& selectedPositions() const { return selectedChars; }
+
+    // Find.
+    int setFindQuery(const QString& query);
+    int findMatchCount() const { return static_cast<int>(findResults.size()); }
+    bool showFindMatch(int index);
+    void clearFind();
+    int currentFindMatch() const { return currentMatch; }
+
+    // Links, outline and password.
+    QString linkAt(int page, const QPointF& point) const;
+    QString linkAtForTesting(int page, double fx, double fy) const;
+    int outlineCount() const { return outlineEntryCount; }
+    void setBookmarksVisible(bool show);
+    bool bookmarksShown() const { return bookmarksVisible; }
+    QTreeWidget* outlineTreeWidget() const { return outlineTree; }
+    QWidget* bookmarksPanelWidget() const { return bookmarksPanel; }
+    QWidget* bookmarksResizeHandle() const { return resizeHandle; }
+    QString requestPassword(const QString& path, bool* accepted);
+    QString rememberedPassword(const QString& path);
+
+    // Reached directly by the producers; the view only resets and releases them.
+    std::shared_ptr<pdfium_runtime::PreviewDocument> pdfDocument;
+    std::shared_ptr<docmodel::DocxLayoutCache> layoutCache;
+    std::shared_ptr<std::atomic<int>> focusPage;
+
+signals:
+    void renderedContentChanged();
+    void zoomChanged();
+    void textLayerChanged();
+    void outlineChanged();
+    // A link that was not opened, with the reason, for the owner's notice area.
+    void linkRefused(const QString& url, const QString& message);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    struct PageSlot {
+        QGraphicsPixmapItem* imageItem = nullptr;
+        QGraphicsRectItem* shadowItem = nullptr;
+        QGraphicsRectItem* paperItem = nullptr;
+    };
+
+    bool acceptsRenderToken(const RenderToken& token) const;
+    bool acceptsAnyToken(const RenderToken& token) const;
+    void addPageSlot(const QSize& size);
+    void relayoutPages();
+    void removePlaceholder();
+    void layoutPlaceholder();
+    void publishFocusPage();
+    int pageIndexAt(const QPointF& scenePoint) const;
+    int pageContaining(const QPointF& scenePoint, size_t pageLimit) const;
+    void updateSceneRect();
+
+    // Text layer (pdf_preview_text.cpp).
+    void updateSelectionOverlay();
+    void removeSelectionOverlay();
+    void updateDragSelection(const QPointF& pressScene, const QPointF& currentScene);
+    std::vector<TextPosition> dragSelectionRange(int startPage, const QPointF& startPoint, int endPage,
+                                                 const QPointF& endPoint) const;
+    bool selectWordAt(int page, const QPointF& point);
+    bool isOverText(const QPointF& scenePoint) const;
+
+    // Links, panel, mouse (pdf_preview_interaction.cpp).
+    const PageLink* linkHitAt(const QPointF& scenePoint) const;
+    bool activateLinkAt(const QPointF& scenePoint);
+    void updateHoverCursor(const QPointF& scenePoint);
+    void ensureBookmarksPanel();
+    void updateBookmarksPanel();
+    void applyBookmarksTheme();
+    void addOutlineItems(QTreeWidgetItem* parent, const std::vector<OutlineEntry>& entries);
+    void onOutlineItemActivated(QTreeWidgetItem* item);
+    void closeBookmarks();
+
+    QGraphicsScene* scene_ = nullptr;
+    QGraphicsTextItem* placeholderItem = nullptr;
+    RenderToken renderToken;
+    RenderToken pageRefreshToken;
+
+    std::vector<PageSlot> slots_;
+    std::vector<QRectF> pageRects;
+    int renderedPageCount_ = 0;
+    bool pageSizesKnown = false;
+    std::vector<std::vector<TextChar>> pageTexts;
+    std::vector<std::vector<PageLink>> pageLinks;
+    int pendingScrollPage = -1;
+    double nextPageY = 0;
+    double contentWidth = 0;
+    double naturalPageWidth = 0;
+
+    double appliedScale = 1;
+    double customScale = 1;
+    double lastLoggedScale = -1;
+    ZoomMode zoomMode_ = FitWidth;
+    bool allowUpscale = false;
+    bool smoothTransform = false;
+
+    std::vector<TextPosition> selectedChars;
+    std::vector<std::vector<TextPosition>> findResults;
+    int currentMatch = -1;
+    QGraphicsPathItem* selectionOverlay = nullptr;
+
+    bool selecting = false;
+    bool panning = false;
+    QPoint pressPos;
+    QPointF pressScenePoint;
+    QPointF dragScenePoint;
+    QPoint lastPanPos;
+
+    QTreeWidget* outlineTree = nullptr;
+    QWidget* bookmarksPanel = nullptr;
+    QWidget* resizeHandle = nullptr;
+    QToolButton* closeButton = nullptr;
+    int outlineEntryCount = 0;
+    int panelWidth = 0;
+    int handleGrabX = -1;
+    bool bookmarksVisible = false;
+
+    mutable std::mutex passwordMutex;
+    QString lastPasswordPath;
+    QString lastPassword;
+};

@@ -1,0 +1,426 @@
+#include "views/pdf_renderer.h"
+
+#include "core/log.h"
+#include "views/page_scheduler.h"
+#include "views/pdf_markdown_converter.h"
+#include "views/pdf_page_extraction.h"
+#include "views/pdf_preview_widget.h"
+#include "views/pdfium_runtime.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <thread>
+
+namespace {
+
+// Page-count thresholds of the load worker.
+// - Raster widths are capped for long documents to bound memory and time.
+// - Page sizes are laid out up front only up to kMaxProgressiveLayoutPages.
+// - Without known sizes the worker pauses between pages so the GUI thread
+//   keeps up with deliveries.
+constexpr int kLongDocumentPages = 80;
+constexpr int kMediumDocumentPages = 30;
+constexpr int kLongDocumentWidth = 1200;
+constexpr int kMediumDocumentWidth = 1500;
+constexpr int kMaxProgressiveLayoutPages = 300;
+constexpr int kLongDocumentPauseMs = 12;
+constexpr int kMediumDocumentPauseMs = 4;
+constexpr int kMaxPasswordAttempts = 3;
+constexpr unsigned long long kMaxFileBytes = 0xFFFFFFFFull;
+
+using Token = PdfPreviewWidget::RenderToken;
+
+struct LoadJob {
+    QString path;
+    int renderWidth = 0;
+    QPointer<PdfPreviewWidget> view;
+    Token token;
+    std::shared_ptr<std::atomic<int>> focusPage;
+    std::shared_ptr<pdfium_runtime::PreviewDocument> document;
+    QString rememberedPassword;
+};
+
+struct RefreshJob {
+    QString path;
+    int firstPage = 0;
+    int lastPage = 0;
+    int width = 0;
+    QPointer<PdfPreviewWidget> view;
+    Token token;
+    std::shared_ptr<pdfium_runtime::PreviewDocument> document;
+};
+
+// Workers test the token only: the view sets it before it is destroyed, and a
+// guarded pointer must not be read off the GUI thread while the view dies.
+bool isLive(const Token& token)
+{
+    return token && !token->load();
+}
+
+// Runs `action` on the GUI thread if the view still exists then.
+template <typename Action>
+void postToView(const QPointer<PdfPreviewWidget>& view, Action action)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app,
+        [view, action = std::move(action)]() mutable {
+            if (view)
+                action(*view);
+        },
+        Qt::QueuedConnection);
+}
+
+std::atomic<PdfRenderer::ImageEmbedder>& imageEmbedder()
+{
+    static std::atomic<PdfRenderer::ImageEmbedder> embedder {nullptr};
+    return embedder;
+}
+
+class LoadWorker {
+public:
+    explicit LoadWorker(LoadJob job) : job_(std::move(job)) {}
+
+    void run()
+    {
+        try {
+            runLocked();
+        } catch (const std::exception& e) {
+            finish(QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            finish(PdfRenderer::tr("Unknown PDFium rendering error"));
+        }
+    }
+
+private:
+    void finish(const QString& notice)
+    {
+        if (!isLive(job_.token))
+            return;
+        const Token token = job_.token;
+        postToView(job_.view, [notice, token](PdfPreviewWidget& view) { view.finishRender(notice, token); });
+    }
+
+    // Asks the GUI thread for a password. The global lock is released while
+    // the prompt is open, so the GUI thread may use the engine meanwhile
+    // (for example to convert a PDF to Markdown) without a deadlock.
+    bool askPassword(std::unique_lock<std::mutex>& globalLock, QString* password)
+    {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return false;
+        bool accepted = false;
+        QString entered;
+        const QPointer<PdfPreviewWidget> view = job_.view;
+        const QString path = job_.path;
+        globalLock.unlock();
+        const bool invoked = QMetaObject::invokeMethod(
+            app,
+            [view, path, &accepted, &entered] {
+                if (view)
+                    entered = view->requestPassword(path, &accepted);
+            },
+            Qt::BlockingQueuedConnection);
+        globalLock.lock();
+        if (!invoked || !accepted)
+            return false;
+        *password = entered;
+        return true;
+    }
+
+    void runLocked()
+    {
+        std::unique_lock<std::mutex> globalLock(pdfium_runtime::globalMutex());
+        if (!isLive(job_.token))
+            return;
+        pdfium_runtime::PreviewDocument& doc = *job_.document;
+        pdfium_runtime::PdfFileAccess& file = *doc.file;
+        QString openError;
+        if (!file.reader.open(job_.path, &openError)) {
+            finish(openError);
+            return;
+        }
+        const std::int64_t size = file.reader.size();
+        if (size == 0) {
+            finish(PdfRenderer::tr("PDF file is empty."));
+            return;
+        }
+        if (static_cast<unsigned long long>(size) > kMaxFileBytes) {
+            finish(PdfRenderer::tr("PDF file is too large to preview."));
+            return;
+        }
+        file.access.fileLength = static_cast<unsigned long>(size);
+        file.access.getBlock = pdfium_runtime::readFileBlock;
+        file.access.param = &file;
+        pdfium_runtime::ensureLibrary();
+
+        QString password = job_.rememberedPassword;
+        bool passwordAsked = false;
+        for (int attempt = 1; attempt <= kMaxPasswordAttempts; ++attempt) {
+            const QByteArray utf8 = password.toUtf8();
+            doc.document = pdf_engine::loadCustomDocument(&file.access, password.isEmpty() ? nullptr : utf8.constData());
+            if (doc.document)
+                break;
+            if (pdf_engine::lastError() != pdf_engine::ErrPassword)
+                break;
+            passwordAsked = true;
+            if (!isLive(job_.token) || attempt == kMaxPasswordAttempts)
+                break;
+            if (!askPassword(globalLock, &password)) {
+                finish(PdfRenderer::tr("This PDF requires a password to open."));
+                return;
+            }
+            if (!isLive(job_.token))
+                return;
+        }
+        if (!doc.document) {
+            finish(passwordAsked ? PdfRenderer::tr("The PDF password is incorrect.")
+                                 : PdfRenderer::tr("PDFium cannot read this PDF. It may be corrupted or encrypted."));
+            return;
+        }
+
+        const int count = pdf_engine::pageCount(doc.document);
+        if (count < 1) {
+            finish(PdfRenderer::tr("PDF has no pages"));
+            return;
+        }
+        int width = job_.renderWidth;
+        if (count >= kLongDocumentPages)
+            width = std::min(width, kLongDocumentWidth);
+        else if (count >= kMediumDocumentPages)
+            width = std::min(width, kMediumDocumentWidth);
+
+        PageScheduler scheduler(0, count, count <= kMaxProgressiveLayoutPages ? job_.focusPage : nullptr);
+        int rendered = 0;
+        bool sizesKnown = false;
+        int index = scheduler.next(false);
+        while (index >= 0) {
+            if (!isLive(job_.token))
+                return;
+            if (!file.reader.isUnchanged()) {
+                finish(PdfRenderer::tr("The document changed during preview. Open it again."));
+                return;
+            }
+            pdf_engine::Page* page = pdf_engine::loadPage(doc.document, index);
+            if (!page) {
+                index = scheduler.next(sizesKnown);
+                continue;
+            }
+            QImage image = pdf_page::renderPageImage(page, width);
+            std::vector<PdfPreviewWidget::TextChar> chars;
+            std::vector<PdfPreviewWidget::PageLink> links;
+            if (!image.isNull()) {
+                chars = pdf_page::extractTextChars(page, image.size());
+                links = pdf_page::extractLinks(doc.document, page, image.size());
+            }
+            pdf_engine::closePage(page);
+            if (image.isNull()) {
+                finish(PdfRenderer::tr("Unable to render PDF page %1").arg(index + 1));
+                return;
+            }
+            ++rendered;
+            if (!isLive(job_.token))
+                return;
+            const QSize rasterSize = image.size();
+            const double naturalWidth = pdf_page::pageWidthPixels(image);
+            const Token token = job_.token;
+            const bool replace = sizesKnown;
+            postToView(job_.view, [index, replace, token, image = std::move(image), chars = std::move(chars),
+                                   links = std::move(links)](PdfPreviewWidget& view) mutable {
+                if (replace)
+                    view.replaceRenderedPage(index, std::move(image), token);
+                else
+                    view.appendRenderedPage(std::move(image), token);
+                view.setPageText(index, chars, token);
+                view.setPageLinks(index, links, token);
+            });
+
+            if (index == 0 && count >= 2 && count <= kMaxProgressiveLayoutPages && isLive(job_.token)) {
+                std::vector<QSize> sizes;
+                sizes.reserve(static_cast<size_t>(count));
+                sizes.push_back(rasterSize);
+                for (int j = 1; j < count && isLive(job_.token); ++j) {
+                    double wj = 0;
+                    double hj = 0;
+                    if (!pdf_engine::pageSizeByIndex(doc.document, j, &wj, &hj) || !(wj > 0) || !(hj > 0))
+                        break;
+                    sizes.emplace_back(width, std::max(1, static_cast<int>(std::ceil(hj * width / wj))));
+                }
+                if (static_cast<int>(sizes.size()) == count) {
+                    sizesKnown = true;
+                    postToView(job_.view, [sizes = std::move(sizes), naturalWidth, token](PdfPreviewWidget& view) {
+                        view.setPageSizes(sizes, naturalWidth, token);
+                    });
+                }
+            }
+            if (rendered == 1) {
+                auto outline = pdf_page::readOutline(doc.document);
+                postToView(job_.view, [outline = std::move(outline), token](PdfPreviewWidget& view) {
+                    view.setOutline(outline, token);
+                });
+            }
+            int pause = 0;
+            if (!sizesKnown)
+                pause = count >= kLongDocumentPages ? kLongDocumentPauseMs
+                                                    : (count >= kMediumDocumentPages ? kMediumDocumentPauseMs : 0);
+            pdfium_runtime::giveWayToRefreshes(doc, globalLock, pause);
+            index = scheduler.next(sizesKnown);
+        }
+        finish(rendered == 0 ? PdfRenderer::tr("PDF has no renderable pages") : QString());
+    }
+
+    LoadJob job_;
+};
+
+void runRefreshWorker(RefreshJob job)
+{
+    try {
+        if (!job.document)
+            return;
+        std::unique_lock<std::mutex> globalLock = pdfium_runtime::lockAheadOfLoader(*job.document);
+        if (!isLive(job.token) || !job.document->document)
+            return;
+        if (!job.document->file->reader.stillMatches(job.path)) {
+            // The file was replaced or changed: render it again from the start.
+            const Token token = job.token;
+            const QString path = job.path;
+            postToView(job.view, [token, path](PdfPreviewWidget& view) {
+                if (token->load())
+                    return;
+                PdfRenderer renderer;
+                renderer.renderFile(path, view, nullptr, nullptr);
+            });
+            return;
+        }
+        const int count = pdf_engine::pageCount(job.document->document);
+        const int last = std::max(count - 1, 0);
+        const int from = std::clamp(job.firstPage, 0, last);
+        const int to = std::clamp(job.lastPage, from, last);
+        for (int index = from; index <= to; ++index) {
+            if (!isLive(job.token))
+                return;
+            pdf_engine::Page* page = pdf_engine::loadPage(job.document->document, index);
+            if (!page)
+                continue;
+            QImage image = pdf_page::renderPageImage(page, job.width);
+            pdf_engine::closePage(page);
+            if (image.isNull())
+                continue;
+            const Token token = job.token;
+            postToView(job.view, [index, token, image = std::move(image)](PdfPreviewWidget& view) mutable {
+                view.replaceRenderedPage(index, std::move(image), token);
+            });
+        }
+    } catch (const std::exception& e) {
+        // finishRender takes the render token only, so a failed refresh changes nothing.
+        const Token token = job.token;
+        const QString notice = QString::fromLocal8Bit(e.what());
+        postToView(job.view, [notice, token](PdfPreviewWidget& view) { view.finishRender(notice, token); });
+    } catch (...) {
+        const Token token = job.token;
+        const QString notice = PdfRenderer::tr("Unknown PDFium rerender error");
+        postToView(job.view, [notice, token](PdfPreviewWidget& view) { view.finishRender(notice, token); });
+    }
+}
+
+bool isRegularFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+} // namespace
+
+QString PdfRenderer::name() const
+{
+    return QStringLiteral("PDF");
+}
+
+PreviewTarget PdfRenderer::target() const
+{
+    return PreviewTarget::PdfPreview;
+}
+
+void PdfRenderer::installImageEmbedder(ImageEmbedder embedder)
+{
+    imageEmbedder().store(embedder);
+}
+
+bool PdfRenderer::renderFile(const QString& path, PdfPreviewWidget& view, QString* error)
+{
+    return renderFile(path, view, nullptr, error);
+}
+
+bool PdfRenderer::renderFile(const QString& path, PdfPreviewWidget& view, QString* markdownOut, QString* error)
+{
+    TraceSpan span(L"GlimraHost", L"PdfRenderer.renderFile", QStringLiteral("path=") + path);
+    view.setAllowUpscale(false);
+    view.setSmoothTransform(false);
+    if (!isRegularFile(path)) {
+        if (error)
+            *error = tr("Unable to open PDF: %1").arg(QFileInfo(path).fileName());
+        return false;
+    }
+    const Token token = view.beginRender();
+    auto document = std::make_shared<pdfium_runtime::PreviewDocument>();
+    view.pdfDocument = document;
+
+    LoadJob job;
+    job.path = path;
+    job.renderWidth = view.defaultRenderWidth();
+    job.view = &view;
+    job.token = token;
+    job.focusPage = view.focusPage;
+    job.document = document;
+    // Read here on the GUI thread: the worker never calls into the view.
+    job.rememberedPassword = view.rememberedPassword(path);
+    std::thread([job = std::move(job)]() mutable { LoadWorker(std::move(job)).run(); }).detach();
+
+    if (markdownOut && PdfiumMarkdownConverter::isAvailable()) {
+        office_markdown::ConversionResult result;
+        QString convertError;
+        if (PdfiumMarkdownConverter::convertFileToMarkdown(path, &result, &convertError)) {
+            const QString base = !result.assetDirectory.isEmpty() ? QDir(result.assetDirectory).absolutePath()
+                                                                  : QFileInfo(path).absolutePath();
+            const ImageEmbedder embed = imageEmbedder().load();
+            *markdownOut = embed ? embed(result.markdown, base) : result.markdown;
+        } else {
+            writeLog(L"GlimraHost", QStringLiteral("PdfRenderer.pdfiumMarkdown skipped ") + convertError);
+            markdownOut->clear();
+        }
+    }
+    return true;
+}
+
+bool PdfRenderer::refreshPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
+                               QString* error)
+{
+    TraceSpan span(L"GlimraHost", L"PdfRenderer.refreshPages", QStringLiteral("path=") + path);
+    if (!isRegularFile(path)) {
+        if (error)
+            *error = tr("Unable to open PDF: %1").arg(QFileInfo(path).fileName());
+        return false;
+    }
+    if (firstPage < 0 || lastPage < firstPage || width < 1) {
+        if (error)
+            *error = tr("Invalid PDF rerender parameters");
+        return false;
+    }
+    RefreshJob job;
+    job.path = path;
+    job.firstPage = firstPage;
+    job.lastPage = lastPage;
+    job.width = width;
+    job.view = &view;
+    job.token = view.beginPageRefresh();
+    job.document = view.pdfDocument;
+    std::thread([job = std::move(job)]() mutable { runRefreshWorker(std::move(job)); }).detach();
+    return true;
+}

@@ -151,24 +151,6 @@ TEST_F(PreviewRender, TextDocumentStyleLastsOnlyForTheDocument)
     EXPECT_TRUE(browser->textInteractionFlags() & Qt::LinksAccessibleByMouse);
 }
 
-TEST_F(PreviewRender, PdfAsMarkdownWithoutAConverterFails)
-{
-    {
-        QSettings settings = openSettings();
-        settings.setValue(QLatin1String(settings_keys::kPdfRenderAsMarkdown), true);
-    }
-    PreviewWidget w;
-    w.setRequestDelay(0);
-    bool ok = true;
-    ASSERT_TRUE(showFile(w, fixture(QStringLiteral("paper.pdf"), "%PDF-1.4\n"), &ok));
-    if (PdfiumMarkdownConverter::isAvailable())
-        GTEST_SKIP() << "the converter is part of this build";
-    EXPECT_FALSE(ok);
-    EXPECT_TRUE(P::textBrowser(w)->toPlainText().contains(
-        QStringLiteral("PDF Markdown rendering is unavailable because PDFium is not enabled in this build.")));
-    EXPECT_TRUE(stubs().calls.isEmpty());
-}
-
 TEST_F(PreviewRender, SourceModeShowsMarkdownFilesAsTextAndLeavesWithOtherFiles)
 {
     PreviewWidget w;

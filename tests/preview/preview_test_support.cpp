@@ -10,6 +10,7 @@
 #include "platform/program_files.h"
 #include "preview/floating_scroll_bar.h"
 #include "preview/preview_views.h"
+#include "views/page_scheduler.h"
 #include "preview/qmarkdown_text_edit.h"
 #include "tests/support/test_environment.h"
 
@@ -72,6 +73,34 @@ bool recordCall(const QString& name, const char* operation, const QString& path,
     return true;
 }
 
+// Page images as a paged producer would deliver them: the view's preferred
+// width, letter proportions, 612 points wide.
+void deliverStubPages(PdfPreviewWidget& view, bool refresh, int first, int last, int width)
+{
+    const int count = stubs().stubPages;
+    if (count <= 0)
+        return;
+    if (!refresh) {
+        const PdfPreviewWidget::RenderToken token = view.beginRender();
+        const int w = view.preferredRenderWidth();
+        for (int i = 0; i < count; ++i) {
+            QImage page(w, w * 11 / 8, QImage::Format_ARGB32);
+            page.fill(Qt::white);
+            setPageWidthText(&page, 612);
+            view.appendRenderedPage(page, token);
+        }
+        view.finishRender(QString(), token);
+        return;
+    }
+    const PdfPreviewWidget::RenderToken token = view.beginPageRefresh();
+    for (int i = first; i <= last; ++i) {
+        QImage page(width, width * 11 / 8, QImage::Format_ARGB32);
+        page.fill(Qt::white);
+        setPageWidthText(&page, 612);
+        view.replaceRenderedPage(i, page, token);
+    }
+}
+
 QString readText(const QString& path)
 {
     QFile file(path);
@@ -109,9 +138,14 @@ public:
     {
         return renderFile(path, view, nullptr, error);
     }
-    bool renderFile(const QString& path, PdfPreviewWidget&, QString* error) override
+    bool renderFile(const QString& path, PdfPreviewWidget& view, QString* error) override
     {
-        return recordCall(name_, "pages", path, error);
+        if (name_ == QLatin1String("PDF") && stubs().realPdf)
+            return PdfRenderer().renderFile(path, view, error);
+        if (!recordCall(name_, "pages", path, error))
+            return false;
+        deliverStubPages(view, false, 0, -1, 0);
+        return true;
     }
     bool renderFile(const QString& path, SpreadsheetPreviewWidget& view, QString* error) override
     {
@@ -139,11 +173,14 @@ public:
         : StubRenderer("Legacy PowerPoint Slides", PreviewTarget::PdfPreview)
     {
     }
-    bool renderSlidePages(const QString& path, PdfPreviewWidget&, int firstPage, int lastPage, int width, bool refresh,
+    bool renderSlidePages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width, bool refresh,
                           QString* error) override
     {
         const QByteArray op = QStringLiteral("slides %1-%2 %3 %4").arg(firstPage).arg(lastPage).arg(width).arg(refresh).toUtf8();
-        return recordCall(name(), op.constData(), path, error);
+        if (!recordCall(name(), op.constData(), path, error))
+            return false;
+        deliverStubPages(view, refresh, firstPage, lastPage, width);
+        return true;
     }
 };
 
@@ -161,9 +198,12 @@ StubState& stubs()
     return state;
 }
 
-bool OfficeStub::renderFile(const QString& path, PdfPreviewWidget&, QString* error)
+bool OfficeStub::renderFile(const QString& path, PdfPreviewWidget& view, QString* error)
 {
-    return recordCall(name(), "pages", path, error);
+    if (!recordCall(name(), "pages", path, error))
+        return false;
+    deliverStubPages(view, false, 0, -1, 0);
+    return true;
 }
 
 bool OfficeStub::renderFileAsTextDocument(const QString& path, QTextEdit* target, QString* error)
@@ -174,18 +214,24 @@ bool OfficeStub::renderFileAsTextDocument(const QString& path, QTextEdit* target
     return true;
 }
 
-bool OfficeStub::refreshDocumentPages(const QString& path, PdfPreviewWidget&, int firstPage, int lastPage, int width,
-                                      QString* error)
+bool OfficeStub::refreshDocumentPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage,
+                                      int width, QString* error)
 {
     const QByteArray op = QStringLiteral("refreshDocument %1-%2 %3").arg(firstPage).arg(lastPage).arg(width).toUtf8();
-    return recordCall(name(), op.constData(), path, error);
+    if (!recordCall(name(), op.constData(), path, error))
+        return false;
+    deliverStubPages(view, true, firstPage, lastPage, width);
+    return true;
 }
 
-bool OfficeStub::refreshPptxPages(const QString& path, PdfPreviewWidget&, int firstPage, int lastPage, int width,
+bool OfficeStub::refreshPptxPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
                                   QString* error)
 {
     const QByteArray op = QStringLiteral("refreshPptx %1-%2 %3").arg(firstPage).arg(lastPage).arg(width).toUtf8();
-    return recordCall(name(), op.constData(), path, error);
+    if (!recordCall(name(), op.constData(), path, error))
+        return false;
+    deliverStubPages(view, true, firstPage, lastPage, width);
+    return true;
 }
 
 void installTestRenderers()

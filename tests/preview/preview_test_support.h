@@ -37,6 +37,8 @@ struct StubState {
     QStringList failing;               // renderer names whose renders fail
     QString errorText = QStringLiteral("stub failure");
     std::function<void()> duringRender; // runs inside every stub render
+    bool realPdf = false;              // the PDF step forwards to the real PDF renderer
+    int stubPages = 0;                 // page images a page-view stub delivers per render
 };
 StubState& stubs();
 

@@ -24,17 +24,6 @@ FactoryTable& factoryTable()
     return table;
 }
 
-std::unique_ptr<IRenderer> createRenderer(RendererStep step)
-{
-    RendererFactory factory;
-    {
-        FactoryTable& table = factoryTable();
-        std::lock_guard<std::mutex> lock(table.mutex);
-        factory = table.factories[std::size_t(step)];
-    }
-    return factory ? factory() : nullptr;
-}
-
 QStringList catalogKeys(const wchar_t* rendererName)
 {
     return RendererRegistry::catalogExtensionKeys(extensionsForRenderer(rendererName));
@@ -50,6 +39,20 @@ void installRendererFactory(RendererStep step, RendererFactory factory)
     FactoryTable& table = factoryTable();
     std::lock_guard<std::mutex> lock(table.mutex);
     table.factories[index] = std::move(factory);
+}
+
+std::unique_ptr<IRenderer> createStepRenderer(RendererStep step)
+{
+    const std::size_t index = std::size_t(step);
+    if (index >= kStepCount)
+        return nullptr;
+    RendererFactory factory;
+    {
+        FactoryTable& table = factoryTable();
+        std::lock_guard<std::mutex> lock(table.mutex);
+        factory = table.factories[index];
+    }
+    return factory ? factory() : nullptr;
 }
 
 RendererRegistry& RendererRegistry::instance()
@@ -90,7 +93,7 @@ void RendererRegistry::build()
     // Later steps replace the keys of earlier ones: this order decides, for
     // example, that workbooks open in the grid rather than as pages.
     auto step = [this](RendererStep which, const QStringList& extensions) {
-        if (std::unique_ptr<IRenderer> renderer = createRenderer(which))
+        if (std::unique_ptr<IRenderer> renderer = createStepRenderer(which))
             registerRenderer(extensions, std::move(renderer));
     };
 

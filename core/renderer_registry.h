@@ -33,6 +33,9 @@ using RendererFactory = std::function<std::unique_ptr<IRenderer>()>;
 // Installs (or replaces) the factory of one step. Registries built afterwards
 // use it; the process-wide registry is built once, on its first use.
 void installRendererFactory(RendererStep step, RendererFactory factory);
+// A new renderer from the step's installed factory; null when none is installed.
+// Renderers hold no state, so such a temporary instance serves like the registry's.
+std::unique_ptr<IRenderer> createStepRenderer(RendererStep step);
 
 // Which renderer shows a file: lower-case extensions mapped to shared
 // renderers, corrected by the file's content.

@@ -171,6 +171,15 @@ TEST_F(RendererRegistryTest, StepsWithoutFactoriesRegisterNothing)
     EXPECT_EQ(nameFor(registry, dir + QStringLiteral("/a.xlsx")), QStringLiteral("Office"));
     EXPECT_EQ(nameFor(registry, dir + QStringLiteral("/a.txt")), QStringLiteral("<none>"));
     EXPECT_EQ(nameFor(registry, dir + QStringLiteral("/a.md")), QStringLiteral("Markdown"));
+
+    // Temporary instances come from the same factories, each a new object.
+    EXPECT_EQ(createStepRenderer(RendererStep::Xlsx), nullptr);
+    EXPECT_EQ(createStepRenderer(RendererStep::Code), nullptr);
+    const std::unique_ptr<IRenderer> first = createStepRenderer(RendererStep::Office);
+    const std::unique_ptr<IRenderer> second = createStepRenderer(RendererStep::Office);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), QStringLiteral("Office"));
+    EXPECT_NE(first.get(), second.get());
 }
 
 TEST_F(RendererRegistryTest, RegisterRendererAndCatalogKeys)

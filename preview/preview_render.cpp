@@ -1,0 +1,564 @@
+// Rendering a dispatched request into a view, and the sharper re-renders of
+// paged content after zoom, scroll and resize.
+
+#include "preview/preview_widget.h"
+
+#include "core/log.h"
+#include "core/renderer_registry.h"
+#include "core/settings_store.h"
+#include "preview/office_preview_operations.h"
+#include "preview/preview_views.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+constexpr wchar_t kCategory[] = L"GlimraHost";
+// Raster refreshes re-render only pages short of the needed width by more
+// than this many pixels, plus one neighbour on each side.
+constexpr int kOfficeRefreshTolerance = 96;
+constexpr int kPdfRefreshTolerance = 128;
+constexpr int kRefreshMarginPages = 1;
+
+bool isPagedOfficeFormat(DocumentFormat format)
+{
+    switch (format) {
+    case DocumentFormat::Rtf:
+    case DocumentFormat::Doc:
+    case DocumentFormat::Docx:
+    case DocumentFormat::Ppt:
+    case DocumentFormat::Pptx:
+    case DocumentFormat::Odt:
+    case DocumentFormat::Epub:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isOfficeMarkdownFormat(DocumentFormat format)
+{
+    switch (format) {
+    case DocumentFormat::Rtf:
+    case DocumentFormat::Docx:
+    case DocumentFormat::Pptx:
+    case DocumentFormat::Xlsx:
+    case DocumentFormat::Odt:
+    case DocumentFormat::Epub:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+// Web and mail links go to the desktop; everything else (file:, custom
+// schemes, relative paths) could start a program or open a local file.
+bool isOpenableLink(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"));
+}
+
+} // namespace
+
+bool PreviewWidget::renderFile(const QString& path, QString* error)
+{
+    TraceSpan span(kCategory, L"PreviewWidget.renderFile", QStringLiteral("path=") + path);
+    messageShown = false;
+    const OfficePreviewMode mode = officePreviewMode();
+
+    // Legacy Word documents as pages, through the Office renderer.
+    if (currentFormat == DocumentFormat::Doc && mode == OfficePreviewMode::Native
+        && qgetenv("GLIMRA_DOC_VIA_MODEL") != "0") {
+        if (std::unique_ptr<IRenderer> office = createStepRenderer(RendererStep::Office)) {
+            ensurePdfPreview();
+            showView(pdfView);
+            lastRasterWidth = pdfView->preferredRenderWidth();
+            const bool ok = office->renderFile(path, *pdfView, error);
+            if (ok) {
+                resetScrollAfterRender();
+                clearMarkdown();
+            }
+            return ok;
+        }
+    }
+
+    if (isOfficeMarkdownFormat(currentFormat) && mode == OfficePreviewMode::Markdown) {
+        if (std::unique_ptr<IRenderer> converter = createStepRenderer(RendererStep::OfficeMarkdown)) {
+            showView(textBrowser);
+            enableTextLinks();
+            QString markdown;
+            const bool ok = converter->renderFile(path, *textBrowser, &markdown, error);
+            if (ok) {
+                resetScrollAfterRender();
+                setCurrentMarkdown(markdown);
+            }
+            return ok;
+        }
+    }
+
+    if (currentFormat == DocumentFormat::Pdf && pdfRenderAsMarkdown())
+        return renderPdfAsMarkdown(path, error);
+
+    IRenderer* renderer = RendererRegistry::instance().rendererForFile(path);
+    if (!renderer) {
+        setError(error, tr("Unsupported file: %1").arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    const QFileInfo info(path);
+    writeLog(kCategory, QStringLiteral("PreviewWidget.rendererSelected renderer=") + renderer->name()
+                            + QStringLiteral(" target=") + previewTargetName(renderer->target())
+                            + QStringLiteral(" size=") + QString::number(info.exists() ? info.size() : 0)
+                            + QStringLiteral(" suffix=") + info.suffix() + QStringLiteral(" path=")
+                            + info.absoluteFilePath());
+    setMarkdownMode(0);
+
+    switch (renderer->target()) {
+    case PreviewTarget::ImagePreview: {
+        ensureImagePreview();
+        showView(imageView);
+        const bool ok = renderer->renderFile(path, *imageView, error);
+        if (ok)
+            resetScrollAfterRender();
+        return ok;
+    }
+    case PreviewTarget::CodePreview: {
+        ensureCodePreview();
+        showView(codeView);
+        const bool ok = renderer->renderFile(path, *codeView, error);
+        if (ok)
+            resetScrollAfterRender();
+        return ok;
+    }
+    case PreviewTarget::PdfPreview: {
+        bool asText = false;
+        if (mode == OfficePreviewMode::Auto)
+            asText = currentFormat == DocumentFormat::Docx
+                || (currentFormat == DocumentFormat::Pptx && officeTextDocumentPreviewEnabled());
+        else if (mode == OfficePreviewMode::TextDocument)
+            asText = currentFormat == DocumentFormat::Docx || currentFormat == DocumentFormat::Pptx;
+        if (asText && renderOfficeTextDocument(path, renderer, error))
+            return true;
+        ensurePdfPreview();
+        showView(pdfView);
+        rememberRasterWidth();
+        if (!renderer->renderFile(path, *pdfView, error))
+            return false;
+        resetScrollAfterRender();
+        clearMarkdown();
+        return true;
+    }
+    case PreviewTarget::SpreadsheetPreview: {
+        ensureSpreadsheetPreview();
+        showView(spreadsheetView);
+        if (!renderer->renderFile(path, *spreadsheetView, error))
+            return false;
+        resetScrollAfterRender();
+        clearMarkdown();
+        return true;
+    }
+    case PreviewTarget::TextBrowser:
+    default: {
+        showView(textBrowser);
+        enableTextLinks();
+        QString markdown;
+        const bool ok = renderer->renderFile(path, *textBrowser, &markdown, error);
+        if (ok) {
+            resetScrollAfterRender();
+            setCurrentMarkdown(markdown);
+        }
+        return ok;
+    }
+    }
+}
+
+bool PreviewWidget::renderPdfAsMarkdown(const QString& path, QString* error)
+{
+    if (!PdfiumMarkdownConverter::isAvailable()) {
+        setError(error, tr("PDF Markdown rendering is unavailable because PDFium is not enabled in this build."));
+        return false;
+    }
+    office_markdown::ConversionResult result;
+    if (!PdfiumMarkdownConverter::convertFileToMarkdown(path, &result, error)) {
+        if (error && error->isEmpty())
+            *error = tr("PDF to Markdown conversion failed.");
+        return false;
+    }
+    const QString base = !result.assetDirectory.isEmpty() ? QDir(result.assetDirectory).absolutePath()
+                                                           : QFileInfo(path).absolutePath();
+    const QUrl baseUrl = QUrl::fromLocalFile(base + QLatin1Char('/'));
+    enableTextLinks();
+    showView(textBrowser);
+    const bool ok = MarkdownRenderer::setHtml(result.markdown, baseUrl, *textBrowser, error);
+    if (ok) {
+        resetScrollAfterRender();
+        setCurrentMarkdown(result.markdown);
+        markdownImageBaseDir = base;
+        markdownImagesPending = !result.markdown.isEmpty() && !base.isEmpty();
+    }
+    return ok;
+}
+
+bool PreviewWidget::renderOfficeTextDocument(const QString& path, IRenderer* renderer, QString* error)
+{
+    auto* office = dynamic_cast<OfficeRendererOperations*>(renderer);
+    if (!office)
+        return false;
+    if (pdfView)
+        pdfView->beginRender();
+    rasterRefreshTimer->stop();
+
+    textBrowser->setOpenExternalLinks(false);
+    textBrowser->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    const bool light = QGuiApplication::palette().color(QPalette::Base).lightness() >= 128;
+    const QColor background(light ? QStringLiteral("#ffffff") : QStringLiteral("#202124"));
+    const QColor text(light ? QStringLiteral("#1f2328") : QStringLiteral("#e8eaed"));
+    const QColor link(light ? QStringLiteral("#0969da") : QStringLiteral("#8ab4f8"));
+    QPalette palette = textBrowser->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, background);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Link, link);
+        palette.setColor(group, QPalette::LinkVisited, link);
+    }
+    textBrowser->setPalette(palette);
+    textBrowser->viewport()->setPalette(palette);
+    textBrowser->viewport()->setStyleSheet(
+        QStringLiteral("background: %1; color: %2;").arg(background.name(), text.name()));
+    textBrowser->document()->setDocumentMargin(24);
+    textBrowser->setStyleSheet(textDocumentStyleSheet(QGuiApplication::palette()));
+    textBrowserDocumentStyled = true;
+    showView(textBrowser);
+
+    const bool ok = office->renderFileAsTextDocument(path, textBrowser, error);
+    textBrowser->document()->setDocumentMargin(24);
+    if (ok) {
+        resetScrollAfterRender();
+        clearMarkdown();
+    }
+    return ok;
+}
+
+void PreviewWidget::showView(QWidget* view)
+{
+    viewStack->setCurrentWidget(view);
+    setScrollBarHovered(scrollBarHovered);
+}
+
+void PreviewWidget::enableTextLinks()
+{
+    // An Office text document restyled the browser with its fixed colours;
+    // every other page follows the theme again.
+    if (textBrowserDocumentStyled)
+        applyTextBrowserTheme();
+    textBrowser->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                         | Qt::LinksAccessibleByKeyboard);
+}
+
+void PreviewWidget::setCurrentMarkdown(const QString& markdown)
+{
+    currentMarkdown = markdown;
+    markdownImageBaseDir.clear();
+    markdownImagesPending = false;
+    sourceEditStale = true;
+    updateToolbarState();
+}
+
+void PreviewWidget::clearMarkdown()
+{
+    setCurrentMarkdown(QString());
+}
+
+void PreviewWidget::resetScrollAfterRender()
+{
+    ++scrollResetCounter;
+    const int generation = scrollResetCounter;
+    const int serial = requestSerial;
+    scrollResetGeneration = generation;
+    scrollResetSerial = serial;
+    scrollToTop();
+    // Content that settles over the first third of a second (pages, sheets,
+    // pictures) must not leave a new preview scrolled away from its start.
+    for (int delay : {0, 30, 80, 160, 320}) {
+        QTimer::singleShot(delay, this, [this, generation, serial, delay] {
+            if (scrollResetCounter == generation && requestSerial == serial)
+                scrollToTop();
+            if (delay == 320 && scrollResetGeneration == generation) {
+                scrollResetGeneration = 0;
+                scrollResetSerial = 0;
+            }
+        });
+    }
+}
+
+void PreviewWidget::rememberRasterWidth()
+{
+    if (isPagedOfficeFormat(currentFormat) && pdfView)
+        lastRasterWidth = pdfView->preferredRenderWidth();
+}
+
+void PreviewWidget::attachScrollView(QAbstractScrollArea* view)
+{
+    if (!view)
+        return;
+    view->setMouseTracking(true);
+    for (QObject* object : {static_cast<QObject*>(view), static_cast<QObject*>(view->viewport()),
+                            static_cast<QObject*>(view->verticalScrollBar()),
+                            static_cast<QObject*>(view->horizontalScrollBar())})
+        object->installEventFilter(this);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar* bar = view->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this] { syncFloatingScrollBar(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, view] {
+        syncFloatingScrollBar();
+        updateZoomControls();
+        if (view == scrollTarget)
+            onScrollRangeChanged();
+    });
+}
+
+void PreviewWidget::ensureImagePreview()
+{
+    if (imageView)
+        return;
+    TraceSpan span(kCategory, L"PreviewWidget.ensureImagePreview");
+    imageView = new ImagePreviewWidget(this);
+    imageView->setFocusPolicy(Qt::NoFocus);
+    imageView->setAutoFillBackground(true);
+    imageView->viewport()->setFocusPolicy(Qt::NoFocus);
+    imageView->viewport()->setAutoFillBackground(true);
+    connect(imageView, &ImagePreviewWidget::zoomChanged, this, &PreviewWidget::updateZoomControls);
+    viewStack->addWidget(imageView);
+    attachScrollView(imageView);
+    applyTheme(false);
+}
+
+void PreviewWidget::ensureCodePreview()
+{
+    if (codeView)
+        return;
+    TraceSpan span(kCategory, L"PreviewWidget.ensureCodePreview");
+    codeView = new CodePreviewWidget(this);
+    codeView->setFocusPolicy(Qt::NoFocus);
+    codeView->setAutoFillBackground(true);
+    codeView->viewport()->setFocusPolicy(Qt::NoFocus);
+    codeView->viewport()->setAutoFillBackground(true);
+    connect(codeView, &CodePreviewWidget::zoomChanged, this, &PreviewWidget::updateZoomControls);
+    viewStack->addWidget(codeView);
+    attachScrollView(codeView);
+    applyTheme(false);
+}
+
+void PreviewWidget::ensurePdfPreview()
+{
+    if (pdfView)
+        return;
+    TraceSpan span(kCategory, L"PreviewWidget.ensurePdfPreview");
+    pdfView = new PdfPreviewWidget(this);
+    pdfView->setFocusPolicy(Qt::NoFocus);
+    pdfView->setAutoFillBackground(true);
+    pdfView->viewport()->setAutoFillBackground(true);
+    connect(pdfView, &PdfPreviewWidget::zoomChanged, this, &PreviewWidget::onPdfZoomChanged);
+    connect(pdfView->verticalScrollBar(), &QScrollBar::valueChanged, this, &PreviewWidget::onPdfScrolled);
+    connect(pdfView, &PdfPreviewWidget::textLayerChanged, this, &PreviewWidget::onPdfTextLayerChanged);
+    connect(pdfView, &PdfPreviewWidget::outlineChanged, this, &PreviewWidget::updateOutlineButton);
+    connect(pdfView, &PdfPreviewWidget::linkRefused, this, &PreviewWidget::onLinkRefused);
+    viewStack->addWidget(pdfView);
+    attachScrollView(pdfView);
+    // Wide pages scroll sideways with the native bar.
+    pdfView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    applyTheme(false);
+}
+
+void PreviewWidget::ensureSpreadsheetPreview()
+{
+    if (spreadsheetView)
+        return;
+    TraceSpan span(kCategory, L"PreviewWidget.ensureSpreadsheetPreview");
+    spreadsheetView = new SpreadsheetPreviewWidget(this);
+    spreadsheetView->setFocusPolicy(Qt::NoFocus);
+    spreadsheetView->setAutoFillBackground(true);
+    spreadsheetView->viewport()->setAutoFillBackground(true);
+    connect(spreadsheetView, &SpreadsheetPreviewWidget::zoomChanged, this, &PreviewWidget::updateZoomControls);
+    connect(spreadsheetView, &SpreadsheetPreviewWidget::loadFailed, this, &PreviewWidget::onSpreadsheetLoadFailed);
+    connect(spreadsheetView, &SpreadsheetPreviewWidget::findMatchesChanged, this,
+            &PreviewWidget::onSpreadsheetFindMatchesChanged);
+    viewStack->addWidget(spreadsheetView);
+    attachScrollView(spreadsheetView);
+    spreadsheetView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    spreadsheetView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    applyTheme(false);
+}
+
+void PreviewWidget::onSpreadsheetLoadFailed(const QString& message)
+{
+    if (isCurrent(spreadsheetView))
+        showMessage(tr("Preview Failed"), message);
+}
+
+void PreviewWidget::onTextLinkActivated(const QUrl& url)
+{
+    if (isOpenableLink(url)) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    // A jump inside the page on show.
+    if (url.scheme().isEmpty() && url.path().isEmpty() && url.hasFragment()) {
+        textBrowser->scrollToAnchor(url.fragment());
+        return;
+    }
+    writeLog(kCategory, QStringLiteral("PreviewWidget.openLink refused scheme=") + url.scheme());
+    onLinkRefused(url.toString(),
+                  tr("This link was not opened: only web and e-mail links can be opened from a preview."));
+}
+
+void PreviewWidget::onLinkRefused(const QString& url, const QString& message)
+{
+    Q_UNUSED(url);
+    showPopup(message, QString(), false);
+}
+
+// ---- Sharper pages after zoom, scroll and resize ----
+
+bool PreviewWidget::isPagedOfficeDocumentShown() const
+{
+    return !currentPath.isEmpty() && isPagedOfficeFormat(currentFormat) && isCurrent(pdfView);
+}
+
+void PreviewWidget::onPdfZoomChanged()
+{
+    updateZoomControls();
+    schedulePdfZoomRefresh();
+    if (isPagedOfficeDocumentShown())
+        rasterRefreshTimer->start();
+}
+
+void PreviewWidget::onPdfScrolled()
+{
+    if (isPagedOfficeDocumentShown())
+        rasterRefreshTimer->start();
+    schedulePdfZoomRefresh();
+}
+
+void PreviewWidget::schedulePdfZoomRefresh()
+{
+    if (currentPath.isEmpty() || currentFormat != DocumentFormat::Pdf || !isCurrent(pdfView) || !pdfZoomRefreshTimer)
+        return;
+    if (pdfView->pagesNeedingRefresh(pdfView->zoomedRenderWidth(), kPdfRefreshTolerance, kRefreshMarginPages).first >= 0)
+        pdfZoomRefreshTimer->start();
+}
+
+void PreviewWidget::refreshPdfZoom()
+{
+    if (currentPath.isEmpty() || currentFormat != DocumentFormat::Pdf || !isCurrent(pdfView))
+        return;
+    const std::pair<int, int> visible = pdfView->visiblePageRange();
+    if (visible.first < 0 || visible.second < 0)
+        return;
+    const int width = pdfView->zoomedRenderWidth();
+    const std::pair<int, int> refresh = pdfView->pagesNeedingRefresh(width, kPdfRefreshTolerance, kRefreshMarginPages);
+    if (refresh.first < 0)
+        return;
+    writeLog(kCategory, QStringLiteral("PDF zoom refresh visible=%1-%2 refresh=%3-%4 targetWidth=%5 path=")
+                                .arg(visible.first)
+                                .arg(visible.second)
+                                .arg(refresh.first)
+                                .arg(refresh.second)
+                                .arg(width)
+                            + currentPath);
+    QString error;
+    PdfRenderer renderer;
+    if (!renderer.refreshPages(currentPath, *pdfView, refresh.first, refresh.second, width, &error))
+        writeLog(kCategory, QStringLiteral("PDF zoom refresh skipped error=") + error);
+}
+
+void PreviewWidget::refreshOfficeRasterForCurrentFile()
+{
+    const int serialAtStart = requestSerial;
+    if (!isPagedOfficeDocumentShown())
+        return;
+    const int targetWidth = pdfView->zoomedRenderWidth();
+    const std::pair<int, int> visible = pdfView->visiblePageRange();
+    if (visible.first < 0 || visible.second < 0) {
+        writeLog(kCategory, QStringLiteral("Office raster refresh skipped reason=no-visible-pages path=") + currentPath);
+        return;
+    }
+    const std::pair<int, int> refresh =
+        pdfView->pagesNeedingRefresh(targetWidth, kOfficeRefreshTolerance, kRefreshMarginPages);
+    if (refresh.first < 0) {
+        writeLog(kCategory, QStringLiteral("Office raster refresh skipped reason=visible-pages-sharp lastWidth=%1 target=%2 path=")
+                                    .arg(lastRasterWidth)
+                                    .arg(targetWidth)
+                                + currentPath);
+        return;
+    }
+
+    // Legacy Word pages always come from the Office renderer.
+    std::unique_ptr<IRenderer> temporary;
+    IRenderer* renderer = nullptr;
+    if (currentFormat == DocumentFormat::Doc) {
+        temporary = createStepRenderer(RendererStep::Office);
+        renderer = temporary.get();
+    } else {
+        renderer = RendererRegistry::instance().rendererForFile(currentPath);
+    }
+    if (!renderer || renderer->target() != PreviewTarget::PdfPreview)
+        return;
+
+    TraceSpan span(kCategory, L"PreviewWidget.refreshOfficeRasterForCurrentFile");
+    writeLog(kCategory, QStringLiteral("Office raster refresh visible=%1-%2 width=%3")
+                            .arg(visible.first)
+                            .arg(visible.second)
+                            .arg(targetWidth));
+    const QString path = currentPath;
+    QString error;
+    try {
+        if (auto* slides = dynamic_cast<LegacySlideOperations*>(renderer)) {
+            if (refresh.first >= 0 && refresh.second >= refresh.first && targetWidth > 0)
+                slides->renderSlidePages(path, *pdfView, refresh.first, refresh.second, targetWidth, true, &error);
+            return;
+        }
+        if (auto* office = dynamic_cast<OfficeRendererOperations*>(renderer)) {
+            if (requestSerial != serialAtStart || path != currentPath) {
+                writeLog(kCategory, QStringLiteral("Office raster refresh stale before visible pages serial=%1").arg(serialAtStart));
+                return;
+            }
+            const bool pptx = currentFormat == DocumentFormat::Pptx;
+            const bool ok = pptx
+                ? office->refreshPptxPages(path, *pdfView, refresh.first, refresh.second, targetWidth, &error)
+                : office->refreshDocumentPages(path, *pdfView, refresh.first, refresh.second, targetWidth, &error);
+            if (ok) {
+                lastRasterWidth = targetWidth;
+                return;
+            }
+            if (!error.isEmpty())
+                writeLog(kCategory, (pptx ? QStringLiteral("PPTX visible page refresh skipped ")
+                                          : QStringLiteral("Document visible page refresh skipped "))
+                                        + error);
+        }
+        writeLog(kCategory, QStringLiteral("Office raster refresh skipped reason=no-local-refresh path=") + path);
+    } catch (const std::exception& exception) {
+        writeLog(kCategory, QStringLiteral("Office raster refresh exception ") + QString::fromLocal8Bit(exception.what()));
+    } catch (...) {
+        writeLog(kCategory, QStringLiteral("Office raster refresh unknown exception"));
+    }
+}

@@ -1,0 +1,275 @@
+#pragma once
+
+#include "core/document_format.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QTextCursor>
+#include <QVector>
+#include <QWidget>
+
+class CodePreviewWidget;
+class FloatingScrollBar;
+class IRenderer;
+class ImagePreviewWidget;
+class PdfPreviewWidget;
+class QAbstractScrollArea;
+class QFont;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMarkdownTextEdit;
+class QPalette;
+class QPushButton;
+class QStackedLayout;
+class QTextBrowser;
+class QTimer;
+class QToolButton;
+class QUrl;
+class SpreadsheetPreviewWidget;
+
+// The preview view every front end embeds: a path handed to setFile becomes a
+// numbered, debounced request that picks its renderer, shows the view it needs
+// and ends with previewRequestFinished. Toolbar, zoom, find, copy, messages and
+// the theme live here too. GUI thread only.
+class PreviewWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    // A search in a text view stops after this many matches: each one is a
+    // cursor and a highlight, and a one-letter query in megabytes of text
+    // would freeze the view for seconds on every keystroke.
+    static constexpr int kMaxTextFindMatches = 10000;
+
+    explicit PreviewWidget(QWidget* parent = nullptr);
+    ~PreviewWidget() override;
+
+    // Starts a request for the path and returns its serial (1 for the first).
+    int setFile(const QString& path);
+    // 1 shows Markdown as source, any other value rendered.
+    void setMarkdownMode(int mode);
+    void setDisplayPath(const QString& path);
+    void setOpenWindowButtonVisible(bool visible);
+    // Debounce delay, clamped to 0..2000 ms.
+    void setRequestDelay(int ms);
+    int requestDelay() const { return requestDelayMs; }
+    void selectSpreadsheetSheet(int index);
+
+    // Also asked by the host when its pane is resized.
+    bool isPagedOfficeDocumentShown() const;
+
+    // Zoom commands for the current view (toolbar, shortcuts, keys forwarded by the host).
+    void zoomIn();
+    void zoomOut();
+    void zoomToFitWidth();
+    void zoomToActualSize();
+    void toggleFitMode();
+
+    // Scripted checks of the standalone viewer; each acts only on its own view.
+    void zoomInForTesting() { zoomIn(); }
+    void zoomOutForTesting() { zoomOut(); }
+    void zoomToFitWidthForTesting() { zoomToFitWidth(); }
+    void zoomToActualSizeForTesting() { zoomToActualSize(); }
+    void showFindBarForTesting() { showFindBar(); }
+    int setFindQueryForTesting(const QString& query);
+    bool findNextForTesting(bool backwards);
+    QString activeMatchTextForTesting() const;
+    QString copyActiveTextForTesting();
+    QString copyMarkdownForTesting();
+    bool copyImageForTesting();
+    bool saveImageForTesting(const QString& path);
+    void copyPdfSelectionForTesting();
+    QString pdfSelectedTextForTesting() const;
+    bool selectPdfTextDragForTesting(int startPage, const QPointF& start, int endPage, const QPointF& end);
+    bool selectPdfTextRangeForTesting(int page, int start, int count);
+    bool selectPdfTextRectForTesting(int page, const QRectF& rect);
+    bool selectPdfWordForTesting(int page, double fx, double fy);
+    QString pdfLinkAtForTesting(int page, double fx, double fy) const;
+    int pdfOutlineCountForTesting() const;
+    bool copySpreadsheetSelectionForTesting();
+    bool selectSpreadsheetRangeForTesting(int row1, int column1, int row2, int column2);
+    QString spreadsheetSelectedTextForTesting() const;
+    void scrollPreviewForTesting(int x, int y);
+
+signals:
+    void previewRequestFinished(int serial, bool ok);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    friend struct PreviewWidgetProbe;
+
+    // Requests (preview_widget.cpp).
+    int beginPreviewRequest(const QString& path);
+    void queuePreviewRequest(int serial, const QString& path);
+    void dispatchPreview();
+
+    // Rendering into views (preview_render.cpp).
+    bool renderFile(const QString& path, QString* error);
+    bool renderOfficeTextDocument(const QString& path, IRenderer* renderer, QString* error);
+    bool renderPdfAsMarkdown(const QString& path, QString* error);
+    void showView(QWidget* view);
+    void enableTextLinks();
+    void clearMarkdown();
+    void resetScrollAfterRender();
+    void rememberRasterWidth();
+    void attachScrollView(QAbstractScrollArea* view);
+    void ensureImagePreview();
+    void ensureCodePreview();
+    void ensurePdfPreview();
+    void ensureSpreadsheetPreview();
+    void onSpreadsheetLoadFailed(const QString& message);
+    void onTextLinkActivated(const QUrl& url);
+    void onLinkRefused(const QString& url, const QString& message);
+
+    // Sharper pages after zoom, scroll and resize (preview_render.cpp).
+    void refreshOfficeRasterForCurrentFile();
+    void refreshPdfZoom();
+    void schedulePdfZoomRefresh();
+    void onPdfZoomChanged();
+    void onPdfScrolled();
+
+    // Messages, Markdown mode and source (preview_text.cpp).
+    void showMessage(const QString& title, const QString& message);
+    bool showSourceFile(const QString& path, QString* error);
+    void ensureSourceEdit();
+    void setCurrentMarkdown(const QString& markdown);
+    QString materializedCopyMarkdown();
+    void copyMarkdown();
+    void showTextContextMenu(const QPoint& position);
+    void launchSettingsApp(const QStringList& arguments);
+    void openSettingsProgram();
+    void openInStandaloneWindow();
+
+    // Popup (preview_text.cpp).
+    void ensurePopup();
+    void showPopup(const QString& message, const QString& link, bool showBrand);
+    void centerPopup();
+    void copyPopupLink();
+    void showAbout();
+
+    // Toolbar, zoom controls and find (preview_controls.cpp).
+    void updateToolbarState();
+    void updateOutlineButton();
+    void updateZoomControls();
+    void showFindBar();
+    void positionFindBar();
+    void runFind(bool keepPosition);
+    void stepFindMatch(bool backwards);
+    void applyFindHighlights();
+    void clearFindHighlights();
+    void setFindCounter(int count);
+    void onSpreadsheetFindMatchesChanged(int count);
+    void onPdfTextLayerChanged();
+
+    // Overlay scroll bar, scroll position and events (preview_scroll.cpp).
+    void setScrollBarHovered(bool hovered);
+    void syncFloatingScrollBar();
+    void positionFloatingScrollBar();
+    void adoptFloatingScrollBar();
+    void scrollToTop();
+    bool isCursorOverScrollView() const;
+    void onScrollRangeChanged();
+    bool isPreviewViewObject(QObject* object) const;
+    QAbstractScrollArea* currentScrollArea() const;
+    bool isCurrent(const QWidget* view) const;
+
+    // Theme (preview_theme.cpp).
+    void applyTheme(bool rerender);
+    void applyTextBrowserTheme();
+
+    // Toolbar and its controls.
+    QWidget* toolbar = nullptr;
+    QToolButton* outlineButton = nullptr;
+    QToolButton* zoomOutButton = nullptr;
+    QToolButton* zoomInButton = nullptr;
+    QToolButton* fitModeButton = nullptr;
+    QToolButton* copyMarkdownButton = nullptr;
+    QToolButton* uploadOtlButton = nullptr;
+    QToolButton* markdownToggleButton = nullptr;
+    QToolButton* findButton = nullptr;
+    QToolButton* openWindowButton = nullptr;
+    QToolButton* settingsButton = nullptr;
+    QToolButton* brandInfoButton = nullptr;
+    QLabel* zoomLabel = nullptr;
+
+    // Find bar.
+    QFrame* findBar = nullptr;
+    QLineEdit* findEdit = nullptr;
+    QLabel* findStatusLabel = nullptr;
+    QPushButton* findPreviousButton = nullptr;
+    QPushButton* findNextButton = nullptr;
+    QPushButton* findCloseButton = nullptr;
+    QVector<QTextCursor> findMatches;
+    int currentMatchIndex = -1;
+
+    // Popup panel, made on first use.
+    QFrame* popupPanel = nullptr;
+    QLabel* popupBrandIcon = nullptr;
+    QLabel* popupBrandLabel = nullptr;
+    QToolButton* popupCloseButton = nullptr;
+    QLabel* popupLabel = nullptr;
+    QLineEdit* popupLinkEdit = nullptr;
+    QPushButton* popupCopyButton = nullptr;
+
+    // Views; all but the text browser made on first use.
+    QStackedLayout* viewStack = nullptr;
+    QTextBrowser* textBrowser = nullptr;
+    CodePreviewWidget* codeView = nullptr;
+    ImagePreviewWidget* imageView = nullptr;
+    PdfPreviewWidget* pdfView = nullptr;
+    SpreadsheetPreviewWidget* spreadsheetView = nullptr;
+    QMarkdownTextEdit* sourceEdit = nullptr;
+    FloatingScrollBar* floatingScrollBar = nullptr;
+    QAbstractScrollArea* scrollTarget = nullptr;
+
+    // Requests.
+    int requestSerial = 0;
+    int pendingSerial = 0;
+    QString pendingPath;
+    qint64 pendingQueuedAtMs = 0;
+    int requestDelayMs = 120;
+    QTimer* requestTimer = nullptr;
+    QTimer* rasterRefreshTimer = nullptr;
+    QTimer* pdfZoomRefreshTimer = nullptr;
+
+    // Document state.
+    QString currentPath;
+    QString displayPath;
+    DocumentFormat currentFormat = DocumentFormat::Unknown;
+    int markdownViewMode = 0;
+    QString currentMarkdown;
+    QString markdownImageBaseDir;
+    bool markdownImagesPending = false;
+    int lastRasterWidth = 0;
+    int scrollResetCounter = 0;
+    int scrollResetGeneration = 0;
+    int scrollResetSerial = 0;
+    bool scrollBarHovered = false;
+    bool scrollBarSyncing = false;
+    bool otlUploadInProgress = false;
+    int otlUploadSerial = 0;
+    bool applyingTheme = false;
+
+    // The source editor holds the Markdown of an earlier document until refilled.
+    bool sourceEditStale = true;
+    // The text browser wears the fixed text-document style of an Office preview.
+    bool textBrowserDocumentStyled = false;
+    // The message page on show, rebuilt on a theme change instead of re-rendering.
+    bool messageShown = false;
+    QString messageTitle;
+    QString messageText;
+};
+
+// The fixed light or dark style of the text browser for Office text documents.
+QString textDocumentStyleSheet(const QPalette& palette);
+
+// The page that reports a failure: title and message escaped, in the
+// palette's Base and Text colours and the given font.
+QString messagePageHtml(const QString& title, const QString& message, const QPalette& palette, const QFont& font);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+class MarkdownHighlighter;
+
+// The Markdown source editor: a plain-text editor with Markdown syntax
+// colours and an optional line-number gutter. Style sheets select it by its
+// class name, QMarkdownTextEdit.
+class QMarkdownTextEdit : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    // Above this many characters the text is shown without colours: highlighting
+    // runs over the whole text on the GUI thread when it is set.
+    static constexpr int kMaxHighlightedChars = 4 * 1024 * 1024;
+
+    explicit QMarkdownTextEdit(QWidget* parent = nullptr, bool initHighlighter = true);
+    ~QMarkdownTextEdit() override;
+
+    // Replaces the text and starts the highlighting state afresh.
+    void setPlainText(const QString& text);
+
+    MarkdownHighlighter* highlighter() const { return markdownHighlighter; }
+    bool isHighlighting() const;
+
+    void setLineNumberEnabled(bool enabled);
+    bool lineNumberEnabled() const { return lineNumbers; }
+    int lineNumberAreaWidth() const;
+    void paintLineNumbers(QPaintEvent* event);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void updateGutter();
+    void followPalette();
+
+    MarkdownHighlighter* markdownHighlighter = nullptr;
+    QWidget* lineNumberArea = nullptr;
+    bool lineNumbers = true;
+};

@@ -1,0 +1,296 @@
+// The page view in the widget: real PDF files, paged stand-ins for the Office
+// renderers, zoom-driven refreshes, the outline button, find and links.
+
+#include "tests/preview/preview_test_support.h"
+
+#include "core/settings_store.h"
+#include "preview/preview_views.h"
+#include "tests/views/pdf_fixtures.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+
+using namespace preview_test;
+using P = PreviewWidgetProbe;
+
+namespace {
+
+class PreviewPages : public PreviewTest {
+protected:
+    void SetUp() override
+    {
+        PreviewTest::SetUp();
+        w = std::make_unique<PreviewWidget>();
+        w->resize(700, 600);
+        w->show();
+        w->setRequestDelay(0);
+    }
+    void TearDown() override
+    {
+        w.reset();
+        PreviewTest::TearDown();
+    }
+    PdfPreviewWidget* pages() const { return static_cast<PdfPreviewWidget*>(P::pdfView(*w)); }
+    QToolButton* button(const char* name) const { return w->findChild<QToolButton*>(QLatin1String(name)); }
+    QString pdf(const char* name, const std::vector<pdf_fixture::Page>& content,
+                const std::vector<pdf_fixture::Outline>& outline = {})
+    {
+        return pdf_fixture::write(dir + QLatin1Char('/') + QLatin1String(name), pdf_fixture::build(content, outline));
+    }
+    // Waits until the page view has received `count` pages.
+    bool waitForPages(int count, int timeoutMs = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            if (pages() && pages()->renderedPageCount() >= count)
+                return true;
+            QTest::qWait(10);
+        }
+        return false;
+    }
+    static pdf_fixture::Page textPage(const char* text)
+    {
+        pdf_fixture::Page page;
+        pdf_fixture::Text line;
+        line.text = QLatin1String(text);
+        page.texts.push_back(line);
+        return page;
+    }
+
+    std::unique_ptr<PreviewWidget> w;
+};
+
+class UrlSink : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+} // namespace
+
+TEST_F(PreviewPages, PdfNamedAsWordDocumentIsShownAsPages)
+{
+    stubs().realPdf = true;
+    const QString path = pdf("report.docx", {textPage("first page"), textPage("second page")});
+    // The controls at the moment the request finishes: no page has arrived yet.
+    bool zoomEnabledAtFinish = true;
+    QString labelAtFinish;
+    bool fitShownAtFinish = false;
+    bool fitEnabledAtFinish = true;
+    QObject::connect(w.get(), &PreviewWidget::previewRequestFinished, w.get(), [&] {
+        zoomEnabledAtFinish = button("zoomInButton")->isEnabled();
+        labelAtFinish = P::zoomLabel(*w)->text();
+        fitShownAtFinish = !button("fitModeButton")->isHidden();
+        fitEnabledAtFinish = button("fitModeButton")->isEnabled();
+    });
+    bool ok = false;
+    ASSERT_TRUE(showFile(*w, path, &ok));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(P::currentFormat(*w), DocumentFormat::Pdf);
+    EXPECT_EQ(P::currentView(*w), pages());
+    EXPECT_FALSE(zoomEnabledAtFinish);
+    EXPECT_EQ(labelAtFinish, QString(QChar(0x2014)));
+    EXPECT_TRUE(fitShownAtFinish);
+    EXPECT_FALSE(fitEnabledAtFinish);
+
+    ASSERT_TRUE(waitForPages(2));
+    QTest::qWait(50);
+    EXPECT_TRUE(button("zoomInButton")->isEnabled());
+    EXPECT_TRUE(button("fitModeButton")->isEnabled());
+    EXPECT_TRUE(P::zoomLabel(*w)->text().endsWith(QLatin1Char('%')));
+    EXPECT_FALSE(P::outlineButton(*w)->isVisible());
+
+    // Find runs the page view's own search.
+    EXPECT_EQ(w->setFindQueryForTesting(QStringLiteral("page")), 2);
+    EXPECT_EQ(P::findStatus(*w)->text(), QStringLiteral("1/2"));
+    EXPECT_TRUE(w->findNextForTesting(false));
+    EXPECT_EQ(P::findStatus(*w)->text(), QStringLiteral("2/2"));
+    EXPECT_EQ(w->activeMatchTextForTesting(), QStringLiteral("page"));
+    EXPECT_TRUE(w->selectPdfTextRangeForTesting(0, 0, 5));
+    EXPECT_EQ(w->pdfSelectedTextForTesting(), QStringLiteral("first"));
+
+    // With the text view current the page hooks stand aside, the outline count still answers.
+    ASSERT_TRUE(showFile(*w, fixture(QStringLiteral("doc.md"), "x")));
+    EXPECT_FALSE(w->selectPdfTextRangeForTesting(0, 0, 5));
+    EXPECT_TRUE(w->pdfSelectedTextForTesting().isEmpty());
+    EXPECT_EQ(w->pdfOutlineCountForTesting(), 0);
+}
+
+TEST_F(PreviewPages, OutlineButtonFollowsTheBookmarksPanel)
+{
+    stubs().realPdf = true;
+    const QString path = pdf("book.pdf", {textPage("one"), textPage("two")},
+                             {{QStringLiteral("Chapter 1"), 0, {}}, {QStringLiteral("Chapter 2"), 1, {}}});
+    ASSERT_TRUE(showFile(*w, path));
+    ASSERT_TRUE(waitForPages(2));
+    QElapsedTimer timer;
+    timer.start();
+    while (!P::outlineButton(*w)->isVisible() && timer.elapsed() < 3000)
+        QTest::qWait(10);
+    ASSERT_TRUE(P::outlineButton(*w)->isVisible());
+    EXPECT_EQ(w->pdfOutlineCountForTesting(), 2);
+    EXPECT_EQ(P::outlineButton(*w)->isChecked(), pages()->bookmarksShown());
+    P::outlineButton(*w)->click();
+    EXPECT_TRUE(pages()->bookmarksShown());
+    EXPECT_TRUE(P::outlineButton(*w)->isChecked());
+    P::outlineButton(*w)->click();
+    EXPECT_FALSE(pages()->bookmarksShown());
+
+    // Every other view hides it.
+    ASSERT_TRUE(showFile(*w, fixture(QStringLiteral("code.cpp"), "int a;")));
+    EXPECT_FALSE(P::outlineButton(*w)->isVisible());
+}
+
+TEST_F(PreviewPages, RefusedPageLinksBecomeANotice)
+{
+    UrlSink sink;
+    for (const char* scheme : {"https", "file"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &sink, "open");
+    stubs().realPdf = true;
+    pdf_fixture::Page page = textPage("links");
+    page.links.push_back({72, 600, 272, 640, QStringLiteral("file:///etc/passwd"), -1});
+    page.links.push_back({72, 500, 272, 540, QStringLiteral("https://example.org/"), -1});
+    ASSERT_TRUE(showFile(*w, pdf("links.pdf", {page})));
+    ASSERT_TRUE(waitForPages(1));
+    QTest::qWait(100);
+
+    auto clickAt = [&](double fx, double fy) {
+        const QRectF rect = pages()->pageRect(0);
+        const QPointF scenePoint(rect.left() + fx * rect.width(), rect.top() + fy * rect.height());
+        const QPoint point = pages()->mapFromScene(scenePoint);
+        QTest::mouseClick(pages()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::qWait(20);
+    };
+    // Link rectangles in points from the bottom left of a 612 x 792 page.
+    clickAt(172.0 / 612, 1 - 620.0 / 792);
+    EXPECT_TRUE(sink.opened.isEmpty());
+    ASSERT_NE(P::popupPanel(*w), nullptr);
+    EXPECT_TRUE(P::popupPanel(*w)->isVisible());
+    EXPECT_TRUE(P::popupLabel(*w)->text().startsWith(QStringLiteral("This link was not opened")));
+    clickAt(172.0 / 612, 1 - 520.0 / 792);
+    EXPECT_EQ(sink.opened, QList<QUrl> {QUrl(QStringLiteral("https://example.org/"))});
+    for (const char* scheme : {"https", "file"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+TEST_F(PreviewPages, PdfZoomRefreshesSharperPagesAfterARest)
+{
+    stubs().realPdf = true;
+    ASSERT_TRUE(showFile(*w, pdf("zoom.pdf", {textPage("a"), textPage("b"), textPage("c")})));
+    ASSERT_TRUE(waitForPages(3));
+    QTest::qWait(400);
+    markLog();
+    // Pages are first rasterised wider than the view; zoom until they fall short.
+    for (int step = 0; step < 12 && pages()->pagesNeedingRefresh(pages()->zoomedRenderWidth(), 128, 1).first < 0; ++step) {
+        w->zoomIn();
+        EXPECT_EQ(P::pdfZoomTimerActive(*w), pages()->pagesNeedingRefresh(pages()->zoomedRenderWidth(), 128, 1).first >= 0);
+    }
+    EXPECT_TRUE(P::pdfZoomTimerActive(*w));
+    QTest::qWait(600);
+    const QStringList refreshes = logLinesContaining(QStringLiteral("PDF zoom refresh visible="));
+    ASSERT_EQ(refreshes.size(), 1);
+    EXPECT_TRUE(refreshes.first().contains(QStringLiteral(" targetWidth=%1 ").arg(pages()->zoomedRenderWidth())));
+
+    // A new file within the rest stops the pending refresh.
+    w->zoomIn();
+    EXPECT_TRUE(P::pdfZoomTimerActive(*w));
+    w->setFile(fixture(QStringLiteral("next.md"), "x"));
+    EXPECT_FALSE(P::pdfZoomTimerActive(*w));
+}
+
+TEST_F(PreviewPages, PagedOfficeDocumentsAreRefreshedAtTheZoomedWidth)
+{
+    stubs().stubPages = 3;
+    ASSERT_TRUE(showFile(*w, fixture(QStringLiteral("paper.docx"), "x")));
+    ASSERT_EQ(pages()->renderedPageCount(), 3);
+    EXPECT_TRUE(w->isPagedOfficeDocumentShown());
+    EXPECT_EQ(P::lastRasterWidth(*w), pages()->preferredRenderWidth());
+    QTest::qWait(400);
+
+    markLog();
+    stubs().calls.clear();
+    w->zoomIn();
+    w->zoomIn();
+    EXPECT_TRUE(P::rasterTimerActive(*w));
+    QTest::qWait(600);
+    const int target = pages()->zoomedRenderWidth();
+    EXPECT_EQ(logLinesContaining(QStringLiteral("Office raster refresh visible=")).size(), 1);
+    ASSERT_EQ(stubs().calls.size(), 1);
+    EXPECT_TRUE(stubs().calls.first().startsWith(QStringLiteral("Office Stub:refreshDocument ")));
+    EXPECT_TRUE(stubs().calls.first().endsWith(QStringLiteral(" %1:paper.docx").arg(target)));
+    EXPECT_EQ(P::lastRasterWidth(*w), target);
+
+    // Zooming out again needs nothing sharper.
+    markLog();
+    stubs().calls.clear();
+    w->zoomOut();
+    QTest::qWait(600);
+    EXPECT_EQ(logLinesContaining(QStringLiteral("Office raster refresh skipped reason=visible-pages-sharp lastWidth=%1 ")
+                                     .arg(target))
+                  .size(),
+              1);
+    EXPECT_TRUE(stubs().calls.isEmpty());
+
+    // Slides take the legacy slide renderer's refresh and leave the raster width alone.
+    ASSERT_TRUE(showFile(*w, fixture(QStringLiteral("deck.ppt"), "x")));
+    const int before = P::lastRasterWidth(*w);
+    QTest::qWait(400);
+    markLog();
+    stubs().calls.clear();
+    w->zoomIn();
+    w->zoomIn();
+    QTest::qWait(600);
+    ASSERT_EQ(stubs().calls.size(), 1);
+    EXPECT_TRUE(stubs().calls.first().startsWith(QStringLiteral("Legacy PowerPoint Slides:slides ")));
+    EXPECT_TRUE(stubs().calls.first().endsWith(QStringLiteral(" %1 1:deck.ppt").arg(pages()->zoomedRenderWidth())));
+    EXPECT_EQ(P::lastRasterWidth(*w), before);
+    EXPECT_TRUE(logLinesContaining(QStringLiteral("Office raster refresh skipped")).isEmpty());
+}
+
+TEST_F(PreviewPages, TextDocumentPreviewNeverRefreshesRasters)
+{
+    setEnv("GLIMRA_OFFICE_PREVIEW_MODE", "auto");
+    ASSERT_TRUE(showFile(*w, fixture(QStringLiteral("letter.docx"), "x")));
+    EXPECT_EQ(P::currentView(*w), P::textBrowser(*w));
+    EXPECT_FALSE(w->isPagedOfficeDocumentShown());
+    w->resize(900, 700);
+    EXPECT_FALSE(P::rasterTimerActive(*w));
+}
+
+TEST_F(PreviewPages, PdfAsMarkdownShowsTheConvertedText)
+{
+    {
+        QSettings settings = openSettings();
+        settings.setValue(QLatin1String(settings_keys::kPdfRenderAsMarkdown), true);
+    }
+    pdf_fixture::Page page = textPage("Converted words");
+    page.images.push_back(pdf_fixture::Image {});
+    ASSERT_TRUE(showFile(*w, pdf("paper.pdf", {page})));
+    EXPECT_EQ(P::currentView(*w), P::textBrowser(*w));
+    EXPECT_TRUE(P::textBrowser(*w)->toPlainText().contains(QStringLiteral("Converted words")));
+    EXPECT_TRUE(button("copyMarkdownButton")->isVisible());
+    EXPECT_TRUE(stubs().calls.isEmpty());
+    const QString copied = w->copyMarkdownForTesting();
+    EXPECT_TRUE(copied.contains(QStringLiteral("Converted words")));
+    // The extracted picture travels inside the copy, embedded once.
+    EXPECT_TRUE(copied.contains(QStringLiteral("data:image/png;base64,"))) << copied;
+    EXPECT_EQ(w->copyMarkdownForTesting(), copied);
+
+    bool ok = true;
+    ASSERT_TRUE(showFile(*w, fixture(QStringLiteral("broken.pdf"), "%PDF-1.4\ngarbage"), &ok));
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(P::textBrowser(*w)->toPlainText().startsWith(QStringLiteral("Preview Failed")));
+}
+
+#include "preview_pages_test.moc"

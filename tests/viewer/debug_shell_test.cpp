@@ -1,3 +1,4 @@
+#include "tests/viewer/viewer_test_support.h"
 #include "core/format_catalog.h"
 #include "tests/support/test_environment.h"
 #include "viewer/viewer_entry.h"

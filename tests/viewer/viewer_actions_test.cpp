@@ -1,3 +1,4 @@
+#include "tests/viewer/viewer_test_support.h"
 #include "preview/preview_widget.h"
 #include "tests/support/test_environment.h"
 #include "viewer/viewer_actions.h"

@@ -1,5 +1,6 @@
 #include "preview/preview_widget.h"
 #include "tests/support/test_environment.h"
+#include "tests/viewer/viewer_test_support.h"
 #include "viewer/viewer_checks.h"
 #include "viewer/viewer_probes.h"
 
@@ -87,10 +88,11 @@ TEST_F(ViewerChecksTest, TextChecksCompareWithTheClipboardAndWriteIt)
     EXPECT_EQ(reports().last(),
               QStringLiteral("COPY_CHECK kind=markdown clipboardMatchesExpected=1 expectedChars=0 clipboardChars=0"));
 
+    // Without Markdown nothing is copied: the output receives what the clipboard held before.
     QGuiApplication::clipboard()->setText(QStringLiteral("left over"));
-    activeTextCopyForTesting(&preview_, output);
+    markdownCopyForTesting(&preview_, output);
     EXPECT_EQ(reports().last(),
-              QStringLiteral("COPY_CHECK kind=active-text clipboardMatchesExpected=0 expectedChars=0 clipboardChars=9"));
+              QStringLiteral("COPY_CHECK kind=markdown clipboardMatchesExpected=0 expectedChars=0 clipboardChars=9"));
     EXPECT_EQ(readFile(output), QByteArray("left over"));
 
     xlsxCopyForTesting(&preview_, 0, 0, 1, 1, output);

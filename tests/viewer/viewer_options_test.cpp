@@ -1,3 +1,4 @@
+#include "tests/viewer/viewer_test_support.h"
 #include "core/settings_store.h"
 #include "tests/support/test_environment.h"
 #include "viewer/viewer_options.h"

@@ -23,7 +23,8 @@
 #include <ostream>
 #include <vector>
 
-// Readable failure messages for Qt strings.
+// Readable failure messages for Qt strings. Every test file of the viewer
+// programs includes this header, so all of them print strings the same way.
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';

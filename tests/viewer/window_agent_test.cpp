@@ -1,3 +1,4 @@
+#include "tests/viewer/viewer_test_support.h"
 #include "viewer/qwk/widget_window_agent.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,13 @@
 #include "viewer/office_page_dump.h"
 
 #include "core/log.h"
+#include "core/renderer.h"
+#include "core/renderer_registry.h"
+#include "views/pdf_preview_widget.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -16,9 +20,19 @@ void runOfficePageDump(const QString& file)
 {
     if (qEnvironmentVariableIsEmpty("GLIMRA_OFFICE_DUMP_MAX_PAGES"))
         qputenv("GLIMRA_OFFICE_DUMP_MAX_PAGES", kDefaultDumpMaxPages);
-    // The Office renderer joins the viewer with its own subsystem; until then
-    // every page dump fails.
-    const QString error = QStringLiteral("the Office renderer is not available in this build");
+    // Never shown: with the dump folder set the renderer works synchronously
+    // and writes the pages as image files. The process ends right after, so
+    // the view is deliberately never freed.
+    auto* view = new PdfPreviewWidget(nullptr);
+    view->resize(900, 700);
+    QString error;
+    if (std::unique_ptr<IRenderer> renderer = createStepRenderer(RendererStep::Office)) {
+        // A failed render speaks through the exit code alone.
+        renderer->renderFile(file, *view, &error);
+    } else {
+        error = QStringLiteral("the Office renderer is not available in this build");
+        qCritical("--dump-office-pages: %s", error.toLocal8Bit().constData());
+    }
     writeLog(L"GlimraView", QStringLiteral("officePageDump path=%1 error=%2").arg(file, error));
     std::fflush(nullptr);
     std::_Exit(error.isEmpty() ? 0 : 1);

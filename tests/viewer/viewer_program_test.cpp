@@ -165,4 +165,18 @@ TEST_F(ViewerProgramTest, OfficePageFolderWithAnotherFormatQuitsAfterThreeSecond
     EXPECT_FALSE(viewer_test::logLines(run.pid).filter(QStringLiteral("window.show")).isEmpty());
 }
 
+TEST_F(ViewerProgramTest, OfficePageDumpEndsTheProcessWithoutAWindow)
+{
+    // Package head and a word-processing part name: detected as DOCX whatever the suffix.
+    const QString docx = file(QStringLiteral("letter.bin"),
+                              QByteArray("PK\x03\x04", 4) + QByteArray(40, '\0') + "word/document.xml wordprocessingml");
+    const auto run = runViewer({"--file", docx, "--dump-office-pages", folder_ + "/pages"});
+    ASSERT_TRUE(run.finished);
+    // No Office renderer in this build yet: the dump fails with 1.
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList log = viewer_test::logLines(run.pid);
+    EXPECT_TRUE(log.filter(QStringLiteral("window.show")).isEmpty());
+    EXPECT_EQ(log.filter(QStringLiteral("officePageDump path=") + docx).size(), 1);
+}
+
 } // namespace

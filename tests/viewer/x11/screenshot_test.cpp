@@ -12,11 +12,11 @@
 
 namespace {
 
-int distinctColours(const QImage& image)
+int distinctColours(const QImage& image, const QRect& area)
 {
     QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3) {
-        for (int x = 0; x < image.width(); x += 3)
+    for (int y = area.top(); y <= area.bottom(); y += 2) {
+        for (int x = area.left(); x <= area.right(); x += 2)
             colours.insert(image.pixel(x, y));
     }
     return colours.size();
@@ -46,7 +46,11 @@ TEST(ViewerScreenshotTest, PictureShowsThePreviewInTheThemeColours)
         const QImage image(shot);
         ASSERT_FALSE(image.isNull());
         EXPECT_GE(image.width(), 600);
-        EXPECT_GT(distinctColours(image), 20);
+        EXPECT_GT(distinctColours(image, image.rect()), 20);
+        // The preview pane (right of the 284-pixel folder panel, below the
+        // tool bars) shows the grid with its text, not an empty surface.
+        const QRect pane(300, 140, 400, 260);
+        EXPECT_GT(distinctColours(image, pane), 8);
 
         // The title bar's background is the theme's window colour (above its text).
         const QColor window = paletteForTheme(parseThemeMode(QLatin1String(theme))).color(QPalette::Window);

@@ -19,8 +19,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -69,7 +73,34 @@ void writeTextPdf(const QString& path, int pages, int columns, int linesPerColum
 struct Timing {
     double firstMs = 0;
     double allMs = 0;
+    double peakMiB = 0;
 };
+
+// Linux keeps a resettable high-water mark of the resident set: writing "5"
+// to clear_refs resets it, VmHWM reads it.
+void resetPeakRss()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double peakRssMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+// The largest resident set of any mutool run so far.
+double childPeakRssMiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
 
 double median(std::vector<double> v)
 {
@@ -86,6 +117,7 @@ Timing runOurs(const QString& path, int pages, int* width)
     view.show();
     PdfRenderer renderer;
     Timing t;
+    resetPeakRss();
     QElapsedTimer clock;
     clock.start();
     renderer.renderFile(path, view, nullptr);
@@ -98,6 +130,7 @@ Timing runOurs(const QString& path, int pages, int* width)
         }
     }
     t.allMs = clock.nsecsElapsed() / 1e6;
+    t.peakMiB = peakRssMiB();
     *width = view.pageImageSize(0).width();
     return t;
 }
@@ -117,12 +150,13 @@ double runMutool(const QString& path, int width, bool firstOnly)
 
 void compare(const char* name, const QString& path, int pages)
 {
-    std::vector<double> oursFirst, oursAll, mutoolFirst, mutoolAll;
+    std::vector<double> oursFirst, oursAll, oursPeak, mutoolFirst, mutoolAll;
     int width = 0;
     for (int i = 0; i < kRuns; ++i) {
         const Timing t = runOurs(path, pages, &width);
         oursFirst.push_back(t.firstMs);
         oursAll.push_back(t.allMs);
+        oursPeak.push_back(t.peakMiB);
         mutoolFirst.push_back(runMutool(path, width, true));
         mutoolAll.push_back(runMutool(path, width, false));
     }
@@ -130,6 +164,8 @@ void compare(const char* name, const QString& path, int pages)
     std::printf("%-22s %4d pages  width %4d px (%.0f dpi)  first page: ours %7.1f ms  mutool %7.1f ms  (%.2fx)  "
                 "all pages: ours %8.1f ms  mutool %8.1f ms  (%.2fx)\n",
                 name, pages, width, width / 8.5, of, mf, of / mf, oa, ma, oa / ma);
+    std::printf("%-22s peak RSS: ours %.0f MiB (largest of %d runs)  mutool %.0f MiB (largest run so far)\n", name,
+                *std::max_element(oursPeak.begin(), oursPeak.end()), kRuns, childPeakRssMiB());
 }
 
 QString& paperPath()

@@ -247,8 +247,9 @@ void BM_WorkerPage(benchmark::State& state)
 }
 BENCHMARK(BM_WorkerPage)->Unit(benchmark::kMillisecond);
 
-// The view keeps every page's raster, so each page is drawn into fresh memory;
-// this is the same rendering as BM_RenderPage with 56 rasters kept alive.
+// The view keeps page rasters up to its memory budget, so each page is drawn
+// into fresh memory; this is BM_RenderPage with 56 rasters (about 470 MiB,
+// within the budget) kept alive.
 void BM_RenderRetained(benchmark::State& state)
 {
     QFile file(paperPath());

@@ -19,8 +19,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -69,7 +73,30 @@ void writeTextPdf(const QString& path, int pages, int columns, int linesPerColum
 struct Timing {
     double firstMs = 0;
     double allMs = 0;
+    double peakMiB = 0;
 };
+
+// Linux keeps a resettable high-water mark of the resident set: writing "5"
+// to clear_refs resets it, VmHWM reads it.
+void resetPeakRss()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double peakRssMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+// A forked child starts with the parent's resident pages, so mutool's own
+// peak comes from /usr/bin/time rather than from getrusage.
+constexpr char kTimeTool[] = "/usr/bin/time";
 
 double median(std::vector<double> v)
 {
@@ -86,6 +113,9 @@ Timing runOurs(const QString& path, int pages, int* width)
     view.show();
     PdfRenderer renderer;
     Timing t;
+    // Heap freed by an earlier run would otherwise count towards this one.
+    malloc_trim(0);
+    resetPeakRss();
     QElapsedTimer clock;
     clock.start();
     renderer.renderFile(path, view, nullptr);
@@ -98,38 +128,56 @@ Timing runOurs(const QString& path, int pages, int* width)
         }
     }
     t.allMs = clock.nsecsElapsed() / 1e6;
+    t.peakMiB = peakRssMiB();
     *width = view.pageImageSize(0).width();
     return t;
 }
 
-double runMutool(const QString& path, int width, bool firstOnly)
+// Wall time of one mutool run; its peak resident set in MiB goes to *peakMiB
+// (0 without /usr/bin/time).
+double runMutool(const QString& path, int width, bool firstOnly, double* peakMiB)
 {
     QStringList args {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-w"), QString::number(width), path};
     if (firstOnly)
         args << QStringLiteral("1");
+    const bool measured = QFile::exists(QLatin1String(kTimeTool));
+    QString program = QStringLiteral("mutool");
+    if (measured) {
+        args = QStringList {QStringLiteral("-f"), QStringLiteral("%M"), program} + args;
+        program = QLatin1String(kTimeTool);
+    }
     QElapsedTimer clock;
     clock.start();
     QProcess process;
-    process.start(QStringLiteral("mutool"), args);
+    process.start(program, args);
     process.waitForFinished(600000);
-    return clock.nsecsElapsed() / 1e6;
+    const double ms = clock.nsecsElapsed() / 1e6;
+    const QList<QByteArray> lines = process.readAllStandardError().trimmed().split('\n');
+    *peakMiB = measured && !lines.isEmpty() ? lines.last().trimmed().toDouble() / 1024.0 : 0;
+    return ms;
 }
 
 void compare(const char* name, const QString& path, int pages)
 {
-    std::vector<double> oursFirst, oursAll, mutoolFirst, mutoolAll;
+    std::vector<double> oursFirst, oursAll, oursPeak, mutoolFirst, mutoolAll;
+    double mutoolPeak = 0;
     int width = 0;
     for (int i = 0; i < kRuns; ++i) {
         const Timing t = runOurs(path, pages, &width);
         oursFirst.push_back(t.firstMs);
         oursAll.push_back(t.allMs);
-        mutoolFirst.push_back(runMutool(path, width, true));
-        mutoolAll.push_back(runMutool(path, width, false));
+        oursPeak.push_back(t.peakMiB);
+        double peak = 0;
+        mutoolFirst.push_back(runMutool(path, width, true, &peak));
+        mutoolAll.push_back(runMutool(path, width, false, &peak));
+        mutoolPeak = std::max(mutoolPeak, peak);
     }
     const double of = median(oursFirst), oa = median(oursAll), mf = median(mutoolFirst), ma = median(mutoolAll);
     std::printf("%-22s %4d pages  width %4d px (%.0f dpi)  first page: ours %7.1f ms  mutool %7.1f ms  (%.2fx)  "
                 "all pages: ours %8.1f ms  mutool %8.1f ms  (%.2fx)\n",
                 name, pages, width, width / 8.5, of, mf, of / mf, oa, ma, oa / ma);
+    std::printf("%-22s peak RSS (largest of %d runs): ours %.0f MiB  mutool %.0f MiB\n", name, kRuns,
+                *std::max_element(oursPeak.begin(), oursPeak.end()), mutoolPeak);
 }
 
 QString& paperPath()
@@ -199,8 +247,9 @@ void BM_WorkerPage(benchmark::State& state)
 }
 BENCHMARK(BM_WorkerPage)->Unit(benchmark::kMillisecond);
 
-// The view keeps every page's raster, so each page is drawn into fresh memory;
-// this is the same rendering as BM_RenderPage with 56 rasters kept alive.
+// The view keeps page rasters up to its memory budget, so each page is drawn
+// into fresh memory; this is BM_RenderPage with 56 rasters (about 470 MiB,
+// within the budget) kept alive.
 void BM_RenderRetained(benchmark::State& state)
 {
     QFile file(paperPath());

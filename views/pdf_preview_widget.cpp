@@ -31,6 +31,14 @@ constexpr int kMaxRenderWidth = 4096;
 constexpr double kZoomStep = 1.2;
 constexpr double kMinZoomFactor = 0.05;
 constexpr double kMaxZoomFactor = 4.0;
+// Pages on each side of the visible ones that keep their raster whatever the
+// budget, the same margin the preview widget refreshes around them.
+constexpr int kKeptNeighbourPages = 1;
+
+qint64 pixmapBytes(const QPixmap& pixmap)
+{
+    return qint64(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth()) / 8;
+}
 
 int clampRenderWidth(double value)
 {
@@ -128,6 +136,7 @@ PdfPreviewWidget::RenderToken PdfPreviewWidget::beginRender()
     pageTexts.clear();
     pageLinks.clear();
     renderedPageCount_ = 0;
+    heldRasterBytes_ = 0;
     pendingScrollPage = -1;
     contentWidth = 0;
 
@@ -208,15 +217,23 @@ void PdfPreviewWidget::appendRenderedPage(QImage image, const RenderToken& token
         pageLinks.resize(slots_.size());
     updateSceneRect();
     applyZoom();
-    replaceRenderedPage(index, std::move(image), token);
+    storePageImage(index, std::move(image), token);
     if (pendingScrollPage >= 0 && pendingScrollPage < static_cast<int>(pageRects.size())) {
         const int page = pendingScrollPage;
         pendingScrollPage = -1;
         centerOn(pageRects[page].center());
     }
+    // After the pending scroll, so the page about to be shown is not given up.
+    keepRastersWithinBudget();
 }
 
 void PdfPreviewWidget::replaceRenderedPage(int index, QImage image, const RenderToken& token)
+{
+    storePageImage(index, std::move(image), token);
+    keepRastersWithinBudget();
+}
+
+void PdfPreviewWidget::storePageImage(int index, QImage image, const RenderToken& token)
 {
     if (!acceptsAnyToken(token) || image.isNull() || index < 0 || index >= static_cast<int>(slots_.size()))
         return;
@@ -226,6 +243,7 @@ void PdfPreviewWidget::replaceRenderedPage(int index, QImage image, const Render
         return;
     PageSlot& slot = slots_[index];
     const QPixmap current = slot.imageItem->pixmap();
+    const bool firstImage = current.isNull() && !slot.rasterDropped;
     if (!current.isNull() && (incoming.width() < current.width() || incoming.height() < current.height())) {
         writeLog(L"GlimraHost", QStringLiteral("PdfPreviewWidget.replaceRenderedPage skip lower-res index=%1 current=%2x%3 incoming=%4x%5")
                                     .arg(index).arg(current.width()).arg(current.height())
@@ -237,7 +255,10 @@ void PdfPreviewWidget::replaceRenderedPage(int index, QImage image, const Render
     slot.imageItem->setTransform(QTransform::fromScale(slotRect.width() / incoming.width(),
                                                        slotRect.height() / incoming.height()));
     slot.imageItem->update();
-    if (current.isNull()) {
+    heldRasterBytes_ += pixmapBytes(incoming) - slot.rasterBytes;
+    slot.rasterBytes = pixmapBytes(incoming);
+    slot.rasterDropped = false;
+    if (firstImage) {
         ++renderedPageCount_;
         if (renderedPageCount_ == 1) {
             removePlaceholder();
@@ -249,6 +270,66 @@ void PdfPreviewWidget::replaceRenderedPage(int index, QImage image, const Render
                                     .arg(index).arg(incoming.width()).arg(incoming.height())
                                     .arg(qRound(slotRect.width())).arg(qRound(slotRect.height())));
     }
+}
+
+bool PdfPreviewWidget::isPageRasterDropped(int page) const
+{
+    return page >= 0 && page < static_cast<int>(slots_.size()) && slots_[page].rasterDropped;
+}
+
+void PdfPreviewWidget::setRasterBudgetForTesting(qint64 bytes)
+{
+    rasterBudgetBytes = std::max<qint64>(0, bytes);
+    keepRastersWithinBudget();
+}
+
+// Gives up the rasters of the pages farthest from the visible ones until the
+// held bytes fit the budget. The farthest pages sit at the two ends of the
+// page list, so two cursors walking inwards find them in order.
+void PdfPreviewWidget::keepRastersWithinBudget()
+{
+    if (heldRasterBytes_ <= rasterBudgetBytes || slots_.empty())
+        return;
+    const int count = static_cast<int>(slots_.size());
+    auto [first, last] = visiblePageRange();
+    if (first < 0) {
+        first = std::max(0, pageIndexAt(mapToScene(viewport()->rect().center())));
+        last = first;
+    }
+    const int keepFrom = std::max(0, first - kKeptNeighbourPages);
+    const int keepTo = std::min(count - 1, last + kKeptNeighbourPages);
+    int low = 0;
+    int high = count - 1;
+    int dropped = 0;
+    while (heldRasterBytes_ > rasterBudgetBytes) {
+        while (low < keepFrom && slots_[low].rasterBytes == 0)
+            ++low;
+        while (high > keepTo && slots_[high].rasterBytes == 0)
+            --high;
+        const int lowDistance = low < keepFrom ? first - low : -1;
+        const int highDistance = high > keepTo ? high - last : -1;
+        if (lowDistance < 0 && highDistance < 0)
+            break; // only the visible pages and their neighbours are left
+        // On equal distance the page behind the reader goes first.
+        if (highDistance > lowDistance)
+            dropPageRaster(high--);
+        else
+            dropPageRaster(low++);
+        ++dropped;
+    }
+    if (dropped > 0)
+        writeLog(L"GlimraHost", QStringLiteral("PdfPreviewWidget.dropRasters pages=%1 visible=%2-%3 held=%4 budget=%5")
+                                    .arg(dropped).arg(first).arg(last).arg(heldRasterBytes_).arg(rasterBudgetBytes));
+}
+
+// The blank paper under the image stands in for the page until a refresh.
+void PdfPreviewWidget::dropPageRaster(int index)
+{
+    PageSlot& slot = slots_[index];
+    slot.imageItem->setPixmap(QPixmap());
+    heldRasterBytes_ -= slot.rasterBytes;
+    slot.rasterBytes = 0;
+    slot.rasterDropped = true;
 }
 
 void PdfPreviewWidget::setPageSizes(const std::vector<QSize>& sizes, double natural, const RenderToken& token)
@@ -360,6 +441,7 @@ void PdfPreviewWidget::showPlaceholder(const QString& text)
     pageTexts.clear();
     findResults.clear();
     renderedPageCount_ = 0;
+    heldRasterBytes_ = 0;
     pageSizesKnown = false;
     currentMatch = -1;
     nextPageY = kPageMargin;
@@ -444,7 +526,7 @@ std::pair<int, int> PdfPreviewWidget::pagesNeedingRefresh(int targetWidth, int t
     int refreshLast = -1;
     for (int i = from; i <= to; ++i) {
         const QPixmap pixmap = slots_[i].imageItem->pixmap();
-        if (!pixmap.isNull() && pixmap.width() + tolerance < targetWidth) {
+        if (slots_[i].rasterDropped || (!pixmap.isNull() && pixmap.width() + tolerance < targetWidth)) {
             if (refreshFirst < 0)
                 refreshFirst = i;
             refreshLast = i;

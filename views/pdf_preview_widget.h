@@ -91,6 +91,14 @@ public:
     int defaultRenderWidth() const;
     QSize pageImageSize(int page) const;
 
+    // Bytes of page rasters the view may hold. Pages far from the visible ones
+    // give up their raster beyond it and show blank paper until a refresh
+    // brings them back; their slot, text and links stay.
+    static constexpr qint64 kDefaultRasterBudgetBytes = qint64(512) << 20;
+    qint64 heldRasterBytes() const { return heldRasterBytes_; }
+    bool isPageRasterDropped(int page) const;
+    void setRasterBudgetForTesting(qint64 bytes);
+
     // Zoom and scrolling.
     void applyZoom();
     void reapplyZoom();
@@ -169,11 +177,17 @@ private:
         QGraphicsPixmapItem* imageItem = nullptr;
         QGraphicsRectItem* shadowItem = nullptr;
         QGraphicsRectItem* paperItem = nullptr;
+        qint64 rasterBytes = 0;
+        // The raster was given up for the budget: the slot needs a sharp one.
+        bool rasterDropped = false;
     };
 
     bool acceptsRenderToken(const RenderToken& token) const;
     bool acceptsAnyToken(const RenderToken& token) const;
     void addPageSlot(const QSize& size);
+    void storePageImage(int index, QImage image, const RenderToken& token);
+    void keepRastersWithinBudget();
+    void dropPageRaster(int index);
     void relayoutPages();
     void removePlaceholder();
     void layoutPlaceholder();
@@ -210,6 +224,8 @@ private:
     std::vector<PageSlot> slots_;
     std::vector<QRectF> pageRects;
     int renderedPageCount_ = 0;
+    qint64 heldRasterBytes_ = 0;
+    qint64 rasterBudgetBytes = kDefaultRasterBudgetBytes;
     bool pageSizesKnown = false;
     std::vector<std::vector<TextChar>> pageTexts;
     std::vector<std::vector<PageLink>> pageLinks;

@@ -294,3 +294,24 @@ TEST_F(PreviewPages, PdfAsMarkdownShowsTheConvertedText)
 }
 
 #include "preview_pages_test.moc"
+
+TEST_F(PreviewPages, PdfPagesGivenUpForMemoryAreRefreshedWhenScrolledBack)
+{
+    stubs().realPdf = true;
+    std::vector<pdf_fixture::Page> content;
+    for (int i = 0; i < 8; ++i)
+        content.push_back(textPage("page"));
+    ASSERT_TRUE(showFile(*w, pdf("long.pdf", content)));
+    ASSERT_TRUE(waitForPages(8));
+    QTest::qWait(400);
+    // Without room, only the visible pages and their neighbours keep a raster.
+    pages()->setRasterBudgetForTesting(0);
+    ASSERT_TRUE(pages()->isPageRasterDropped(7));
+
+    markLog();
+    pages()->scrollToPage(7);
+    EXPECT_TRUE(P::pdfZoomTimerActive(*w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pages()->isPageRasterDropped(7); }, 5000));
+    EXPECT_EQ(logLinesContaining(QStringLiteral("PDF zoom refresh visible=")).size(), 1);
+    EXPECT_EQ(pages()->pageImageSize(7).width(), pages()->zoomedRenderWidth());
+}

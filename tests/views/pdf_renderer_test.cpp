@@ -179,7 +179,11 @@ TEST_F(PdfRendererTest, LongDocumentArrivesInPageOrder)
         return view.renderedPageCount() == 301;
     }, 60000));
     EXPECT_TRUE(alwaysAppended); // no layout up front above 300 pages
-    EXPECT_EQ(view.pageImageSize(300).width(), 1200);
+    // Every page is rendered 1200 px wide; the far ones gave their raster up
+    // to keep the 1.7 GB of rasters within the view's budget.
+    EXPECT_EQ(view.pageImageSize(0).width(), 1200);
+    EXPECT_TRUE(view.isPageRasterDropped(300));
+    EXPECT_LE(view.heldRasterBytes(), PdfPreviewWidget::kDefaultRasterBudgetBytes);
 }
 
 TEST_F(PdfRendererTest, PasswordAcceptedRememberedAndReused)

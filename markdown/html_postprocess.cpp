@@ -22,6 +22,15 @@ namespace {
 
 constexpr double kPictureRatio = 2.0;
 
+// The text view draws a point at 96/72 pixels while equation pictures measure
+// one point as one CSS pixel; scaling the typeset size keeps formulas as large
+// as the text around them.
+constexpr double kEquationSizeToText = 96.0 / 72.0;
+
+// A picture's own paragraph gets a plain line height: the page's proportional
+// line height would otherwise leave half a diagram's height blank below it.
+const char kPictureParagraph[] = "<p style=\"text-align:center;line-height:100%\">%1</p>";
+
 struct RenderSettings {
     double fontSize = 12.0;
     QColor textColor = Qt::black;
@@ -212,7 +221,7 @@ QString renderMathAndDiagrams(const QString& html, const QString& css)
         texChars += std::min(tex.size(), kMaxTexSourceChars + 1);
         if (++equations > kMaxEquationImagesPerPage || texChars > kMaxTexCharsPerPage)
             return QString();
-        const QImage image = renderTex(tex, settings.fontSize, settings.textColor, display, kPictureRatio);
+        const QImage image = renderTex(tex, settings.fontSize * kEquationSizeToText, settings.textColor, display, kPictureRatio);
         if (image.isNull())
             return QString();
         const QString tag = pngImageTag(image, kPictureRatio);
@@ -228,7 +237,7 @@ QString renderMathAndDiagrams(const QString& html, const QString& css)
             QRegularExpression::DotMatchesEverythingOption);
         out = replaceMatches(out, displayParagraph, [&](const QRegularExpressionMatch& match) {
             const QString tag = typeset(match.captured(1), true);
-            return tag.isNull() ? QString() : QStringLiteral("<p style=\"text-align:center\">%1</p>").arg(tag);
+            return tag.isNull() ? QString() : QString::fromLatin1(kPictureParagraph).arg(tag);
         });
         static const QRegularExpression equation(QStringLiteral("<x-equation( type=\"display\")?>(.*?)</x-equation>"),
                                                  QRegularExpression::DotMatchesEverythingOption);
@@ -248,7 +257,7 @@ QString renderMathAndDiagrams(const QString& html, const QString& css)
             if (image.isNull())
                 return QString();
             const QString tag = pngImageTag(image, kPictureRatio);
-            return tag.isEmpty() ? QString() : QStringLiteral("<p style=\"text-align:center\">%1</p>").arg(tag);
+            return tag.isEmpty() ? QString() : QString::fromLatin1(kPictureParagraph).arg(tag);
         });
     }
     return out;

@@ -21,7 +21,8 @@ namespace {
 
 QString equationTag(const QString& tex, double size, const QColor& colour, bool display)
 {
-    return pngImageTag(renderTex(tex, size, colour, display, 2.0), 2.0);
+    // Equations are typeset at the text view's pixel size of the page's points.
+    return pngImageTag(renderTex(tex, size * 96.0 / 72.0, colour, display, 2.0), 2.0);
 }
 
 QString pageCss()
@@ -43,7 +44,7 @@ TEST(RenderMathAndDiagrams, TypesetsInThePageFontAndColours)
     const QString html = QStringLiteral("<p>a <x-equation>x &lt; y</x-equation></p>\n"
                                         "<pre><code class=\"language-mermaid\">graph TD\nA --&gt; B\n</code></pre>\n");
     const QString expected =
-        QStringLiteral("<p>a %1</p>\n<p style=\"text-align:center\">%2</p>\n")
+        QStringLiteral("<p>a %1</p>\n<p style=\"text-align:center;line-height:100%\">%2</p>\n")
             .arg(equationTag(QStringLiteral("x < y"), 10.5, text, false),
                  pngImageTag(renderMermaid(mermaid + QLatin1Char('\n'), text, QColor(QStringLiteral("#e0e3e7")),
                                            QColor(QStringLiteral("#f3f5f8")), 2.0),
@@ -51,7 +52,7 @@ TEST(RenderMathAndDiagrams, TypesetsInThePageFontAndColours)
     EXPECT_EQ(renderMathAndDiagrams(html, pageCss()), expected);
 
     // A style sheet without the four properties: 12 pt, black, default diagram colours.
-    const QString plain = QStringLiteral("<p>a %1</p>\n<p style=\"text-align:center\">%2</p>\n")
+    const QString plain = QStringLiteral("<p>a %1</p>\n<p style=\"text-align:center;line-height:100%\">%2</p>\n")
                               .arg(equationTag(QStringLiteral("x < y"), 12, Qt::black, false),
                                    pngImageTag(renderMermaid(mermaid + QLatin1Char('\n'), Qt::black,
                                                              QColor(QStringLiteral("#e0e3e7")),
@@ -71,13 +72,13 @@ TEST(RenderMathAndDiagrams, ReplacesEquationsByPlace)
         QString expected;
     } cases[] = {
         {QStringLiteral("<p><x-equation type=\"display\">x</x-equation></p>"),
-         QStringLiteral("<p style=\"text-align:center\">%1</p>").arg(x)},
+         QStringLiteral("<p style=\"text-align:center;line-height:100%\">%1</p>").arg(x)},
         {QStringLiteral("<p>see <x-equation type=\"display\">x</x-equation> here</p>"),
          QStringLiteral("<p>see %1 here</p>").arg(x)},
         // A display equation followed by text must not swallow the next paragraph.
         {QStringLiteral("<p><x-equation type=\"display\">x</x-equation> then</p>\n"
                         "<p><x-equation type=\"display\">y</x-equation></p>"),
-         QStringLiteral("<p>%1 then</p>\n<p style=\"text-align:center\">%2</p>").arg(x, y)},
+         QStringLiteral("<p>%1 then</p>\n<p style=\"text-align:center;line-height:100%\">%2</p>").arg(x, y)},
         {QStringLiteral("<p><x-equation>z</x-equation><x-equation>\\text{}</x-equation></p>"),
          QStringLiteral("<p>%1<x-equation>\\text{}</x-equation></p>").arg(z)},
         {QStringLiteral("<pre><code class=\"language-mermaid\">sequenceDiagram\n</code></pre>"),

@@ -151,7 +151,7 @@ TEST(MarkdownToHtml, CommonDocumentsRenderWithoutLoss)
                                  "<a href=\"mailto:me@example.org\">me@example.org</a>",
                                  "<x-wikilink data-target=\"Wiki Page\">Wiki Page</x-wikilink>",
                                  "<p>Inline <img src=\"data:image/png;base64,",
-                                 "<p style=\"text-align:center\"><img src=\"data:image/png;base64,",
+                                 "<p style=\"text-align:center;line-height:100%\"><img src=\"data:image/png;base64,",
                                  "<code class=\"language-cpp\">int main() { return 1 &lt; 2; }",
                                  "<blockquote>\n<p>quoted</p>", "<li>two</li>", "<hr>"}) {
         EXPECT_TRUE(html.contains(QString::fromUtf8(fragment))) << fragment;

@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/svg_icons.h"
 #include "preview/markdown_upload_action.h"
+#include "preview/preview_text_browser.h"
 #include "preview/floating_scroll_bar.h"
 #include "preview/preview_views.h"
 
@@ -197,7 +198,7 @@ PreviewWidget::PreviewWidget(QWidget* parent)
     viewStack = new QStackedLayout();
     viewStack->setContentsMargins(0, 0, 0, 0);
 
-    textBrowser = new QTextBrowser(this);
+    textBrowser = new PreviewTextBrowser(this);
     textBrowser->setFocusPolicy(Qt::NoFocus);
     textBrowser->setFrameShape(QFrame::NoFrame);
     // Links are opened here, never by the browser itself: a click on a file or

@@ -39,6 +39,7 @@ struct StubState {
     QString errorText = QStringLiteral("stub failure");
     std::function<void()> duringRender; // runs inside every stub render
     bool realPdf = false;              // the PDF step forwards to the real PDF renderer
+    bool realMarkdown = false;         // the Markdown step forwards to the real Markdown renderer
     int stubPages = 0;                 // page images a page-view stub delivers per render
 };
 StubState& stubs();

@@ -32,6 +32,11 @@ constexpr qint64 kMaxGeneratedImagePixels = qint64(32) * 1024 * 1024;
 constexpr int kMaxEquationImagesPerPage = 2000;
 constexpr int kMaxDiagramImagesPerPage = 100;
 
+// A local picture larger than this is not embedded into the copied
+// Markdown (it stays a path): embedding reads the whole file and grows it by
+// a third as base64, on the GUI thread. The text view refuses such files too.
+constexpr qint64 kMaxEmbeddedPictureBytes = qint64(64) * 1024 * 1024;
+
 // True when a picture of width x height device pixels may be allocated.
 inline bool generatedImageSizeAllowed(double width, double height)
 {

@@ -1,6 +1,7 @@
 // Markdown files, the TeX formulas and the Mermaid flowcharts inside them come
 // from outside: every input must end in a page or a kept source text, never a
 // crash, a hang or an unbounded picture.
+#include "markdown/markdown_head.h"
 #include "markdown/markdown_renderer.h"
 #include "markdown/mermaid_render.h"
 #include "markdown/tex_render.h"
@@ -61,10 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         break;
     }
-    case 2:
+    case 2: {
         MarkdownRenderer::markdownToHtml(text, QStringLiteral("body{font-size:10.5pt;color:#202020;}"),
                                          QUrl::fromLocalFile(pictureFolder().path() + QLatin1Char('/')), 600, nullptr);
+        // A small allowance, so that inputs of any size are cut somewhere.
+        const markdown::MarkdownHead head = markdown::markdownHead(text, 1 + (data[0] >> 2));
+        if (head.length < 0 || head.length > text.size() || head.shownBytes > head.totalBytes
+            || head.shownBytes > 1 + (data[0] >> 2))
+            std::abort();
         break;
+    }
     default:
         MarkdownRenderer::embedLocalImages(text, pictureFolder().path());
         break;

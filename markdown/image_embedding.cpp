@@ -2,6 +2,7 @@
 
 #include "core/shared_file_reader.h"
 #include "markdown/markdown_dialect.h"
+#include "markdown/markdown_limits.h"
 #include "markdown/markdown_renderer.h"
 
 #include <QBuffer>
@@ -246,10 +247,20 @@ QString imageMimeType(const QString& fileName)
     return QString();
 }
 
+// The whole picture, unless it is not a regular file or is too large to embed.
+static bool readPicture(const QString& path, QByteArray* out)
+{
+    SharedFileReader reader;
+    if (!reader.open(path) || reader.size() > kMaxEmbeddedPictureBytes)
+        return false;
+    out->resize(int(reader.size()));
+    return reader.readAt(0, out->data(), std::uint64_t(out->size()));
+}
+
 QByteArray svgToPng(const QString& path)
 {
     QByteArray svg;
-    if (!SharedFileReader::readAll(path, &svg))
+    if (!readPicture(path, &svg))
         return QByteArray();
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
@@ -292,7 +303,7 @@ QString imageDataUri(const QString& target, const QString& baseFolder)
     if (mimeType == QLatin1String("image/svg+xml")) {
         bytes = svgToPng(info.absoluteFilePath());
         mimeType = QStringLiteral("image/png");
-    } else if (!SharedFileReader::readAll(path, &bytes)) {
+    } else if (!readPicture(path, &bytes)) {
         return QString();
     }
     const QByteArray base64 = bytes.toBase64();

@@ -32,6 +32,20 @@ constexpr qint64 kMaxGeneratedImagePixels = qint64(32) * 1024 * 1024;
 constexpr int kMaxEquationImagesPerPage = 2000;
 constexpr int kMaxDiagramImagesPerPage = 100;
 
+// A local picture larger than this is not embedded into the copied
+// Markdown (it stays a path): embedding reads the whole file and grows it by
+// a third as base64, on the GUI thread. The text view refuses such files too.
+constexpr qint64 kMaxEmbeddedPictureBytes = qint64(64) * 1024 * 1024;
+
+// The text view renders only this much of a Markdown text (UTF-8 bytes);
+// a notice at the top of the page tells what was left out. Qt's HTML import
+// and layout of ordinary Markdown (headings, inline code, lists, tables,
+// fenced code) run at about 1.7 s per MiB on the X11 display (twice that
+// offscreen) and grow faster than linearly, all on the GUI thread; this
+// size keeps a whole preview near 1.5 s. Copy and source mode keep the
+// whole text (the source editor takes about 1.4 s for 10 MiB).
+constexpr qint64 kMaxRenderedMarkdownBytes = qint64(768) * 1024;
+
 // True when a picture of width x height device pixels may be allocated.
 inline bool generatedImageSizeAllowed(double width, double height)
 {

@@ -1,9 +1,12 @@
 #include "markdown/markdown_renderer.h"
 
+#include "core/convert_error.h"
 #include "core/log.h"
 #include "core/shared_file_reader.h"
 #include "markdown/html_postprocess.h"
 #include "markdown/markdown_dialect.h"
+#include "markdown/markdown_head.h"
+#include "markdown/markdown_limits.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -102,6 +105,27 @@ void appendChunk(const MD_CHAR* text, MD_SIZE size, void* userdata)
         static_cast<std::string*>(userdata)->append(text, size);
 }
 
+QString mebibytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', bytes % (1024 * 1024) ? 1 : 0);
+}
+
+// The box above a page that shows only the head of its Markdown, in the
+// colours of the code view's notice.
+QString headNoticeHtml(const markdown::MarkdownHead& head, const QPalette& palette)
+{
+    const bool light = palette.color(QPalette::Base).lightness() >= 128;
+    const QString detail = MarkdownRenderer::tr("showing the first %1 MiB of %2 MiB")
+                               .arg(mebibytes(head.shownBytes), mebibytes(head.totalBytes));
+    const QString message =
+        ConvertError::resourceLimitExceeded(QStringLiteral("markdownBytes"), detail).message().toHtmlEscaped();
+    return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" style=\"margin:0 0 12px 0;\"><tr>"
+                          "<td style=\"background:%1;color:%2;border:1px solid %3;padding:6px 12px;\">%4</td>"
+                          "</tr></table>")
+        .arg(light ? QStringLiteral("#fff8e1") : QStringLiteral("#3a3220"), palette.color(QPalette::Text).name(),
+             light ? QStringLiteral("#e0e3e7") : QStringLiteral("#3c3f43"), message);
+}
+
 } // namespace
 
 namespace markdown {
@@ -185,7 +209,17 @@ bool MarkdownRenderer::setHtml(const QString& markdown, const QUrl& baseUrl, QTe
 {
     const QString css = markdown::markdownStyleSheet(view.palette(), view.font());
     const int maxImageWidth = markdown::imageWidthLimit(view.viewport()->width());
-    const QString html = markdownToHtml(markdown, css, baseUrl, maxImageWidth, error);
+    const markdown::MarkdownHead head = markdown::markdownHead(markdown, markdown::kMaxRenderedMarkdownBytes);
+    QString html;
+    if (head.isCut()) {
+        writeLog(kCategory, QStringLiteral("MarkdownRenderer.setHtml truncated=1 shownBytes=%1 totalBytes=%2")
+                                .arg(head.shownBytes)
+                                .arg(head.totalBytes));
+        html = buildPage(markdown.left(head.length), css, baseUrl, maxImageWidth, headNoticeHtml(head, view.palette()),
+                         error);
+    } else {
+        html = markdownToHtml(markdown, css, baseUrl, maxImageWidth, error);
+    }
     if (html.isEmpty() && error && !error->isEmpty())
         return false;
 
@@ -202,11 +236,17 @@ bool MarkdownRenderer::setHtml(const QString& markdown, const QUrl& baseUrl, QTe
 QString MarkdownRenderer::markdownToHtml(const QString& markdown, const QString& css, const QUrl& baseUrl,
                                          int maxImageWidth, QString* error)
 {
+    return buildPage(markdown, css, baseUrl, maxImageWidth, QString(), error);
+}
+
+QString MarkdownRenderer::buildPage(const QString& markdown, const QString& css, const QUrl& baseUrl,
+                                    int maxImageWidth, const QString& notice, QString* error)
+{
     TraceSpan span(kCategory, L"MarkdownRenderer.markdownToHtml",
                    QStringLiteral("chars=") + QString::number(markdown.size()));
     const QByteArray utf8 = markdown.toUtf8();
     if (utf8.isEmpty())
-        return QStringLiteral("<html><head><style>%1</style></head><body></body></html>").arg(css);
+        return QStringLiteral("<html><head><style>%1</style></head><body>%2</body></html>").arg(css, notice);
 
     // md4c hands over many small chunks; std::string appends them cheaply.
     std::string html;
@@ -230,10 +270,11 @@ QString MarkdownRenderer::markdownToHtml(const QString& markdown, const QString&
     const QLatin1String middle("</style></head><body>");
     const QLatin1String tail("</body></html>");
     QString page;
-    page.reserve(head.size() + css.size() + middle.size() + int(html.size()) + tail.size());
+    page.reserve(head.size() + css.size() + middle.size() + notice.size() + int(html.size()) + tail.size());
     page += head;
     page += css;
     page += middle;
+    page += notice;
     const int bodyStart = page.size();
     appendUtf8(page, html.data(), html.size());
     std::string().swap(html);

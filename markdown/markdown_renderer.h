@@ -27,7 +27,9 @@ public:
     bool renderFile(const QString& path, QTextBrowser& view, QString* markdownOut, QString* error) override;
 
     // Shows any Markdown text in a text view; relative links resolve against
-    // baseUrl. False, with the view untouched, only when no HTML was made.
+    // baseUrl. A text longer than the view can take in time shows its head
+    // under a notice (markdown_limits.h). False, with the view untouched,
+    // only when no HTML was made.
     static bool setHtml(const QString& markdown, const QUrl& baseUrl, QTextEdit& view, QString* error);
 
     // The whole page; empty with *error set when md4c fails.
@@ -38,6 +40,11 @@ public:
     // reference whose definition names one) rewritten as an inline image with
     // a data URI. Image syntax inside code, raw HTML or math is left alone.
     static QString embedLocalImages(const QString& markdown, const QString& baseFolder);
+
+private:
+    // markdownToHtml with notice (HTML) placed first in the body.
+    static QString buildPage(const QString& markdown, const QString& css, const QUrl& baseUrl, int maxImageWidth,
+                             const QString& notice, QString* error);
 };
 
 namespace markdown {

@@ -4,6 +4,7 @@
 
 #include "core/svg_icons.h"
 #include "core/translations.h"
+#include "preview/markdown_upload_action.h"
 #include "preview/preview_views.h"
 #include "preview/qmarkdown_text_edit.h"
 
@@ -39,9 +40,7 @@ void PreviewWidget::updateToolbarState()
     const bool hasMarkdown = !currentMarkdown.isEmpty();
     copyMarkdownButton->setVisible(hasMarkdown);
     copyMarkdownButton->setEnabled(hasMarkdown);
-    // Stays hidden until the upload action is part of the widget; its place in the row is kept.
-    uploadOtlButton->setVisible(false);
-    uploadOtlButton->setEnabled(hasMarkdown && !otlUploadInProgress);
+    otlUpload->updateButton(hasMarkdown, effectiveLanguage());
     markdownToggleButton->setVisible(hasMarkdown && (isCurrent(textBrowser) || isCurrent(sourceEdit)));
     updateZoomControls();
     updateOutlineButton();

@@ -2,6 +2,8 @@
 
 #include "core/log.h"
 #include "core/svg_icons.h"
+#include "preview/markdown_upload_action.h"
+#include "preview/preview_text_browser.h"
 #include "preview/floating_scroll_bar.h"
 #include "preview/preview_views.h"
 
@@ -89,8 +91,8 @@ PreviewWidget::PreviewWidget(QWidget* parent)
     setupWindowControlButton(zoomInButton, QStringLiteral("zoom-in"), iconSize, false);
     fitModeButton = makeButton("fitModeButton", tr("Fit Width"), QString());
     copyMarkdownButton = makeButton("copyMarkdownButton", tr("Copy Markdown"), QString());
-    // Kept in its place in the row; the upload action that drives it is added separately.
     uploadOtlButton = makeButton("uploadOtlButton", tr("Create OTL Document"), QString());
+    OtlUploadAction::configureButton(uploadOtlButton);
     uploadOtlButton->hide();
     markdownToggleButton = makeButton("markdownToggleButton", tr("Toggle Rendered/Source"), QString());
     markdownToggleButton->setCheckable(true);
@@ -118,6 +120,12 @@ PreviewWidget::PreviewWidget(QWidget* parent)
     connect(zoomInButton, &QToolButton::clicked, this, [this] { zoomIn(); });
     connect(fitModeButton, &QToolButton::clicked, this, [this] { toggleFitMode(); });
     connect(copyMarkdownButton, &QToolButton::clicked, this, [this] { copyMarkdown(); });
+    OtlUploadAction::Hooks uploadHooks;
+    uploadHooks.updateToolbarState = [this] { updateToolbarState(); };
+    uploadHooks.showPopup = [this](const QString& message, const QString& link) { showPopup(message, link, false); };
+    uploadHooks.materializedMarkdown = [this] { return materializedCopyMarkdown(); };
+    otlUpload = new OtlUploadAction(uploadOtlButton, std::move(uploadHooks), this);
+    connect(uploadOtlButton, &QToolButton::clicked, this, [this] { uploadMarkdownToOtl(); });
     connect(markdownToggleButton, &QToolButton::toggled, this, [this](bool checked) {
         setMarkdownMode(checked ? 0 : 1);
         // The icon follows the state; the checked background alone is easy to miss.
@@ -190,7 +198,7 @@ PreviewWidget::PreviewWidget(QWidget* parent)
     viewStack = new QStackedLayout();
     viewStack->setContentsMargins(0, 0, 0, 0);
 
-    textBrowser = new QTextBrowser(this);
+    textBrowser = new PreviewTextBrowser(this);
     textBrowser->setFocusPolicy(Qt::NoFocus);
     textBrowser->setFrameShape(QFrame::NoFrame);
     // Links are opened here, never by the browser itself: a click on a file or
@@ -240,6 +248,11 @@ PreviewWidget::~PreviewWidget()
     findBar = nullptr;
     findEdit = nullptr;
     findMatches.clear();
+}
+
+void PreviewWidget::uploadMarkdownToOtl()
+{
+    otlUpload->trigger(currentPath, currentMarkdown);
 }
 
 void PreviewWidget::setDisplayPath(const QString& path)

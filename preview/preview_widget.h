@@ -14,6 +14,7 @@ class CodePreviewWidget;
 class FloatingScrollBar;
 class IRenderer;
 class ImagePreviewWidget;
+class OtlUploadAction;
 class PdfPreviewWidget;
 class QAbstractScrollArea;
 class QFont;
@@ -154,6 +155,10 @@ private:
     void copyPopupLink();
     void showAbout();
 
+    // Upload of the shown document's Markdown; the action keeps the upload
+    // state and its serial.
+    void uploadMarkdownToOtl();
+
     // Toolbar, zoom controls and find (preview_controls.cpp).
     void updateToolbarState();
     void updateOutlineButton();
@@ -218,6 +223,10 @@ private:
     QLineEdit* popupLinkEdit = nullptr;
     QPushButton* popupCopyButton = nullptr;
 
+    // Drives uploadOtlButton; a child of the widget, so an upload that ends
+    // after the widget is gone finds no one to report to.
+    OtlUploadAction* otlUpload = nullptr;
+
     // Views; all but the text browser made on first use.
     QStackedLayout* viewStack = nullptr;
     QTextBrowser* textBrowser = nullptr;
@@ -253,8 +262,6 @@ private:
     int scrollResetSerial = 0;
     bool scrollBarHovered = false;
     bool scrollBarSyncing = false;
-    bool otlUploadInProgress = false;
-    int otlUploadSerial = 0;
     bool applyingTheme = false;
 
     // The source editor holds the Markdown of an earlier document until refilled.

@@ -1,9 +1,12 @@
 // Time from PreviewWidget::setFile to previewRequestFinished, with no debounce
-// delay, through the real renderers, for a small and a large code file and a
-// large delimited table.
+// delay, through the real renderers, for a small and a large code file, a
+// large delimited table and a large Markdown file, rendered and as source.
+// The text view's figures depend on the platform plugin: run also with
+// QT_QPA_PLATFORM=xcb on a display, where users see them.
 #include "core/light_renderers/code_renderer.h"
 #include "core/light_renderers/csv_renderer.h"
 #include "core/renderer_registry.h"
+#include "markdown/markdown_renderer.h"
 #include "preview/preview_widget.h"
 
 #include <QApplication>
@@ -40,12 +43,13 @@ QString generated(const QString& name, qint64 bytes, const QByteArray& line)
     return path;
 }
 
-void requestToFinished(benchmark::State& state, const QString& path)
+void requestToFinished(benchmark::State& state, const QString& path, int markdownMode = 0)
 {
     PreviewWidget widget;
     widget.resize(1200, 800);
     widget.show();
     widget.setRequestDelay(0);
+    widget.setMarkdownMode(markdownMode);
     bool ok = false;
     QEventLoop loop;
     QObject::connect(&widget, &PreviewWidget::previewRequestFinished, &loop, [&](int, bool result) {
@@ -82,6 +86,42 @@ void BM_SetFileCsv50MB(benchmark::State& state)
 }
 BENCHMARK(BM_SetFileCsv50MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
+// A README-like section: headings, inline markup, a task list, a table,
+// fenced code and a quote, about 560 bytes.
+const QByteArray& markdownSection()
+{
+    static const QByteArray text =
+        "## Section\n\nThis paragraph has *emphasis*, **strong text**, `inline code` and a "
+        "[link](https://example.org/page). Visit www.example.org or write to team@example.org; "
+        "~~old~~ new. See [[Page]].\n\n"
+        "- [x] first item with some words\n- [ ] second item with more words\n- third item\n\n"
+        "| name | value | note |\n|------|------:|------|\n| alpha | 1 | ok |\n| beta | 2 | fine |\n\n"
+        "```cpp\nint value = compute(1, \"text\");\nreturn value < 10;\n```\n\n"
+        "> A quoted remark that runs over a line or so of text.\n\n";
+    return text;
+}
+
+// The text view shows the head of the file only (markdown_limits.h).
+void BM_SetFileMarkdown10MB(benchmark::State& state)
+{
+    requestToFinished(state, generated(QStringLiteral("large.md"), 10 * 1024 * 1024, markdownSection()));
+}
+BENCHMARK(BM_SetFileMarkdown10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The head alone, just within the allowance: what the cap was chosen by.
+void BM_SetFileMarkdown768KB(benchmark::State& state)
+{
+    requestToFinished(state, generated(QStringLiteral("head.md"), 768 * 1024 - 1024, markdownSection()));
+}
+BENCHMARK(BM_SetFileMarkdown768KB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Source mode shows the whole file in the Markdown editor.
+void BM_SetFileMarkdownSource10MB(benchmark::State& state)
+{
+    requestToFinished(state, generated(QStringLiteral("large.md"), 10 * 1024 * 1024, markdownSection()), 1);
+}
+BENCHMARK(BM_SetFileMarkdownSource10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -95,6 +135,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
+    installRendererFactory(RendererStep::Markdown, [] { return std::make_unique<MarkdownRenderer>(); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

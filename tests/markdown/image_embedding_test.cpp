@@ -1,4 +1,5 @@
 #include "markdown/image_embedding.h"
+#include "markdown/markdown_limits.h"
 #include "markdown/markdown_renderer.h"
 #include "tests/markdown/markdown_test_helpers.h"
 
@@ -143,13 +144,22 @@ TEST_F(EmbedLocalImages, SvgPicturesAreRasterised)
     EXPECT_EQ(embed(QStringLiteral("![v](bad.svg)")), QStringLiteral("![v](bad.svg)"));
 }
 
-TEST_F(EmbedLocalImages, FifosAreNotRead)
+TEST_F(EmbedLocalImages, FifosAndHugePicturesAreNotRead)
 {
     const QString fifo = folder + QStringLiteral("/pipe.png");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_EQ(embed(QStringLiteral("![p](pipe.png) ![z](/dev/zero.png)")),
               QStringLiteral("![p](pipe.png) ![z](/dev/zero.png)"));
     EXPECT_TRUE(imageDataUri(QStringLiteral("/dev/zero"), folder).isEmpty());
+
+    // Sparse files: one just over the limit stays a path, for raster and SVG pictures alike.
+    for (const char* name : {"huge.png", "huge.svg"}) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(kMaxEmbeddedPictureBytes + 1));
+        const QString markdown = QStringLiteral("![h](%1)").arg(QLatin1String(name));
+        EXPECT_EQ(embed(markdown), markdown) << name;
+    }
 }
 
 TEST(LinkTargets, SplitUnwrapAndClassify)

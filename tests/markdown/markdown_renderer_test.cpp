@@ -263,6 +263,33 @@ TEST_F(MarkdownRendererView, SetHtmlShowsAnyText)
     EXPECT_EQ(imageWidths(*view.document()).size(), 1);
 }
 
+TEST_F(MarkdownRendererView, LongTextShowsItsHeadUnderANotice)
+{
+    // Paragraphs of 60 bytes each: 13107 fit in the 768 KiB allowance, 17476 make the file.
+    auto paragraph = [](int n) { return QStringLiteral("Paragraph %1 of ordinary prose, padded out.").arg(n, 5, 10, QLatin1Char('0')).leftJustified(58, QLatin1Char('.')) + QStringLiteral("\n\n"); };
+    QString text;
+    for (int n = 0; n < 17476; ++n)
+        text += paragraph(n);
+    ASSERT_EQ(text.size(), 17476 * 60);
+    const QString path = glimra_test::writeFile(folder + QStringLiteral("/long.md"), text.toUtf8());
+
+    QString markdown;
+    QString error;
+    ASSERT_TRUE(renderer.renderFile(path, view, &markdown, &error)) << qPrintable(error);
+    const QString shown = view.toPlainText();
+    EXPECT_TRUE(shown.trimmed().startsWith(
+        QStringLiteral("resource limit exceeded (markdownBytes): showing the first 0.7 MiB of 1.0 MiB")))
+        << qPrintable(shown.left(100));
+    EXPECT_TRUE(shown.contains(paragraph(13106).trimmed()));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Paragraph 13107")));
+    // What is copied is the whole text.
+    EXPECT_EQ(markdown, text);
+
+    // A text within the allowance has no notice.
+    ASSERT_TRUE(MarkdownRenderer::setHtml(text.left(13107 * 60), QUrl(), view, &error));
+    EXPECT_TRUE(view.toPlainText().startsWith(QStringLiteral("Paragraph 00000")));
+}
+
 TEST(MarkdownRendererRegistration, MarkdownSuffixesReachTheRenderer)
 {
     installGlimraRenderers();

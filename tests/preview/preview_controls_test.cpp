@@ -2,6 +2,7 @@
 
 #include "tests/preview/preview_test_support.h"
 
+#include "core/settings_store.h"
 #include "preview/preview_views.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ protected:
 
 TEST_F(PreviewControls, ButtonsFollowTheViewOnShow)
 {
+    openSettings().setValue(QStringLiteral("languageMode"), QStringLiteral("en_US"));
     const struct {
         const char* name;
         QByteArray bytes;
@@ -76,7 +78,7 @@ TEST_F(PreviewControls, ButtonsFollowTheViewOnShow)
         EXPECT_EQ(button("findButton")->isVisible(), c.find) << c.name;
         EXPECT_EQ(button("copyMarkdownButton")->isVisible(), c.markdown) << c.name;
         EXPECT_EQ(button("markdownToggleButton")->isVisible(), c.markdown) << c.name;
-        // The upload action is not part of the widget yet; its button stays hidden.
+        // Upload is offered only with a Chinese interface language.
         EXPECT_FALSE(button("uploadOtlButton")->isVisible()) << c.name;
         EXPECT_FALSE(P::outlineButton(*w)->isVisible()) << c.name;
     }

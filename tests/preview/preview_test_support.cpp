@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/renderer_registry.h"
 #include "core/settings_store.h"
+#include "markdown/markdown_renderer.h"
 #include "platform/program_files.h"
 #include "preview/floating_scroll_bar.h"
 #include "preview/preview_views.h"
@@ -121,6 +122,8 @@ public:
     using IRenderer::renderFile;
     bool renderFile(const QString& path, QTextBrowser& view, QString* markdownOut, QString* error) override
     {
+        if (name_ == QLatin1String("Markdown") && stubs().realMarkdown)
+            return MarkdownRenderer().renderFile(path, view, markdownOut, error);
         if (markdownOut)
             markdownOut->clear();
         if (!recordCall(name_, "text", path, error))

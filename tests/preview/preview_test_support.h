@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/renderer.h"
+#include "preview/markdown_upload_action.h"
 #include "preview/office_preview_operations.h"
 #include "preview/preview_widget.h"
 
@@ -38,6 +39,7 @@ struct StubState {
     QString errorText = QStringLiteral("stub failure");
     std::function<void()> duringRender; // runs inside every stub render
     bool realPdf = false;              // the PDF step forwards to the real PDF renderer
+    bool realMarkdown = false;         // the Markdown step forwards to the real Markdown renderer
     int stubPages = 0;                 // page images a page-view stub delivers per render
 };
 StubState& stubs();
@@ -109,7 +111,9 @@ struct PreviewWidgetProbe {
     static bool rasterTimerActive(const PreviewWidget& w);
     static bool pdfZoomTimerActive(const PreviewWidget& w);
     static void setMarkdownState(PreviewWidget& w, const QString& markdown, const QString& baseDir, bool pending);
-    static void setUploadInProgress(PreviewWidget& w, bool busy) { w.otlUploadInProgress = busy; }
+    static void setUploadInProgress(PreviewWidget& w, bool busy) { w.otlUpload->setInProgress(busy); }
+    static bool uploadInProgress(const PreviewWidget& w) { return w.otlUpload->inProgress(); }
+    static int uploadSerial(const PreviewWidget& w) { return w.otlUpload->serial(); }
     static void updateToolbar(PreviewWidget& w) { w.updateToolbarState(); }
     static void showMessage(PreviewWidget& w, const QString& title, const QString& text) { w.showMessage(title, text); }
     static void showPopup(PreviewWidget& w, const QString& text, const QString& link, bool brand)

@@ -141,6 +141,29 @@ TEST_F(PreviewText, CopyMarkdownPutsTheMarkdownOnTheClipboard)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
+TEST_F(PreviewText, LongMarkdownShowsItsHeadButCopiesAndShowsSourceWhole)
+{
+    stubs().realMarkdown = true;
+    QByteArray text;
+    for (int n = 0; text.size() < 1024 * 1024; ++n)
+        text += "Paragraph " + QByteArray::number(n) + " of ordinary prose that wraps over a line or so.\n\n";
+    text += "The last paragraph.\n";
+    const QString path = fixture(QStringLiteral("long.md"), text);
+    PreviewWidget w;
+    w.resize(600, 400);
+    w.show();
+    w.setRequestDelay(0);
+
+    ASSERT_TRUE(showFile(w, path, nullptr, 20000));
+    const QString shown = P::textBrowser(w)->toPlainText();
+    EXPECT_TRUE(shown.trimmed().startsWith(QStringLiteral("resource limit exceeded (markdownBytes): showing the first ")))
+        << qPrintable(shown.left(100));
+    EXPECT_FALSE(shown.contains(QStringLiteral("The last paragraph.")));
+    EXPECT_EQ(w.copyMarkdownForTesting(), QString::fromUtf8(text));
+    w.setMarkdownMode(1);
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(P::sourceEdit(w))->toPlainText(), QString::fromUtf8(text));
+}
+
 TEST_F(PreviewText, ContextMenuOffersCopyMarkdownOnlyWithMarkdown)
 {
     PreviewWidget w;

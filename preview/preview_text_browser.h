@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTextBrowser>
+
+// The preview widget's text view. Pages come from files the user merely
+// selected, so the view itself loads only what a page may show: pictures and
+// style sheets from regular local files of bounded size, read through
+// SharedFileReader. It never opens a FIFO, a device or a huge file, never
+// fetches anything from the network or a resource scheme, and never loads a
+// link target into itself. data: URIs are decoded by Qt's document.
+class PreviewTextBrowser : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    // A local resource larger than this is not loaded (a picture of that
+    // size would not be shown usefully anyway).
+    static constexpr qint64 kMaxResourceBytes = qint64(64) * 1024 * 1024;
+
+    explicit PreviewTextBrowser(QWidget* parent = nullptr);
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+    // Qt's own navigation (history, activated links) comes through here and
+    // is ignored; links are the preview widget's business. A source set
+    // with a type loads nothing either, as loadResource refuses pages.
+    using QTextBrowser::setSource;
+    void setSource(const QUrl& name) override;
+};

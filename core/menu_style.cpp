@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -53,4 +54,18 @@ void applyMenuStyle(QMenu* menu)
                             .arg(QLatin1String(c.background), QLatin1String(c.text), QLatin1String(c.border),
                                  QLatin1String(c.selected), QLatin1String(c.pressed), QLatin1String(c.disabled),
                                  QLatin1String(c.separator)));
+}
+
+int execContextMenu(QMenu* menu, const QPoint& globalPos)
+{
+    if (!menu)
+        return -1;
+    const QPointer<QMenu> guard(menu);
+    applyMenuStyle(menu);
+    QAction* chosen = menu->exec(globalPos);
+    if (!guard)
+        return -1;
+    const int index = chosen ? menu->actions().indexOf(chosen) : -1;
+    delete menu;
+    return index;
 }

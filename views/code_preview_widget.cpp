@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QWheelEvent>
@@ -285,15 +284,7 @@ void CodePreviewWidget::applyTheme()
 
 void CodePreviewWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    QPointer<CodePreviewWidget> self(this);
-    QPointer<QMenu> menu = createStandardContextMenu(event->pos());
-    if (!menu)
-        return;
-    applyMenuStyle(menu);
-    menu->exec(event->globalPos());
-    if (!self)
-        return; // the menu went with the view
-    delete menu.data();
+    execContextMenu(createStandardContextMenu(event->pos()), event->globalPos());
 }
 
 void CodePreviewWidget::setNotice(const QString& text)

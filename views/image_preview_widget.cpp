@@ -402,23 +402,14 @@ void ImagePreviewWidget::resizeEvent(QResizeEvent* event)
 
 void ImagePreviewWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Heap menu under guards: the view may be destroyed while the menu runs.
-    QPointer<ImagePreviewWidget> self(this);
-    QPointer<QMenu> menu = new QMenu(this);
-    QAction* copyAction = menu->addAction(tr("Copy Image"));
-    QAction* saveAction = menu->addAction(tr("Save Image As..."));
-    copyAction->setEnabled(hasImage());
-    saveAction->setEnabled(hasImage());
-    applyMenuStyle(menu);
-    QAction* chosen = menu->exec(event->globalPos());
-    if (!self)
-        return;
-    const bool copy = chosen && chosen == copyAction;
-    const bool save = chosen && chosen == saveAction;
-    delete menu.data();
-    if (copy)
+    enum Choice { Copy, Save };
+    auto* menu = new QMenu(this);
+    menu->addAction(tr("Copy Image"))->setEnabled(hasImage());
+    menu->addAction(tr("Save Image As..."))->setEnabled(hasImage());
+    const int chosen = execContextMenu(menu, event->globalPos());
+    if (chosen == Copy)
         copyImage();
-    else if (save)
+    else if (chosen == Save)
         saveImageAs();
 }
 

@@ -412,15 +412,11 @@ void PdfPreviewWidget::updateHoverCursor(const QPointF& scenePoint)
 
 void PdfPreviewWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Guarded: the view may be deleted while the menu runs its own loop.
-    QPointer<QMenu> menu = new QMenu(this);
-    applyMenuStyle(menu);
+    auto* menu = new QMenu(this);
     QAction* copy = menu->addAction(tr("Copy Selected Text"));
     copy->setEnabled(!selectedText().isEmpty());
     connect(copy, &QAction::triggered, this, [this] { copySelectedText(); });
-    menu->exec(event->globalPos());
-    if (menu)
-        delete menu;
+    execContextMenu(menu, event->globalPos());
 }
 
 // ---- Password ----

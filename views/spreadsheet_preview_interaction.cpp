@@ -13,7 +13,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QWheelEvent>
@@ -377,18 +376,9 @@ void SpreadsheetPreviewWidget::keyPressEvent(QKeyEvent* event)
 
 void SpreadsheetPreviewWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Heap menu under guards: the view may be destroyed while the menu runs.
-    QPointer<SpreadsheetPreviewWidget> self(this);
-    QPointer<QMenu> menu = new QMenu(this);
-    QAction* copyAction =
-        menu->addAction(QCoreApplication::translate("SpreadsheetPreviewWidget", "Copy Selection"));
-    copyAction->setEnabled(!selectedText().isEmpty());
-    applyMenuStyle(menu);
-    QAction* chosen = menu->exec(event->globalPos());
-    if (!self)
-        return;
-    const bool copy = chosen && chosen == copyAction;
-    delete menu.data();
-    if (copy)
+    auto* menu = new QMenu(this);
+    menu->addAction(QCoreApplication::translate("SpreadsheetPreviewWidget", "Copy Selection"))
+        ->setEnabled(!selectedText().isEmpty());
+    if (execContextMenu(menu, event->globalPos()) == 0)
         copySelection();
 }

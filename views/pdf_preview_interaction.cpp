@@ -116,11 +116,7 @@ void PdfPreviewWidget::setOutline(const std::vector<OutlineEntry>& entries, cons
         emit outlineChanged();
         return;
     }
-    if (bookmarksVisible) {
-        bookmarksVisible = false;
-        updateBookmarksPanel();
-        emit outlineChanged();
-    }
+    closeBookmarks();
     emit outlineChanged();
 }
 

@@ -387,9 +387,7 @@ bool PdfPreviewWidget::selectWordForTesting(int page, double fx, double fy)
 
 int PdfPreviewWidget::setFindQuery(const QString& query)
 {
-    findResults.clear();
-    currentMatch = -1;
-    clearSelection();
+    clearFind();
     if (query.trimmed().isEmpty())
         return 0;
     for (int p = 0; p < static_cast<int>(pageTexts.size()); ++p) {

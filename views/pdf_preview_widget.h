@@ -189,6 +189,12 @@ private:
     void keepRastersWithinBudget();
     void dropPageRaster(int index);
     void relayoutPages();
+    // Forgets the pages with their text, links, selection, find results and zoom.
+    void clearPages();
+    void growPageLayers(size_t pages);
+    void scrollToPendingPage();
+    Qt::TransformationMode pageTransformation() const;
+    void applyPageTransformation();
     void removePlaceholder();
     void layoutPlaceholder();
     void publishFocusPage();

@@ -212,7 +212,7 @@ void ImagePreviewWidget::applyZoom()
         const double available = std::max(1.0, double(viewport()->width() - 4));
         scale = std::min(1.0, available / std::max(1.0, bounds.width()));
     }
-    scale = std::max(kMinScale, std::min(kMaxScale, scale));
+    scale = clampScale(scale);
     const double previous = appliedScale;
     QGraphicsView::scale(scale, scale);
     appliedScale = scale;
@@ -348,16 +348,14 @@ void ImagePreviewWidget::keyPressEvent(QKeyEvent* event)
         const int key = event->key();
         bool handled = true;
         if (key == Qt::Key_Plus || key == Qt::Key_Equal)
-            customScale = clampScale(appliedScale * kZoomStep);
+            zoomIn();
         else if (key == Qt::Key_Minus || key == Qt::Key_Underscore)
-            customScale = clampScale(appliedScale / kZoomStep);
+            zoomOut();
         else if (key == Qt::Key_0)
-            customScale = 1.0;
+            zoomToActualSize();
         else
             handled = false;
         if (handled) {
-            currentZoomMode = Custom;
-            reapplyZoom();
             event->accept();
             return;
         }

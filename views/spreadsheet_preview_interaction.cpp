@@ -111,42 +111,31 @@ void SpreadsheetPreviewWidget::updateFrozenPanes()
         }
     };
 
-    if (frozenRows > 0 && frozenColumns > 0) {
-        frozenCorner->setFont(font());
-        shapeColumns(frozenCorner, true);
-        shapeRows(frozenCorner, true);
-        frozenCorner->setGeometry(vp.x(), vp.y(), std::min(w, vp.width()), std::min(h, vp.height()));
-        frozenCorner->horizontalScrollBar()->setValue(0);
-        frozenCorner->verticalScrollBar()->setValue(0);
-        frozenCorner->show();
-        frozenCorner->raise();
-    } else {
-        frozenCorner->hide();
-    }
-    if (frozenRows > 0) {
-        frozenTop->setFont(font());
-        shapeColumns(frozenTop, false);
-        shapeRows(frozenTop, true);
-        frozenTop->setGeometry(vp.x() + w, vp.y(), std::max(vp.width() - w, 0), std::min(h, vp.height()));
-        frozenTop->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-        frozenTop->verticalScrollBar()->setValue(0);
-        frozenTop->show();
-        frozenTop->raise();
-    } else {
-        frozenTop->hide();
-    }
-    if (frozenColumns > 0) {
-        frozenLeft->setFont(font());
-        shapeColumns(frozenLeft, true);
-        shapeRows(frozenLeft, false);
-        frozenLeft->setGeometry(vp.x(), vp.y() + h, std::min(w, vp.width()), std::max(vp.height() - h, 0));
-        frozenLeft->horizontalScrollBar()->setValue(0);
-        frozenLeft->verticalScrollBar()->setValue(verticalScrollBar()->value());
-        frozenLeft->show();
-        frozenLeft->raise();
-    } else {
-        frozenLeft->hide();
-    }
+    // A pane that shows only frozen columns (rows) stays put that way; one that
+    // shows the others scrolls with the main view.
+    const auto place = [&](QTableView* pane, bool shown, bool frozenColumnsOnly, bool frozenRowsOnly,
+                           const QRect& geometry) {
+        if (!shown) {
+            pane->hide();
+            return;
+        }
+        pane->setFont(font());
+        shapeColumns(pane, frozenColumnsOnly);
+        shapeRows(pane, frozenRowsOnly);
+        pane->setGeometry(geometry);
+        pane->horizontalScrollBar()->setValue(frozenColumnsOnly ? 0 : horizontalScrollBar()->value());
+        pane->verticalScrollBar()->setValue(frozenRowsOnly ? 0 : verticalScrollBar()->value());
+        pane->show();
+        pane->raise();
+    };
+    const int frozenWidth = std::min(w, vp.width());
+    const int frozenHeight = std::min(h, vp.height());
+    place(frozenCorner, frozenRows > 0 && frozenColumns > 0, true, true,
+          QRect(vp.x(), vp.y(), frozenWidth, frozenHeight));
+    place(frozenTop, frozenRows > 0, false, true,
+          QRect(vp.x() + w, vp.y(), std::max(vp.width() - w, 0), frozenHeight));
+    place(frozenLeft, frozenColumns > 0, true, false,
+          QRect(vp.x(), vp.y() + h, frozenWidth, std::max(vp.height() - h, 0)));
     sheetTabs->raise();
 }
 

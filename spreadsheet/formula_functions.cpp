@@ -70,31 +70,12 @@ Value functionCount(const Node& call, EvaluationContext& context)
 Value functionCountA(const Node& call, EvaluationContext& context)
 {
     double count = 0;
-    for (int i = 0; i < argumentCount(call); ++i) {
-        const Value value = argument(call, i, context);
-        if (value.isError())
-            return value;
-        if (value.type != Value::Range) {
-            if (value.type != Value::Empty)
-                ++count;
-            continue;
-        }
-        Value error;
-        const bool completed = walkRange(context, value, [&](const Value& cell, int, int) {
-            if (cell.isError()) {
-                error = cell;
-                return false;
-            }
-            if (cell.type != Value::Empty)
-                ++count;
-            return true;
-        });
-        if (!completed)
-            return valueError();
-        if (error.isError())
-            return error;
-    }
-    return Value::makeNumber(count);
+    const Value failure = visitArgumentValues(call, context, [&count](const Value& value, bool) {
+        if (value.type != Value::Empty)
+            ++count;
+        return true;
+    });
+    return failure.isError() ? failure : Value::makeNumber(count);
 }
 
 // ---- Numbers ---------------------------------------------------------------
@@ -222,30 +203,14 @@ Value andOr(const Node& call, EvaluationContext& context, bool isAnd)
         any = true;
         accumulator = isAnd ? (accumulator && b) : (accumulator || b);
     };
-    for (int i = 0; i < n; ++i) {
-        const Value value = argument(call, i, context);
-        if (value.isError())
-            return value;
-        if (value.type != Value::Range) {
+    const Value failure = visitArgumentValues(call, context, [&take](const Value& value, bool inRange) {
+        // Inside a range only numbers and Booleans take part.
+        if (!inRange || value.type == Value::Number || value.type == Value::Boolean)
             take(value);
-            continue;
-        }
-        Value error;
-        const bool completed = walkRange(context, value, [&](const Value& cell, int, int) {
-            if (cell.isError()) {
-                error = cell;
-                return false;
-            }
-            // Inside a range only numbers and Booleans take part.
-            if (cell.type == Value::Number || cell.type == Value::Boolean)
-                take(cell);
-            return true;
-        });
-        if (!completed)
-            return valueError();
-        if (error.isError())
-            return error;
-    }
+        return true;
+    });
+    if (failure.isError())
+        return failure;
     return any ? Value::makeBoolean(accumulator) : valueError();
 }
 
@@ -384,32 +349,15 @@ int truncateToInt(double value)
 bool collectNumbers(const Node& call, EvaluationContext& context, bool countMode, std::vector<double>* numbers,
                     Value* error)
 {
-    for (int i = 0; i < argumentCount(call); ++i) {
-        const Value value = argument(call, i, context);
-        switch (value.type) {
-        case Value::Error:
-            *error = value;
-            return false;
-        case Value::Range: {
-            bool failed = false;
-            const bool completed = walkRange(context, value, [&](const Value& cell, int, int) {
-                if (cell.isError()) {
-                    *error = cell;
-                    failed = true;
-                    return false;
-                }
-                if (cell.type == Value::Number)
-                    numbers->push_back(cell.number);
-                return true;
-            });
-            if (!completed) {
-                *error = valueError();
-                return false;
-            }
-            if (failed)
-                return false;
-            break;
+    bool unreadableText = false;
+    const Value failure = visitArgumentValues(call, context, [&](const Value& value, bool inRange) {
+        // Inside a range only numbers count.
+        if (inRange) {
+            if (value.type == Value::Number)
+                numbers->push_back(value.number);
+            return true;
         }
+        switch (value.type) {
         case Value::Number:
             numbers->push_back(value.number);
             break;
@@ -424,7 +372,7 @@ bool collectNumbers(const Node& call, EvaluationContext& context, bool countMode
             if (readNumberText(value.text, &number)) {
                 numbers->push_back(number);
             } else if (!countMode) {
-                *error = valueError();
+                unreadableText = true;
                 return false;
             }
             break;
@@ -432,6 +380,11 @@ bool collectNumbers(const Node& call, EvaluationContext& context, bool countMode
         default:
             break;
         }
+        return true;
+    });
+    if (failure.isError() || unreadableText) {
+        *error = unreadableText ? valueError() : failure;
+        return false;
     }
     return true;
 }

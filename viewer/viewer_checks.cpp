@@ -29,13 +29,6 @@ QString flag(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-void makeParentFolder(const QString& path)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!folder.isEmpty())
-        QDir().mkpath(folder);
-}
-
 // The Markdown and active-text checks differ only in the operation and their names.
 void textCopyCheck(const QString& copied, const char* tag, const char* kind, const QString& copiedTextOutput)
 {
@@ -53,6 +46,13 @@ void textCopyCheck(const QString& copied, const char* tag, const char* kind, con
 }
 
 } // namespace
+
+void makeParentFolder(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+}
 
 void emitReportLine(const QString& line)
 {

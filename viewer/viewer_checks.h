@@ -8,6 +8,10 @@ class PreviewWidget;
 // logs one line, emits one report line on the info message stream and never
 // changes the viewer's exit code.
 
+// Makes the missing folders above a file about to be written; failures show
+// when the file itself cannot be opened.
+void makeParentFolder(const QString& path);
+
 // Writes UTF-8 text (no byte-order mark), replacing the file; missing folders
 // are made first. An empty path or a file that cannot be written is skipped.
 void writeTextOutput(const QString& path, const QString& text);

@@ -1,5 +1,7 @@
 #include "core/menu_style.h"
 
+#include "core/appearance.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
@@ -43,7 +45,7 @@ void applyMenuStyle(QMenu* menu)
         return;
     const QWidget* owner = menu->parentWidget();
     const QPalette palette = owner ? owner->palette() : QGuiApplication::palette();
-    const MenuColours& c = palette.color(QPalette::Base).lightness() >= 128 ? kLightMenu : kDarkMenu;
+    const MenuColours& c = isLightPalette(palette) ? kLightMenu : kDarkMenu;
 
     menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     menu->setAttribute(Qt::WA_NoSystemBackground);

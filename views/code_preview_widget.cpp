@@ -1,5 +1,6 @@
 #include "views/code_preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/convert_error.h"
 #include "core/log.h"
 #include "core/menu_style.h"
@@ -168,7 +169,7 @@ void CodePreviewWidget::resizeEvent(QResizeEvent* event)
 
 void CodePreviewWidget::paintLineNumbers(QPaintEvent* event)
 {
-    const bool light = palette().color(QPalette::Base).lightness() >= 128;
+    const bool light = isLightPalette(palette());
     const QColor background = light ? QColor(246, 248, 250) : QColor(26, 26, 26);
     const QColor number = light ? QColor(87, 96, 106) : QColor(142, 145, 150);
     const QColor current = light ? QColor(36, 41, 47) : QColor(189, 193, 198);
@@ -250,7 +251,7 @@ void CodePreviewWidget::applyTheme()
     const QPalette pal = palette();
     const QString baseColour = pal.color(QPalette::Base).name();
     const QString textColour = pal.color(QPalette::Text).name();
-    const bool light = pal.color(QPalette::Base).lightness() >= 128;
+    const bool light = isLightPalette(pal);
     const QString track = light ? QStringLiteral("#f1f3f4") : QStringLiteral("#1a1a1a");
     const QString handle = light ? QStringLiteral("#c5c9ce") : QStringLiteral("#5f6368");
     const QString hover = light ? QStringLiteral("#aeb4ba") : QStringLiteral("#7a7f85");

@@ -1,6 +1,7 @@
 // Links, the bookmarks panel, mouse input, the context menu and the password prompt.
 #include "views/pdf_preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/log.h"
 #include "core/menu_style.h"
 #include "core/navigation_tree.h"
@@ -256,7 +257,7 @@ void PdfPreviewWidget::applyBookmarksTheme()
         return;
     const NavigationTreeColors colors = navigationTreeColors(palette());
     applyNavigationTreeStyle(outlineTree, palette());
-    closeButton->setIcon(svgIcon(QStringLiteral("close"), palette().color(QPalette::Base).lightness() < 128));
+    closeButton->setIcon(svgIcon(QStringLiteral("close"), !isLightPalette(palette())));
     bookmarksPanel->setStyleSheet(
         QStringLiteral("QWidget#pdfBookmarksPanel { background: %1; }QWidget#pdfBookmarksHeader { border-bottom: 1px solid %2; }"
                        "QLabel { color: %3; font-weight: 600; }QToolButton { padding: 0; border: 0; border-radius: 5px; background: transparent; }"

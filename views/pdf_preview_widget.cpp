@@ -1,6 +1,7 @@
 // Page model, delivery, render tokens, zoom, theme and scrolling of the page view.
 #include "views/pdf_preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/log.h"
 #include "views/pdf_page_extraction.h"
 #include "views/pdfium_runtime.h"
@@ -726,7 +727,7 @@ void PdfPreviewWidget::scrollToPendingPage()
 
 void PdfPreviewWidget::applyTheme()
 {
-    const bool light = palette().color(QPalette::Base).lightness() >= 128;
+    const bool light = isLightPalette(palette());
     const QColor desk = light ? QColor(QStringLiteral("#c9ccd1")) : palette().color(QPalette::Base);
     const QString track = light ? QStringLiteral("#f1f3f4") : QStringLiteral("#1a1a1a");
     const QString handle = light ? QStringLiteral("#c5c9ce") : QStringLiteral("#5f6368");

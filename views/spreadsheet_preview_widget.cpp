@@ -1,5 +1,6 @@
 #include "views/spreadsheet_preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/log.h"
 #include "views/spreadsheet_table_model.h"
 
@@ -331,7 +332,7 @@ void SpreadsheetPreviewWidget::resizeEvent(QResizeEvent* event)
 
 void SpreadsheetPreviewWidget::applyTheme()
 {
-    dark = QApplication::palette().color(QPalette::Base).lightness() < 128;
+    dark = !isLightPalette(QApplication::palette());
     const ThemeColours& c = dark ? kDarkTheme : kLightTheme;
     tableBackground = QColor(QLatin1String(c.background));
     tableText = QColor(QLatin1String(c.text));

@@ -6,6 +6,7 @@
 #include "core/menu_style.h"
 #include "views/code_syntax_highlighter.h"
 #include "views/preview_file_io.h"
+#include "views/zoom_input.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -225,16 +226,8 @@ void CodePreviewWidget::applyZoom()
 
 void CodePreviewWidget::wheelEvent(QWheelEvent* event)
 {
-    if (!event || !(event->modifiers() & Qt::ControlModifier)) {
+    if (!event || !zoom_input::zoomByWheel(event, *this))
         QPlainTextEdit::wheelEvent(event);
-        return;
-    }
-    const int delta = event->angleDelta().y();
-    if (delta > 0)
-        zoomIn();
-    else if (delta < 0)
-        zoomOut();
-    event->accept();
 }
 
 void CodePreviewWidget::applyTheme()

@@ -2,8 +2,9 @@
 
 #include "core/log.h"
 #include "core/menu_style.h"
-#include "views/preview_dialog.h"
 #include "core/shared_file_reader.h"
+#include "views/preview_dialog.h"
+#include "views/zoom_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -344,23 +345,8 @@ void ImagePreviewWidget::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (event->modifiers() & Qt::ControlModifier) {
-        const int key = event->key();
-        bool handled = true;
-        if (key == Qt::Key_Plus || key == Qt::Key_Equal)
-            zoomIn();
-        else if (key == Qt::Key_Minus || key == Qt::Key_Underscore)
-            zoomOut();
-        else if (key == Qt::Key_0)
-            zoomToActualSize();
-        else
-            handled = false;
-        if (handled) {
-            event->accept();
-            return;
-        }
-    }
-    QGraphicsView::keyPressEvent(event);
+    if (!zoom_input::zoomByKey(event, *this))
+        QGraphicsView::keyPressEvent(event);
 }
 
 void ImagePreviewWidget::mousePressEvent(QMouseEvent* event)

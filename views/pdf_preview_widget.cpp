@@ -4,6 +4,7 @@
 #include "core/appearance.h"
 #include "core/log.h"
 #include "views/pdf_page_extraction.h"
+#include "views/zoom_input.h"
 #include "views/pdfium_runtime.h"
 
 #include <QApplication>
@@ -761,16 +762,8 @@ void PdfPreviewWidget::resizeEvent(QResizeEvent* event)
 
 void PdfPreviewWidget::wheelEvent(QWheelEvent* event)
 {
-    if (event->modifiers() & Qt::ControlModifier) {
-        const int delta = event->angleDelta().y();
-        if (delta > 0)
-            zoomIn();
-        else if (delta < 0)
-            zoomOut();
-        event->accept();
-        return;
-    }
-    QGraphicsView::wheelEvent(event);
+    if (!zoom_input::zoomByWheel(event, *this))
+        QGraphicsView::wheelEvent(event);
 }
 
 void PdfPreviewWidget::keyPressEvent(QKeyEvent* event)
@@ -780,25 +773,6 @@ void PdfPreviewWidget::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (event->modifiers() & Qt::ControlModifier) {
-        switch (event->key()) {
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            zoomIn();
-            event->accept();
-            return;
-        case Qt::Key_Minus:
-        case Qt::Key_Underscore:
-            zoomOut();
-            event->accept();
-            return;
-        case Qt::Key_0:
-            zoomToActualSize();
-            event->accept();
-            return;
-        default:
-            break;
-        }
-    }
-    QGraphicsView::keyPressEvent(event);
+    if (!zoom_input::zoomByKey(event, *this))
+        QGraphicsView::keyPressEvent(event);
 }

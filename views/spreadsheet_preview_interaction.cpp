@@ -4,6 +4,7 @@
 
 #include "core/menu_style.h"
 #include "views/spreadsheet_table_model.h"
+#include "views/zoom_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -195,16 +196,8 @@ void SpreadsheetPreviewWidget::applyZoom()
 
 void SpreadsheetPreviewWidget::wheelEvent(QWheelEvent* event)
 {
-    if (!(event->modifiers() & Qt::ControlModifier)) {
+    if (!zoom_input::zoomByWheel(event, *this))
         QTableView::wheelEvent(event);
-        return;
-    }
-    const int delta = event->angleDelta().y();
-    if (delta > 0)
-        zoomIn();
-    else if (delta < 0)
-        zoomOut();
-    event->accept();
 }
 
 int SpreadsheetPreviewWidget::setFindQuery(const QString& query)

@@ -10,7 +10,7 @@
 
 using namespace number_format_detail;
 
-SectionPiece number_format_detail::readSectionPiece(const QString& section, int position)
+SectionPiece number_format_detail::readMarkedPiece(const QString& section, int position)
 {
     SectionPiece piece;
     const int length = section.size();
@@ -248,6 +248,15 @@ QString currencyText(const QString& content)
     return dash < 0 ? content.mid(1) : content.mid(1, dash - 1);
 }
 
+// Appends what a piece shows beside the digits: its text, or a currency tag's symbol.
+void appendShownText(QString* out, const SectionPiece& piece)
+{
+    if (piece.kind == SectionPiece::Text)
+        out->append(piece.text);
+    else if (piece.kind == SectionPiece::Tag && piece.text.startsWith(QLatin1Char('$')))
+        out->append(currencyText(piece.text.toString()));
+}
+
 NumberPattern parseNumberPattern(const QString& section)
 {
     NumberPattern p;
@@ -262,10 +271,7 @@ NumberPattern parseNumberPattern(const QString& section)
         if (piece.kind == SectionPiece::Unclosed)
             break;
         if (piece.kind != SectionPiece::Other) {
-            if (piece.kind == SectionPiece::Text)
-                target->append(piece.text);
-            else if (piece.kind == SectionPiece::Tag && piece.text.startsWith(QLatin1Char('$')))
-                target->append(currencyText(piece.text.toString()));
+            appendShownText(target, piece);
             i = piece.next;
             continue;
         }
@@ -473,10 +479,9 @@ bool parseFractionPattern(const QString& section, FractionPattern* out)
         if (piece.kind == SectionPiece::Unclosed)
             break;
         if (piece.kind != SectionPiece::Other) {
-            if (piece.kind == SectionPiece::Text)
-                literal(piece.text.toString());
-            else if (piece.kind == SectionPiece::Tag && piece.text.startsWith(QLatin1Char('$')))
-                literal(currencyText(piece.text.toString()));
+            QString shown;
+            appendShownText(&shown, piece);
+            literal(shown);
             i = piece.next;
             continue;
         }

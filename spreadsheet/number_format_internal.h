@@ -52,7 +52,20 @@ struct SectionPiece {
     QStringRef text; // Text: what is shown; Tag: what stands between the brackets
     int next = 0;    // where the scan goes on after a piece
 };
-SectionPiece readSectionPiece(const QString& section, int position);
+
+// A piece that starts with a quote, bracket, backslash, '_' or '*'.
+SectionPiece readMarkedPiece(const QString& section, int position);
+
+// Inline for the plain characters: every character of a section passes through here.
+inline SectionPiece readSectionPiece(const QString& section, int position)
+{
+    const ushort u = section.at(position).unicode();
+    if (u == '"' || u == '[' || u == '\\' || u == '_' || u == '*')
+        return readMarkedPiece(section, position);
+    SectionPiece piece;
+    piece.next = position + 1;
+    return piece;
+}
 
 // A code is a date or time code when, outside quotes, brackets and escapes, it
 // holds "y" or "d", both "h" and "s", or "m" with "h" or "s".

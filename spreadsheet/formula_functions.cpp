@@ -289,25 +289,8 @@ Value argument(const Node& call, int index, EvaluationContext& context)
 
 double argumentNumber(const Node& call, int index, EvaluationContext& context, bool* ok)
 {
-    const Value value = argument(call, index, context);
     double number = 0;
-    bool good = true;
-    switch (value.type) {
-    case Value::Empty:
-        break;
-    case Value::Number:
-        number = value.number;
-        break;
-    case Value::Text:
-        good = readNumberText(value.text, &number);
-        break;
-    case Value::Boolean:
-        number = value.boolean ? 1 : 0;
-        break;
-    default:
-        good = false;
-        break;
-    }
+    const bool good = readNumber(argument(call, index, context), &number);
     if (ok)
         *ok = good;
     return good ? number : 0;
@@ -357,28 +340,12 @@ bool collectNumbers(const Node& call, EvaluationContext& context, bool countMode
                 numbers->push_back(value.number);
             return true;
         }
-        switch (value.type) {
-        case Value::Number:
-            numbers->push_back(value.number);
-            break;
-        case Value::Boolean:
-            numbers->push_back(value.boolean ? 1 : 0);
-            break;
-        case Value::Empty:
-            numbers->push_back(0);
-            break;
-        case Value::Text: {
-            double number = 0;
-            if (readNumberText(value.text, &number)) {
-                numbers->push_back(number);
-            } else if (!countMode) {
-                unreadableText = true;
-                return false;
-            }
-            break;
-        }
-        default:
-            break;
+        double number = 0;
+        if (readNumber(value, &number)) {
+            numbers->push_back(number);
+        } else if (value.type == Value::Text && !countMode) {
+            unreadableText = true;
+            return false;
         }
         return true;
     });

@@ -255,28 +255,6 @@ void SpreadsheetPreviewWidget::refreshFindHighlights()
     sheetModel->setFindHighlights(std::move(keys), current);
 }
 
-void SpreadsheetPreviewWidget::refreshFind()
-{
-    if (findQuery.trimmed().isEmpty())
-        return;
-    std::optional<FindMatch> remembered;
-    if (currentMatch >= 0 && currentMatch < int(findMatches.size()))
-        remembered = findMatches[size_t(currentMatch)];
-    rebuildFindMatches();
-    currentMatch = findMatches.empty() ? -1 : 0;
-    if (remembered) {
-        for (int i = 0; i < int(findMatches.size()); ++i) {
-            const FindMatch& m = findMatches[size_t(i)];
-            if (m.sheet == remembered->sheet && m.row == remembered->row && m.column == remembered->column) {
-                currentMatch = i;
-                break;
-            }
-        }
-    }
-    refreshFindHighlights();
-    emit findMatchesChanged(int(findMatches.size()));
-}
-
 void SpreadsheetPreviewWidget::showFindMatch(int index)
 {
     if (index < 0 || index >= int(findMatches.size()))

@@ -95,7 +95,6 @@ private:
     void syncVerticalScroll(int value);
     void rebuildFindMatches();
     void refreshFindHighlights();
-    void refreshFind();
     void styleCornerButton();
     void applyModelColours();
 

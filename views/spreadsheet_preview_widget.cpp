@@ -332,8 +332,7 @@ void SpreadsheetPreviewWidget::resizeEvent(QResizeEvent* event)
 
 void SpreadsheetPreviewWidget::applyTheme()
 {
-    dark = !isLightPalette(QApplication::palette());
-    const ThemeColours& c = dark ? kDarkTheme : kLightTheme;
+    const ThemeColours& c = isLightPalette(QApplication::palette()) ? kLightTheme : kDarkTheme;
     tableBackground = QColor(QLatin1String(c.background));
     tableText = QColor(QLatin1String(c.text));
     headerBackground = QColor(QLatin1String(c.header));

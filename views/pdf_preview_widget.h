@@ -203,6 +203,8 @@ private:
     void updateSceneRect();
 
     // Text layer (pdf_preview_text.cpp).
+    // The selectable character at a selected position; null for a stale position.
+    const TextChar* selectedCharAt(const TextPosition& pos) const;
     void updateSelectionOverlay();
     void removeSelectionOverlay();
     void updateDragSelection(const QPointF& pressScene, const QPointF& currentScene);

@@ -101,7 +101,8 @@ std::optional<PdfProbePoint> parsePagePoint(const QString& value)
     return PdfProbePoint {qMax(0, *page), qBound(0.0, *x, 1.0), qBound(0.0, *y, 1.0)};
 }
 
-// "<page>" and "<a>,<b>,<c>,<d>", the two parts of a rectangle or a one-page drag.
+// "<page>:<a>,<b>,<c>,<d>" split at the colon, as a rectangle or a one-page
+// drag gives it: the page (a negative one as 0) and the four numbers.
 struct PageQuad {
     int page = 0;
     std::vector<double> v;

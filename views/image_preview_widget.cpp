@@ -386,7 +386,7 @@ void ImagePreviewWidget::resizeEvent(QResizeEvent* event)
 
 void ImagePreviewWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    enum Choice { Copy, Save };
+    enum Choice { Copy, Save }; // the actions in the order they are added
     auto* menu = new QMenu(this);
     menu->addAction(tr("Copy Image"))->setEnabled(hasImage());
     menu->addAction(tr("Save Image As..."))->setEnabled(hasImage());

@@ -339,6 +339,6 @@ void SpreadsheetPreviewWidget::contextMenuEvent(QContextMenuEvent* event)
     auto* menu = new QMenu(this);
     menu->addAction(QCoreApplication::translate("SpreadsheetPreviewWidget", "Copy Selection"))
         ->setEnabled(!selectedText().isEmpty());
-    if (execContextMenu(menu, event->globalPos()) == 0)
+    if (execContextMenu(menu, event->globalPos()) == 0) // its one action
         copySelection();
 }

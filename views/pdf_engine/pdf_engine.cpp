@@ -337,14 +337,11 @@ Document* loadMemDocument(const QByteArray& bytes, const char* password)
         s.lastError = ErrUnknown;
         return nullptr;
     }
-    auto* holder = new (std::nothrow) Document;
-    if (!holder) {
-        s.lastError = ErrUnknown;
-        return nullptr;
-    }
-    holder->bytes = bytes;
-    const auto* data = reinterpret_cast<const unsigned char*>(holder->bytes.constData());
-    const size_t size = static_cast<size_t>(holder->bytes.size());
+    // A shared copy: the memory stream reads this very buffer, which the
+    // document keeps once it is open.
+    const QByteArray kept = bytes;
+    const auto* data = reinterpret_cast<const unsigned char*>(kept.constData());
+    const size_t size = static_cast<size_t>(kept.size());
     fz_stream* stm = nullptr;
     fz_document* doc = nullptr;
     fz_var(stm);
@@ -360,13 +357,8 @@ Document* loadMemDocument(const QByteArray& bytes, const char* password)
         doc = nullptr;
     }
     Document* opened = finishOpen(ctx, doc, password, false);
-    if (!opened) {
-        delete holder;
-        return nullptr;
-    }
-    // Keep the bytes with the document that reads them.
-    opened->bytes = holder->bytes;
-    delete holder;
+    if (opened)
+        opened->bytes = kept;
     return opened;
 }
 

@@ -186,32 +186,48 @@ QString& paperPath()
     return path;
 }
 
+// The generated paper, open in the engine under its lock for one benchmark.
+struct PaperDocument {
+    PaperDocument()
+        : bytes(readPaper())
+        , lock(pdfium_runtime::globalMutex())
+    {
+        pdfium_runtime::ensureLibrary();
+        doc = pdf_engine::loadMemDocument(bytes, nullptr);
+    }
+    ~PaperDocument() { pdf_engine::closeDocument(doc); }
+    PaperDocument(const PaperDocument&) = delete;
+    PaperDocument& operator=(const PaperDocument&) = delete;
+
+    static QByteArray readPaper()
+    {
+        QFile file(paperPath());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    const QByteArray bytes;
+    std::lock_guard<std::mutex> lock;
+    pdf_engine::Document* doc = nullptr;
+};
+
 void BM_RenderPage(benchmark::State& state)
 {
-    QFile file(paperPath());
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    std::lock_guard<std::mutex> lock(pdfium_runtime::globalMutex());
-    pdfium_runtime::ensureLibrary();
-    pdf_engine::Document* doc = pdf_engine::loadMemDocument(bytes, nullptr);
+    const PaperDocument paper;
+    pdf_engine::Document* doc = paper.doc;
     int index = 0;
     for (auto _ : state) {
         pdf_engine::Page* page = pdf_engine::loadPage(doc, index++ % 14);
         benchmark::DoNotOptimize(pdf_page::renderPageImage(page, 1276));
         pdf_engine::closePage(page);
     }
-    pdf_engine::closeDocument(doc);
 }
 BENCHMARK(BM_RenderPage)->Unit(benchmark::kMillisecond);
 
 void BM_ExtractTextChars(benchmark::State& state)
 {
-    QFile file(paperPath());
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    std::lock_guard<std::mutex> lock(pdfium_runtime::globalMutex());
-    pdfium_runtime::ensureLibrary();
-    pdf_engine::Document* doc = pdf_engine::loadMemDocument(bytes, nullptr);
+    const PaperDocument paper;
+    pdf_engine::Document* doc = paper.doc;
     int index = 0;
     size_t chars = 0;
     for (auto _ : state) {
@@ -222,19 +238,14 @@ void BM_ExtractTextChars(benchmark::State& state)
         pdf_engine::closePage(page);
     }
     state.counters["chars/page"] = static_cast<double>(chars) / std::max<int64_t>(1, state.iterations());
-    pdf_engine::closeDocument(doc);
 }
 BENCHMARK(BM_ExtractTextChars)->Unit(benchmark::kMillisecond);
 
 // What the load worker does per page: raster, then text and links from the same page.
 void BM_WorkerPage(benchmark::State& state)
 {
-    QFile file(paperPath());
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    std::lock_guard<std::mutex> lock(pdfium_runtime::globalMutex());
-    pdfium_runtime::ensureLibrary();
-    pdf_engine::Document* doc = pdf_engine::loadMemDocument(bytes, nullptr);
+    const PaperDocument paper;
+    pdf_engine::Document* doc = paper.doc;
     int index = 0;
     for (auto _ : state) {
         pdf_engine::Page* page = pdf_engine::loadPage(doc, index++ % 14);
@@ -243,7 +254,6 @@ void BM_WorkerPage(benchmark::State& state)
         benchmark::DoNotOptimize(pdf_page::extractLinks(doc, page, image.size()));
         pdf_engine::closePage(page);
     }
-    pdf_engine::closeDocument(doc);
 }
 BENCHMARK(BM_WorkerPage)->Unit(benchmark::kMillisecond);
 
@@ -252,12 +262,8 @@ BENCHMARK(BM_WorkerPage)->Unit(benchmark::kMillisecond);
 // within the budget) kept alive.
 void BM_RenderRetained(benchmark::State& state)
 {
-    QFile file(paperPath());
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    std::lock_guard<std::mutex> lock(pdfium_runtime::globalMutex());
-    pdfium_runtime::ensureLibrary();
-    pdf_engine::Document* doc = pdf_engine::loadMemDocument(bytes, nullptr);
+    const PaperDocument paper;
+    pdf_engine::Document* doc = paper.doc;
     for (auto _ : state) {
         std::vector<QImage> kept;
         for (int i = 0; i < 14 * 4; ++i) {
@@ -266,7 +272,6 @@ void BM_RenderRetained(benchmark::State& state)
             pdf_engine::closePage(page);
         }
     }
-    pdf_engine::closeDocument(doc);
 }
 BENCHMARK(BM_RenderRetained)->Unit(benchmark::kMillisecond);
 

@@ -13,15 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_files.h"
+
 #include <functional>
 
 namespace {
 
-QTemporaryDir& benchDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
+using bench_files::benchDir;
 
 QString writeOnce(const QString& name, const std::function<void(const QString&)>& make)
 {

@@ -5,6 +5,8 @@
 #include "views/code_preview_widget.h"
 #include "views/spreadsheet_preview_widget.h"
 
+#include "bench/bench_files.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -16,12 +18,6 @@
 
 namespace {
 
-QTemporaryDir& benchDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 double peakRssMiB()
 {
     struct rusage usage {};
@@ -32,17 +28,7 @@ double peakRssMiB()
 // A file of about `megabytes` made of `line` repeated, written once per process.
 QString generated(const QString& name, int megabytes, const QByteArray& line)
 {
-    const QString path = benchDir().filePath(name);
-    if (QFile::exists(path))
-        return path;
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    QByteArray block;
-    while (block.size() < 1024 * 1024)
-        block += line;
-    for (qint64 written = 0; written < qint64(megabytes) * 1024 * 1024; written += block.size())
-        file.write(block);
-    return path;
+    return bench_files::repeatedLineFile(name, qint64(megabytes) * 1024 * 1024, line);
 }
 
 QString csvFile()

@@ -163,6 +163,11 @@ QFont uiFont(double pointSize)
     return font;
 }
 
+bool isLightPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::Base).lightness() >= 128;
+}
+
 void applyConfiguredAppearance()
 {
     const ThemeMode mode = themeMode();

@@ -31,5 +31,9 @@ QFont uiFont(double pointSize);
 // empty keeps the default family.
 QString uiFontFamily(QLocale::Language systemLanguage, const QStringList& installedFamilies);
 
+// A light palette has a Base colour lighter than mid-grey; views choose their
+// light or dark colours by this one rule.
+bool isLightPalette(const QPalette& palette);
+
 // Installs the stored theme's palette and the stored UI font application-wide.
 void applyConfiguredAppearance();

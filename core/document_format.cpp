@@ -254,23 +254,22 @@ DocumentFormat detectDocumentFormatFromBytes(const QByteArray& bytes)
 FormatDetection detectDocumentFormat(const QString& path)
 {
     FormatDetection result;
-    QByteArray head;
     QString error;
-    if (!SharedFileReader::readHead(path, kHeadBytes, &head, &error)) {
+    const auto unreadable = [&] {
         result.format = documentFormatFromPathSuffix(path);
         result.error = ConvertError::io(error);
         return result;
-    }
+    };
+    QByteArray head;
+    if (!SharedFileReader::readHead(path, kHeadBytes, &head, &error))
+        return unreadable();
     const HeadVerdict verdict = classifyHead(head, &result.format);
     if (verdict == HeadVerdict::Decided)
         return result;
 
     QByteArray scan;
-    if (!SharedFileReader::readHead(path, kScanBytes, &scan, &error)) {
-        result.format = documentFormatFromPathSuffix(path);
-        result.error = ConvertError::io(error);
-        return result;
-    }
+    if (!SharedFileReader::readHead(path, kScanBytes, &scan, &error))
+        return unreadable();
     result.format = verdict == HeadVerdict::NeedsScanOle ? classifyCompoundFile(scan) : classifyPackage(scan);
     return result;
 }
@@ -280,7 +279,7 @@ DocumentFormat resolveDocumentFormat(const QString& path)
     const DocumentFormat detected = detectDocumentFormat(path).format;
     if (detected != DocumentFormat::Unknown)
         return detected;
-    return documentFormatFromSuffix(suffixOf(path));
+    return documentFormatFromPathSuffix(path);
 }
 
 DocumentFormat documentFormatFromSuffix(const QString& suffix)

@@ -46,6 +46,19 @@ std::vector<FormatCatalogEntry> makeBuiltinCatalog()
     };
 }
 
+// The strings of REG_MULTI_SZ data up to its first empty string; empty for another type.
+std::vector<std::wstring> multiStrings(const registry::Value& value)
+{
+    std::vector<std::wstring> strings;
+    if (value.type != registry::REG_MULTI_SZ || value.data.isEmpty())
+        return strings;
+    // decodeMultiString stops at the first empty string and copes with data
+    // that lacks its final terminators.
+    for (const QString& text : registry::decodeMultiString(value.data))
+        strings.push_back(text.toStdWString());
+    return strings;
+}
+
 std::wstring builtinDisplayName(const std::wstring& rendererName)
 {
     for (const FormatCatalogEntry& entry : builtinFormatCatalog()) {
@@ -78,7 +91,7 @@ std::vector<FormatCatalogEntry> loadCustomFormats()
         if (registry::enumValue(key, index, &value) != registry::kSuccess || value.type != registry::REG_MULTI_SZ)
             continue;
         const std::wstring rendererName = value.name.toStdWString();
-        std::vector<std::wstring> extensions = normalizeExtensions(readMultiStringValue(key, rendererName));
+        std::vector<std::wstring> extensions = normalizeExtensions(multiStrings(value));
         if (extensions.empty())
             continue;
         FormatCatalogEntry row;
@@ -142,14 +155,8 @@ std::vector<std::wstring> normalizeExtensions(const std::vector<std::wstring>& e
 
 std::vector<std::wstring> readMultiStringValue(const registry::Key& key, const std::wstring& valueName)
 {
-    std::vector<std::wstring> strings;
     registry::Value value;
-    if (registry::queryValue(key, QString::fromStdWString(valueName), &value) != registry::kSuccess
-        || value.type != registry::REG_MULTI_SZ || value.data.isEmpty())
-        return strings;
-    // decodeMultiString stops at the first empty string and copes with data
-    // that lacks its final terminators.
-    for (const QString& text : registry::decodeMultiString(value.data))
-        strings.push_back(text.toStdWString());
-    return strings;
+    if (registry::queryValue(key, QString::fromStdWString(valueName), &value) != registry::kSuccess)
+        return std::vector<std::wstring>();
+    return multiStrings(value);
 }

@@ -1,8 +1,11 @@
 #include "core/menu_style.h"
 
+#include "core/appearance.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -42,7 +45,7 @@ void applyMenuStyle(QMenu* menu)
         return;
     const QWidget* owner = menu->parentWidget();
     const QPalette palette = owner ? owner->palette() : QGuiApplication::palette();
-    const MenuColours& c = palette.color(QPalette::Base).lightness() >= 128 ? kLightMenu : kDarkMenu;
+    const MenuColours& c = isLightPalette(palette) ? kLightMenu : kDarkMenu;
 
     menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     menu->setAttribute(Qt::WA_NoSystemBackground);
@@ -53,4 +56,18 @@ void applyMenuStyle(QMenu* menu)
                             .arg(QLatin1String(c.background), QLatin1String(c.text), QLatin1String(c.border),
                                  QLatin1String(c.selected), QLatin1String(c.pressed), QLatin1String(c.disabled),
                                  QLatin1String(c.separator)));
+}
+
+int execContextMenu(QMenu* menu, const QPoint& globalPos)
+{
+    if (!menu)
+        return -1;
+    const QPointer<QMenu> guard(menu);
+    applyMenuStyle(menu);
+    QAction* chosen = menu->exec(globalPos);
+    if (!guard)
+        return -1;
+    const int index = chosen ? menu->actions().indexOf(chosen) : -1;
+    delete menu;
+    return index;
 }

@@ -1,5 +1,7 @@
 #include "core/navigation_tree.h"
 
+#include "core/appearance.h"
+
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
@@ -63,7 +65,7 @@ void paintRowBackground(QPainter* painter, int y, int height, int viewportWidth,
 
 NavigationTreeColors navigationTreeColors(const QPalette& palette)
 {
-    if (palette.color(QPalette::Base).lightness() >= 128) {
+    if (isLightPalette(palette)) {
         return {QColor(0xf6, 0xf8, 0xfc), QColor(0x25, 0x32, 0x45), QColor(0x58, 0x6a, 0x81),
                 QColor(0xd8, 0xe0, 0xec), QColor(0xea, 0xf0, 0xf8), QColor(0xde, 0xeb, 0xfd),
                 QColor(0x92, 0x63, 0x21), QColor(0xf3, 0xdf, 0xb8)};

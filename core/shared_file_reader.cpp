@@ -15,29 +15,6 @@
 
 namespace {
 
-struct Identity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t modifiedSec = 0;
-    std::int64_t modifiedNsec = 0;
-    std::int64_t changedSec = 0;
-    std::int64_t changedNsec = 0;
-};
-
-Identity identityOf(const struct stat& st)
-{
-    Identity id;
-    id.device = std::uint64_t(st.st_dev);
-    id.inode = std::uint64_t(st.st_ino);
-    id.size = std::int64_t(st.st_size);
-    id.modifiedSec = std::int64_t(st.st_mtim.tv_sec);
-    id.modifiedNsec = std::int64_t(st.st_mtim.tv_nsec);
-    id.changedSec = std::int64_t(st.st_ctim.tv_sec);
-    id.changedNsec = std::int64_t(st.st_ctim.tv_nsec);
-    return id;
-}
-
 QString fileNameOf(const QString& path)
 {
     return QFileInfo(path).fileName();
@@ -189,21 +166,14 @@ bool SharedFileReader::open(const QString& path, QString* error)
 #ifdef POSIX_FADV_RANDOM
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
 #endif
-    const Identity id = identityOf(st);
     fd_ = fd;
-    device_ = id.device;
-    inode_ = id.inode;
-    size_ = id.size;
-    modifiedSec_ = id.modifiedSec;
-    modifiedNsec_ = id.modifiedNsec;
-    changedSec_ = id.changedSec;
-    changedNsec_ = id.changedNsec;
+    identity_ = platform::FileIdentity::of(st);
     return true;
 }
 
 bool SharedFileReader::readAt(std::uint64_t offset, void* buffer, std::uint64_t length)
 {
-    const std::uint64_t recorded = std::uint64_t(std::max<std::int64_t>(size_, 0));
+    const std::uint64_t recorded = std::uint64_t(std::max<std::int64_t>(identity_.size, 0));
     if (offset > recorded || length > recorded - offset)
         return false;
     if (fd_ < 0)
@@ -236,21 +206,15 @@ bool SharedFileReader::isUnchanged() const
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
         return false;
-    const Identity now = identityOf(st);
-    return now.size == size_ && now.modifiedSec == modifiedSec_ && now.modifiedNsec == modifiedNsec_
-        && now.changedSec == changedSec_ && now.changedNsec == changedNsec_;
+    return platform::FileIdentity::of(st).sameVersion(identity_);
 }
 
 bool SharedFileReader::stillMatches(const QString& path) const
 {
-    if (inode_ == 0 || !isUnchanged())
+    if (!identity_.exists || !isUnchanged())
         return false;
     SharedFileReader other;
-    if (!other.open(path))
-        return false;
-    return other.device_ == device_ && other.inode_ == inode_ && other.size_ == size_
-        && other.modifiedSec_ == modifiedSec_ && other.modifiedNsec_ == modifiedNsec_
-        && other.changedSec_ == changedSec_ && other.changedNsec_ == changedNsec_;
+    return other.open(path) && other.identity_ == identity_;
 }
 
 bool SharedFileReader::readAll(const QString& path, QByteArray* out, QString* error)

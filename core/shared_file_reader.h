@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_identity.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -38,7 +40,7 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
     // Size recorded at open.
-    std::int64_t size() const { return size_; }
+    std::int64_t size() const { return identity_.size; }
 
     static bool readAll(const QString& path, QByteArray* out, QString* error = nullptr);
     static bool readHead(const QString& path, std::int64_t maxBytes, QByteArray* out, QString* error = nullptr);
@@ -50,11 +52,5 @@ private:
     void close();
 
     int fd_ = -1;
-    std::uint64_t device_ = 0;
-    std::uint64_t inode_ = 0;
-    std::int64_t size_ = 0;
-    std::int64_t modifiedSec_ = 0;
-    std::int64_t modifiedNsec_ = 0;
-    std::int64_t changedSec_ = 0;
-    std::int64_t changedNsec_ = 0;
+    platform::FileIdentity identity_; // recorded at open
 };

@@ -40,6 +40,35 @@ std::size_t zipReadCallback(SharedFileReader* file, std::uint64_t offset, void* 
     return file->readAt(offset, buffer, count) ? count : 0;
 }
 
+// Why the directory alone rules an entry out: a folder, encrypted, of an
+// unsupported method, empty or too large. False when it may be read.
+bool refusesEntry(const ZipEntryStat& st, const QString& name, ConvertError* error)
+{
+    using Kind = ConvertError::Kind;
+    if (st.encrypted) {
+        setError(error, entryError(Kind::encrypted, name));
+        return true;
+    }
+    if (st.method != ZIP_CM_STORE && st.method != ZIP_CM_DEFLATE) {
+        setError(error, entryError(Kind::unsupported, name, tr("compression method %1").arg(st.method)));
+        return true;
+    }
+    if (st.directory || st.uncompressedSize == 0) {
+        setError(error, entryError(Kind::missingPart, name));
+        return true;
+    }
+    if (st.uncompressedSize > ZipArchive::kMaxEntryBytes) {
+        setError(error, ConvertError::resourceLimitExceeded(
+                            QStringLiteral("maxEntryBytes"),
+                            tr("entry declares %1 bytes, more than the %2 bytes allowed")
+                                .arg(st.uncompressedSize)
+                                .arg(ZipArchive::kMaxEntryBytes),
+                            name));
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // The libzip archive and the state of the seekable source over the file reader.
@@ -107,6 +136,23 @@ struct ZipArchive::Handle {
         return -1;
     }
 
+    // Opens the archive read-only over the source that makeSource(error) creates;
+    // a source the archive did not take is freed again.
+    template <typename MakeSource>
+    bool openArchive(MakeSource makeSource)
+    {
+        zip_error_t openError;
+        zip_error_init(&openError);
+        zip_source_t* source = makeSource(&openError);
+        if (source) {
+            zip = zip_open_from_source(source, ZIP_RDONLY, &openError);
+            if (!zip)
+                zip_source_free(source);
+        }
+        zip_error_fini(&openError);
+        return zip != nullptr;
+    }
+
     // Index of the entry with this whole stored path (ASCII case ignored), or -1.
     zip_int64_t locate(const QString& name) const
     {
@@ -146,7 +192,6 @@ bool ZipArchive::openPackage(const QString& path, QString* error)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     handle_.reset();
-    open_ = false;
     inMemory_ = false;
     buffer_.clear();
     if (!file_.open(path, error))
@@ -155,19 +200,10 @@ bool ZipArchive::openPackage(const QString& path, QString* error)
     auto handle = std::make_unique<Handle>();
     handle->file = &file_;
     handle->size = std::uint64_t(file_.size());
-    zip_error_t openError;
-    zip_error_init(&openError);
-    zip_source_t* source = zip_source_function_create(&Handle::source, handle.get(), &openError);
-    if (source) {
-        handle->zip = zip_open_from_source(source, ZIP_RDONLY, &openError);
-        if (!handle->zip)
-            zip_source_free(source);
-    }
-    zip_error_fini(&openError);
-    if (!handle->zip)
+    Handle* state = handle.get();
+    if (!handle->openArchive([state](zip_error_t* e) { return zip_source_function_create(&Handle::source, state, e); }))
         return false;
     handle_ = std::move(handle);
-    open_ = true;
     return unchanged();
 }
 
@@ -176,7 +212,6 @@ bool ZipArchive::openBuffer(const QByteArray& bytes, QString* error)
     Q_UNUSED(error);
     std::lock_guard<std::mutex> lock(mutex_);
     handle_.reset();
-    open_ = false;
     inMemory_ = true;
     buffer_ = bytes;
     if (buffer_.isEmpty())
@@ -184,19 +219,12 @@ bool ZipArchive::openBuffer(const QByteArray& bytes, QString* error)
 
     auto handle = std::make_unique<Handle>();
     handle->size = std::uint64_t(buffer_.size());
-    zip_error_t openError;
-    zip_error_init(&openError);
-    zip_source_t* source = zip_source_buffer_create(buffer_.constData(), zip_uint64_t(buffer_.size()), 0, &openError);
-    if (source) {
-        handle->zip = zip_open_from_source(source, ZIP_RDONLY, &openError);
-        if (!handle->zip)
-            zip_source_free(source);
-    }
-    zip_error_fini(&openError);
-    if (!handle->zip)
+    const QByteArray& data = buffer_;
+    if (!handle->openArchive([&data](zip_error_t* e) {
+            return zip_source_buffer_create(data.constData(), zip_uint64_t(data.size()), 0, e);
+        }))
         return false;
     handle_ = std::move(handle);
-    open_ = true;
     return true;
 }
 
@@ -214,7 +242,7 @@ QByteArray ZipArchive::readEntry(const QString& name, ConvertError* error) const
 QByteArray ZipArchive::readEntryLocked(const QString& name, ConvertError* error) const
 {
     using Kind = ConvertError::Kind;
-    if (!open_ || !handle_) {
+    if (!handle_) {
         setError(error, entryError(Kind::missingPart, name));
         return QByteArray();
     }
@@ -224,27 +252,8 @@ QByteArray ZipArchive::readEntryLocked(const QString& name, ConvertError* error)
         setError(error, entryError(Kind::missingPart, name));
         return QByteArray();
     }
-    if (st.encrypted) {
-        setError(error, entryError(Kind::encrypted, name));
+    if (refusesEntry(st, name, error))
         return QByteArray();
-    }
-    if (st.method != ZIP_CM_STORE && st.method != ZIP_CM_DEFLATE) {
-        setError(error, entryError(Kind::unsupported, name, tr("compression method %1").arg(st.method)));
-        return QByteArray();
-    }
-    if (st.directory || st.uncompressedSize == 0) {
-        setError(error, entryError(Kind::missingPart, name));
-        return QByteArray();
-    }
-    if (st.uncompressedSize > kMaxEntryBytes) {
-        setError(error, ConvertError::resourceLimitExceeded(
-                            QStringLiteral("maxEntryBytes"),
-                            tr("entry declares %1 bytes, more than the %2 bytes allowed")
-                                .arg(st.uncompressedSize)
-                                .arg(kMaxEntryBytes),
-                            name));
-        return QByteArray();
-    }
     if (!unchanged()) {
         setError(error, ConvertError::io(tr("the file changed after it was opened")));
         return QByteArray();
@@ -345,7 +354,7 @@ QByteArray ZipArchive::readPart(const QString& name, ConvertError* error) const
 bool ZipArchive::statEntry(const QString& name, ZipEntryStat* out) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!open_ || !handle_)
+    if (!handle_)
         return false;
     const zip_int64_t index = handle_->locate(name);
     ZipEntryStat st;
@@ -353,6 +362,5 @@ bool ZipArchive::statEntry(const QString& name, ZipEntryStat* out) const
         return false;
     if (out)
         *out = st;
-    return !st.encrypted && (st.method == ZIP_CM_STORE || st.method == ZIP_CM_DEFLATE) && !st.directory
-        && st.uncompressedSize > 0 && st.uncompressedSize <= kMaxEntryBytes;
+    return !refusesEntry(st, name, nullptr);
 }

@@ -48,7 +48,7 @@ public:
     // Opens a package held in memory; the bytes are kept by the archive.
     bool openBuffer(const QByteArray& bytes, QString* error = nullptr);
 
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return handle_ != nullptr; }
 
     // The uncompressed bytes of one entry, looked up by its whole stored path
     // with ASCII letter case ignored; empty when the entry is missing, a
@@ -74,7 +74,6 @@ private:
     QByteArray buffer_;
     std::unique_ptr<Handle> handle_;
     mutable std::mutex mutex_;
-    bool open_ = false;
     bool inMemory_ = false;
 };
 

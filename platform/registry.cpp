@@ -139,6 +139,20 @@ long checkHandle(const Key& key, bool wantRead, bool wantWrite)
     return kSuccess;
 }
 
+// The copy of the key that exists, its HKCU side first for HKCR; `missing`
+// when there is none.
+long existingCopy(const Key::Impl& impl, long missing, Location* copy)
+{
+    Snapshot snapshot;
+    const long result = readKey(impl, &snapshot);
+    if (result != kSuccess)
+        return result;
+    if (!snapshot.exists())
+        return missing;
+    *copy = snapshot.primary ? impl.primary : impl.secondary;
+    return kSuccess;
+}
+
 // Where a write through an open key lands (see the header on HKCR).
 long writeTarget(const Key::Impl& impl, Location* target)
 {
@@ -146,14 +160,7 @@ long writeTarget(const Key::Impl& impl, Location* target)
         *target = impl.primary;
         return kSuccess;
     }
-    Snapshot snapshot;
-    const long result = readKey(impl, &snapshot);
-    if (result != kSuccess)
-        return result;
-    if (!snapshot.exists())
-        return kKeyDeleted;
-    *target = snapshot.primary ? impl.primary : impl.secondary;
-    return kSuccess;
+    return existingCopy(impl, kKeyDeleted, target);
 }
 
 std::vector<const Value*> visibleValues(const Snapshot& snapshot)
@@ -193,13 +200,20 @@ std::vector<QString> visibleSubKeys(const Snapshot& snapshot)
     return names;
 }
 
-// Reads a handle's key for a query; a key that vanished gives 1018.
+// Reads a handle's key; a key that vanished gives 1018.
 long readOpenKey(const Key& key, Snapshot* snapshot)
 {
     const long result = readKey(*key.impl, snapshot);
     if (result != kSuccess)
         return result;
     return snapshot->exists() ? kSuccess : kKeyDeleted;
+}
+
+// readOpenKey for a query or an enumeration, which need a handle open for reading.
+long readForQuery(const Key& key, Snapshot* snapshot)
+{
+    const long result = checkHandle(key, true, false);
+    return result == kSuccess ? readOpenKey(key, snapshot) : result;
 }
 
 long createAt(const Location& location)
@@ -225,14 +239,7 @@ long deletionTarget(Hive hive, const QString& subKey, View view, Location* targe
         return result;
     if (impl.primary.path.isEmpty())
         return kInvalidParameter;
-    Snapshot snapshot;
-    result = readKey(impl, &snapshot);
-    if (result != kSuccess)
-        return result;
-    if (!snapshot.exists())
-        return kFileNotFound;
-    *target = snapshot.primary ? impl.primary : impl.secondary;
-    return kSuccess;
+    return existingCopy(impl, kFileNotFound, target);
 }
 
 } // namespace
@@ -262,15 +269,12 @@ long openKey(Hive hive, const QString& subKey, Access access, Key* key, View vie
     if (result != kSuccess)
         return result;
     impl->access = access;
-    Snapshot snapshot;
-    result = readKey(*impl, &snapshot);
+    Location copy;
+    result = existingCopy(*impl, kFileNotFound, &copy);
     if (result != kSuccess)
         return result;
-    if (!snapshot.exists())
-        return kFileNotFound;
     if (canWrite(access)) {
-        const HiveFile target = snapshot.primary ? impl->primary.file : impl->secondary.file;
-        result = store::checkWritable(target);
+        result = store::checkWritable(copy.file);
         if (result != kSuccess)
             return result;
     }
@@ -289,15 +293,11 @@ long createKey(Hive hive, const QString& subKey, Key* key, View view)
         return result;
     impl->access = Access::ReadWrite;
     if (impl->merged()) {
-        Snapshot snapshot;
-        result = readKey(*impl, &snapshot);
-        if (result != kSuccess)
-            return result;
-        if (snapshot.primary)
-            result = store::checkWritable(impl->primary.file);
-        else if (snapshot.secondary)
-            result = store::checkWritable(impl->secondary.file);
-        else
+        Location copy;
+        result = existingCopy(*impl, kFileNotFound, &copy);
+        if (result == kSuccess)
+            result = store::checkWritable(copy.file);
+        else if (result == kFileNotFound)
             result = createAt(impl->primary);
     } else {
         // Also for an existing key: creating asks for write access.
@@ -313,11 +313,8 @@ long queryInfo(const Key& key, KeyInfo* info)
 {
     if (!info)
         return kInvalidParameter;
-    long result = checkHandle(key, true, false);
-    if (result != kSuccess)
-        return result;
     Snapshot snapshot;
-    result = readOpenKey(key, &snapshot);
+    const long result = readForQuery(key, &snapshot);
     if (result != kSuccess)
         return result;
     *info = KeyInfo();
@@ -338,11 +335,8 @@ long enumValue(const Key& key, std::uint32_t index, Value* value)
 {
     if (!value)
         return kInvalidParameter;
-    long result = checkHandle(key, true, false);
-    if (result != kSuccess)
-        return result;
     Snapshot snapshot;
-    result = readOpenKey(key, &snapshot);
+    const long result = readForQuery(key, &snapshot);
     if (result != kSuccess)
         return result;
     const std::vector<const Value*> values = visibleValues(snapshot);
@@ -356,11 +350,8 @@ long enumSubKey(const Key& key, std::uint32_t index, QString* name)
 {
     if (!name)
         return kInvalidParameter;
-    long result = checkHandle(key, true, false);
-    if (result != kSuccess)
-        return result;
     Snapshot snapshot;
-    result = readOpenKey(key, &snapshot);
+    const long result = readForQuery(key, &snapshot);
     if (result != kSuccess)
         return result;
     const std::vector<QString> names = visibleSubKeys(snapshot);
@@ -374,11 +365,8 @@ long queryValue(const Key& key, const QString& valueName, Value* value)
 {
     if (!value)
         return kInvalidParameter;
-    long result = checkHandle(key, true, false);
-    if (result != kSuccess)
-        return result;
     Snapshot snapshot;
-    result = readOpenKey(key, &snapshot);
+    const long result = readForQuery(key, &snapshot);
     if (result != kSuccess)
         return result;
     const Value* found = snapshot.primary ? store::findValue(*snapshot.primary, valueName) : nullptr;

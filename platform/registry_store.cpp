@@ -1,5 +1,6 @@
 #include "platform/registry_store.h"
 
+#include "platform/file_identity.h"
 #include "platform/log_sink.h"
 
 #include <QDir>
@@ -52,39 +53,11 @@ long errnoToCode(int error)
     }
 }
 
-// File version as far as this process can tell: every write renames a new
-// file into place, so inode and times change with each version.
-struct Identity {
-    bool exists = false;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = 0;
-    timespec mtim {};
-    timespec ctim {};
-
-    bool operator==(const Identity& other) const
-    {
-        return exists == other.exists && dev == other.dev && ino == other.ino && size == other.size
-            && mtim.tv_sec == other.mtim.tv_sec && mtim.tv_nsec == other.mtim.tv_nsec
-            && ctim.tv_sec == other.ctim.tv_sec && ctim.tv_nsec == other.ctim.tv_nsec;
-    }
-};
-
-Identity identityOf(const struct stat& st)
-{
-    Identity id;
-    id.exists = true;
-    id.dev = st.st_dev;
-    id.ino = st.st_ino;
-    id.size = st.st_size;
-    id.mtim = st.st_mtim;
-    id.ctim = st.st_ctim;
-    return id;
-}
-
+// Every write renames a new file into place, so a cached parse stays good
+// while the file's identity is unchanged.
 struct CacheEntry {
     bool valid = false;
-    Identity identity;
+    FileIdentity identity;
     long status = kSuccess;
     std::shared_ptr<const Node> root;
 };
@@ -161,7 +134,7 @@ long loadCurrent(HiveFile file, std::shared_ptr<const Node>* out)
         return kSuccess;
     const QByteArray native = QFile::encodeName(path);
     FileDescriptor fd(::open(native.constData(), O_RDONLY | O_CLOEXEC));
-    Identity identity;
+    FileIdentity identity;
     if (fd.get() < 0) {
         if (errno == EACCES || errno == EPERM)
             return kAccessDenied;
@@ -171,7 +144,7 @@ long loadCurrent(HiveFile file, std::shared_ptr<const Node>* out)
         struct stat st {};
         if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
             return kInvalidData;
-        identity = identityOf(st);
+        identity = FileIdentity::of(st);
     }
 
     HiveCache& cache = hiveCache();
@@ -227,7 +200,7 @@ void storeInCache(HiveFile file, const QString& path, std::shared_ptr<const Node
         return;
     }
     entry.valid = true;
-    entry.identity = identityOf(st);
+    entry.identity = FileIdentity::of(st);
     entry.status = kSuccess;
     entry.root = std::move(root);
 }

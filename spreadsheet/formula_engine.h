@@ -40,6 +40,9 @@ Value callFunction(const Node& call, EvaluationContext& context);
 int compareValues(const Value& a, const Value& b);
 // Text trimmed and read as a finite number in the C locale.
 bool readNumberText(const QString& text, double* number);
+// Number reading of a value: Empty 0, Boolean 1 or 0, Text read as a number;
+// false for unreadable text, errors and ranges.
+bool readNumber(const Value& value, double* number);
 
 // Rows and columns of a range walk: from the smaller corner to the larger,
 // clipped to the sheet's extent. Empty when bottom < top or right < left.

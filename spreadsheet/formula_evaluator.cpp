@@ -3,6 +3,8 @@
 #include "spreadsheet/calc_limits.h"
 #include "spreadsheet/formula_engine.h"
 
+#include <QScopedValueRollback>
+
 #include <cmath>
 #include <cstdint>
 
@@ -49,33 +51,13 @@ private:
     ThreadState& state_;
 };
 
-// Number reading of an operand: Empty 0, Boolean 1 or 0, Text read as a number.
-bool operandNumber(const Value& value, double* number)
-{
-    switch (value.type) {
-    case Value::Number:
-        *number = value.number;
-        return true;
-    case Value::Text:
-        return readNumberText(value.text, number);
-    case Value::Boolean:
-        *number = value.boolean ? 1 : 0;
-        return true;
-    case Value::Empty:
-        *number = 0;
-        return true;
-    default:
-        return false;
-    }
-}
-
 Value evaluateUnary(const Node& node, EvaluationContext& context)
 {
     const Value operand = evaluateNode(*node.children.front(), context);
     if (operand.isError())
         return operand;
     double x = 0;
-    if (!operandNumber(operand, &x))
+    if (!readNumber(operand, &x))
         return valueError();
     if (node.text == QLatin1String("%"))
         return Value::makeNumber(x / 100);
@@ -124,7 +106,7 @@ Value evaluateBinary(const Node& node, EvaluationContext& context)
 
     double l = 0;
     double r = 0;
-    if (!operandNumber(left, &l) || !operandNumber(right, &r))
+    if (!readNumber(left, &l) || !readNumber(right, &r))
         return valueError();
     if (op == QLatin1String("+"))
         return Value::makeNumber(l + r);
@@ -145,22 +127,6 @@ Value evaluateBinary(const Node& node, EvaluationContext& context)
     }
     return valueError();
 }
-
-// Sets this thread's evaluation time for one call and puts the one before it back.
-class TimeScope {
-public:
-    explicit TimeScope(const QDateTime& now)
-        : saved_(evaluationTime())
-    {
-        evaluationTime() = now;
-    }
-    ~TimeScope() { evaluationTime() = saved_; }
-    TimeScope(const TimeScope&) = delete;
-    TimeScope& operator=(const TimeScope&) = delete;
-
-private:
-    QDateTime saved_;
-};
 
 // Counts one open formula; the outermost one starts the shared allowances.
 class FormulaScope {
@@ -290,7 +256,8 @@ Value evaluate(const QString& formula, const CellResolver& resolver, const QDate
     if (!root)
         return valueError();
 
-    const TimeScope time(now);
+    // This thread's evaluation time for this call; the one before it comes back after.
+    const QScopedValueRollback<QDateTime> time(evaluationTime(), now);
     EvaluationContext context {resolver, extent};
     Value result = evaluateNode(*root, context);
     if (result.type == Value::Range)

@@ -70,31 +70,12 @@ Value functionCount(const Node& call, EvaluationContext& context)
 Value functionCountA(const Node& call, EvaluationContext& context)
 {
     double count = 0;
-    for (int i = 0; i < argumentCount(call); ++i) {
-        const Value value = argument(call, i, context);
-        if (value.isError())
-            return value;
-        if (value.type != Value::Range) {
-            if (value.type != Value::Empty)
-                ++count;
-            continue;
-        }
-        Value error;
-        const bool completed = walkRange(context, value, [&](const Value& cell, int, int) {
-            if (cell.isError()) {
-                error = cell;
-                return false;
-            }
-            if (cell.type != Value::Empty)
-                ++count;
-            return true;
-        });
-        if (!completed)
-            return valueError();
-        if (error.isError())
-            return error;
-    }
-    return Value::makeNumber(count);
+    const Value failure = visitArgumentValues(call, context, [&count](const Value& value, bool) {
+        if (value.type != Value::Empty)
+            ++count;
+        return true;
+    });
+    return failure.isError() ? failure : Value::makeNumber(count);
 }
 
 // ---- Numbers ---------------------------------------------------------------
@@ -222,30 +203,14 @@ Value andOr(const Node& call, EvaluationContext& context, bool isAnd)
         any = true;
         accumulator = isAnd ? (accumulator && b) : (accumulator || b);
     };
-    for (int i = 0; i < n; ++i) {
-        const Value value = argument(call, i, context);
-        if (value.isError())
-            return value;
-        if (value.type != Value::Range) {
+    const Value failure = visitArgumentValues(call, context, [&take](const Value& value, bool inRange) {
+        // Inside a range only numbers and Booleans take part.
+        if (!inRange || value.type == Value::Number || value.type == Value::Boolean)
             take(value);
-            continue;
-        }
-        Value error;
-        const bool completed = walkRange(context, value, [&](const Value& cell, int, int) {
-            if (cell.isError()) {
-                error = cell;
-                return false;
-            }
-            // Inside a range only numbers and Booleans take part.
-            if (cell.type == Value::Number || cell.type == Value::Boolean)
-                take(cell);
-            return true;
-        });
-        if (!completed)
-            return valueError();
-        if (error.isError())
-            return error;
-    }
+        return true;
+    });
+    if (failure.isError())
+        return failure;
     return any ? Value::makeBoolean(accumulator) : valueError();
 }
 
@@ -324,25 +289,8 @@ Value argument(const Node& call, int index, EvaluationContext& context)
 
 double argumentNumber(const Node& call, int index, EvaluationContext& context, bool* ok)
 {
-    const Value value = argument(call, index, context);
     double number = 0;
-    bool good = true;
-    switch (value.type) {
-    case Value::Empty:
-        break;
-    case Value::Number:
-        number = value.number;
-        break;
-    case Value::Text:
-        good = readNumberText(value.text, &number);
-        break;
-    case Value::Boolean:
-        number = value.boolean ? 1 : 0;
-        break;
-    default:
-        good = false;
-        break;
-    }
+    const bool good = readNumber(argument(call, index, context), &number);
     if (ok)
         *ok = good;
     return good ? number : 0;
@@ -384,54 +332,26 @@ int truncateToInt(double value)
 bool collectNumbers(const Node& call, EvaluationContext& context, bool countMode, std::vector<double>* numbers,
                     Value* error)
 {
-    for (int i = 0; i < argumentCount(call); ++i) {
-        const Value value = argument(call, i, context);
-        switch (value.type) {
-        case Value::Error:
-            *error = value;
+    bool unreadableText = false;
+    const Value failure = visitArgumentValues(call, context, [&](const Value& value, bool inRange) {
+        // Inside a range only numbers count.
+        if (inRange) {
+            if (value.type == Value::Number)
+                numbers->push_back(value.number);
+            return true;
+        }
+        double number = 0;
+        if (readNumber(value, &number)) {
+            numbers->push_back(number);
+        } else if (value.type == Value::Text && !countMode) {
+            unreadableText = true;
             return false;
-        case Value::Range: {
-            bool failed = false;
-            const bool completed = walkRange(context, value, [&](const Value& cell, int, int) {
-                if (cell.isError()) {
-                    *error = cell;
-                    failed = true;
-                    return false;
-                }
-                if (cell.type == Value::Number)
-                    numbers->push_back(cell.number);
-                return true;
-            });
-            if (!completed) {
-                *error = valueError();
-                return false;
-            }
-            if (failed)
-                return false;
-            break;
         }
-        case Value::Number:
-            numbers->push_back(value.number);
-            break;
-        case Value::Boolean:
-            numbers->push_back(value.boolean ? 1 : 0);
-            break;
-        case Value::Empty:
-            numbers->push_back(0);
-            break;
-        case Value::Text: {
-            double number = 0;
-            if (readNumberText(value.text, &number)) {
-                numbers->push_back(number);
-            } else if (!countMode) {
-                *error = valueError();
-                return false;
-            }
-            break;
-        }
-        default:
-            break;
-        }
+        return true;
+    });
+    if (failure.isError() || unreadableText) {
+        *error = unreadableText ? valueError() : failure;
+        return false;
     }
     return true;
 }

@@ -32,6 +32,40 @@ bool argumentText(const Node& call, int index, EvaluationContext& context, QStri
 // Truncates toward zero into int range; NaN gives 0.
 int truncateToInt(double value);
 
+// Visits every argument's value in order, a range cell by cell; visit(value,
+// inRange) returns false to stop early. The first error met, as an argument
+// or as a cell, ends the walk and is returned; a range beyond the visit budget
+// gives "#VALUE!"; otherwise the result is Empty.
+template <typename Visitor>
+Value visitArgumentValues(const Node& call, EvaluationContext& context, Visitor&& visit)
+{
+    for (int i = 0; i < argumentCount(call); ++i) {
+        const Value value = argument(call, i, context);
+        if (value.isError())
+            return value;
+        if (value.type != Value::Range) {
+            if (!visit(value, false))
+                return Value();
+            continue;
+        }
+        Value error;
+        bool stopped = false;
+        const bool completed = walkRange(context, value, [&](const Value& cell, int, int) {
+            if (cell.isError()) {
+                error = cell;
+                return false;
+            }
+            stopped = !visit(cell, true);
+            return !stopped;
+        });
+        if (!completed)
+            return valueError();
+        if (error.isError() || stopped)
+            return error;
+    }
+    return Value();
+}
+
 // The numbers of SUM, AVERAGE, MIN, MAX and COUNT (countMode for COUNT only);
 // false with the error in *error.
 bool collectNumbers(const Node& call, EvaluationContext& context, bool countMode, std::vector<double>* numbers,

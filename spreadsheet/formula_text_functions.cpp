@@ -103,31 +103,13 @@ Value concatenate(const Node& call, EvaluationContext& context)
         else
             text += part;
     };
-    for (int i = 0; i < argumentCount(call); ++i) {
-        const Value value = argument(call, i, context);
-        if (value.isError())
-            return value;
-        if (value.type != Value::Range) {
-            append(value.toText());
-        } else {
-            Value error;
-            const bool completed = walkRange(context, value, [&](const Value& cell, int, int) {
-                if (cell.isError()) {
-                    error = cell;
-                    return false;
-                }
-                append(cell.toText());
-                return !tooLong;
-            });
-            if (!completed)
-                return valueError();
-            if (error.isError())
-                return error;
-        }
-        if (tooLong)
-            return valueError();
-    }
-    return Value::makeText(text);
+    const Value failure = visitArgumentValues(call, context, [&](const Value& value, bool) {
+        append(value.toText());
+        return !tooLong;
+    });
+    if (failure.isError())
+        return failure;
+    return tooLong ? valueError() : Value::makeText(text);
 }
 
 // A built text within the length limit, else "#VALUE!".

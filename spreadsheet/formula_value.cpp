@@ -100,6 +100,25 @@ bool readNumberText(const QString& text, double* number)
     return true;
 }
 
+bool readNumber(const Value& value, double* number)
+{
+    switch (value.type) {
+    case Value::Number:
+        *number = value.number;
+        return true;
+    case Value::Text:
+        return readNumberText(value.text, number);
+    case Value::Boolean:
+        *number = value.boolean ? 1 : 0;
+        return true;
+    case Value::Empty:
+        *number = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
 int compareValues(const Value& a, const Value& b)
 {
     auto zeroOf = [](const Value& other) {

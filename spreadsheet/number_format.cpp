@@ -10,6 +10,34 @@
 
 using namespace number_format_detail;
 
+SectionPiece number_format_detail::readMarkedPiece(const QString& section, int position)
+{
+    SectionPiece piece;
+    const int length = section.size();
+    const QChar ch = section.at(position);
+    if (ch == QLatin1Char('"') || ch == QLatin1Char('[')) {
+        const bool quoted = ch == QLatin1Char('"');
+        const int close = section.indexOf(QLatin1Char(quoted ? '"' : ']'), position + 1);
+        if (close < 0) {
+            piece.kind = SectionPiece::Unclosed;
+            return piece;
+        }
+        piece.kind = quoted ? SectionPiece::Text : SectionPiece::Tag;
+        piece.text = section.midRef(position + 1, close - position - 1);
+        piece.next = close + 1;
+    } else if (ch == QLatin1Char('\\') && position + 1 < length) {
+        piece.kind = SectionPiece::Text;
+        piece.text = section.midRef(position + 1, 1);
+        piece.next = position + 2;
+    } else if ((ch == QLatin1Char('_') || ch == QLatin1Char('*')) && position + 1 < length) {
+        piece.kind = SectionPiece::Padding;
+        piece.next = position + 2;
+    } else {
+        piece.next = position + 1;
+    }
+    return piece;
+}
+
 namespace {
 
 struct FormatSection {
@@ -188,30 +216,21 @@ QString renderLiteralSection(const QString& text, const QString& generalNumber =
     static const QLatin1String general("General");
     QString out;
     const int length = text.size();
-    for (int i = 0; i < length; ++i) {
-        const QChar ch = text.at(i);
-        if (ch == QLatin1Char('"')) {
-            const int close = text.indexOf(QLatin1Char('"'), i + 1);
-            if (close < 0)
-                break;
-            out += text.midRef(i + 1, close - i - 1);
-            i = close;
-        } else if (ch == QLatin1Char('\\') && i + 1 < length) {
-            out += text.at(++i);
-        } else if ((ch == QLatin1Char('_') || ch == QLatin1Char('*')) && i + 1 < length) {
-            ++i;
-        } else if (ch == QLatin1Char('[')) {
-            const int close = text.indexOf(QLatin1Char(']'), i + 1);
-            if (close < 0)
-                break;
-            i = close;
+    for (int i = 0; i < length;) {
+        const SectionPiece piece = readSectionPiece(text, i);
+        if (piece.kind == SectionPiece::Unclosed)
+            break;
+        if (piece.kind != SectionPiece::Other) {
+            if (piece.kind == SectionPiece::Text)
+                out += piece.text;
+            i = piece.next;
         } else if (!generalNumber.isNull() && text.midRef(i, general.size()).compare(general, Qt::CaseInsensitive) == 0) {
             out += generalNumber;
-            i += general.size() - 1;
+            i += general.size();
             if (replaced)
                 *replaced = true;
         } else {
-            out += ch;
+            out += text.at(i++);
         }
     }
     return out;
@@ -229,6 +248,15 @@ QString currencyText(const QString& content)
     return dash < 0 ? content.mid(1) : content.mid(1, dash - 1);
 }
 
+// Appends what a piece shows beside the digits: its text, or a currency tag's symbol.
+void appendShownText(QString* out, const SectionPiece& piece)
+{
+    if (piece.kind == SectionPiece::Text)
+        out->append(piece.text);
+    else if (piece.kind == SectionPiece::Tag && piece.text.startsWith(QLatin1Char('$')))
+        out->append(currencyText(piece.text.toString()));
+}
+
 NumberPattern parseNumberPattern(const QString& section)
 {
     NumberPattern p;
@@ -238,34 +266,16 @@ NumberPattern parseNumberPattern(const QString& section)
     bool patternEnded = false;
     QString* target = &p.prefix;
     const int length = section.size();
-    for (int i = 0; i < length; ++i) {
-        const QChar ch = section.at(i);
-        if (ch == QLatin1Char('"')) {
-            const int close = section.indexOf(QLatin1Char('"'), i + 1);
-            if (close < 0)
-                break;
-            target->append(section.midRef(i + 1, close - i - 1));
-            i = close;
+    for (int i = 0; i < length;) {
+        const SectionPiece piece = readSectionPiece(section, i);
+        if (piece.kind == SectionPiece::Unclosed)
+            break;
+        if (piece.kind != SectionPiece::Other) {
+            appendShownText(target, piece);
+            i = piece.next;
             continue;
         }
-        if (ch == QLatin1Char('\\') && i + 1 < length) {
-            target->append(section.at(++i));
-            continue;
-        }
-        if ((ch == QLatin1Char('_') || ch == QLatin1Char('*')) && i + 1 < length) {
-            ++i;
-            continue;
-        }
-        if (ch == QLatin1Char('[')) {
-            const int close = section.indexOf(QLatin1Char(']'), i + 1);
-            if (close < 0)
-                break;
-            const QString content = section.mid(i + 1, close - i - 1);
-            if (content.startsWith(QLatin1Char('$')))
-                target->append(currencyText(content));
-            i = close;
-            continue;
-        }
+        const QChar ch = section.at(i++);
         const bool exponentLetter = (ch == QLatin1Char('E') || ch == QLatin1Char('e')) && placeholderSeen;
         const ushort u = ch.unicode();
         if (isPlaceholder(ch) || u == '.' || u == ',' || u == '%' || u == '/' || exponentLetter) {
@@ -464,27 +474,19 @@ bool parseFractionPattern(const QString& section, FractionPattern* out)
             items.push_back({FractionItem::Literal, text});
     };
     const int length = section.size();
-    for (int i = 0; i < length; ++i) {
-        const QChar ch = section.at(i);
-        if (ch == QLatin1Char('"')) {
-            const int close = section.indexOf(QLatin1Char('"'), i + 1);
-            if (close < 0)
-                break;
-            literal(section.mid(i + 1, close - i - 1));
-            i = close;
-        } else if (ch == QLatin1Char('\\') && i + 1 < length) {
-            literal(QString(section.at(++i)));
-        } else if ((ch == QLatin1Char('_') || ch == QLatin1Char('*')) && i + 1 < length) {
-            ++i;
-        } else if (ch == QLatin1Char('[')) {
-            const int close = section.indexOf(QLatin1Char(']'), i + 1);
-            if (close < 0)
-                break;
-            const QString content = section.mid(i + 1, close - i - 1);
-            if (content.startsWith(QLatin1Char('$')))
-                literal(currencyText(content));
-            i = close;
-        } else if (isPlaceholder(ch) || (ch == QLatin1Char(',') && !items.empty()
+    for (int i = 0; i < length;) {
+        const SectionPiece piece = readSectionPiece(section, i);
+        if (piece.kind == SectionPiece::Unclosed)
+            break;
+        if (piece.kind != SectionPiece::Other) {
+            QString shown;
+            appendShownText(&shown, piece);
+            literal(shown);
+            i = piece.next;
+            continue;
+        }
+        const QChar ch = section.at(i++);
+        if (isPlaceholder(ch) || (ch == QLatin1Char(',') && !items.empty()
                                              && items.back().kind == FractionItem::Placeholder)) {
             // A comma between placeholders groups the whole part.
             items.push_back({FractionItem::Placeholder, QString(ch)});

@@ -113,35 +113,22 @@ std::vector<DateToken> tokenizeDateFormat(const QString& section)
     int i = 0;
     while (i < length) {
         const QChar ch = section.at(i);
-        if (ch == QLatin1Char('"')) {
-            const int close = section.indexOf(QLatin1Char('"'), i + 1);
-            if (close < 0)
-                break;
-            appendDateLiteral(tokens, section.mid(i + 1, close - i - 1));
-            i = close + 1;
-            continue;
-        }
-        if (ch == QLatin1Char('\\') && i + 1 < length) {
-            appendDateLiteral(tokens, QString(section.at(i + 1)));
-            i += 2;
-            continue;
-        }
-        if ((ch == QLatin1Char('_') || ch == QLatin1Char('*')) && i + 1 < length) {
-            i += 2;
-            continue;
-        }
-        if (ch == QLatin1Char('[')) {
-            const int close = section.indexOf(QLatin1Char(']'), i + 1);
-            if (close < 0)
-                break;
-            const QString content = section.mid(i + 1, close - i - 1).toLower();
-            if (content == QLatin1String("h"))
-                tokens.push_back({ElapsedHours, QString()});
-            else if (content == QLatin1String("m"))
-                tokens.push_back({ElapsedMinutes, QString()});
-            else if (content == QLatin1String("s"))
-                tokens.push_back({ElapsedSeconds, QString()});
-            i = close + 1;
+        const SectionPiece piece = readSectionPiece(section, i);
+        if (piece.kind == SectionPiece::Unclosed)
+            break;
+        if (piece.kind != SectionPiece::Other) {
+            if (piece.kind == SectionPiece::Text) {
+                appendDateLiteral(tokens, piece.text.toString());
+            } else if (piece.kind == SectionPiece::Tag) {
+                const QString content = piece.text.toString().toLower();
+                if (content == QLatin1String("h"))
+                    tokens.push_back({ElapsedHours, QString()});
+                else if (content == QLatin1String("m"))
+                    tokens.push_back({ElapsedMinutes, QString()});
+                else if (content == QLatin1String("s"))
+                    tokens.push_back({ElapsedSeconds, QString()});
+            }
+            i = piece.next;
             continue;
         }
 

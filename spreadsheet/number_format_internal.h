@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringRef>
 
 #include <vector>
 
@@ -35,6 +36,36 @@ struct DateToken {
     int kind = Literal;
     QString text; // Literal and AmPm tokens
 };
+
+// What a scan of one section meets at a position besides the characters it
+// reads itself: text shown as written (a quoted run or an escaped character),
+// a padding pair ("_x" or "*x") that shows nothing here, or a bracketed tag.
+struct SectionPiece {
+    enum Kind : int {
+        Other = 0,   // any other character: the scanner reads it itself
+        Text = 1,
+        Padding = 2,
+        Tag = 3,
+        Unclosed = 4 // a quote or bracket that is never closed ends the section
+    };
+    int kind = Other;
+    QStringRef text; // Text: what is shown; Tag: what stands between the brackets
+    int next = 0;    // where the scan goes on after a piece
+};
+
+// A piece that starts with a quote, bracket, backslash, '_' or '*'.
+SectionPiece readMarkedPiece(const QString& section, int position);
+
+// Inline for the plain characters: every character of a section passes through here.
+inline SectionPiece readSectionPiece(const QString& section, int position)
+{
+    const ushort u = section.at(position).unicode();
+    if (u == '"' || u == '[' || u == '\\' || u == '_' || u == '*')
+        return readMarkedPiece(section, position);
+    SectionPiece piece;
+    piece.next = position + 1;
+    return piece;
+}
 
 // A code is a date or time code when, outside quotes, brackets and escapes, it
 // holds "y" or "d", both "h" and "s", or "m" with "h" or "s".

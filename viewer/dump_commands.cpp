@@ -4,6 +4,7 @@
 #include "core/document_format.h"
 #include "core/renderer.h"
 #include "core/renderer_registry.h"
+#include "viewer/viewer_checks.h"
 #include "viewer/viewer_options.h"
 
 #include <QDir>
@@ -28,9 +29,7 @@ void report(const QString& text)
 // flush counts as a failure just like a failed open.
 OutputResult writeOutputFile(const QString& output, const QByteArray& bytes)
 {
-    const QString folder = QFileInfo(output).absolutePath();
-    if (!folder.isEmpty())
-        QDir().mkpath(folder);
+    makeParentFolder(output);
     QFile file(output);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return OutputResult::Failed;

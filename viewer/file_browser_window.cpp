@@ -261,21 +261,20 @@ void FileBrowserWindow::revealFile(const QString& path)
 void FileBrowserWindow::showTreeContextMenu(const QPoint& pos)
 {
     const QModelIndex index = folderTree->indexAt(pos);
-    QMenu menu(this);
-    applyMenuStyle(&menu);
+    auto* menu = new QMenu(this);
     if (index.isValid()) {
         const QFileInfo info(fileModel->filePath(index));
         if (info.isDir()) {
-            menu.addAction(tr("Open Folder"), this, [this, info] { openFolder(info.absoluteFilePath()); });
-            menu.addAction(tr("Open in System File Manager"), this, [info] { openInSystemFileManager(info); });
+            menu->addAction(tr("Open Folder"), this, [this, info] { openFolder(info.absoluteFilePath()); });
+            menu->addAction(tr("Open in System File Manager"), this, [info] { openInSystemFileManager(info); });
         } else if (info.isFile()) {
-            menu.addAction(tr("Open with System App"), this, [info] {
+            menu->addAction(tr("Open with System App"), this, [info] {
                 const QString file = info.absoluteFilePath();
                 if (!file.isEmpty())
                     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
             });
-            menu.addAction(tr("Open Containing Folder"), this, [info] { openInSystemFileManager(info); });
+            menu->addAction(tr("Open Containing Folder"), this, [info] { openInSystemFileManager(info); });
         }
     }
-    menu.exec(folderTree->viewport()->mapToGlobal(pos));
+    execContextMenu(menu, folderTree->viewport()->mapToGlobal(pos));
 }

@@ -8,8 +8,6 @@
 #include "viewer/viewer_probes.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QPixmap>
 #include <QTimer>
 
@@ -56,9 +54,7 @@ int viewerActionDelayMs(ViewerAction action, const ViewerOptions& o)
 
 bool saveWindowScreenshot(QWidget* window, const QString& path)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!folder.isEmpty())
-        QDir().mkpath(folder);
+    makeParentFolder(path);
     const QPixmap pixmap = window->grab();
     if (pixmap.isNull() || !pixmap.save(path)) {
         qCritical("%s", QStringLiteral("--screenshot: cannot write %1").arg(path).toLocal8Bit().constData());

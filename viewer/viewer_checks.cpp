@@ -18,13 +18,31 @@ QClipboard* clipboard()
     return QGuiApplication::clipboard();
 }
 
+// The Markdown and active-text checks differ only in the operation and their names.
+void textCopyCheck(const QString& copied, const char* tag, const char* kind, const QString& copiedTextOutput)
+{
+    const QString clip = clipboardText();
+    const bool match = copied == clip;
+    writeLog(L"GlimraView", QStringLiteral("%1 clipboardMatchesExpected=%2 expectedChars=%3 clipboardChars=%4")
+                                .arg(QLatin1String(tag), flagText(match))
+                                .arg(copied.size())
+                                .arg(clip.size()));
+    emitReportLine(QStringLiteral("COPY_CHECK kind=%1 clipboardMatchesExpected=%2 expectedChars=%3 clipboardChars=%4")
+                       .arg(QLatin1String(kind), flagText(match))
+                       .arg(copied.size())
+                       .arg(clip.size()));
+    writeTextOutput(copiedTextOutput, clip);
+}
+
+} // namespace
+
 QString clipboardText()
 {
     QClipboard* board = clipboard();
     return board ? board->text(QClipboard::Clipboard) : QString();
 }
 
-QString flag(bool value)
+QString flagText(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -35,24 +53,6 @@ void makeParentFolder(const QString& path)
     if (!folder.isEmpty())
         QDir().mkpath(folder);
 }
-
-// The Markdown and active-text checks differ only in the operation and their names.
-void textCopyCheck(const QString& copied, const char* tag, const char* kind, const QString& copiedTextOutput)
-{
-    const QString clip = clipboardText();
-    const bool match = copied == clip;
-    writeLog(L"GlimraView", QStringLiteral("%1 clipboardMatchesExpected=%2 expectedChars=%3 clipboardChars=%4")
-                                .arg(QLatin1String(tag), flag(match))
-                                .arg(copied.size())
-                                .arg(clip.size()));
-    emitReportLine(QStringLiteral("COPY_CHECK kind=%1 clipboardMatchesExpected=%2 expectedChars=%3 clipboardChars=%4")
-                       .arg(QLatin1String(kind), flag(match))
-                       .arg(copied.size())
-                       .arg(clip.size()));
-    writeTextOutput(copiedTextOutput, clip);
-}
-
-} // namespace
 
 void emitReportLine(const QString& line)
 {
@@ -79,11 +79,11 @@ void imageCopyForTesting(PreviewWidget* preview, const QString& copiedImageOutpu
     const int width = present ? image.width() : 0;
     const int height = present ? image.height() : 0;
     writeLog(L"GlimraView", QStringLiteral("imageCopyForTesting copied=%1 clipboardImage=%2 size=%3x%4")
-                                .arg(flag(copied), flag(present))
+                                .arg(flagText(copied), flagText(present))
                                 .arg(width)
                                 .arg(height));
     emitReportLine(QStringLiteral("COPY_CHECK kind=image copied=%1 clipboardImage=%2 width=%3 height=%4")
-                       .arg(flag(copied), flag(present))
+                       .arg(flagText(copied), flagText(present))
                        .arg(width)
                        .arg(height));
     if (!copiedImageOutput.isEmpty() && present) {
@@ -98,10 +98,10 @@ void imageSaveForTesting(PreviewWidget* preview, const QString& saveImageOutput)
     const QFileInfo info(saveImageOutput);
     const qint64 bytes = info.exists() ? info.size() : 0;
     writeLog(L"GlimraView", QStringLiteral("imageSaveForTesting saved=%1 size=%2 path=%3")
-                                .arg(flag(saved))
+                                .arg(flagText(saved))
                                 .arg(bytes)
                                 .arg(saveImageOutput));
-    emitReportLine(QStringLiteral("COPY_CHECK kind=image-save saved=%1 bytes=%2").arg(flag(saved)).arg(bytes));
+    emitReportLine(QStringLiteral("COPY_CHECK kind=image-save saved=%1 bytes=%2").arg(flagText(saved)).arg(bytes));
 }
 
 void markdownCopyForTesting(PreviewWidget* preview, const QString& copiedTextOutput)
@@ -147,12 +147,12 @@ void xlsxCopyForTesting(PreviewWidget* preview, int row1, int column1, int row2,
     writeLog(L"GlimraView",
              QStringLiteral("xlsxCopyForTesting selected=%1 copied=%2 clipboardMatchesSelection=%3 selectedChars=%4 "
                             "clipboardChars=%5")
-                 .arg(flag(selected), flag(copied), flag(match))
+                 .arg(flagText(selected), flagText(copied), flagText(match))
                  .arg(selection.size())
                  .arg(clip.size()));
     emitReportLine(QStringLiteral("COPY_CHECK kind=xlsx selected=%1 copied=%2 clipboardMatchesSelection=%3 "
                                   "selectedChars=%4 clipboardChars=%5")
-                       .arg(flag(selected), flag(copied), flag(match))
+                       .arg(flagText(selected), flagText(copied), flagText(match))
                        .arg(selection.size())
                        .arg(clip.size()));
     writeTextOutput(copiedTextOutput, clip);

@@ -8,6 +8,15 @@ class PreviewWidget;
 // logs one line, emits one report line on the info message stream and never
 // changes the viewer's exit code.
 
+// The clipboard's text; empty without a clipboard.
+QString clipboardText();
+// "1" or "0", as the log and report lines give yes and no.
+QString flagText(bool value);
+
+// Makes the missing folders above a file about to be written; failures show
+// when the file itself cannot be opened.
+void makeParentFolder(const QString& path);
+
 // Writes UTF-8 text (no byte-order mark), replacing the file; missing folders
 // are made first. An empty path or a file that cannot be written is skipped.
 void writeTextOutput(const QString& path, const QString& text);

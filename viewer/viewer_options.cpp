@@ -45,14 +45,16 @@ std::optional<double> toDouble(const QString& text)
     return value;
 }
 
-// Integers only, every part must convert.
-std::optional<std::vector<int>> toInts(const QStringList& parts, int count)
+// Exactly `count` parts, every one of which must convert.
+template <typename T>
+std::optional<std::vector<T>> toNumbers(const QStringList& parts, int count,
+                                        std::optional<T> (*convert)(const QString&))
 {
     if (parts.size() != count)
         return std::nullopt;
-    std::vector<int> values;
+    std::vector<T> values;
     for (const QString& part : parts) {
-        const auto value = toInt(part);
+        const auto value = convert(part);
         if (!value)
             return std::nullopt;
         values.push_back(*value);
@@ -60,18 +62,14 @@ std::optional<std::vector<int>> toInts(const QStringList& parts, int count)
     return values;
 }
 
+std::optional<std::vector<int>> toInts(const QStringList& parts, int count)
+{
+    return toNumbers<int>(parts, count, toInt);
+}
+
 std::optional<std::vector<double>> toDoubles(const QStringList& parts, int count)
 {
-    if (parts.size() != count)
-        return std::nullopt;
-    std::vector<double> values;
-    for (const QString& part : parts) {
-        const auto value = toDouble(part);
-        if (!value)
-            return std::nullopt;
-        values.push_back(*value);
-    }
-    return values;
+    return toNumbers<double>(parts, count, toDouble);
 }
 
 // "<w>x<h>" (any case), empty parts kept, then clamped.
@@ -103,6 +101,24 @@ std::optional<PdfProbePoint> parsePagePoint(const QString& value)
     return PdfProbePoint {qMax(0, *page), qBound(0.0, *x, 1.0), qBound(0.0, *y, 1.0)};
 }
 
+// "<page>:<a>,<b>,<c>,<d>" split at the colon, as a rectangle or a one-page
+// drag gives it: the page (a negative one as 0) and the four numbers.
+struct PageQuad {
+    int page = 0;
+    std::vector<double> v;
+};
+
+std::optional<PageQuad> parsePageQuad(const QStringList& parts)
+{
+    if (parts.size() != 2)
+        return std::nullopt;
+    const auto page = toInt(parts[0]);
+    const auto v = toDoubles(parts[1].split(QLatin1Char(','), Qt::SkipEmptyParts), 4);
+    if (!page || !v)
+        return std::nullopt;
+    return PageQuad {qMax(0, *page), *v};
+}
+
 std::optional<QPointF> parsePoint(const QString& value)
 {
     const auto v = toDoubles(value.split(QLatin1Char(','), Qt::SkipEmptyParts), 2);
@@ -115,13 +131,12 @@ void parseDrag(const QString& value, ViewerOptions* o)
 {
     const QStringList parts = value.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     if (parts.size() == 2) {
-        const auto page = toInt(parts[0]);
-        const auto v = toDoubles(parts[1].split(QLatin1Char(','), Qt::SkipEmptyParts), 4);
-        if (!page || !v)
+        const auto quad = parsePageQuad(parts);
+        if (!quad)
             return;
-        o->pdfDragStartPage = o->pdfDragEndPage = qMax(0, *page);
-        o->pdfDragStart = QPointF((*v)[0], (*v)[1]);
-        o->pdfDragEnd = QPointF((*v)[2], (*v)[3]);
+        o->pdfDragStartPage = o->pdfDragEndPage = quad->page;
+        o->pdfDragStart = QPointF(quad->v[0], quad->v[1]);
+        o->pdfDragEnd = QPointF(quad->v[2], quad->v[3]);
     } else if (parts.size() == 4) {
         const auto startPage = toInt(parts[0]);
         const auto start = parsePoint(parts[1]);
@@ -138,15 +153,11 @@ void parseDrag(const QString& value, ViewerOptions* o)
 
 void parseRect(const QString& value, ViewerOptions* o)
 {
-    const QStringList parts = value.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (parts.size() != 2)
+    const auto quad = parsePageQuad(value.split(QLatin1Char(':'), Qt::SkipEmptyParts));
+    if (!quad)
         return;
-    const auto page = toInt(parts[0]);
-    const auto v = toDoubles(parts[1].split(QLatin1Char(','), Qt::SkipEmptyParts), 4);
-    if (!page || !v)
-        return;
-    o->pdfSelectRectPage = qMax(0, *page);
-    o->pdfSelectRect = QRectF((*v)[0], (*v)[1], qMax(1.0, (*v)[2]), qMax(1.0, (*v)[3]));
+    o->pdfSelectRectPage = quad->page;
+    o->pdfSelectRect = QRectF(quad->v[0], quad->v[1], qMax(1.0, quad->v[2]), qMax(1.0, quad->v[3]));
 }
 
 using ValueHandler = std::function<void(ViewerOptions*, const QString&)>;

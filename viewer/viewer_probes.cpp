@@ -5,20 +5,13 @@
 #include "viewer/file_browser_window.h"
 #include "viewer/viewer_checks.h"
 
-#include <QClipboard>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QStringList>
 #include <QTreeView>
 
 namespace {
-
-QString flag(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 QString fixed3(double value)
 {
@@ -112,7 +105,7 @@ void previewZoomForTesting(PreviewWidget* preview, bool fitWidth, bool fitPage, 
     for (int step = 0; step < zoomOutSteps; ++step)
         preview->zoomOutForTesting();
     writeLog(L"GlimraView", QStringLiteral("previewZoomForTesting fitWidth=%1 fitPage=%2 zoomInSteps=%3 zoomOutSteps=%4")
-                                .arg(flag(fitWidth), flag(fitPage))
+                                .arg(flagText(fitWidth), flagText(fitPage))
                                 .arg(zoomInSteps)
                                 .arg(zoomOutSteps));
 }
@@ -140,8 +133,7 @@ void pdfSelectTextForTesting(const PdfSelectionRequest& r)
 
     const QString selection = preview->pdfSelectedTextForTesting();
     preview->copyPdfSelectionForTesting();
-    QClipboard* board = QGuiApplication::clipboard();
-    const QString clip = board ? board->text(QClipboard::Clipboard) : QString();
+    const QString clip = clipboardText();
     const bool match = selection == clip;
 
     // The mode word names the drag, rectangle and range gestures only.
@@ -156,12 +148,12 @@ void pdfSelectTextForTesting(const PdfSelectionRequest& r)
     }
     writeLog(L"GlimraView", QStringLiteral("pdfSelectTextForTesting selected=%1 clipboardMatchesSelection=%2 mode=%3 "
                                            "page=%4 start=%5 count=%6 selectedChars=%7 clipboardChars=%8")
-                                .arg(flag(selected), flag(match), mode, QString::number(page),
+                                .arg(flagText(selected), flagText(match), mode, QString::number(page),
                                      QString::number(r.textStart), QString::number(r.textCount),
                                      QString::number(selection.size()), QString::number(clip.size())));
     emitReportLine(QStringLiteral("COPY_CHECK kind=pdf selected=%1 clipboardMatchesSelection=%2 selectedChars=%3 "
                                   "clipboardChars=%4")
-                       .arg(flag(selected), flag(match))
+                       .arg(flagText(selected), flagText(match))
                        .arg(selection.size())
                        .arg(clip.size()));
     writeTextOutput(r.copiedTextOutput, clip);

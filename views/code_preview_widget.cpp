@@ -1,10 +1,12 @@
 #include "views/code_preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/convert_error.h"
 #include "core/log.h"
 #include "core/menu_style.h"
 #include "views/code_syntax_highlighter.h"
 #include "views/preview_file_io.h"
+#include "views/zoom_input.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -12,7 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QWheelEvent>
@@ -169,7 +170,7 @@ void CodePreviewWidget::resizeEvent(QResizeEvent* event)
 
 void CodePreviewWidget::paintLineNumbers(QPaintEvent* event)
 {
-    const bool light = palette().color(QPalette::Base).lightness() >= 128;
+    const bool light = isLightPalette(palette());
     const QColor background = light ? QColor(246, 248, 250) : QColor(26, 26, 26);
     const QColor number = light ? QColor(87, 96, 106) : QColor(142, 145, 150);
     const QColor current = light ? QColor(36, 41, 47) : QColor(189, 193, 198);
@@ -225,16 +226,8 @@ void CodePreviewWidget::applyZoom()
 
 void CodePreviewWidget::wheelEvent(QWheelEvent* event)
 {
-    if (!event || !(event->modifiers() & Qt::ControlModifier)) {
+    if (!event || !zoom_input::zoomByWheel(event, *this))
         QPlainTextEdit::wheelEvent(event);
-        return;
-    }
-    const int delta = event->angleDelta().y();
-    if (delta > 0)
-        zoomIn();
-    else if (delta < 0)
-        zoomOut();
-    event->accept();
 }
 
 void CodePreviewWidget::applyTheme()
@@ -251,7 +244,7 @@ void CodePreviewWidget::applyTheme()
     const QPalette pal = palette();
     const QString baseColour = pal.color(QPalette::Base).name();
     const QString textColour = pal.color(QPalette::Text).name();
-    const bool light = pal.color(QPalette::Base).lightness() >= 128;
+    const bool light = isLightPalette(pal);
     const QString track = light ? QStringLiteral("#f1f3f4") : QStringLiteral("#1a1a1a");
     const QString handle = light ? QStringLiteral("#c5c9ce") : QStringLiteral("#5f6368");
     const QString hover = light ? QStringLiteral("#aeb4ba") : QStringLiteral("#7a7f85");
@@ -285,15 +278,7 @@ void CodePreviewWidget::applyTheme()
 
 void CodePreviewWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    QPointer<CodePreviewWidget> self(this);
-    QPointer<QMenu> menu = createStandardContextMenu(event->pos());
-    if (!menu)
-        return;
-    applyMenuStyle(menu);
-    menu->exec(event->globalPos());
-    if (!self)
-        return; // the menu went with the view
-    delete menu.data();
+    execContextMenu(createStandardContextMenu(event->pos()), event->globalPos());
 }
 
 void CodePreviewWidget::setNotice(const QString& text)

@@ -1,5 +1,7 @@
 #include "views/code_syntax_highlighter.h"
 
+#include "core/appearance.h"
+
 #include <QFileInfo>
 #include <QPalette>
 
@@ -82,7 +84,7 @@ CodeSyntaxHighlighter::~CodeSyntaxHighlighter() = default;
 
 void CodeSyntaxHighlighter::applyPalette(const QPalette& palette)
 {
-    const bool light = palette.color(QPalette::Base).lightness() >= 128;
+    const bool light = isLightPalette(palette);
     keywordFormat = makeCodeFormat(light ? QColor(9, 105, 218) : QColor(138, 180, 248), true, false);
     stringFormat = makeCodeFormat(light ? QColor(163, 21, 21) : QColor(242, 139, 130), false, false);
     numberFormat = makeCodeFormat(light ? QColor(152, 103, 0) : QColor(253, 214, 99), false, false);

@@ -2,8 +2,9 @@
 
 #include "core/log.h"
 #include "core/menu_style.h"
-#include "views/preview_dialog.h"
 #include "core/shared_file_reader.h"
+#include "views/preview_dialog.h"
+#include "views/zoom_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -212,7 +213,7 @@ void ImagePreviewWidget::applyZoom()
         const double available = std::max(1.0, double(viewport()->width() - 4));
         scale = std::min(1.0, available / std::max(1.0, bounds.width()));
     }
-    scale = std::max(kMinScale, std::min(kMaxScale, scale));
+    scale = clampScale(scale);
     const double previous = appliedScale;
     QGraphicsView::scale(scale, scale);
     appliedScale = scale;
@@ -344,25 +345,8 @@ void ImagePreviewWidget::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (event->modifiers() & Qt::ControlModifier) {
-        const int key = event->key();
-        bool handled = true;
-        if (key == Qt::Key_Plus || key == Qt::Key_Equal)
-            customScale = clampScale(appliedScale * kZoomStep);
-        else if (key == Qt::Key_Minus || key == Qt::Key_Underscore)
-            customScale = clampScale(appliedScale / kZoomStep);
-        else if (key == Qt::Key_0)
-            customScale = 1.0;
-        else
-            handled = false;
-        if (handled) {
-            currentZoomMode = Custom;
-            reapplyZoom();
-            event->accept();
-            return;
-        }
-    }
-    QGraphicsView::keyPressEvent(event);
+    if (!zoom_input::zoomByKey(event, *this))
+        QGraphicsView::keyPressEvent(event);
 }
 
 void ImagePreviewWidget::mousePressEvent(QMouseEvent* event)
@@ -402,23 +386,14 @@ void ImagePreviewWidget::resizeEvent(QResizeEvent* event)
 
 void ImagePreviewWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Heap menu under guards: the view may be destroyed while the menu runs.
-    QPointer<ImagePreviewWidget> self(this);
-    QPointer<QMenu> menu = new QMenu(this);
-    QAction* copyAction = menu->addAction(tr("Copy Image"));
-    QAction* saveAction = menu->addAction(tr("Save Image As..."));
-    copyAction->setEnabled(hasImage());
-    saveAction->setEnabled(hasImage());
-    applyMenuStyle(menu);
-    QAction* chosen = menu->exec(event->globalPos());
-    if (!self)
-        return;
-    const bool copy = chosen && chosen == copyAction;
-    const bool save = chosen && chosen == saveAction;
-    delete menu.data();
-    if (copy)
+    enum Choice { Copy, Save }; // the actions in the order they are added
+    auto* menu = new QMenu(this);
+    menu->addAction(tr("Copy Image"))->setEnabled(hasImage());
+    menu->addAction(tr("Save Image As..."))->setEnabled(hasImage());
+    const int chosen = execContextMenu(menu, event->globalPos());
+    if (chosen == Copy)
         copyImage();
-    else if (save)
+    else if (chosen == Save)
         saveImageAs();
 }
 

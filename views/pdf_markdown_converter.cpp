@@ -59,29 +59,28 @@ QImage bitmapToImage(const pdf_engine::Bitmap& bitmap)
 }
 
 // Written under a temporary name and renamed into place, so a crash or a
-// second process never sees a half-written file.
-bool saveAtomically(const QString& path, const QByteArray& bytes)
+// second process never sees a half-written file. write(file) fills it.
+template <typename Write>
+bool saveAtomically(const QString& path, Write write)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    if (!write(file)) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
 }
 
+bool saveBytesAtomically(const QString& path, const QByteArray& bytes)
+{
+    return saveAtomically(path, [&bytes](QSaveFile& file) { return file.write(bytes) == bytes.size(); });
+}
+
 bool saveImageAtomically(const QString& path, const QImage& image)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!image.save(&file, "PNG")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return saveAtomically(path, [&image](QSaveFile& file) { return image.save(&file, "PNG"); });
 }
 
 QString exportImage(pdf_engine::Page* page, int imageObject, const QString& cacheDir, int pageIndex, int imageIndex,
@@ -180,8 +179,8 @@ void PdfiumMarkdownConverter::writeCache(const QString& cacheDir, const office_m
     QDir().mkpath(cacheDir);
     const QDir dir(cacheDir);
     // Markdown last: its presence is what makes the folder a cache hit.
-    saveAtomically(dir.filePath(QStringLiteral("warnings.txt")), result.warnings.join(QLatin1Char('\n')).toUtf8());
-    saveAtomically(dir.filePath(QStringLiteral("markdown.md")), result.markdown.toUtf8());
+    saveBytesAtomically(dir.filePath(QStringLiteral("warnings.txt")), result.warnings.join(QLatin1Char('\n')).toUtf8());
+    saveBytesAtomically(dir.filePath(QStringLiteral("markdown.md")), result.markdown.toUtf8());
 }
 
 bool PdfiumMarkdownConverter::convertFileToMarkdown(const QString& path, office_markdown::ConversionResult* result,

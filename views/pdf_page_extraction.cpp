@@ -131,13 +131,7 @@ std::vector<PdfPreviewWidget::OutlineEntry> readOutline(pdf_engine::Document* do
 {
     std::vector<PdfPreviewWidget::OutlineEntry> out;
     int budget = kMaxOutlineEntries;
-    for (const pdf_engine::Bookmark* b = pdf_engine::firstChildBookmark(document, nullptr); b && budget > 0;
-         b = pdf_engine::nextSiblingBookmark(document, b)) {
-        --budget;
-        PdfPreviewWidget::OutlineEntry entry = makeEntry(document, b);
-        readOutlineChildren(document, pdf_engine::firstChildBookmark(document, b), 1, &entry.children, budget);
-        out.push_back(std::move(entry));
-    }
+    readOutlineChildren(document, pdf_engine::firstChildBookmark(document, nullptr), 0, &out, budget);
     return out;
 }
 

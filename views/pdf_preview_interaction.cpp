@@ -1,6 +1,7 @@
 // Links, the bookmarks panel, mouse input, the context menu and the password prompt.
 #include "views/pdf_preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/log.h"
 #include "core/menu_style.h"
 #include "core/navigation_tree.h"
@@ -116,11 +117,7 @@ void PdfPreviewWidget::setOutline(const std::vector<OutlineEntry>& entries, cons
         emit outlineChanged();
         return;
     }
-    if (bookmarksVisible) {
-        bookmarksVisible = false;
-        updateBookmarksPanel();
-        emit outlineChanged();
-    }
+    closeBookmarks();
     emit outlineChanged();
 }
 
@@ -260,7 +257,7 @@ void PdfPreviewWidget::applyBookmarksTheme()
         return;
     const NavigationTreeColors colors = navigationTreeColors(palette());
     applyNavigationTreeStyle(outlineTree, palette());
-    closeButton->setIcon(svgIcon(QStringLiteral("close"), palette().color(QPalette::Base).lightness() < 128));
+    closeButton->setIcon(svgIcon(QStringLiteral("close"), !isLightPalette(palette())));
     bookmarksPanel->setStyleSheet(
         QStringLiteral("QWidget#pdfBookmarksPanel { background: %1; }QWidget#pdfBookmarksHeader { border-bottom: 1px solid %2; }"
                        "QLabel { color: %3; font-weight: 600; }QToolButton { padding: 0; border: 0; border-radius: 5px; background: transparent; }"
@@ -412,15 +409,11 @@ void PdfPreviewWidget::updateHoverCursor(const QPointF& scenePoint)
 
 void PdfPreviewWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Guarded: the view may be deleted while the menu runs its own loop.
-    QPointer<QMenu> menu = new QMenu(this);
-    applyMenuStyle(menu);
+    auto* menu = new QMenu(this);
     QAction* copy = menu->addAction(tr("Copy Selected Text"));
     copy->setEnabled(!selectedText().isEmpty());
     connect(copy, &QAction::triggered, this, [this] { copySelectedText(); });
-    menu->exec(event->globalPos());
-    if (menu)
-        delete menu;
+    execContextMenu(menu, event->globalPos());
 }
 
 // ---- Password ----

@@ -74,19 +74,25 @@ void PdfPreviewWidget::clearSelection()
     selectedChars.clear();
 }
 
+const PdfPreviewWidget::TextChar* PdfPreviewWidget::selectedCharAt(const TextPosition& pos) const
+{
+    if (pos.page < 0 || pos.page >= static_cast<int>(pageTexts.size()))
+        return nullptr;
+    const auto& chars = pageTexts[pos.page];
+    if (pos.index < 0 || pos.index >= static_cast<int>(chars.size()) || !page_text::isSelectableChar(chars[pos.index]))
+        return nullptr;
+    return &chars[pos.index];
+}
+
 void PdfPreviewWidget::updateSelectionOverlay()
 {
     removeSelectionOverlay();
-    const size_t pageLimit = std::min(pageRects.size(), pageTexts.size());
     std::vector<PlacedChar> placed;
     for (const TextPosition& pos : selectedChars) {
-        if (pos.page < 0 || static_cast<size_t>(pos.page) >= pageLimit)
+        const TextChar* c = selectedCharAt(pos);
+        if (!c || pos.page >= static_cast<int>(pageRects.size()))
             continue;
-        const auto& chars = pageTexts[pos.page];
-        if (pos.index < 0 || pos.index >= static_cast<int>(chars.size()) || !page_text::isSelectableChar(chars[pos.index]))
-            continue;
-        const TextChar& c = chars[pos.index];
-        placed.push_back(PlacedChar {pos.page, pos.index, c.box.translated(pageRects[pos.page].topLeft()), c.text});
+        placed.push_back(PlacedChar {pos.page, pos.index, c->box.translated(pageRects[pos.page].topLeft()), c->text});
     }
     QPainterPath path;
     for (const page_text::TextSegment& run : page_text::buildSegments(page_text::groupRows(std::move(placed))))
@@ -225,12 +231,8 @@ QString PdfPreviewWidget::selectedText() const
         return QString();
     std::vector<PlacedChar> chars;
     for (const TextPosition& pos : selectedChars) {
-        if (pos.page < 0 || pos.page >= static_cast<int>(pageTexts.size()))
-            continue;
-        const auto& list = pageTexts[pos.page];
-        if (pos.index < 0 || pos.index >= static_cast<int>(list.size()) || !page_text::isSelectableChar(list[pos.index]))
-            continue;
-        chars.push_back(PlacedChar {pos.page, pos.index, list[pos.index].box, list[pos.index].text});
+        if (const TextChar* c = selectedCharAt(pos))
+            chars.push_back(PlacedChar {pos.page, pos.index, c->box, c->text});
     }
     if (chars.empty())
         return QString();
@@ -387,9 +389,7 @@ bool PdfPreviewWidget::selectWordForTesting(int page, double fx, double fy)
 
 int PdfPreviewWidget::setFindQuery(const QString& query)
 {
-    findResults.clear();
-    currentMatch = -1;
-    clearSelection();
+    clearFind();
     if (query.trimmed().isEmpty())
         return 0;
     for (int p = 0; p < static_cast<int>(pageTexts.size()); ++p) {

@@ -1,8 +1,10 @@
 // Page model, delivery, render tokens, zoom, theme and scrolling of the page view.
 #include "views/pdf_preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/log.h"
 #include "views/pdf_page_extraction.h"
+#include "views/zoom_input.h"
 #include "views/pdfium_runtime.h"
 
 #include <QApplication>
@@ -125,39 +127,15 @@ PdfPreviewWidget::RenderToken PdfPreviewWidget::beginRender()
     focusPage = std::make_shared<std::atomic<int>>(0);
     pdfDocument.reset();
     layoutCache.reset();
-    pageSizesKnown = false;
-
-    removeSelectionOverlay();
-    selectedChars.clear();
-    scene_->clear();
-    placeholderItem = nullptr;
-    slots_.clear();
-    pageRects.clear();
-    pageTexts.clear();
-    pageLinks.clear();
-    renderedPageCount_ = 0;
-    heldRasterBytes_ = 0;
+    clearPages();
     pendingScrollPage = -1;
-    contentWidth = 0;
 
     if (outlineTree) {
-        if (bookmarksVisible) {
-            bookmarksVisible = false;
-            updateBookmarksPanel();
-            emit outlineChanged();
-        }
+        closeBookmarks();
         outlineTree->clear();
         outlineEntryCount = 0;
         emit outlineChanged();
     }
-
-    findResults.clear();
-    currentMatch = -1;
-    nextPageY = kPageMargin;
-    lastLoggedScale = -1;
-    appliedScale = 1;
-    customScale = 1;
-    zoomMode_ = FitWidth;
 
     scene_->setSceneRect(0, 0, std::max(1, viewport()->width()), std::max(1, viewport()->height()));
     horizontalScrollBar()->setValue(0);
@@ -180,6 +158,14 @@ PdfPreviewWidget::RenderToken PdfPreviewWidget::beginPageRefresh()
     return pageRefreshToken;
 }
 
+void PdfPreviewWidget::growPageLayers(size_t pages)
+{
+    if (pageTexts.size() < pages)
+        pageTexts.resize(pages);
+    if (pageLinks.size() < pages)
+        pageLinks.resize(pages);
+}
+
 void PdfPreviewWidget::updateSceneRect()
 {
     scene_->setSceneRect(0, 0, contentWidth + kShadowOffset, nextPageY + kShadowOffset);
@@ -196,7 +182,7 @@ void PdfPreviewWidget::addPageSlot(const QSize& size)
     slot.paperItem->setZValue(-1);
     slot.imageItem = scene_->addPixmap(QPixmap());
     slot.imageItem->setPos(rect.topLeft());
-    slot.imageItem->setTransformationMode(smoothTransform ? Qt::SmoothTransformation : Qt::FastTransformation);
+    slot.imageItem->setTransformationMode(pageTransformation());
     slots_.push_back(slot);
     pageRects.push_back(rect);
     nextPageY += size.height() + kPageMargin;
@@ -211,18 +197,11 @@ void PdfPreviewWidget::appendRenderedPage(QImage image, const RenderToken& token
         naturalPageWidth = pdf_page::pageWidthPixels(image);
     const int index = static_cast<int>(slots_.size());
     addPageSlot(image.size());
-    if (pageTexts.size() < slots_.size())
-        pageTexts.resize(slots_.size());
-    if (pageLinks.size() < slots_.size())
-        pageLinks.resize(slots_.size());
+    growPageLayers(slots_.size());
     updateSceneRect();
     applyZoom();
     storePageImage(index, std::move(image), token);
-    if (pendingScrollPage >= 0 && pendingScrollPage < static_cast<int>(pageRects.size())) {
-        const int page = pendingScrollPage;
-        pendingScrollPage = -1;
-        centerOn(pageRects[page].center());
-    }
+    scrollToPendingPage();
     // After the pending scroll, so the page about to be shown is not given up.
     keepRastersWithinBudget();
 }
@@ -251,7 +230,7 @@ void PdfPreviewWidget::storePageImage(int index, QImage image, const RenderToken
         return;
     }
     slot.imageItem->setPixmap(incoming);
-    slot.imageItem->setTransformationMode(smoothTransform ? Qt::SmoothTransformation : Qt::FastTransformation);
+    slot.imageItem->setTransformationMode(pageTransformation());
     slot.imageItem->setTransform(QTransform::fromScale(slotRect.width() / incoming.width(),
                                                        slotRect.height() / incoming.height()));
     slot.imageItem->update();
@@ -340,16 +319,9 @@ void PdfPreviewWidget::setPageSizes(const std::vector<QSize>& sizes, double natu
     pageSizesKnown = true;
     for (size_t index = slots_.size(); index < sizes.size(); ++index)
         addPageSlot(sizes[index]);
-    if (pageTexts.size() < sizes.size())
-        pageTexts.resize(sizes.size());
-    if (pageLinks.size() < sizes.size())
-        pageLinks.resize(sizes.size());
+    growPageLayers(sizes.size());
     relayoutPages();
-    if (pendingScrollPage >= 0 && pendingScrollPage < static_cast<int>(sizes.size())) {
-        const int page = pendingScrollPage;
-        pendingScrollPage = -1;
-        scrollToPage(page);
-    }
+    scrollToPendingPage();
     publishFocusPage();
 }
 
@@ -430,7 +402,7 @@ bool PdfPreviewWidget::setPages(const std::vector<QImage>& pages, QString* error
     return true;
 }
 
-void PdfPreviewWidget::showPlaceholder(const QString& text)
+void PdfPreviewWidget::clearPages()
 {
     removeSelectionOverlay();
     selectedChars.clear();
@@ -439,6 +411,7 @@ void PdfPreviewWidget::showPlaceholder(const QString& text)
     slots_.clear();
     pageRects.clear();
     pageTexts.clear();
+    pageLinks.clear();
     findResults.clear();
     renderedPageCount_ = 0;
     heldRasterBytes_ = 0;
@@ -452,7 +425,11 @@ void PdfPreviewWidget::showPlaceholder(const QString& text)
     customScale = 1;
     zoomMode_ = FitWidth;
     resetTransform();
+}
 
+void PdfPreviewWidget::showPlaceholder(const QString& text)
+{
+    clearPages();
     placeholderItem = scene_->addText(text, font());
     placeholderItem->setDefaultTextColor(palette().color(QPalette::Text));
     QTextOption option = placeholderItem->document()->defaultTextOption();
@@ -642,9 +619,7 @@ void PdfPreviewWidget::applyZoom()
     const int before = zoomPercent();
     appliedScale = s;
     const bool percentChanged = zoomPercent() != before;
-    setRenderHint(QPainter::SmoothPixmapTransform, smoothTransform);
-    for (PageSlot& slot : slots_)
-        slot.imageItem->setTransformationMode(smoothTransform ? Qt::SmoothTransformation : Qt::FastTransformation);
+    applyPageTransformation();
     publishFocusPage();
     if (lastLoggedScale < 0 || std::fabs(lastLoggedScale - s) >= 0.02) {
         lastLoggedScale = s;
@@ -715,10 +690,20 @@ void PdfPreviewWidget::setSmoothTransform(bool smooth)
     if (smooth == smoothTransform)
         return;
     smoothTransform = smooth;
-    setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    for (PageSlot& slot : slots_)
-        slot.imageItem->setTransformationMode(smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+    applyPageTransformation();
     viewport()->update();
+}
+
+Qt::TransformationMode PdfPreviewWidget::pageTransformation() const
+{
+    return smoothTransform ? Qt::SmoothTransformation : Qt::FastTransformation;
+}
+
+void PdfPreviewWidget::applyPageTransformation()
+{
+    setRenderHint(QPainter::SmoothPixmapTransform, smoothTransform);
+    for (PageSlot& slot : slots_)
+        slot.imageItem->setTransformationMode(pageTransformation());
 }
 
 void PdfPreviewWidget::scrollToPage(int page)
@@ -732,9 +717,18 @@ void PdfPreviewWidget::scrollToPage(int page)
     pendingScrollPage = page;
 }
 
+void PdfPreviewWidget::scrollToPendingPage()
+{
+    if (pendingScrollPage < 0 || pendingScrollPage >= static_cast<int>(pageRects.size()))
+        return;
+    const int page = pendingScrollPage;
+    pendingScrollPage = -1;
+    centerOn(pageRects[page].center());
+}
+
 void PdfPreviewWidget::applyTheme()
 {
-    const bool light = palette().color(QPalette::Base).lightness() >= 128;
+    const bool light = isLightPalette(palette());
     const QColor desk = light ? QColor(QStringLiteral("#c9ccd1")) : palette().color(QPalette::Base);
     const QString track = light ? QStringLiteral("#f1f3f4") : QStringLiteral("#1a1a1a");
     const QString handle = light ? QStringLiteral("#c5c9ce") : QStringLiteral("#5f6368");
@@ -768,16 +762,8 @@ void PdfPreviewWidget::resizeEvent(QResizeEvent* event)
 
 void PdfPreviewWidget::wheelEvent(QWheelEvent* event)
 {
-    if (event->modifiers() & Qt::ControlModifier) {
-        const int delta = event->angleDelta().y();
-        if (delta > 0)
-            setCustomZoom(appliedScale * kZoomStep);
-        else if (delta < 0)
-            setCustomZoom(appliedScale / kZoomStep);
-        event->accept();
-        return;
-    }
-    QGraphicsView::wheelEvent(event);
+    if (!zoom_input::zoomByWheel(event, *this))
+        QGraphicsView::wheelEvent(event);
 }
 
 void PdfPreviewWidget::keyPressEvent(QKeyEvent* event)
@@ -787,25 +773,6 @@ void PdfPreviewWidget::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (event->modifiers() & Qt::ControlModifier) {
-        switch (event->key()) {
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            setCustomZoom(appliedScale * kZoomStep);
-            event->accept();
-            return;
-        case Qt::Key_Minus:
-        case Qt::Key_Underscore:
-            setCustomZoom(appliedScale / kZoomStep);
-            event->accept();
-            return;
-        case Qt::Key_0:
-            setCustomZoom(naturalScale());
-            event->accept();
-            return;
-        default:
-            break;
-        }
-    }
-    QGraphicsView::keyPressEvent(event);
+    if (!zoom_input::zoomByKey(event, *this))
+        QGraphicsView::keyPressEvent(event);
 }

@@ -189,6 +189,12 @@ private:
     void keepRastersWithinBudget();
     void dropPageRaster(int index);
     void relayoutPages();
+    // Forgets the pages with their text, links, selection, find results and zoom.
+    void clearPages();
+    void growPageLayers(size_t pages);
+    void scrollToPendingPage();
+    Qt::TransformationMode pageTransformation() const;
+    void applyPageTransformation();
     void removePlaceholder();
     void layoutPlaceholder();
     void publishFocusPage();
@@ -197,6 +203,8 @@ private:
     void updateSceneRect();
 
     // Text layer (pdf_preview_text.cpp).
+    // The selectable character at a selected position; null for a stale position.
+    const TextChar* selectedCharAt(const TextPosition& pos) const;
     void updateSelectionOverlay();
     void removeSelectionOverlay();
     void updateDragSelection(const QPointF& pressScene, const QPointF& currentScene);

@@ -74,6 +74,12 @@ void postToView(const QPointer<PdfPreviewWidget>& view, Action action)
     });
 }
 
+// The view ends the render with `notice`; for a page refresh's token it ignores it.
+void postFinish(const QPointer<PdfPreviewWidget>& view, const Token& token, const QString& notice)
+{
+    postToView(view, [notice, token](PdfPreviewWidget& view) { view.finishRender(notice, token); });
+}
+
 std::atomic<PdfRenderer::ImageEmbedder>& imageEmbedder()
 {
     static std::atomic<PdfRenderer::ImageEmbedder> embedder {nullptr};
@@ -98,10 +104,8 @@ public:
 private:
     void finish(const QString& notice)
     {
-        if (!isLive(job_.token))
-            return;
-        const Token token = job_.token;
-        postToView(job_.view, [notice, token](PdfPreviewWidget& view) { view.finishRender(notice, token); });
+        if (isLive(job_.token))
+            postFinish(job_.view, job_.token, notice);
     }
 
     // Asks the GUI thread for a password. The global lock is released while
@@ -311,20 +315,20 @@ void runRefreshWorker(RefreshJob job)
         }
     } catch (const std::exception& e) {
         // finishRender takes the render token only, so a failed refresh changes nothing.
-        const Token token = job.token;
-        const QString notice = QString::fromLocal8Bit(e.what());
-        postToView(job.view, [notice, token](PdfPreviewWidget& view) { view.finishRender(notice, token); });
+        postFinish(job.view, job.token, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        const Token token = job.token;
-        const QString notice = PdfRenderer::tr("Unknown PDFium rerender error");
-        postToView(job.view, [notice, token](PdfPreviewWidget& view) { view.finishRender(notice, token); });
+        postFinish(job.view, job.token, PdfRenderer::tr("Unknown PDFium rerender error"));
     }
 }
 
-bool isRegularFile(const QString& path)
+bool isRegularFile(const QString& path, QString* error)
 {
     const QFileInfo info(path);
-    return info.exists() && info.isFile();
+    if (info.exists() && info.isFile())
+        return true;
+    if (error)
+        *error = PdfRenderer::tr("Unable to open PDF: %1").arg(info.fileName());
+    return false;
 }
 
 } // namespace
@@ -354,11 +358,8 @@ bool PdfRenderer::renderFile(const QString& path, PdfPreviewWidget& view, QStrin
     TraceSpan span(L"GlimraHost", L"PdfRenderer.renderFile", QStringLiteral("path=") + path);
     view.setAllowUpscale(false);
     view.setSmoothTransform(false);
-    if (!isRegularFile(path)) {
-        if (error)
-            *error = tr("Unable to open PDF: %1").arg(QFileInfo(path).fileName());
+    if (!isRegularFile(path, error))
         return false;
-    }
     const Token token = view.beginRender();
     auto document = std::make_shared<pdfium_runtime::PreviewDocument>();
     view.pdfDocument = document;
@@ -394,11 +395,8 @@ bool PdfRenderer::refreshPages(const QString& path, PdfPreviewWidget& view, int 
                                QString* error)
 {
     TraceSpan span(L"GlimraHost", L"PdfRenderer.refreshPages", QStringLiteral("path=") + path);
-    if (!isRegularFile(path)) {
-        if (error)
-            *error = tr("Unable to open PDF: %1").arg(QFileInfo(path).fileName());
+    if (!isRegularFile(path, error))
         return false;
-    }
     if (firstPage < 0 || lastPage < firstPage || width < 1) {
         if (error)
             *error = tr("Invalid PDF rerender parameters");

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
@@ -137,11 +138,7 @@ void PreviewDialog::applyStyle()
 {
     if (restyling)
         return;
-    restyling = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset {restyling};
+    const QScopedValueRollback<bool> guard(restyling, true);
 
     const bool light = palette().color(QPalette::Window).lightness() >= 128;
     const char* const colours[5][2] = {

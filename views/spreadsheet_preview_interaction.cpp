@@ -4,6 +4,7 @@
 
 #include "core/menu_style.h"
 #include "views/spreadsheet_table_model.h"
+#include "views/zoom_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QWheelEvent>
@@ -112,42 +112,31 @@ void SpreadsheetPreviewWidget::updateFrozenPanes()
         }
     };
 
-    if (frozenRows > 0 && frozenColumns > 0) {
-        frozenCorner->setFont(font());
-        shapeColumns(frozenCorner, true);
-        shapeRows(frozenCorner, true);
-        frozenCorner->setGeometry(vp.x(), vp.y(), std::min(w, vp.width()), std::min(h, vp.height()));
-        frozenCorner->horizontalScrollBar()->setValue(0);
-        frozenCorner->verticalScrollBar()->setValue(0);
-        frozenCorner->show();
-        frozenCorner->raise();
-    } else {
-        frozenCorner->hide();
-    }
-    if (frozenRows > 0) {
-        frozenTop->setFont(font());
-        shapeColumns(frozenTop, false);
-        shapeRows(frozenTop, true);
-        frozenTop->setGeometry(vp.x() + w, vp.y(), std::max(vp.width() - w, 0), std::min(h, vp.height()));
-        frozenTop->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-        frozenTop->verticalScrollBar()->setValue(0);
-        frozenTop->show();
-        frozenTop->raise();
-    } else {
-        frozenTop->hide();
-    }
-    if (frozenColumns > 0) {
-        frozenLeft->setFont(font());
-        shapeColumns(frozenLeft, true);
-        shapeRows(frozenLeft, false);
-        frozenLeft->setGeometry(vp.x(), vp.y() + h, std::min(w, vp.width()), std::max(vp.height() - h, 0));
-        frozenLeft->horizontalScrollBar()->setValue(0);
-        frozenLeft->verticalScrollBar()->setValue(verticalScrollBar()->value());
-        frozenLeft->show();
-        frozenLeft->raise();
-    } else {
-        frozenLeft->hide();
-    }
+    // A pane that shows only frozen columns (rows) stays put that way; one that
+    // shows the others scrolls with the main view.
+    const auto place = [&](QTableView* pane, bool shown, bool frozenColumnsOnly, bool frozenRowsOnly,
+                           const QRect& geometry) {
+        if (!shown) {
+            pane->hide();
+            return;
+        }
+        pane->setFont(font());
+        shapeColumns(pane, frozenColumnsOnly);
+        shapeRows(pane, frozenRowsOnly);
+        pane->setGeometry(geometry);
+        pane->horizontalScrollBar()->setValue(frozenColumnsOnly ? 0 : horizontalScrollBar()->value());
+        pane->verticalScrollBar()->setValue(frozenRowsOnly ? 0 : verticalScrollBar()->value());
+        pane->show();
+        pane->raise();
+    };
+    const int frozenWidth = std::min(w, vp.width());
+    const int frozenHeight = std::min(h, vp.height());
+    place(frozenCorner, frozenRows > 0 && frozenColumns > 0, true, true,
+          QRect(vp.x(), vp.y(), frozenWidth, frozenHeight));
+    place(frozenTop, frozenRows > 0, false, true,
+          QRect(vp.x() + w, vp.y(), std::max(vp.width() - w, 0), frozenHeight));
+    place(frozenLeft, frozenColumns > 0, true, false,
+          QRect(vp.x(), vp.y() + h, frozenWidth, std::max(vp.height() - h, 0)));
     sheetTabs->raise();
 }
 
@@ -207,16 +196,8 @@ void SpreadsheetPreviewWidget::applyZoom()
 
 void SpreadsheetPreviewWidget::wheelEvent(QWheelEvent* event)
 {
-    if (!(event->modifiers() & Qt::ControlModifier)) {
+    if (!zoom_input::zoomByWheel(event, *this))
         QTableView::wheelEvent(event);
-        return;
-    }
-    const int delta = event->angleDelta().y();
-    if (delta > 0)
-        zoomIn();
-    else if (delta < 0)
-        zoomOut();
-    event->accept();
 }
 
 int SpreadsheetPreviewWidget::setFindQuery(const QString& query)
@@ -272,28 +253,6 @@ void SpreadsheetPreviewWidget::refreshFindHighlights()
         current = cellKey(match.row, match.column);
     }
     sheetModel->setFindHighlights(std::move(keys), current);
-}
-
-void SpreadsheetPreviewWidget::refreshFind()
-{
-    if (findQuery.trimmed().isEmpty())
-        return;
-    std::optional<FindMatch> remembered;
-    if (currentMatch >= 0 && currentMatch < int(findMatches.size()))
-        remembered = findMatches[size_t(currentMatch)];
-    rebuildFindMatches();
-    currentMatch = findMatches.empty() ? -1 : 0;
-    if (remembered) {
-        for (int i = 0; i < int(findMatches.size()); ++i) {
-            const FindMatch& m = findMatches[size_t(i)];
-            if (m.sheet == remembered->sheet && m.row == remembered->row && m.column == remembered->column) {
-                currentMatch = i;
-                break;
-            }
-        }
-    }
-    refreshFindHighlights();
-    emit findMatchesChanged(int(findMatches.size()));
 }
 
 void SpreadsheetPreviewWidget::showFindMatch(int index)
@@ -377,18 +336,9 @@ void SpreadsheetPreviewWidget::keyPressEvent(QKeyEvent* event)
 
 void SpreadsheetPreviewWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Heap menu under guards: the view may be destroyed while the menu runs.
-    QPointer<SpreadsheetPreviewWidget> self(this);
-    QPointer<QMenu> menu = new QMenu(this);
-    QAction* copyAction =
-        menu->addAction(QCoreApplication::translate("SpreadsheetPreviewWidget", "Copy Selection"));
-    copyAction->setEnabled(!selectedText().isEmpty());
-    applyMenuStyle(menu);
-    QAction* chosen = menu->exec(event->globalPos());
-    if (!self)
-        return;
-    const bool copy = chosen && chosen == copyAction;
-    delete menu.data();
-    if (copy)
+    auto* menu = new QMenu(this);
+    menu->addAction(QCoreApplication::translate("SpreadsheetPreviewWidget", "Copy Selection"))
+        ->setEnabled(!selectedText().isEmpty());
+    if (execContextMenu(menu, event->globalPos()) == 0) // its one action
         copySelection();
 }

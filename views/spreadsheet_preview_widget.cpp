@@ -1,5 +1,6 @@
 #include "views/spreadsheet_preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/log.h"
 #include "views/spreadsheet_table_model.h"
 
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTabBar>
 
@@ -46,6 +48,14 @@ constexpr ThemeColours kLightTheme {"#ffffff", "#111827", "#f8fafc", "#f8fafc", 
                                     "#f1f3f4", "#c5c9ce", "#aeb4ba", "#f3f4f6", "#e5e7eb", "#374151", "#dbe4ef"};
 constexpr ThemeColours kDarkTheme {"#202124", "#e8eaed", "#181a1f", "#24272e", "#3b4048", "#34a853", "#ffffff",
                                    "#16181d", "#5f6368", "#7a7f85", "#1b1d22", "#2a2d34", "#d7dbe2", "#343943"};
+
+// A column's width or a row's height at zoom 1: the sheet's own within the
+// limits, else the default.
+int sectionBaseSize(const std::map<int, int>& sizes, int index, int fallback, int low, int high)
+{
+    const auto it = sizes.find(index);
+    return it == sizes.end() ? fallback : std::clamp(it->second, low, high);
+}
 
 const QString& viewStyleTemplate()
 {
@@ -222,18 +232,13 @@ void SpreadsheetPreviewWidget::showSheet(int index)
         const QSignalBlocker h(horizontalHeader());
         const QSignalBlocker v(verticalHeader());
         for (int c = 0; c < columns; ++c) {
-            const auto it = sheet.columnWidths.find(c);
-            const int base = it == sheet.columnWidths.end()
-                ? kDefaultColumnWidth
-                : std::max(kMinColumnWidth, std::min(kMaxColumnWidth, it->second));
+            const int base =
+                sectionBaseSize(sheet.columnWidths, c, kDefaultColumnWidth, kMinColumnWidth, kMaxColumnWidth);
             baseColumnWidths[c] = base;
             setColumnWidth(c, scaled(base, zoom));
         }
         for (int r = 0; r < rows; ++r) {
-            const auto it = sheet.rowHeights.find(r);
-            const int base = it == sheet.rowHeights.end()
-                ? kDefaultRowHeight
-                : std::max(kMinRowHeight, std::min(kMaxRowHeight, it->second));
+            const int base = sectionBaseSize(sheet.rowHeights, r, kDefaultRowHeight, kMinRowHeight, kMaxRowHeight);
             baseRowHeights[r] = base;
             setRowHeight(r, scaled(base, zoom));
         }
@@ -305,11 +310,7 @@ void SpreadsheetPreviewWidget::updateGeometries()
 {
     if (inGeometryUpdate)
         return;
-    inGeometryUpdate = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset {inGeometryUpdate};
+    const QScopedValueRollback<bool> guard(inGeometryUpdate, true);
 
     QTableView::updateGeometries();
     if (!sheetTabs)
@@ -331,8 +332,7 @@ void SpreadsheetPreviewWidget::resizeEvent(QResizeEvent* event)
 
 void SpreadsheetPreviewWidget::applyTheme()
 {
-    dark = QApplication::palette().color(QPalette::Base).lightness() < 128;
-    const ThemeColours& c = dark ? kDarkTheme : kLightTheme;
+    const ThemeColours& c = isLightPalette(QApplication::palette()) ? kLightTheme : kDarkTheme;
     tableBackground = QColor(QLatin1String(c.background));
     tableText = QColor(QLatin1String(c.text));
     headerBackground = QColor(QLatin1String(c.header));

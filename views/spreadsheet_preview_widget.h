@@ -95,7 +95,6 @@ private:
     void syncVerticalScroll(int value);
     void rebuildFindMatches();
     void refreshFindHighlights();
-    void refreshFind();
     void styleCornerButton();
     void applyModelColours();
 
@@ -110,7 +109,6 @@ private:
     int currentSheet = -1;
     std::shared_ptr<std::atomic<bool>> imageCancel;
     std::shared_ptr<std::atomic<int>> imageFocusRow;
-    bool dark = false;
     QColor tableBackground;
     QColor tableText;
     QColor headerBackground;

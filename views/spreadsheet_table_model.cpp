@@ -88,14 +88,6 @@ void SpreadsheetTableModel::setSource(const SpreadsheetWorkbook* workbook, int s
     endResetModel();
 }
 
-void SpreadsheetTableModel::notifyAllCellsChanged()
-{
-    const int rows = rowCount();
-    const int columns = columnCount();
-    if (rows > 0 && columns > 0)
-        emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
-}
-
 const SpreadsheetCell* SpreadsheetTableModel::cellAt(int row, int column) const
 {
     const SpreadsheetSheet* s = sheet();

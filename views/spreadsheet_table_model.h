@@ -33,8 +33,6 @@ public:
     void setSource(const SpreadsheetWorkbook* workbook, int sheetIndex);
     const SpreadsheetWorkbook* workbook() const { return sourceWorkbook; }
     int sheetIndex() const { return currentSheet; }
-    // Tells the views that every cell may look different now, without a reset.
-    void notifyAllCellsChanged();
 
     const SpreadsheetCell* cellAt(int row, int column) const;
     void setFindHighlights(std::unordered_set<SpreadsheetCellKey> keys, std::optional<SpreadsheetCellKey> current);

@@ -2,6 +2,8 @@
 #include "core/ooxml.h"
 #include "core/zip_archive.h"
 
+#include "bench/bench_files.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -15,11 +17,7 @@
 
 namespace {
 
-QTemporaryDir& scratch()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
+using bench_files::benchDir;
 
 QByteArray documentXml(int paragraphs)
 {
@@ -45,7 +43,7 @@ bool addEntry(zip_t* zip, const char* name, const QByteArray& bytes)
 // A DOCX-shaped package of about `paragraphs` paragraphs, written once per size.
 QString docxPackage(int paragraphs)
 {
-    const QString path = scratch().path() + QStringLiteral("/doc-%1.docx").arg(paragraphs);
+    const QString path = benchDir().path() + QStringLiteral("/doc-%1.docx").arg(paragraphs);
     if (QFile::exists(path))
         return path;
     const QByteArray types = "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
@@ -111,7 +109,7 @@ QStringList mixedFolder()
     static QStringList paths;
     if (!paths.isEmpty())
         return paths;
-    const QString dir = scratch().path() + QStringLiteral("/mixed");
+    const QString dir = benchDir().path() + QStringLiteral("/mixed");
     QDir().mkpath(dir);
     QByteArray docx;
     {

@@ -9,6 +9,8 @@
 #include "markdown/markdown_renderer.h"
 #include "preview/preview_widget.h"
 
+#include "bench/bench_files.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -21,27 +23,8 @@
 
 namespace {
 
-QTemporaryDir& benchDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// A file of about `bytes` made of `line` repeated, written once per process.
-QString generated(const QString& name, qint64 bytes, const QByteArray& line)
-{
-    const QString path = benchDir().filePath(name);
-    if (QFile::exists(path))
-        return path;
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    QByteArray block;
-    while (block.size() < 1024 * 1024 && block.size() < bytes)
-        block += line;
-    for (qint64 written = 0; written < bytes; written += block.size())
-        file.write(block);
-    return path;
-}
+using bench_files::benchDir;
+using bench_files::repeatedLineFile;
 
 void requestToFinished(benchmark::State& state, const QString& path, int markdownMode = 0)
 {
@@ -67,21 +50,21 @@ void requestToFinished(benchmark::State& state, const QString& path, int markdow
 
 void BM_SetFileSmallCode(benchmark::State& state)
 {
-    requestToFinished(state, generated(QStringLiteral("small.cpp"), 2 * 1024,
+    requestToFinished(state, repeatedLineFile(QStringLiteral("small.cpp"), 2 * 1024,
                                        "int add(int a, int b) { return a + b; } // helper\n"));
 }
 BENCHMARK(BM_SetFileSmallCode)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SetFileCode10MB(benchmark::State& state)
 {
-    requestToFinished(state, generated(QStringLiteral("large.cpp"), 10 * 1024 * 1024,
+    requestToFinished(state, repeatedLineFile(QStringLiteral("large.cpp"), 10 * 1024 * 1024,
                                        "    for (int i = 0; i < count; ++i) { total += values[i] * 2.5; } // sum\n"));
 }
 BENCHMARK(BM_SetFileCode10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_SetFileCsv50MB(benchmark::State& state)
 {
-    requestToFinished(state, generated(QStringLiteral("orders.csv"), 50 * 1024 * 1024,
+    requestToFinished(state, repeatedLineFile(QStringLiteral("orders.csv"), 50 * 1024 * 1024,
                                        "10482,2024-03-18,\"Smith, Jane\",Widget XL,4,19.99,\"a \"\"quoted\"\" note\",shipped\r\n"));
 }
 BENCHMARK(BM_SetFileCsv50MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

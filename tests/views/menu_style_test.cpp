@@ -3,6 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -67,4 +73,43 @@ TEST(MenuStyle, FramelessPanelWithRoomyItems)
     const QRect item = menu.actionGeometry(action);
     EXPECT_GE(item.width(), 148);
     EXPECT_GE(item.height(), 22);
+}
+
+TEST(MenuStyle, ContextMenuRunGivesTheChoiceAndSurvivesItsView)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QMenu*, std::unique_ptr<QWidget>&)> whileShown;
+        int expected;
+    };
+    const Case cases[] = {
+        {"second action chosen",
+         [](QMenu* menu, std::unique_ptr<QWidget>&) {
+             QTest::keyClick(menu, Qt::Key_Down);
+             QTest::keyClick(menu, Qt::Key_Down);
+             QTest::keyClick(menu, Qt::Key_Return);
+         },
+         1},
+        {"closed without a choice", [](QMenu* menu, std::unique_ptr<QWidget>&) { menu->close(); }, -1},
+        {"view destroyed while the menu runs", [](QMenu*, std::unique_ptr<QWidget>& view) { view.reset(); }, -1},
+    };
+    for (const Case& c : cases) {
+        auto view = std::make_unique<QWidget>();
+        view->show();
+        auto* menu = new QMenu(view.get());
+        menu->addAction(QStringLiteral("First"));
+        menu->addAction(QStringLiteral("Second"));
+        const QPointer<QMenu> guard(menu);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            shown = popup == menu;
+            if (popup)
+                c.whileShown(popup, view);
+        });
+        EXPECT_EQ(execContextMenu(menu, QPoint(20, 20)), c.expected) << c.name;
+        EXPECT_TRUE(shown) << c.name;
+        EXPECT_TRUE(guard.isNull()) << c.name; // deleted either way
+    }
+    EXPECT_EQ(execContextMenu(nullptr, QPoint()), -1);
 }

@@ -67,6 +67,23 @@ fz_context* context()
     return state().ctx;
 }
 
+// A MuPDF call whose failure only means "no result": what `call` returns, or
+// `failed` when MuPDF threw. longjmp skips the frame of `call`, so it captures
+// by reference and creates nothing with a destructor.
+template <typename T, typename Call>
+T callOr(fz_context* ctx, T failed, Call call)
+{
+    T result = failed;
+    fz_var(result);
+    fz_try(ctx) {
+        result = call();
+    }
+    fz_catch(ctx) {
+        result = failed;
+    }
+    return result;
+}
+
 struct StreamState {
     FileAccess access;
     int64_t position = 0;
@@ -151,22 +168,16 @@ Document* finishOpen(fz_context* ctx, fz_document* doc, const char* password, bo
         s.lastError = readFailed ? ErrFile : ErrFormat;
         return nullptr;
     }
-    int failure = ErrSuccess;
-    fz_var(failure);
-    fz_try(ctx) {
-        if (fz_needs_password(ctx, doc)) {
-            if (!password || !fz_authenticate_password(ctx, doc, password))
-                failure = ErrPassword;
-        }
-        if (failure == ErrSuccess && fz_count_pages(ctx, doc) < 1) {
+    const int failure = callOr(ctx, int(ErrFormat), [&] {
+        if (fz_needs_password(ctx, doc) && (!password || !fz_authenticate_password(ctx, doc, password)))
+            return int(ErrPassword);
+        if (fz_count_pages(ctx, doc) < 1) {
             pdf_document* pdf = pdf_specifics(ctx, doc);
             if (!pdf || pdf_was_repaired(ctx, pdf))
-                failure = ErrFormat;
+                return int(ErrFormat);
         }
-    }
-    fz_catch(ctx) {
-        failure = ErrFormat;
-    }
+        return int(ErrSuccess);
+    });
     if (failure != ErrSuccess) {
         fz_drop_document(ctx, doc);
         s.lastError = static_cast<unsigned long>(failure);
@@ -199,16 +210,9 @@ bool ensureContents(Page* page)
     if (page->contents)
         return true;
     fz_context* ctx = context();
-    fz_display_list* list = nullptr;
-    fz_var(list);
-    fz_try(ctx) {
-        list = fz_new_display_list_from_page_contents(ctx, page->page);
-    }
-    fz_catch(ctx) {
-        list = nullptr;
-    }
-    page->contents = list;
-    return list != nullptr;
+    page->contents = callOr(ctx, static_cast<fz_display_list*>(nullptr),
+                            [&] { return fz_new_display_list_from_page_contents(ctx, page->page); });
+    return page->contents != nullptr;
 }
 
 fz_stext_page* newTextPage(Page* page, int flags)
@@ -258,16 +262,10 @@ fz_image* imageAt(Page* page, int index)
 
 int pageNumberOfUri(fz_context* ctx, fz_document* doc, const char* uri)
 {
-    int number = -1;
-    fz_var(number);
-    fz_try(ctx) {
-        fz_location location = fz_resolve_link(ctx, doc, uri, nullptr, nullptr);
-        number = location.page < 0 ? -1 : fz_page_number_from_location(ctx, doc, location);
-    }
-    fz_catch(ctx) {
-        number = -1;
-    }
-    return number;
+    return callOr(ctx, -1, [&] {
+        const fz_location location = fz_resolve_link(ctx, doc, uri, nullptr, nullptr);
+        return location.page < 0 ? -1 : fz_page_number_from_location(ctx, doc, location);
+    });
 }
 
 } // namespace
@@ -339,14 +337,11 @@ Document* loadMemDocument(const QByteArray& bytes, const char* password)
         s.lastError = ErrUnknown;
         return nullptr;
     }
-    auto* holder = new (std::nothrow) Document;
-    if (!holder) {
-        s.lastError = ErrUnknown;
-        return nullptr;
-    }
-    holder->bytes = bytes;
-    const auto* data = reinterpret_cast<const unsigned char*>(holder->bytes.constData());
-    const size_t size = static_cast<size_t>(holder->bytes.size());
+    // A shared copy: the memory stream reads this very buffer, which the
+    // document keeps once it is open.
+    const QByteArray kept = bytes;
+    const auto* data = reinterpret_cast<const unsigned char*>(kept.constData());
+    const size_t size = static_cast<size_t>(kept.size());
     fz_stream* stm = nullptr;
     fz_document* doc = nullptr;
     fz_var(stm);
@@ -362,13 +357,8 @@ Document* loadMemDocument(const QByteArray& bytes, const char* password)
         doc = nullptr;
     }
     Document* opened = finishOpen(ctx, doc, password, false);
-    if (!opened) {
-        delete holder;
-        return nullptr;
-    }
-    // Keep the bytes with the document that reads them.
-    opened->bytes = holder->bytes;
-    delete holder;
+    if (opened)
+        opened->bytes = kept;
     return opened;
 }
 
@@ -390,15 +380,7 @@ int pageCount(Document* document)
     if (!document)
         return 0;
     fz_context* ctx = context();
-    int count = 0;
-    fz_var(count);
-    fz_try(ctx) {
-        count = fz_count_pages(ctx, document->doc);
-    }
-    fz_catch(ctx) {
-        count = 0;
-    }
-    return count;
+    return callOr(ctx, 0, [&] { return fz_count_pages(ctx, document->doc); });
 }
 
 bool pageSizeByIndex(Document* document, int index, double* width, double* height)
@@ -597,14 +579,7 @@ std::vector<Link> links(Document* document, Page* page)
     if (!document || !page)
         return out;
     fz_context* ctx = context();
-    fz_link* head = nullptr;
-    fz_var(head);
-    fz_try(ctx) {
-        head = fz_load_links(ctx, page->page);
-    }
-    fz_catch(ctx) {
-        head = nullptr;
-    }
+    fz_link* head = callOr(ctx, static_cast<fz_link*>(nullptr), [&] { return fz_load_links(ctx, page->page); });
     for (fz_link* link = head; link && out.size() < kMaxLinksPerPage; link = link->next) {
         Link item;
         const fz_rect box = toBottomLeft(link->rect, page->bounds);
@@ -633,32 +608,19 @@ enum IteratorMove { MoveNext, MoveDown, MoveUp };
 
 int moveIterator(fz_context* ctx, fz_outline_iterator* it, IteratorMove move)
 {
-    int result = -1;
-    fz_var(result);
-    fz_try(ctx) {
+    return callOr(ctx, -1, [&] {
         switch (move) {
-        case MoveNext: result = fz_outline_iterator_next(ctx, it); break;
-        case MoveDown: result = fz_outline_iterator_down(ctx, it); break;
-        case MoveUp: result = fz_outline_iterator_up(ctx, it); break;
+        case MoveNext: return fz_outline_iterator_next(ctx, it);
+        case MoveDown: return fz_outline_iterator_down(ctx, it);
+        case MoveUp: return fz_outline_iterator_up(ctx, it);
         }
-    }
-    fz_catch(ctx) {
-        result = -1;
-    }
-    return result;
+        return -1;
+    });
 }
 
 fz_outline_item* currentItem(fz_context* ctx, fz_outline_iterator* it)
 {
-    fz_outline_item* item = nullptr;
-    fz_var(item);
-    fz_try(ctx) {
-        item = fz_outline_iterator_item(ctx, it);
-    }
-    fz_catch(ctx) {
-        item = nullptr;
-    }
-    return item;
+    return callOr(ctx, static_cast<fz_outline_item*>(nullptr), [&] { return fz_outline_iterator_item(ctx, it); });
 }
 
 // Reads one level at the iterator's position; the iterator ends where it began.
@@ -695,14 +657,8 @@ void loadOutline(Document* document)
 {
     document->outlineLoaded = true;
     fz_context* ctx = context();
-    fz_outline_iterator* it = nullptr;
-    fz_var(it);
-    fz_try(ctx) {
-        it = fz_new_outline_iterator(ctx, document->doc);
-    }
-    fz_catch(ctx) {
-        it = nullptr;
-    }
+    fz_outline_iterator* it = callOr(ctx, static_cast<fz_outline_iterator*>(nullptr),
+                                     [&] { return fz_new_outline_iterator(ctx, document->doc); });
     if (!it)
         return;
     int budget = kMaxOutlineItems;

@@ -1,0 +1,35 @@
+#pragma once
+
+// Generated input files shared by the benchmark programs.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace bench_files {
+
+// The run's own folder, removed when the program ends.
+inline QTemporaryDir& benchDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A file of about `bytes` made of `line` repeated, written once per process.
+inline QString repeatedLineFile(const QString& name, qint64 bytes, const QByteArray& line)
+{
+    const QString path = benchDir().filePath(name);
+    if (QFile::exists(path))
+        return path;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray block;
+    while (block.size() < 1024 * 1024 && block.size() < bytes)
+        block += line;
+    for (qint64 written = 0; written < bytes; written += block.size())
+        file.write(block);
+    return path;
+}
+
+} // namespace bench_files

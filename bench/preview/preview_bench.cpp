@@ -87,21 +87,21 @@ const QByteArray& markdownSection()
 // The text view shows the head of the file only (markdown_limits.h).
 void BM_SetFileMarkdown10MB(benchmark::State& state)
 {
-    requestToFinished(state, generated(QStringLiteral("large.md"), 10 * 1024 * 1024, markdownSection()));
+    requestToFinished(state, repeatedLineFile(QStringLiteral("large.md"), 10 * 1024 * 1024, markdownSection()));
 }
 BENCHMARK(BM_SetFileMarkdown10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // The head alone, just within the allowance: what the cap was chosen by.
 void BM_SetFileMarkdown768KB(benchmark::State& state)
 {
-    requestToFinished(state, generated(QStringLiteral("head.md"), 768 * 1024 - 1024, markdownSection()));
+    requestToFinished(state, repeatedLineFile(QStringLiteral("head.md"), 768 * 1024 - 1024, markdownSection()));
 }
 BENCHMARK(BM_SetFileMarkdown768KB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // Source mode shows the whole file in the Markdown editor.
 void BM_SetFileMarkdownSource10MB(benchmark::State& state)
 {
-    requestToFinished(state, generated(QStringLiteral("large.md"), 10 * 1024 * 1024, markdownSection()), 1);
+    requestToFinished(state, repeatedLineFile(QStringLiteral("large.md"), 10 * 1024 * 1024, markdownSection()), 1);
 }
 BENCHMARK(BM_SetFileMarkdownSource10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -1,5 +1,6 @@
 #include "markdown/markdown_renderer.h"
 
+#include "core/appearance.h"
 #include "core/convert_error.h"
 #include "core/log.h"
 #include "core/shared_file_reader.h"
@@ -114,7 +115,7 @@ QString mebibytes(qint64 bytes)
 // colours of the code view's notice.
 QString headNoticeHtml(const markdown::MarkdownHead& head, const QPalette& palette)
 {
-    const bool light = palette.color(QPalette::Base).lightness() >= 128;
+    const bool light = isLightPalette(palette);
     const QString detail = MarkdownRenderer::tr("showing the first %1 MiB of %2 MiB")
                                .arg(mebibytes(head.shownBytes), mebibytes(head.totalBytes));
     const QString message =

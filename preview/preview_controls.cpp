@@ -2,6 +2,7 @@
 
 #include "preview/preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/svg_icons.h"
 #include "core/translations.h"
 #include "preview/markdown_upload_action.h"
@@ -281,7 +282,7 @@ void PreviewWidget::applyFindHighlights()
     if (findMatches.isEmpty() || currentMatchIndex < 0 || currentMatchIndex >= findMatches.size())
         return;
     const QPalette palette = QGuiApplication::palette();
-    const bool light = palette.color(QPalette::Base).lightness() >= 128;
+    const bool light = isLightPalette(palette);
     QTextCharFormat other;
     other.setBackground(QColor(light ? QStringLiteral("#fff0a6") : QStringLiteral("#6a5422")));
     other.setForeground(QColor(light ? QStringLiteral("#1f2328") : QStringLiteral("#f3f4f6")));

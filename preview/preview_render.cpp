@@ -3,6 +3,7 @@
 
 #include "preview/preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/log.h"
 #include "core/renderer_registry.h"
 #include "core/settings_store.h"
@@ -228,7 +229,7 @@ bool PreviewWidget::renderOfficeTextDocument(const QString& path, IRenderer* ren
 
     textBrowser->setOpenExternalLinks(false);
     textBrowser->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    const bool light = QGuiApplication::palette().color(QPalette::Base).lightness() >= 128;
+    const bool light = isLightPalette(QGuiApplication::palette());
     const QColor background(light ? QStringLiteral("#ffffff") : QStringLiteral("#202124"));
     const QColor text(light ? QStringLiteral("#1f2328") : QStringLiteral("#e8eaed"));
     const QColor link(light ? QStringLiteral("#0969da") : QStringLiteral("#8ab4f8"));

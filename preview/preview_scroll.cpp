@@ -2,6 +2,7 @@
 
 #include "preview/preview_widget.h"
 
+#include "core/appearance.h"
 #include "preview/floating_scroll_bar.h"
 #include "preview/preview_views.h"
 #include "preview/qmarkdown_text_edit.h"
@@ -67,7 +68,7 @@ void FloatingScrollBar::paintEvent(QPaintEvent*)
     const QRect thumb = thumbRect(width(), height(), minimum(), maximum(), pageStep(), value());
     if (thumb.isEmpty())
         return;
-    const bool light = palette().color(QPalette::Base).lightness() >= 128;
+    const bool light = isLightPalette(palette());
     const bool hovered = testAttribute(Qt::WA_UnderMouse);
     const QColor colour = light ? (hovered ? QColor(174, 180, 186) : QColor(197, 201, 206))
                                 : (hovered ? QColor(122, 127, 133) : QColor(95, 99, 104));

@@ -222,24 +222,24 @@ void PreviewWidget::copyMarkdown()
 
 void PreviewWidget::showTextContextMenu(const QPoint& position)
 {
-    std::unique_ptr<QMenu> menu;
-    QWidget* viewport = nullptr;
+    QMenu* menu = nullptr;
+    QAbstractScrollArea* view = nullptr;
     if (sender() == textBrowser) {
-        menu.reset(textBrowser->createStandardContextMenu(position));
-        viewport = textBrowser->viewport();
+        menu = textBrowser->createStandardContextMenu(position);
+        view = textBrowser;
     } else if (sourceEdit && sender() == sourceEdit) {
-        menu.reset(sourceEdit->createStandardContextMenu(position));
-        viewport = sourceEdit->viewport();
+        menu = sourceEdit->createStandardContextMenu(position);
+        view = sourceEdit;
     }
     if (!menu)
         return;
+    menu->setParent(view, menu->windowFlags());
     if (!currentMarkdown.isEmpty()) {
         menu->addSeparator();
         QAction* copy = menu->addAction(tr("Copy Markdown"));
         connect(copy, &QAction::triggered, this, [this] { copyMarkdown(); });
     }
-    applyMenuStyle(menu.get());
-    menu->exec(viewport->mapToGlobal(position));
+    execContextMenu(menu, view->viewport()->mapToGlobal(position));
 }
 
 // ---- The settings program ----

@@ -2,6 +2,7 @@
 
 #include "preview/preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/log.h"
 #include "preview/floating_scroll_bar.h"
 #include "preview/preview_views.h"
@@ -117,11 +118,6 @@ const char kSourceEditTemplate[] =
 const char kTextDocumentTemplate[] =
     "QTextBrowser {  background: %1;  color: %2;  border: 0;  padding: 0;}QTextBrowser > QWidget { background: %1; "
     "color: %2; }a { color: %3; }";
-
-bool isLightPalette(const QPalette& palette)
-{
-    return palette.color(QPalette::Base).lightness() >= 128;
-}
 
 QString scrollBarStyle(const char* selector, const QString& handle, const QString& hover)
 {

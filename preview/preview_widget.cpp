@@ -1,5 +1,6 @@
 #include "preview/preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/log.h"
 #include "core/svg_icons.h"
 #include "preview/markdown_upload_action.h"
@@ -130,7 +131,7 @@ PreviewWidget::PreviewWidget(QWidget* parent)
         setMarkdownMode(checked ? 0 : 1);
         // The icon follows the state; the checked background alone is easy to miss.
         markdownToggleButton->setIcon(svgIcon(checked ? QStringLiteral("render-on") : QStringLiteral("render-off"),
-                                              QGuiApplication::palette().color(QPalette::Base).lightness() < 128));
+                                              !isLightPalette(QGuiApplication::palette())));
     });
     connect(findButton, &QToolButton::clicked, this, [this] { showFindBar(); });
     connect(openWindowButton, &QToolButton::clicked, this, [this] { openInStandaloneWindow(); });

@@ -1,6 +1,8 @@
 #include "preview/qmarkdown_text_edit.h"
 
+#include "core/appearance.h"
 #include "preview/markdown_highlighter.h"
+#include "views/line_number_area.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -9,34 +11,12 @@
 
 #include <algorithm>
 
-namespace {
-
-class LineNumberArea : public QWidget {
-public:
-    explicit LineNumberArea(QMarkdownTextEdit* owner)
-        : QWidget(owner)
-        , editor(owner)
-    {
-    }
-    ~LineNumberArea() override = default;
-
-    QSize sizeHint() const override { return QSize(editor->lineNumberAreaWidth(), 0); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override { editor->paintLineNumbers(event); }
-
-private:
-    QMarkdownTextEdit* editor;
-};
-
-} // namespace
-
 QMarkdownTextEdit::QMarkdownTextEdit(QWidget* parent, bool initHighlighter)
     : QPlainTextEdit(parent)
 {
     if (initHighlighter)
         markdownHighlighter = new MarkdownHighlighter(document());
-    lineNumberArea = new LineNumberArea(this);
+    lineNumberArea = new LineNumberArea<QMarkdownTextEdit>(this);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateGutter(); });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
@@ -116,12 +96,12 @@ void QMarkdownTextEdit::changeEvent(QEvent* event)
 void QMarkdownTextEdit::followPalette()
 {
     if (markdownHighlighter)
-        markdownHighlighter->setDarkTheme(palette().color(QPalette::Base).lightness() < 128);
+        markdownHighlighter->setDarkTheme(!isLightPalette(palette()));
 }
 
 void QMarkdownTextEdit::paintLineNumbers(QPaintEvent* event)
 {
-    const bool light = palette().color(QPalette::Base).lightness() >= 128;
+    const bool light = isLightPalette(palette());
     QPainter painter(lineNumberArea);
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
     painter.setPen(light ? QColor(110, 119, 129) : QColor(139, 148, 158));

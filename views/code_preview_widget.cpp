@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/menu_style.h"
 #include "views/code_syntax_highlighter.h"
+#include "views/line_number_area.h"
 #include "views/preview_file_io.h"
 #include "views/zoom_input.h"
 
@@ -27,24 +28,6 @@ constexpr double kDefaultPointSize = 10.5;
 constexpr double kMinZoom = 0.25;
 constexpr double kMaxZoom = 4.0;
 constexpr double kZoomStep = 1.1;
-
-class LineNumberArea : public QWidget {
-public:
-    explicit LineNumberArea(CodePreviewWidget* owner)
-        : QWidget(owner)
-        , editor(owner)
-    {
-    }
-    ~LineNumberArea() override = default;
-
-    QSize sizeHint() const override { return QSize(editor->lineNumberAreaWidth(), 0); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override { editor->paintLineNumbers(event); }
-
-private:
-    CodePreviewWidget* editor;
-};
 
 QFont codeFont()
 {
@@ -97,7 +80,7 @@ CodePreviewWidget::CodePreviewWidget(QWidget* parent)
     : QPlainTextEdit(parent)
 {
     highlighter = new CodeSyntaxHighlighter(document());
-    lineNumberArea = new LineNumberArea(this);
+    lineNumberArea = new LineNumberArea<CodePreviewWidget>(this);
     baseFontPointSize = kDefaultPointSize;
     zoomFactor = 1.0;
 

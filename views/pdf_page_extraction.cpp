@@ -11,9 +11,16 @@ QImage renderPageImage(pdf_engine::Page* page, int width)
     const double h = pdf_engine::pageHeight(page);
     if (!(w > 0) || !(h > 0) || width < 1)
         return QImage();
-    const int W = std::max(width, 1);
-    const double exactHeight = std::ceil(width * h / w);
-    if (!(exactHeight < 1e9))
+    // A page far taller than wide would otherwise ask for gigabytes at the
+    // requested width: such a page is drawn narrower so it fits the cap.
+    double scaledWidth = width;
+    if (static_cast<double>(width) * width * h / w > kMaxPagePixels)
+        scaledWidth = std::floor(std::sqrt(kMaxPagePixels * w / h));
+    if (!(scaledWidth >= 1))
+        return QImage();
+    const int W = static_cast<int>(scaledWidth);
+    const double exactHeight = std::ceil(W * h / w);
+    if (!(exactHeight < 1e9) || exactHeight * W > kMaxPagePixels * 1.01)
         return QImage();
     const int H = std::max(static_cast<int>(exactHeight), 1);
     // Opaque 32-bit pixels in BGRA byte order: the engine draws straight into

@@ -19,6 +19,10 @@ namespace pdf_page {
 constexpr int kMaxOutlineEntries = 2000;
 constexpr int kMaxOutlineDepth = 8;
 
+// One page raster holds at most this many pixels (256 MiB at 32 bits).
+constexpr double kMaxPagePixels = 64.0 * 1024 * 1024;
+
+// The page drawn at `width` pixels, or narrower when that would pass the cap.
 QImage renderPageImage(pdf_engine::Page* page, int width);
 std::vector<PdfPreviewWidget::TextChar> extractTextChars(pdf_engine::Page* page, const QSize& raster);
 std::vector<PdfPreviewWidget::PageLink> extractLinks(pdf_engine::Document* document, pdf_engine::Page* page,

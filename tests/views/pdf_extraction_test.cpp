@@ -69,6 +69,28 @@ TEST(PdfExtractionTest, RasterSizeAndWidthTag)
     EXPECT_DOUBLE_EQ(h, 100);
 }
 
+TEST(PdfExtractionTest, SliverPageIsDrawnNarrowerWithinThePixelCap)
+{
+    // At the requested width these pages would need gigabytes of pixels.
+    pdf_fixture::Page sliver;
+    sliver.width = 3;
+    sliver.height = 14400;
+    pdf_fixture::Page huge;
+    huge.width = 2;
+    huge.height = 200000;
+    OpenDocument d(pdf_fixture::build({sliver, huge}));
+    ASSERT_NE(d.doc, nullptr);
+    for (int index = 0; index < 2; ++index) {
+        PageHandle page(d.doc, index);
+        const double aspect = pdf_engine::pageHeight(page.page) / pdf_engine::pageWidth(page.page);
+        const QImage image = pdf_page::renderPageImage(page.page, 4096);
+        ASSERT_FALSE(image.isNull()) << index;
+        EXPECT_LT(image.width(), 4096);
+        EXPECT_LE(static_cast<double>(image.width()) * image.height(), pdf_page::kMaxPagePixels * 1.01);
+        EXPECT_NEAR(static_cast<double>(image.height()) / image.width(), aspect, aspect * 0.05);
+    }
+}
+
 TEST(PdfExtractionTest, PageWidthPixelsFallsBackToImageWidth)
 {
     QImage image(300, 10, QImage::Format_ARGB32);

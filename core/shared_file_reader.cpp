@@ -242,7 +242,8 @@ bool SharedFileReader::readText(const QString& path, QString* out, QString* erro
     QByteArray bytes;
     if (!readAll(path, &bytes, error))
         return false;
-    *out = QString::fromUtf8(bytes);
+    // With the size given, a NUL byte is a character, not the end of the text.
+    *out = QString::fromUtf8(bytes.constData(), bytes.size());
     return true;
 }
 

@@ -192,6 +192,9 @@ TEST(SharedFileReader, StaticHelpers)
     QString decoded;
     EXPECT_TRUE(SharedFileReader::readText(text, &decoded));
     EXPECT_EQ(decoded, QString::fromUtf8("caf\xc3\xa9 au lait"));
+    const QString withNul = writeFile(makeTempDir() + QStringLiteral("/nul.md"), QByteArray("a\0b", 3));
+    EXPECT_TRUE(SharedFileReader::readText(withNul, &decoded));
+    EXPECT_EQ(decoded, QString::fromUtf8("a\0b", 3));
 
     struct NullOutput {
         std::function<bool(QString*)> call;

@@ -35,6 +35,9 @@ public:
     // The whole page; empty with *error set when md4c fails.
     static QString markdownToHtml(const QString& markdown, const QString& css, const QUrl& baseUrl, int maxImageWidth,
                                   QString* error);
+    // The same page from the Markdown's UTF-8 bytes, as read from a file.
+    static QString markdownUtf8ToHtml(const QByteArray& markdown, const QString& css, const QUrl& baseUrl,
+                                      int maxImageWidth, QString* error);
 
     // The text with every image that names a local picture (inline, or by a
     // reference whose definition names one) rewritten as an inline image with
@@ -43,7 +46,7 @@ public:
 
 private:
     // markdownToHtml with notice (HTML) placed first in the body.
-    static QString buildPage(const QString& markdown, const QString& css, const QUrl& baseUrl, int maxImageWidth,
+    static QString buildPage(const QByteArray& utf8, const QString& css, const QUrl& baseUrl, int maxImageWidth,
                              const QString& notice, QString* error);
 };
 

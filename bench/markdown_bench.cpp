@@ -139,21 +139,22 @@ QString pageStyleSheet()
 }
 
 // Our whole Markdown-to-HTML step from the same bytes to the finished page
-// that setHtml gives the view (UTF-16, post-processed, wrapped).
+// that setHtml gives the view (UTF-16, post-processed, wrapped): the bytes
+// decoded as the renderer's file reader does, then converted.
 void BM_MarkdownToHtml(benchmark::State& state)
 {
     const QByteArray& utf8 = fileBytes(int(state.range(0)));
     const QString css = pageStyleSheet();
     const QUrl base = QUrl::fromLocalFile(fixture().folder.path() + QLatin1Char('/'));
     for (auto _ : state) {
-        const QString html = MarkdownRenderer::markdownUtf8ToHtml(utf8, css, base, 852, nullptr);
+        const QString html = MarkdownRenderer::markdownToHtml(QString::fromUtf8(utf8), css, base, 852, nullptr);
         benchmark::DoNotOptimize(html.constData());
     }
     state.SetBytesProcessed(state.iterations() * utf8.size());
 }
 
 // The step for callers that hold decoded text (Office Markdown, PDF as
-// Markdown): the same plus the text's encoding as UTF-8.
+// Markdown): the same without the file's decoding.
 void BM_MarkdownToHtmlFromText(benchmark::State& state)
 {
     const QByteArray& utf8 = fileBytes(int(state.range(0)));

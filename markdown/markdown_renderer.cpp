@@ -170,14 +170,6 @@ QString MarkdownRenderer::markdownToHtml(const QString& markdown, const QString&
     return buildPage(markdown.toUtf8(), css, baseUrl, maxImageWidth, QString(), error);
 }
 
-QString MarkdownRenderer::markdownUtf8ToHtml(const QByteArray& markdown, const QString& css, const QUrl& baseUrl,
-                                             int maxImageWidth, QString* error)
-{
-    TraceSpan span(kCategory, L"MarkdownRenderer.markdownToHtml",
-                   QStringLiteral("bytes=") + QString::number(markdown.size()));
-    return buildPage(markdown, css, baseUrl, maxImageWidth, QString(), error);
-}
-
 QString MarkdownRenderer::buildPage(const QByteArray& utf8, const QString& css, const QUrl& baseUrl,
                                     int maxImageWidth, const QString& notice, QString* error)
 {

@@ -35,9 +35,6 @@ public:
     // The whole page; empty with *error set when md4c fails.
     static QString markdownToHtml(const QString& markdown, const QString& css, const QUrl& baseUrl, int maxImageWidth,
                                   QString* error);
-    // The same page from the Markdown's UTF-8 bytes, as read from a file.
-    static QString markdownUtf8ToHtml(const QByteArray& markdown, const QString& css, const QUrl& baseUrl,
-                                      int maxImageWidth, QString* error);
 
     // The text with every image that names a local picture (inline, or by a
     // reference whose definition names one) rewritten as an inline image with
@@ -45,7 +42,8 @@ public:
     static QString embedLocalImages(const QString& markdown, const QString& baseFolder);
 
 private:
-    // markdownToHtml with notice (HTML) placed first in the body.
+    // markdownToHtml of the text's UTF-8 with notice (HTML) placed first in
+    // the body.
     static QString buildPage(const QByteArray& utf8, const QString& css, const QUrl& baseUrl, int maxImageWidth,
                              const QString& notice, QString* error);
 };

@@ -181,7 +181,9 @@ QString MarkdownRenderer::buildPage(const QByteArray& utf8, const QString& css, 
     const int bodyStart = page.size();
     const QLatin1String tail("</body></html>");
     // Ordinary pages come out one and a half to two and a half times as long
-    // as their Markdown; the page grows when it is longer.
+    // as their Markdown. Room for three times that keeps a long page from
+    // being moved while it is written; the unused part costs address space
+    // only, and is given back at the end.
     markdown::PageWriter writer(page, 3 * qsizetype(utf8.size()) + tail.size() + 4096);
     const int result = md_html(utf8.constData(), MD_SIZE(utf8.size()), &markdown::PageWriter::append, &writer,
                                markdown::kParserFlags, kHtmlFlags);

@@ -1,5 +1,5 @@
-// Markdown to HTML: our whole step against a bare md4c call on the same text,
-// and the whole preview (read, convert, show in a text view).
+// Markdown to HTML: our whole step against a bare md4c call on the same file
+// bytes, and the whole preview (read, convert, show in a text view).
 #include "markdown/markdown_renderer.h"
 
 #include <QApplication>
@@ -63,10 +63,10 @@ QString mathDocument()
 struct Fixture {
     Fixture()
     {
-        plain = plainDocument(10 * 1024 * 1024);
-        math = mathDocument();
-        plainPath = write(QStringLiteral("plain.md"), plain);
-        mathPath = write(QStringLiteral("math.md"), math);
+        plainPath = write(QStringLiteral("plain.md"), plainDocument(10 * 1024 * 1024));
+        mathPath = write(QStringLiteral("math.md"), mathDocument());
+        plain = read(plainPath);
+        math = read(mathPath);
     }
     QString write(const QString& name, const QString& text)
     {
@@ -76,11 +76,18 @@ struct Fixture {
         file.write(text.toUtf8());
         return path;
     }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
     QTemporaryDir folder;
-    QString plain;
-    QString math;
     QString plainPath;
     QString mathPath;
+    // The files' bytes, where every side of a comparison starts.
+    QByteArray plain;
+    QByteArray math;
 };
 
 Fixture& fixture()
@@ -89,7 +96,7 @@ Fixture& fixture()
     return f;
 }
 
-const QString& document(int which)
+const QByteArray& fileBytes(int which)
 {
     return which == 0 ? fixture().plain : fixture().math;
 }
@@ -99,31 +106,66 @@ void appendChunk(const MD_CHAR* text, MD_SIZE size, void* userdata)
     static_cast<std::string*>(userdata)->append(text, size);
 }
 
-// The baseline: md_html alone on the UTF-8 bytes, into a buffer reserved as
-// generously as ours.
+// The baseline: md_html alone on the file's bytes, appending to a growing
+// buffer, as a bare call would.
 void BM_BareMdHtml(benchmark::State& state)
 {
-    const QByteArray utf8 = document(int(state.range(0))).toUtf8();
+    const QByteArray& utf8 = fileBytes(int(state.range(0)));
     for (auto _ : state) {
         std::string html;
-        html.reserve(std::size_t(utf8.size()) * 3 / 2);
         md_html(utf8.constData(), MD_SIZE(utf8.size()), &appendChunk, &html, kParserFlags, kHtmlFlags);
         benchmark::DoNotOptimize(html.data());
     }
     state.SetBytesProcessed(state.iterations() * utf8.size());
 }
 
-// Our whole Markdown-to-HTML step, from the decoded text to the finished page.
+// The same with the buffer reserved up front at three times the input, so
+// the output never moves: the fastest bare call.
+void BM_BareMdHtmlReserved(benchmark::State& state)
+{
+    const QByteArray& utf8 = fileBytes(int(state.range(0)));
+    for (auto _ : state) {
+        std::string html;
+        html.reserve(std::size_t(utf8.size()) * 3);
+        md_html(utf8.constData(), MD_SIZE(utf8.size()), &appendChunk, &html, kParserFlags, kHtmlFlags);
+        benchmark::DoNotOptimize(html.data());
+    }
+    state.SetBytesProcessed(state.iterations() * utf8.size());
+}
+
+QString pageStyleSheet()
+{
+    return markdown::markdownStyleSheet(QPalette(), QFont(QStringLiteral("DejaVu Sans"), 10));
+}
+
+// Our whole Markdown-to-HTML step from the same bytes to the finished page
+// that setHtml gives the view (UTF-16, post-processed, wrapped): the bytes
+// decoded as the renderer's file reader does, then converted.
 void BM_MarkdownToHtml(benchmark::State& state)
 {
-    const QString& text = document(int(state.range(0)));
-    const QString css = markdown::markdownStyleSheet(QPalette(), QFont(QStringLiteral("DejaVu Sans"), 10));
+    const QByteArray& utf8 = fileBytes(int(state.range(0)));
+    const QString css = pageStyleSheet();
+    const QUrl base = QUrl::fromLocalFile(fixture().folder.path() + QLatin1Char('/'));
+    for (auto _ : state) {
+        const QString html = MarkdownRenderer::markdownToHtml(QString::fromUtf8(utf8), css, base, 852, nullptr);
+        benchmark::DoNotOptimize(html.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * utf8.size());
+}
+
+// The step for callers that hold decoded text (Office Markdown, PDF as
+// Markdown): the same without the file's decoding.
+void BM_MarkdownToHtmlFromText(benchmark::State& state)
+{
+    const QByteArray& utf8 = fileBytes(int(state.range(0)));
+    const QString text = QString::fromUtf8(utf8);
+    const QString css = pageStyleSheet();
     const QUrl base = QUrl::fromLocalFile(fixture().folder.path() + QLatin1Char('/'));
     for (auto _ : state) {
         const QString html = MarkdownRenderer::markdownToHtml(text, css, base, 852, nullptr);
         benchmark::DoNotOptimize(html.constData());
     }
-    state.SetBytesProcessed(state.iterations() * text.toUtf8().size());
+    state.SetBytesProcessed(state.iterations() * utf8.size());
 }
 
 // The whole preview: read the file, convert it, show it in a text view.
@@ -144,7 +186,9 @@ void BM_WholePreview(benchmark::State& state)
 
 // 0 = 10 MB without math or diagrams, 1 = 1 MB with 200 equations and 20 flowcharts.
 BENCHMARK(BM_BareMdHtml)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareMdHtmlReserved)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkdownToHtml)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkdownToHtmlFromText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholePreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv)

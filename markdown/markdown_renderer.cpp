@@ -8,6 +8,7 @@
 #include "markdown/markdown_dialect.h"
 #include "markdown/markdown_head.h"
 #include "markdown/markdown_limits.h"
+#include "markdown/page_writer.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -19,9 +20,6 @@
 #include <md4c-html.h>
 
 #include <algorithm>
-#include <cstring>
-#include <limits>
-#include <string>
 
 namespace {
 
@@ -33,78 +31,6 @@ constexpr int kMinImageWidth = 64;
 constexpr int kMaxImageWidth = 900;
 
 const wchar_t* const kCategory = L"GlimraHost";
-
-// Whether md4c's output holds markup starting with `tag` (lower case, with
-// its '<'); memmem and memchr keep this cheap on long pages.
-bool containsMarkup(const std::string& html, const char* tag, bool anyCase)
-{
-    const std::size_t length = std::strlen(tag);
-    if (!anyCase)
-        return ::memmem(html.data(), html.size(), tag, length) != nullptr;
-    const char* end = html.data() + html.size();
-    for (const char* p = html.data(); (p = static_cast<const char*>(std::memchr(p, '<', std::size_t(end - p))));
-         ++p) {
-        if (std::size_t(end - p) < length)
-            return false;
-        std::size_t i = 1;
-        while (i < length && (p[i] >= 'A' && p[i] <= 'Z' ? p[i] + 32 : p[i]) == tag[i])
-            ++i;
-        if (i == length)
-            return true;
-    }
-    return false;
-}
-
-// Appends UTF-8 text decoded to UTF-16. ASCII runs go through Qt's fast
-// Latin-1 conversion; a malformed byte becomes U+FFFD. Decoding straight into
-// the page saves a second copy of a page that may be tens of megabytes.
-void appendUtf8(QString& out, const char* data, std::size_t size)
-{
-    const auto* p = reinterpret_cast<const uchar*>(data);
-    const uchar* const end = p + size;
-    while (p < end) {
-        const uchar* run = p;
-        while (p < end && *p < 0x80)
-            ++p;
-        if (p > run)
-            out.append(QLatin1String(reinterpret_cast<const char*>(run), int(p - run)));
-        if (p == end)
-            break;
-        uint code = *p;
-        int continuation = 0;
-        uint minimum = 0;
-        if ((code & 0xE0) == 0xC0) {
-            continuation = 1, code &= 0x1F, minimum = 0x80;
-        } else if ((code & 0xF0) == 0xE0) {
-            continuation = 2, code &= 0x0F, minimum = 0x800;
-        } else if ((code & 0xF8) == 0xF0) {
-            continuation = 3, code &= 0x07, minimum = 0x10000;
-        }
-        bool valid = continuation > 0 && end - p > continuation;
-        for (int i = 1; valid && i <= continuation; ++i) {
-            valid = (p[i] & 0xC0) == 0x80;
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        if (!valid || code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            out.append(QChar(QChar::ReplacementCharacter));
-            ++p;
-            continue;
-        }
-        if (QChar::requiresSurrogates(code)) {
-            out.append(QChar(QChar::highSurrogate(code)));
-            out.append(QChar(QChar::lowSurrogate(code)));
-        } else {
-            out.append(QChar(ushort(code)));
-        }
-        p += continuation + 1;
-    }
-}
-
-void appendChunk(const MD_CHAR* text, MD_SIZE size, void* userdata)
-{
-    if (size > 0)
-        static_cast<std::string*>(userdata)->append(text, size);
-}
 
 QString mebibytes(qint64 bytes)
 {
@@ -216,8 +142,10 @@ bool MarkdownRenderer::setHtml(const QString& markdown, const QUrl& baseUrl, QTe
         writeLog(kCategory, QStringLiteral("MarkdownRenderer.setHtml truncated=1 shownBytes=%1 totalBytes=%2")
                                 .arg(head.shownBytes)
                                 .arg(head.totalBytes));
-        html = buildPage(markdown.left(head.length), css, baseUrl, maxImageWidth, headNoticeHtml(head, view.palette()),
-                         error);
+        const QString shown = markdown.left(head.length);
+        TraceSpan convertSpan(kCategory, L"MarkdownRenderer.markdownToHtml",
+                              QStringLiteral("chars=") + QString::number(shown.size()));
+        html = buildPage(shown.toUtf8(), css, baseUrl, maxImageWidth, headNoticeHtml(head, view.palette()), error);
     } else {
         html = markdownToHtml(markdown, css, baseUrl, maxImageWidth, error);
     }
@@ -237,57 +165,44 @@ bool MarkdownRenderer::setHtml(const QString& markdown, const QUrl& baseUrl, QTe
 QString MarkdownRenderer::markdownToHtml(const QString& markdown, const QString& css, const QUrl& baseUrl,
                                          int maxImageWidth, QString* error)
 {
-    return buildPage(markdown, css, baseUrl, maxImageWidth, QString(), error);
-}
-
-QString MarkdownRenderer::buildPage(const QString& markdown, const QString& css, const QUrl& baseUrl,
-                                    int maxImageWidth, const QString& notice, QString* error)
-{
     TraceSpan span(kCategory, L"MarkdownRenderer.markdownToHtml",
                    QStringLiteral("chars=") + QString::number(markdown.size()));
-    const QByteArray utf8 = markdown.toUtf8();
+    return buildPage(markdown.toUtf8(), css, baseUrl, maxImageWidth, QString(), error);
+}
+
+QString MarkdownRenderer::buildPage(const QByteArray& utf8, const QString& css, const QUrl& baseUrl,
+                                    int maxImageWidth, const QString& notice, QString* error)
+{
     if (utf8.isEmpty())
         return QStringLiteral("<html><head><style>%1</style></head><body>%2</body></html>").arg(css, notice);
 
-    // md4c hands over many small chunks; std::string appends them cheaply.
-    std::string html;
-    html.reserve(std::size_t(utf8.size()) + std::size_t(utf8.size()) / 2);
-    const int result =
-        md_html(utf8.constData(), MD_SIZE(utf8.size()), &appendChunk, &html, markdown::kParserFlags, kHtmlFlags);
+    QString page = QLatin1String("<html><head><meta charset=\"utf-8\"><style>") + css
+        + QLatin1String("</style></head><body>") + notice;
+    const int bodyStart = page.size();
+    const QLatin1String tail("</body></html>");
+    // Ordinary pages come out one and a half to two and a half times as long
+    // as their Markdown. Room for three times that keeps a long page from
+    // being moved while it is written; the unused part costs address space
+    // only, and is given back at the end.
+    markdown::PageWriter writer(page, 3 * qsizetype(utf8.size()) + tail.size() + 4096);
+    const int result = md_html(utf8.constData(), MD_SIZE(utf8.size()), &markdown::PageWriter::append, &writer,
+                               markdown::kParserFlags, kHtmlFlags);
     if (result != 0) {
         if (error)
             *error = tr("md4c failed to render Markdown");
         return QString();
     }
-    if (html.size() > std::size_t(std::numeric_limits<int>::max() / 2))
+    if (!writer.finish(tail))
         return QString();
-    // The passes only change pages that hold their elements; finding out on
-    // the bytes spares full scans of the decoded page.
-    const bool hasMathOrDiagrams = containsMarkup(html, "<x-equation", false)
-        || containsMarkup(html, "<code class=\"language-mermaid\">", false);
-    const bool hasImages = containsMarkup(html, "<img", true);
-
-    const QLatin1String head("<html><head><meta charset=\"utf-8\"><style>");
-    const QLatin1String middle("</style></head><body>");
-    const QLatin1String tail("</body></html>");
-    QString page;
-    page.reserve(head.size() + css.size() + middle.size() + notice.size() + int(html.size()) + tail.size());
-    page += head;
-    page += css;
-    page += middle;
-    page += notice;
-    const int bodyStart = page.size();
-    appendUtf8(page, html.data(), html.size());
-    std::string().swap(html);
-    if (hasMathOrDiagrams || hasImages) {
-        QString body = page.mid(bodyStart);
-        if (hasMathOrDiagrams)
+    if (writer.hasMathOrDiagrams() || writer.hasImages()) {
+        QString body = page.mid(bodyStart, page.size() - bodyStart - tail.size());
+        if (writer.hasMathOrDiagrams())
             body = markdown::renderMathAndDiagrams(body, css);
-        if (hasImages)
+        if (writer.hasImages())
             body = markdown::limitLocalImageSizes(body, baseUrl, maxImageWidth);
         page.truncate(bodyStart);
         page += body;
+        page += tail;
     }
-    page += tail;
     return page;
 }

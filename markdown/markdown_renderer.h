@@ -42,8 +42,9 @@ public:
     static QString embedLocalImages(const QString& markdown, const QString& baseFolder);
 
 private:
-    // markdownToHtml with notice (HTML) placed first in the body.
-    static QString buildPage(const QString& markdown, const QString& css, const QUrl& baseUrl, int maxImageWidth,
+    // markdownToHtml of the text's UTF-8 with notice (HTML) placed first in
+    // the body.
+    static QString buildPage(const QByteArray& utf8, const QString& css, const QUrl& baseUrl, int maxImageWidth,
                              const QString& notice, QString* error);
 };
 

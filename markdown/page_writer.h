@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace markdown {
+
+// Collects md4c's HTML output straight into the page QString: the UTF-8
+// chunks are gathered in a small buffer that stays in cache and decoded to
+// UTF-16 a block at a time, so a page of tens of megabytes is converted once,
+// with no byte copy of the whole output. Decodes as QString::fromUtf8 does (a
+// malformed byte becomes U+FFFD), whatever the chunk boundaries. On the way it
+// notes whether the page holds markup that the post-processing passes change,
+// so a page without any needs no further scan.
+class PageWriter {
+public:
+    // Writes after what `page` already holds; `expectedUnits` sizes the page
+    // up front (it grows when the output is longer).
+    PageWriter(QString& page, qsizetype expectedUnits);
+
+    // md4c's output callback; userdata is the writer.
+    static void append(const char* text, unsigned size, void* userdata);
+    void write(const char* text, qsizetype size);
+
+    // Decodes the rest and ends the page with `tail`; false when the page
+    // outgrew what a QString can hold.
+    bool finish(QLatin1String tail);
+
+    // "<x-equation" or "<code class="language-mermaid">" in the output.
+    bool hasMathOrDiagrams() const { return hasMathOrDiagrams_; }
+    // "<img" in any case in the output.
+    bool hasImages() const { return hasImages_; }
+
+private:
+    void flush(bool last);
+    qsizetype decode(qsizetype until, qsizetype available);
+    void matchTag(qsizetype at, qsizetype available);
+    bool reserve(qsizetype units);
+
+    QString& page_;
+    ushort* data_ = nullptr;
+    qsizetype size_ = 0;
+    qsizetype capacity_ = 0;
+    std::vector<char> staged_;
+    qsizetype stagedSize_ = 0;
+    bool failed_ = false;
+    bool scanning_ = true;
+    bool hasMathOrDiagrams_ = false;
+    bool hasImages_ = false;
+};
+
+} // namespace markdown

@@ -3,9 +3,57 @@
 #include "views/page_scheduler.h"
 
 #include <cmath>
+#include <system_error>
 
 namespace pdf_page {
-QImage renderPageImage(pdf_engine::Page* page, int width)
+
+namespace {
+
+// Opaque 32-bit pixels in BGRA byte order: the engine draws straight into
+// them, and the view can take them without a conversion pass.
+QImage blankRaster(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    if (!image.isNull())
+        image.fill(0xFFFFFFFFu);
+    return image;
+}
+
+} // namespace
+
+BlankRasters::BlankRasters(int pages) : left_(std::max(pages, 0)) {}
+
+BlankRasters::~BlankRasters()
+{
+    for (std::future<QImage>& blank : ahead_)
+        blank.wait();
+}
+
+QImage BlankRasters::take(const QSize& size)
+{
+    left_ = std::max(left_ - 1, 0);
+    QImage image;
+    if (!ahead_.empty() && size == aheadSize_) {
+        image = ahead_.front().get();
+        ahead_.pop_front();
+    } else {
+        ahead_.clear(); // a page of another size: the blanks made for the last one are of no use
+    }
+    aheadSize_ = size;
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    if (bytes > 0 && bytes <= kMaxRasterAheadBytes) {
+        while (static_cast<int>(ahead_.size()) < std::min(kRastersAhead, left_)) {
+            try {
+                ahead_.push_back(std::async(std::launch::async, blankRaster, size));
+            } catch (const std::system_error&) {
+                break; // no thread to spare: the next ones are made when taken
+            }
+        }
+    }
+    return image.isNull() ? blankRaster(size) : image;
+}
+
+QImage renderPageImage(pdf_engine::Page* page, int width, BlankRasters* blanks)
 {
     const double w = pdf_engine::pageWidth(page);
     const double h = pdf_engine::pageHeight(page);
@@ -23,12 +71,9 @@ QImage renderPageImage(pdf_engine::Page* page, int width)
     if (!(exactHeight < 1e9) || exactHeight * W > kMaxPagePixels * 1.01)
         return QImage();
     const int H = std::max(static_cast<int>(exactHeight), 1);
-    // Opaque 32-bit pixels in BGRA byte order: the engine draws straight into
-    // them, and the view can take them without a conversion pass.
-    QImage image(W, H, QImage::Format_RGB32);
+    QImage image = blanks ? blanks->take(QSize(W, H)) : blankRaster(QSize(W, H));
     if (image.isNull())
         return QImage();
-    image.fill(0xFFFFFFFFu);
     if (!pdf_engine::renderPage(page, image.bits(), W, H, image.bytesPerLine(), true))
         return QImage();
     setPageWidthText(&image, w);

@@ -31,7 +31,7 @@ constexpr double kMaxPagePixels = 64.0 * 1024 * 1024;
 // than kMaxRasterAheadBytes, and no more than the caller will still take.
 class BlankRasters {
 public:
-    static constexpr int kRastersAhead = 2;
+    static constexpr int kRastersAhead = 3;
     static constexpr qint64 kMaxRasterAheadBytes = qint64(64) << 20;
 
     // `pages`: how many rasters the caller expects to take in all.

@@ -3,11 +3,17 @@
 #include "views/page_scheduler.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
+
+#include <sys/mman.h>
 
 namespace pdf_page {
 
 namespace {
+
+// The large page size of the x86-64 and arm64 kernels the viewer runs on.
+constexpr size_t kHugePageBytes = size_t(2) << 20;
 
 // Opaque 32-bit pixels in BGRA byte order: the engine draws straight into
 // them, and the view can take them without a conversion pass.
@@ -16,6 +22,36 @@ QImage blankRaster(const QSize& size)
     QImage image(size, QImage::Format_RGB32);
     if (!image.isNull())
         image.fill(0xFFFFFFFFu);
+    return image;
+}
+
+void freeRaster(void* pixels)
+{
+    std::free(pixels);
+}
+
+// Made ahead: a raster on 2 MiB pages where the system offers them, which
+// the kernel maps with a few faults instead of thousands and the drawing
+// reaches with far fewer TLB misses. Only ahead, where a wait for the kernel
+// to find such pages holds up no page being drawn.
+QImage blankRasterAhead(const QSize& size)
+{
+    const size_t bytes = size_t(size.width()) * size_t(size.height()) * 4;
+    if (bytes < kHugePageBytes)
+        return blankRaster(size);
+    void* pixels = nullptr;
+    if (posix_memalign(&pixels, kHugePageBytes, bytes) != 0)
+        return QImage();
+#ifdef MADV_HUGEPAGE
+    madvise(pixels, bytes & ~(kHugePageBytes - 1), MADV_HUGEPAGE);
+#endif
+    QImage image(static_cast<uchar*>(pixels), size.width(), size.height(), size.width() * 4, QImage::Format_RGB32,
+                 freeRaster, pixels);
+    if (image.isNull()) {
+        std::free(pixels);
+        return QImage();
+    }
+    image.fill(0xFFFFFFFFu);
     return image;
 }
 
@@ -44,7 +80,7 @@ QImage BlankRasters::take(const QSize& size)
     if (bytes > 0 && bytes <= kMaxRasterAheadBytes) {
         while (static_cast<int>(ahead_.size()) < std::min(kRastersAhead, left_)) {
             try {
-                ahead_.push_back(std::async(std::launch::async, blankRaster, size));
+                ahead_.push_back(std::async(std::launch::async, blankRasterAhead, size));
             } catch (const std::system_error&) {
                 break; // no thread to spare: the next ones are made when taken
             }

@@ -84,8 +84,9 @@ TEST(PdfExtractionTest, RastersMadeAheadMatchTheOnesMadeInPlace)
     pdf_page::BlankRasters blanks(static_cast<int>(pages.size()));
     for (int index = 0; index < static_cast<int>(pages.size()); ++index) {
         PageHandle page(d.doc, index);
-        const QImage ahead = pdf_page::renderPageImage(page.page, 300, &blanks);
-        const QImage inPlace = pdf_page::renderPageImage(page.page, 300);
+        // Letter pages at this width pass 2 MiB, so blanks ahead take the large-page path.
+        const QImage ahead = pdf_page::renderPageImage(page.page, 1200, &blanks);
+        const QImage inPlace = pdf_page::renderPageImage(page.page, 1200);
         ASSERT_FALSE(ahead.isNull()) << index;
         EXPECT_EQ(ahead.size(), inPlace.size()) << index;
         EXPECT_TRUE(ahead == inPlace) << index;

@@ -28,11 +28,12 @@ constexpr double kMaxPagePixels = 64.0 * 1024 * 1024;
 // a fresh raster (the kernel maps and clears each of its memory pages) costs
 // about as much as drawing the page; made ahead, it overlaps the drawing of
 // the page before. Limits: at most kRastersAhead wait at a time, none larger
-// than kMaxRasterAheadBytes, and no more than the caller will still take.
+// than kMaxRasterAheadBytes (a 1800 px poster page still fits; 96 MiB held
+// ahead at most), and no more than the caller will still take.
 class BlankRasters {
 public:
     static constexpr int kRastersAhead = 3;
-    static constexpr qint64 kMaxRasterAheadBytes = qint64(64) << 20;
+    static constexpr qint64 kMaxRasterAheadBytes = qint64(32) << 20;
 
     // `pages`: how many rasters the caller expects to take in all.
     explicit BlankRasters(int pages);

@@ -1,6 +1,7 @@
-// Time to the first delivered page and to all pages through PdfRenderer and
-// the page view, side by side with `mutool draw` at the same pixel width on
-// the same generated documents; then per-page render and text extraction.
+// Time to the first delivered page and to all pages, through PdfRenderer and
+// the page view and through the engine alone, side by side with `mutool draw`
+// at the same pixel width on the same generated documents; then per-page
+// render and text extraction.
 #include "core/log.h"
 #include "views/pdf_page_extraction.h"
 #include "views/pdf_preview_widget.h"
@@ -157,9 +158,52 @@ double runMutool(const QString& path, int width, bool firstOnly, double* peakMiB
     return ms;
 }
 
+// The load worker's page loop straight on the engine, without the view: every
+// page rendered, with or without its text and links. Each raster is dropped
+// before the next page, as mutool draw does, so this is the like-for-like
+// figure; the view path above also pays for keeping its rasters.
+Timing runEngine(const QString& path, int width, bool withText)
+{
+    Timing t;
+    malloc_trim(0);
+    QElapsedTimer clock;
+    clock.start();
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    const std::lock_guard<std::mutex> lock(pdfium_runtime::globalMutex());
+    pdfium_runtime::ensureLibrary();
+    pdf_engine::Document* doc = pdf_engine::loadMemDocument(bytes, nullptr);
+    const int count = pdf_engine::pageCount(doc);
+    for (int i = 0; i < count; ++i) {
+        pdf_engine::Page* page = pdf_engine::loadPage(doc, i);
+        const QImage image = pdf_page::renderPageImage(page, width);
+        if (withText) {
+            benchmark::DoNotOptimize(pdf_page::extractTextChars(page, image.size()));
+            benchmark::DoNotOptimize(pdf_page::extractLinks(doc, page, image.size()));
+        }
+        pdf_engine::closePage(page);
+        if (i == 0)
+            t.firstMs = clock.nsecsElapsed() / 1e6;
+    }
+    pdf_engine::closeDocument(doc);
+    t.allMs = clock.nsecsElapsed() / 1e6;
+    return t;
+}
+
+void printLine(const char* name, const char* what, double first, double all, double mutoolFirst, double mutoolAll)
+{
+    std::printf("%-20s %-28s first page %7.1f ms (%.2fx)   all pages %8.1f ms (%.2fx)\n", name, what, first,
+                first / mutoolFirst, all, all / mutoolAll);
+}
+
+// Ours against mutool draw at the raster width the view chose. mutool only
+// rasterises (RGB, one buffer reused); the view path also extracts text and
+// links and keeps every raster up to the view's budget.
 void compare(const char* name, const QString& path, int pages)
 {
-    std::vector<double> oursFirst, oursAll, oursPeak, mutoolFirst, mutoolAll;
+    std::vector<double> oursFirst, oursAll, oursPeak, rasterFirst, rasterAll, fullFirst, fullAll, mutoolFirst,
+        mutoolAll;
     double mutoolPeak = 0;
     int width = 0;
     for (int i = 0; i < kRuns; ++i) {
@@ -167,16 +211,25 @@ void compare(const char* name, const QString& path, int pages)
         oursFirst.push_back(t.firstMs);
         oursAll.push_back(t.allMs);
         oursPeak.push_back(t.peakMiB);
+        const Timing raster = runEngine(path, width, false);
+        rasterFirst.push_back(raster.firstMs);
+        rasterAll.push_back(raster.allMs);
+        const Timing full = runEngine(path, width, true);
+        fullFirst.push_back(full.firstMs);
+        fullAll.push_back(full.allMs);
         double peak = 0;
         mutoolFirst.push_back(runMutool(path, width, true, &peak));
         mutoolAll.push_back(runMutool(path, width, false, &peak));
         mutoolPeak = std::max(mutoolPeak, peak);
     }
-    const double of = median(oursFirst), oa = median(oursAll), mf = median(mutoolFirst), ma = median(mutoolAll);
-    std::printf("%-22s %4d pages  width %4d px (%.0f dpi)  first page: ours %7.1f ms  mutool %7.1f ms  (%.2fx)  "
-                "all pages: ours %8.1f ms  mutool %8.1f ms  (%.2fx)\n",
-                name, pages, width, width / 8.5, of, mf, of / mf, oa, ma, oa / ma);
-    std::printf("%-22s peak RSS (largest of %d runs): ours %.0f MiB  mutool %.0f MiB\n", name, kRuns,
+    const double mf = median(mutoolFirst), ma = median(mutoolAll);
+    std::printf("%s: %d pages at %d px (%.0f dpi), medians of %d runs\n", name, pages, width, width / 8.5, kRuns);
+    std::printf("%-20s %-28s first page %7.1f ms           all pages %8.1f ms\n", name, "mutool draw (raster only)", mf,
+                ma);
+    printLine(name, "engine, raster only", median(rasterFirst), median(rasterAll), mf, ma);
+    printLine(name, "engine, raster+text+links", median(fullFirst), median(fullAll), mf, ma);
+    printLine(name, "view, raster+text+links", median(oursFirst), median(oursAll), mf, ma);
+    std::printf("%-20s peak RSS (largest of %d runs): view %.0f MiB  mutool %.0f MiB\n", name, kRuns,
                 *std::max_element(oursPeak.begin(), oursPeak.end()), mutoolPeak);
 }
 

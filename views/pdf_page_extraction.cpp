@@ -3,9 +3,93 @@
 #include "views/page_scheduler.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+#include <sys/mman.h>
 
 namespace pdf_page {
-QImage renderPageImage(pdf_engine::Page* page, int width)
+
+namespace {
+
+// The large page size of the x86-64 and arm64 kernels the viewer runs on.
+constexpr size_t kHugePageBytes = size_t(2) << 20;
+
+// Opaque 32-bit pixels in BGRA byte order: the engine draws straight into
+// them, and the view can take them without a conversion pass.
+QImage blankRaster(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    if (!image.isNull())
+        image.fill(0xFFFFFFFFu);
+    return image;
+}
+
+void freeRaster(void* pixels)
+{
+    std::free(pixels);
+}
+
+// Made ahead: a raster on 2 MiB pages where the system offers them, which
+// the kernel maps with a few faults instead of thousands and the drawing
+// reaches with far fewer TLB misses. Only ahead, where a wait for the kernel
+// to find such pages holds up no page being drawn.
+QImage blankRasterAhead(const QSize& size)
+{
+    const size_t bytes = size_t(size.width()) * size_t(size.height()) * 4;
+    if (bytes < kHugePageBytes)
+        return blankRaster(size);
+    void* pixels = nullptr;
+    if (posix_memalign(&pixels, kHugePageBytes, bytes) != 0)
+        return QImage();
+#ifdef MADV_HUGEPAGE
+    madvise(pixels, bytes & ~(kHugePageBytes - 1), MADV_HUGEPAGE);
+#endif
+    QImage image(static_cast<uchar*>(pixels), size.width(), size.height(), size.width() * 4, QImage::Format_RGB32,
+                 freeRaster, pixels);
+    if (image.isNull()) {
+        std::free(pixels);
+        return QImage();
+    }
+    image.fill(0xFFFFFFFFu);
+    return image;
+}
+
+} // namespace
+
+BlankRasters::BlankRasters(int pages) : left_(std::max(pages, 0)) {}
+
+BlankRasters::~BlankRasters()
+{
+    for (std::future<QImage>& blank : ahead_)
+        blank.wait();
+}
+
+QImage BlankRasters::take(const QSize& size)
+{
+    left_ = std::max(left_ - 1, 0);
+    QImage image;
+    if (!ahead_.empty() && size == aheadSize_) {
+        image = ahead_.front().get();
+        ahead_.pop_front();
+    } else {
+        ahead_.clear(); // a page of another size: the blanks made for the last one are of no use
+    }
+    aheadSize_ = size;
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    if (bytes > 0 && bytes <= kMaxRasterAheadBytes) {
+        while (static_cast<int>(ahead_.size()) < std::min(kRastersAhead, left_)) {
+            try {
+                ahead_.push_back(std::async(std::launch::async, blankRasterAhead, size));
+            } catch (const std::system_error&) {
+                break; // no thread to spare: the next ones are made when taken
+            }
+        }
+    }
+    return image.isNull() ? blankRaster(size) : image;
+}
+
+QImage renderPageImage(pdf_engine::Page* page, int width, BlankRasters* blanks)
 {
     const double w = pdf_engine::pageWidth(page);
     const double h = pdf_engine::pageHeight(page);
@@ -23,12 +107,9 @@ QImage renderPageImage(pdf_engine::Page* page, int width)
     if (!(exactHeight < 1e9) || exactHeight * W > kMaxPagePixels * 1.01)
         return QImage();
     const int H = std::max(static_cast<int>(exactHeight), 1);
-    // Opaque 32-bit pixels in BGRA byte order: the engine draws straight into
-    // them, and the view can take them without a conversion pass.
-    QImage image(W, H, QImage::Format_RGB32);
+    QImage image = blanks ? blanks->take(QSize(W, H)) : blankRaster(QSize(W, H));
     if (image.isNull())
         return QImage();
-    image.fill(0xFFFFFFFFu);
     if (!pdf_engine::renderPage(page, image.bits(), W, H, image.bytesPerLine(), true))
         return QImage();
     setPageWidthText(&image, w);

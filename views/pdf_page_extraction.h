@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <deque>
+#include <future>
 #include <vector>
 
 // What the PDF renderer makes of one open page: the raster, the selectable
@@ -22,8 +24,37 @@ constexpr int kMaxOutlineDepth = 8;
 // One page raster holds at most this many pixels (256 MiB at 32 bits).
 constexpr double kMaxPagePixels = 64.0 * 1024 * 1024;
 
-// The page drawn at `width` pixels, or narrower when that would pass the cap.
-QImage renderPageImage(pdf_engine::Page* page, int width);
+// Blank white page rasters made ahead on helper threads. The first touch of
+// a fresh raster (the kernel maps and clears each of its memory pages) costs
+// about as much as drawing the page; made ahead, it overlaps the drawing of
+// the page before. Limits: at most kRastersAhead wait at a time, none larger
+// than kMaxRasterAheadBytes (a 1800 px poster page still fits; 96 MiB held
+// ahead at most), and no more than the caller will still take.
+class BlankRasters {
+public:
+    static constexpr int kRastersAhead = 3;
+    static constexpr qint64 kMaxRasterAheadBytes = qint64(32) << 20;
+
+    // `pages`: how many rasters the caller expects to take in all.
+    explicit BlankRasters(int pages);
+    // Waits for the helpers still at work; their rasters are dropped.
+    ~BlankRasters();
+    BlankRasters(const BlankRasters&) = delete;
+    BlankRasters& operator=(const BlankRasters&) = delete;
+
+    // A white opaque raster of `size` (null when it cannot be had), and blanks
+    // of the same size asked for ahead, on the guess that pages repeat.
+    QImage take(const QSize& size);
+
+private:
+    std::deque<std::future<QImage>> ahead_;
+    QSize aheadSize_;
+    int left_ = 0;
+};
+
+// The page drawn at `width` pixels, or narrower when that would pass the cap;
+// drawn into a raster from `blanks` when given.
+QImage renderPageImage(pdf_engine::Page* page, int width, BlankRasters* blanks = nullptr);
 std::vector<PdfPreviewWidget::TextChar> extractTextChars(pdf_engine::Page* page, const QSize& raster);
 std::vector<PdfPreviewWidget::PageLink> extractLinks(pdf_engine::Document* document, pdf_engine::Page* page,
                                                      const QSize& raster);

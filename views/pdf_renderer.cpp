@@ -195,6 +195,7 @@ private:
         PageScheduler scheduler(0, count, count <= kMaxProgressiveLayoutPages ? job_.focusPage : nullptr);
         int rendered = 0;
         bool sizesKnown = false;
+        pdf_page::BlankRasters blanks(count);
         int index = scheduler.next(false);
         while (index >= 0) {
             if (!isLive(job_.token))
@@ -208,7 +209,7 @@ private:
                 index = scheduler.next(sizesKnown);
                 continue;
             }
-            QImage image = pdf_page::renderPageImage(page, width);
+            QImage image = pdf_page::renderPageImage(page, width, &blanks);
             std::vector<PdfPreviewWidget::TextChar> chars;
             std::vector<PdfPreviewWidget::PageLink> links;
             if (!image.isNull()) {
@@ -298,13 +299,14 @@ void runRefreshWorker(RefreshJob job)
         const int last = std::max(count - 1, 0);
         const int from = std::clamp(job.firstPage, 0, last);
         const int to = std::clamp(job.lastPage, from, last);
+        pdf_page::BlankRasters blanks(to - from + 1);
         for (int index = from; index <= to; ++index) {
             if (!isLive(job.token))
                 return;
             pdf_engine::Page* page = pdf_engine::loadPage(job.document->document, index);
             if (!page)
                 continue;
-            QImage image = pdf_page::renderPageImage(page, job.width);
+            QImage image = pdf_page::renderPageImage(page, job.width, &blanks);
             pdf_engine::closePage(page);
             if (image.isNull())
                 continue;

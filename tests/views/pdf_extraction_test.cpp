@@ -69,6 +69,36 @@ TEST(PdfExtractionTest, RasterSizeAndWidthTag)
     EXPECT_DOUBLE_EQ(h, 100);
 }
 
+TEST(PdfExtractionTest, RastersMadeAheadMatchTheOnesMadeInPlace)
+{
+    // Pages of another size between equal ones: blanks made ahead for one
+    // size must never serve a page of another.
+    pdf_fixture::Page wide;
+    wide.width = 2000;
+    wide.height = 100;
+    pdf_fixture::Page text;
+    text.texts.push_back({100, 700, 20, QStringLiteral("Hi")});
+    const std::vector<pdf_fixture::Page> pages {text, text, wide, text, wide, wide};
+    OpenDocument d(pdf_fixture::build(pages));
+    ASSERT_NE(d.doc, nullptr);
+    pdf_page::BlankRasters blanks(static_cast<int>(pages.size()));
+    for (int index = 0; index < static_cast<int>(pages.size()); ++index) {
+        PageHandle page(d.doc, index);
+        // Letter pages at this width pass 2 MiB, so blanks ahead take the large-page path.
+        const QImage ahead = pdf_page::renderPageImage(page.page, 1200, &blanks);
+        const QImage inPlace = pdf_page::renderPageImage(page.page, 1200);
+        ASSERT_FALSE(ahead.isNull()) << index;
+        EXPECT_EQ(ahead.size(), inPlace.size()) << index;
+        EXPECT_TRUE(ahead == inPlace) << index;
+    }
+    // Asked for more rasters than announced, it still makes them, white.
+    for (const QSize size : {QSize(40, 30), QSize(40, 30), QSize(7, 90)}) {
+        const QImage extra = blanks.take(size);
+        ASSERT_EQ(extra.size(), size);
+        EXPECT_EQ(extra.pixel(size.width() - 1, size.height() - 1), 0xFFFFFFFFu);
+    }
+}
+
 TEST(PdfExtractionTest, SliverPageIsDrawnNarrowerWithinThePixelCap)
 {
     // At the requested width these pages would need gigabytes of pixels.

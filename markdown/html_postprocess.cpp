@@ -113,6 +113,53 @@ QString replaceMatches(const QString& html, const QRegularExpression& expression
     return out;
 }
 
+// Rebuilds the text with every equation left by the display pass replaced:
+// "<x-equation>" or "<x-equation type=\"display\">", its text, then the first
+// "</x-equation>". A literal scan: a pattern search with a lazy body runs from
+// every unclosed opener to the end of the page, which takes seconds on a page
+// of raw "<x-equation>" tags.
+QString replaceEquations(const QString& html, const std::function<QString(const QString& tex, bool display)>& replace)
+{
+    const QLatin1String opener("<x-equation");
+    const QLatin1String displayRest(" type=\"display\">");
+    const QLatin1String closer("</x-equation>");
+    QString out;
+    int copied = 0;
+    bool replaced = false;
+    for (int from = 0;;) {
+        const int start = html.indexOf(opener, from);
+        if (start < 0)
+            break;
+        int contentStart = start + opener.size();
+        const bool display = QStringView(html).mid(contentStart).startsWith(displayRest);
+        if (display) {
+            contentStart += displayRest.size();
+        } else if (contentStart < html.size() && html.at(contentStart) == QLatin1Char('>')) {
+            ++contentStart;
+        } else {
+            from = start + 1;
+            continue;
+        }
+        const int end = html.indexOf(closer, contentStart);
+        if (end < 0)
+            break; // no later opener is closed either
+        from = end + closer.size();
+        const QString replacement = replace(html.mid(contentStart, end - contentStart), display);
+        if (replacement.isNull())
+            continue;
+        if (!replaced)
+            out.reserve(html.size());
+        replaced = true;
+        out += QStringView(html).mid(copied, start - copied);
+        out += replacement;
+        copied = from;
+    }
+    if (!replaced)
+        return html;
+    out += QStringView(html).mid(copied);
+    return out;
+}
+
 // Reads a picture's header through a shared reader; only the bytes the image
 // reader asks for are read.
 class SharedFileDevice : public QIODevice {
@@ -239,11 +286,7 @@ QString renderMathAndDiagrams(const QString& html, const QString& css)
             const QString tag = typeset(match.captured(1), true);
             return tag.isNull() ? QString() : QString::fromLatin1(kPictureParagraph).arg(tag);
         });
-        static const QRegularExpression equation(QStringLiteral("<x-equation( type=\"display\")?>(.*?)</x-equation>"),
-                                                 QRegularExpression::DotMatchesEverythingOption);
-        out = replaceMatches(out, equation, [&](const QRegularExpressionMatch& match) {
-            return typeset(match.captured(2), !match.captured(1).isEmpty());
-        });
+        out = replaceEquations(out, typeset);
     }
     if (hasDiagrams) {
         static const QRegularExpression diagram(

@@ -18,12 +18,37 @@ namespace {
 // task lists and bare-URL links.
 constexpr unsigned kDialects[] = {MD_DIALECT_COMMONMARK, MD_DIALECT_GITHUB};
 
-const QRegularExpression& activeElementPattern()
+bool isAsciiWordChar(QChar c)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("<(?<tag>script|style|iframe|object|embed)\\b[^>]*>.*?</\\k<tag>>"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    return pattern;
+    const ushort u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
+}
+
+// True when the line holds a complete script, style, iframe, object or embed
+// element: an opening tag, its '>', and later its closing tag. One pass per
+// name: a pattern search with a lazy body tries every opener up to the line's
+// end, which takes minutes on a long line full of openers.
+bool holdsActiveElement(const QString& line)
+{
+    static const QLatin1String names[] = {QLatin1String("script"), QLatin1String("style"),
+                                          QLatin1String("iframe"), QLatin1String("object"),
+                                          QLatin1String("embed")};
+    for (const QLatin1String& name : names) {
+        const QString opener = QLatin1Char('<') + name;
+        // The first opener ends soonest; any closer after a later one is after it too.
+        int at = line.indexOf(opener, 0, Qt::CaseInsensitive);
+        while (at >= 0 && at + opener.size() < line.size() && isAsciiWordChar(line.at(at + opener.size())))
+            at = line.indexOf(opener, at + opener.size(), Qt::CaseInsensitive);
+        if (at < 0)
+            continue;
+        const int tagEnd = line.indexOf(QLatin1Char('>'), at + opener.size());
+        if (tagEnd < 0)
+            continue;
+        const QString closer = QLatin1String("</") + name + QLatin1Char('>');
+        if (line.indexOf(closer, tagEnd + 1, Qt::CaseInsensitive) >= 0)
+            return true;
+    }
+    return false;
 }
 
 const QRegularExpression& tableSeparatorPattern()
@@ -412,7 +437,7 @@ QString fenceHtmlTableRows(const QString& markdown)
 {
     const QStringList lines = splitLines(markdown);
     auto isCandidate = [](const QString& line) {
-        return line.contains(QLatin1Char('|')) && activeElementPattern().match(line).hasMatch();
+        return line.contains(QLatin1Char('|')) && holdsActiveElement(line);
     };
     if (std::none_of(lines.begin(), lines.end(), isCandidate))
         return markdown;

@@ -106,8 +106,11 @@ void CodeSyntaxHighlighter::rebuildRules()
     if (!escaped.isEmpty())
         rules.push_back({QRegularExpression(QStringLiteral("\\b(?:%1)\\b").arg(escaped.join(QLatin1Char('|')))),
                          keywordFormat});
-    rules.push_back({QRegularExpression(QStringLiteral("\"([^\"\\\\]|\\\\.)*\"")), stringFormat});
-    rules.push_back({QRegularExpression(QStringLiteral("'([^'\\\\]|\\\\.)*'")), stringFormat});
+    // Strings are scanned, not matched: a pattern for them backtracks from
+    // every quote of a line such as "\"\"\"... to its end (most of a second
+    // per line of 30,000 characters) and gives up on longer lines.
+    rules.push_back({QRegularExpression(), stringFormat, QLatin1Char('"')});
+    rules.push_back({QRegularExpression(), stringFormat, QLatin1Char('\'')});
     rules.push_back({QRegularExpression(QStringLiteral("\\b\\d+(\\.\\d+)?\\b")), numberFormat});
     rules.push_back({QRegularExpression(language == CodeLanguage::Python ? QStringLiteral("#[^\\n]*")
                                                                           : QStringLiteral("//[^\\n]*")),
@@ -116,9 +119,29 @@ void CodeSyntaxHighlighter::rebuildRules()
         rules.push_back({QRegularExpression(QStringLiteral("^\\s*#\\s*\\w+.*$")), preprocessorFormat});
 }
 
+void CodeSyntaxHighlighter::highlightQuoted(const QString& text, QChar quote, const QTextCharFormat& format)
+{
+    const int n = text.size();
+    for (int start = text.indexOf(quote); start >= 0;) {
+        int i = start + 1;
+        while (i < n && text.at(i) != quote)
+            i += text.at(i) == QLatin1Char('\\') ? 2 : 1;
+        // Unclosed: a later quote lies inside this string or after an
+        // escape, so no string starting there closes either.
+        if (i >= n)
+            return;
+        setFormat(start, i + 1 - start, format);
+        start = text.indexOf(quote, i + 1);
+    }
+}
+
 void CodeSyntaxHighlighter::highlightBlock(const QString& text)
 {
     for (const HighlightRule& rule : rules) {
+        if (!rule.quote.isNull()) {
+            highlightQuoted(text, rule.quote, rule.format);
+            continue;
+        }
         QRegularExpressionMatchIterator it = rule.pattern.globalMatch(text);
         while (it.hasNext()) {
             const QRegularExpressionMatch match = it.next();

@@ -16,6 +16,9 @@ enum class CodeLanguage : int { Cpp = 0, Java = 1, Python = 2, Generic = 3 };
 struct HighlightRule {
     QRegularExpression pattern;
     QTextCharFormat format;
+    // Set for a quoted-string rule: the line is scanned for text between two
+    // such quotes (a backslash escapes the next character) instead of matched.
+    QChar quote;
 };
 
 CodeLanguage languageForPath(const QString& path);
@@ -39,4 +42,7 @@ public:
 
 protected:
     void highlightBlock(const QString& text) override;
+
+private:
+    void highlightQuoted(const QString& text, QChar quote, const QTextCharFormat& format);
 };

@@ -81,6 +81,11 @@ TEST(RenderMathAndDiagrams, ReplacesEquationsByPlace)
          QStringLiteral("<p>%1 then</p>\n<p style=\"text-align:center;line-height:100%\">%2</p>").arg(x, y)},
         {QStringLiteral("<p><x-equation>z</x-equation><x-equation>\\text{}</x-equation></p>"),
          QStringLiteral("<p>%1<x-equation>\\text{}</x-equation></p>").arg(z)},
+        // Only the two opening forms count; an unclosed opener stays as written.
+        {QStringLiteral("<x-equation type=\"displayed\">q</x-equation><x-equationz>z</x-equation>"),
+         QStringLiteral("<x-equation type=\"displayed\">q</x-equation><x-equationz>z</x-equation>")},
+        {QStringLiteral("<x-equation></x-equation><x-equation>z</x-equation><x-equation>"),
+         QStringLiteral("<x-equation></x-equation>%1<x-equation>").arg(z)},
         {QStringLiteral("<pre><code class=\"language-mermaid\">sequenceDiagram\n</code></pre>"),
          QStringLiteral("<pre><code class=\"language-mermaid\">sequenceDiagram\n</code></pre>")},
         {QStringLiteral("<p>no math</p>"), QStringLiteral("<p>no math</p>")},
@@ -103,6 +108,16 @@ TEST(RenderMathAndDiagrams, ManyEquationsStopAtThePageLimits)
     out = renderMathAndDiagrams(longFormula.repeated(fitting + 3), QString());
     EXPECT_EQ(out.count(QLatin1String("<img ")), fitting);
     EXPECT_EQ(out.count(longFormula), 3);
+}
+
+// Raw opening tags that are never closed: each is looked at once, not once
+// per opener up to the end of the page.
+TEST(RenderMathAndDiagrams, UnclosedEquationOpenersStayAsWritten)
+{
+    const QString z = equationTag(QStringLiteral("z"), 12, Qt::black, false);
+    const QString openers =
+        QStringLiteral("<x-equation>").repeated(100000) + QStringLiteral("<x-equation type=\"display\">").repeated(50000);
+    EXPECT_EQ(renderMathAndDiagrams(QStringLiteral("<x-equation>z</x-equation>") + openers, QString()), z + openers);
 }
 
 TEST(HtmlHelpers, TagsEscapesAndAttributes)

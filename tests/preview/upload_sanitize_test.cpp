@@ -107,12 +107,31 @@ TEST(UploadSanitize, TableRowFencing)
         {"```\n| <embed src=x></embed> |\n```", "```\n| <embed src=x></embed> |\n```"},
         // Not a row: no bar.
         {"<style>p{}</style>", "<style>p{}</style>"},
+        // Names are matched whole and in any case; the closer must follow the opener's end.
+        {"| <scripts>x</scripts> |", "| <scripts>x</scripts> |"},
+        {"| <scripts><SCRIPT type=x>y</Script> |", "```html\n<scripts><SCRIPT type=x>y</Script>\n```"},
+        {"| <script>x</style> |", "| <script>x</style> |"},
+        {"| <script x</script> |", "| <script x</script> |"},
+        {"| <object data=x></object> |", "```html\n<object data=x></object>\n```"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fenceHtmlTableRows(q(c.in)), q(c.out)) << c.in;
 
     EXPECT_EQ(htmlCodeFence(q("\n\n<b>x</b>\r\ny\n\n")), q("```html\n<b>x</b>\ny\n```"));
     EXPECT_EQ(htmlCodeFence(q("\n\n")), QString());
+}
+
+// A long row of openers: each is looked at once, not once per opener.
+TEST(UploadSanitize, LongRowOfOpenersIsFencedOrLeft)
+{
+    const QString openers = QStringLiteral("<script>").repeated(200000);
+    const QString row = QStringLiteral("|") + openers;
+    EXPECT_EQ(fenceHtmlTableRows(row), row);
+    const QString unclosed = QStringLiteral("|") + QStringLiteral("<script ").repeated(200000);
+    EXPECT_EQ(fenceHtmlTableRows(unclosed), unclosed);
+    EXPECT_EQ(fenceHtmlTableRows(row + QStringLiteral("</script>|")),
+              QStringLiteral("```html\n") + openers + QStringLiteral("</script>\n```"));
+    EXPECT_FALSE(hasActiveContent(prepareForUpload(row)));
 }
 
 TEST(UploadSanitize, UnsafeTargets)

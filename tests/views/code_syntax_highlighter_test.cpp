@@ -150,11 +150,31 @@ TEST(CodeSyntaxHighlighter, ColoursByTheLanguageRules)
         {"n.txt", "if x then 42 // end", 0, "end", 0, Kind::Comment},
         {"n.txt", "/* no block */ 'q'", 0, "no", 0, Kind::None},
         {"n.txt", "/* no block */ 'q'", 0, "q", 0, Kind::String},
+        {"n.txt", "s = \"a \\\" b", 0, "b", 0, Kind::None},            // unclosed: an escaped quote does not end it
+        {"n.txt", "\"a\" x \"b", 0, "x", 0, Kind::None},
+        {"n.txt", "\"a\" x \"b", 0, "b", 0, Kind::None},
+        {"n.txt", "\"\\\\\" x \"y\"", 0, "x", 0, Kind::None},          // an escaped backslash does not escape the quote
+        {"n.txt", "\"\\\\\" x \"y\"", 0, "y", 0, Kind::String},
+        {"n.txt", "'it\"s' \"q\"", 0, "s", 0, Kind::String},
     };
     for (const Case& c : cases) {
         const Highlighted h(QLatin1String(c.file), QString::fromUtf8(c.text));
         EXPECT_EQ(kindName(h.kindAt(c.line, QString::fromUtf8(c.needle), c.occurrence)), kindName(c.expected))
             << c.file << ": " << c.text;
+    }
+}
+
+// Long lines of escaped quotes: each line is read once, and strings on it
+// are still found.
+TEST(CodeSyntaxHighlighter, LongLinesOfEscapedQuotes)
+{
+    const QString escapes = QStringLiteral("\\\"").repeated(30000);
+    const QString text = QStringLiteral("\"%1\" x\nx \"%1 y\n").arg(escapes).repeated(20);
+    const Highlighted h(QStringLiteral("a.cpp"), text);
+    for (int line : {0, 38}) {
+        EXPECT_EQ(h.kindAt(line, QStringLiteral("\\\"\" x")), Kind::String) << line;
+        EXPECT_EQ(h.kindAt(line, QStringLiteral(" x")), Kind::None) << line;
+        EXPECT_EQ(h.kindAt(line + 1, QStringLiteral("y")), Kind::None) << line;
     }
 }
 

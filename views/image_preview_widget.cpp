@@ -66,6 +66,22 @@ const char* imageFormatForPath(const QString& path)
     return "PNG";
 }
 
+// The suffix is only a hint: a file whose bytes say otherwise (a PNG saved
+// as .ico, a GIF named .png) is read as what its content is.
+QByteArray imageFormatForBytes(const QByteArray& bytes, const QByteArray& suffixFormat)
+{
+    QByteArray copy = bytes;
+    QBuffer hinted(&copy);
+    hinted.open(QIODevice::ReadOnly);
+    if (QImageReader(&hinted, suffixFormat).canRead())
+        return suffixFormat;
+    QBuffer sniffed(&copy);
+    sniffed.open(QIODevice::ReadOnly);
+    QImageReader reader(&sniffed);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead() ? reader.format() : suffixFormat;
+}
+
 const QString& imageStyleSheet()
 {
     static const QString text = QStringLiteral(
@@ -130,7 +146,7 @@ bool ImagePreviewWidget::setImageFile(const QString& path, QString* error)
     if (!SharedFileReader::readAll(absolutePath, &bytes, error))
         return false;
 
-    const QByteArray format = info.suffix().toLatin1();
+    const QByteArray format = imageFormatForBytes(bytes, info.suffix().toLatin1());
     {
         QBuffer probe(&bytes);
         probe.open(QIODevice::ReadOnly);

@@ -6,7 +6,9 @@
 # Writes <out-dir>/results.tsv: n, exit code (124 = timeout, 128+N = signal),
 # seconds, peak RSS in KiB, path; the stderr of run n is <out-dir>/logs/<n>.err.
 # Environment: JOBS (default nproc), TIMEOUT seconds (default 30),
-# GLIMRA_BIN (default build/bin/GlimraSettings), QT_QPA_PLATFORM as usual.
+# GLIMRA_BIN (default build/bin/GlimraSettings), QT_QPA_PLATFORM as usual,
+# SETTINGS: text for each run's fresh GlimraSettings.conf, e.g.
+#   SETTINGS=$'[preview]\npdfRenderAsMarkdown=true'.
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
@@ -27,7 +29,8 @@ run_one() {
   local args=() a
   for a in "$@"; do args+=("${a//@/$out/out/$n}"); done
   local home="$out/home/$n"
-  mkdir -p "$home"
+  mkdir -p "$home/.config/Glimra"
+  [ -z "${SETTINGS:-}" ] || printf '%s\n' "$SETTINGS" >"$home/.config/Glimra/GlimraSettings.conf"
   local rc=0
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
     XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$home/run" GLIMRA_REGISTRY_ROOT="$home/registry" \

@@ -22,6 +22,12 @@ constexpr int kMaxTexCharsPerPage = 256 * 1024;
 // long unclosed line costs time quadratic in its length.
 constexpr int kMaxMermaidSourceChars = 32768;
 
+// Qt's HTML import and layout cost grows with the square of the element
+// nesting depth: a few kilobytes of ">>>>", "- - - -", "****" or "<span>"
+// nest thousands of elements deep and block the page for minutes. Elements
+// deeper than this lose their tags and their text joins the enclosing one.
+constexpr int kMaxHtmlNesting = 48;
+
 // Largest picture made for one equation or diagram, in device pixels
 // (32 Mi pixels = 128 MiB of ARGB32).
 constexpr int kMaxGeneratedImageSide = 16384;

@@ -4,6 +4,7 @@
 #include "core/convert_error.h"
 #include "core/log.h"
 #include "core/shared_file_reader.h"
+#include "markdown/html_nesting.h"
 #include "markdown/html_postprocess.h"
 #include "markdown/markdown_dialect.h"
 #include "markdown/markdown_head.h"
@@ -261,6 +262,7 @@ QString MarkdownRenderer::buildPage(const QString& markdown, const QString& css,
     }
     if (html.size() > std::size_t(std::numeric_limits<int>::max() / 2))
         return QString();
+    markdown::limitHtmlNesting(&html);
     // The passes only change pages that hold their elements; finding out on
     // the bytes spares full scans of the decoded page.
     const bool hasMathOrDiagrams = containsMarkup(html, "<x-equation", false)

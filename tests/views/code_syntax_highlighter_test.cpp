@@ -165,6 +165,24 @@ TEST(CodeSyntaxHighlighter, UnterminatedCommentRunsToTheEnd)
     EXPECT_EQ(h.document.lastBlock().userState(), 1);
 }
 
+TEST(CodeSyntaxHighlighter, OverlongLinesStayPlainButCarryTheirCommentState)
+{
+    // Minified data: one line far beyond what is coloured, between ordinary lines.
+    QString numbers;
+    for (int i = 0; numbers.size() < 40000; ++i)
+        numbers += QString::number(i % 10) + QLatin1Char(',');
+    const Highlighted h(QStringLiteral("data.c"),
+                        QStringLiteral("int a;\n") + numbers + QStringLiteral(" /* open\nint b;\n*/ int c;"));
+    EXPECT_EQ(h.kindAt(0, QStringLiteral("int")), Kind::Keyword);
+    EXPECT_TRUE(h.document.findBlockByNumber(1).layout()->formats().isEmpty());
+    EXPECT_EQ(h.kindAt(2, QStringLiteral("int")), Kind::Comment); // the comment opened on the long line
+    EXPECT_EQ(h.kindAt(3, QStringLiteral("int")), Kind::Keyword);
+
+    // A line just within the allowance is still coloured.
+    const Highlighted within(QStringLiteral("data.c"), numbers.left(32 * 1024));
+    EXPECT_EQ(within.kindAt(0, QStringLiteral("7")), Kind::Number);
+}
+
 TEST(CodeSyntaxHighlighter, FormatsFollowThePalette)
 {
     const Highlighted light(QStringLiteral("a.cpp"), QStringLiteral("int"));

@@ -170,6 +170,20 @@ TEST_F(ImageViewTest, ReadsTheContentWhenTheSuffixIsWrong)
     EXPECT_EQ(shown().pixelColor(1, 1), QColor(Qt::red));
 }
 
+TEST_F(ImageViewTest, RefusesPicturesTooLargeToDecode)
+{
+    // 8200 x 8200 pixels of one bit each: a file of a few kilobytes that would
+    // decode to more than 256 MiB of pixels.
+    QImage bomb(8200, 8200, QImage::Format_Mono);
+    bomb.fill(0);
+    const QString path = file(QStringLiteral("bomb.png"), encodePng(bomb));
+    bomb = QImage();
+    QString error;
+    EXPECT_FALSE(show(path, &error));
+    EXPECT_EQ(error, QStringLiteral("Image is too large to preview: 8200 x 8200 pixels"));
+    EXPECT_FALSE(view->copyImageForTesting()); // nothing shown
+}
+
 TEST_F(ImageViewTest, PlaysAnimations)
 {
     ASSERT_TRUE(show(file(QStringLiteral("blink.gif"), animatedGif(8, 6, {0, 2}))));

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <strings.h>
 
 namespace markdown {
 

@@ -42,6 +42,11 @@ constexpr int kMaxDiagramImagesPerPage = 100;
 // Markdown (it stays a path): embedding reads the whole file and grows it by
 // a third as base64, on the GUI thread. The text view refuses such files too.
 constexpr qint64 kMaxEmbeddedPictureBytes = qint64(64) * 1024 * 1024;
+// All pictures embedded into one copied text together, counted in characters
+// of their data URIs (room for one picture of the size above): a page that
+// shows one picture three thousand times would otherwise copy gigabytes and
+// run out of memory. Pictures past it stay paths.
+constexpr qint64 kMaxEmbeddedTotalChars = kMaxEmbeddedPictureBytes / 3 * 4 + 1024;
 
 // The text view renders only this much of a Markdown text (UTF-8 bytes);
 // a notice at the top of the page tells what was left out. Qt's HTML import

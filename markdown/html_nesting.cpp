@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 #include <strings.h>
+#include <vector>
 
 namespace markdown {
 
@@ -16,6 +17,7 @@ struct Tag {
     std::size_t end = 0; // one past the item
     TagKind kind = TagKind::Other;
     bool terminated = true;
+    std::string_view name; // of an element's open or close tag
 };
 
 bool isAsciiLetter(char c)
@@ -46,7 +48,7 @@ Tag readTag(const std::string& html, std::size_t at)
     const std::size_t n = html.size();
     if (html.compare(at, 4, "<!--") == 0) {
         const std::size_t close = html.find("-->", at + 4);
-        return close == std::string::npos ? Tag {n, TagKind::Other, false} : Tag {close + 3, TagKind::Other, true};
+        return close == std::string::npos ? Tag {n, TagKind::Other, false, {}} : Tag {close + 3, TagKind::Other, true, {}};
     }
     std::size_t p = at + 1;
     const bool closing = p < n && html[p] == '/';
@@ -55,9 +57,9 @@ Tag readTag(const std::string& html, std::size_t at)
     if (p >= n || !isAsciiLetter(html[p])) {
         if (!closing && p < n && (html[p] == '!' || html[p] == '?')) {
             const std::size_t close = html.find('>', p);
-            return close == std::string::npos ? Tag {n, TagKind::Other, false} : Tag {close + 1, TagKind::Other, true};
+            return close == std::string::npos ? Tag {n, TagKind::Other, false, {}} : Tag {close + 1, TagKind::Other, true, {}};
         }
-        return Tag {at + 1, TagKind::Other, true};
+        return Tag {at + 1, TagKind::Other, true, {}};
     }
     const std::size_t nameStart = p;
     while (p < n && isNameChar(html[p]))
@@ -76,10 +78,15 @@ Tag readTag(const std::string& html, std::size_t at)
         }
     }
     if (p >= n)
-        return Tag {n, TagKind::Other, false};
+        return Tag {n, TagKind::Other, false, {}};
     const bool selfClosed = html[p - 1] == '/';
     const TagKind kind = closing ? TagKind::Close : (selfClosed || isVoidElement(name)) ? TagKind::Other : TagKind::Open;
-    return Tag {p + 1, kind, true};
+    return Tag {p + 1, kind, true, name};
+}
+
+bool isName(std::string_view name, const char* expected)
+{
+    return name.size() == std::strlen(expected) && strncasecmp(name.data(), expected, name.size()) == 0;
 }
 
 } // namespace
@@ -115,6 +122,56 @@ void limitHtmlNesting(std::string* html)
         at = text.find('<', tag.end);
     }
     if (!dropped)
+        return;
+    out.append(text, copiedUpTo, std::string::npos);
+    html->swap(out);
+}
+
+void limitListLength(std::string* html)
+{
+    struct OpenList {
+        bool ordered = false;
+        std::string openTag;
+        int depth = 0; // nesting depth inside the list
+        int items = 0;
+    };
+    const std::string& text = *html;
+    std::string out;
+    std::size_t copiedUpTo = 0;
+    bool split = false;
+    std::vector<OpenList> lists;
+    int depth = 0;
+    std::size_t at = text.find('<');
+    while (at != std::string::npos) {
+        const Tag tag = readTag(text, at);
+        if (!tag.terminated)
+            break;
+        if (tag.kind == TagKind::Open) {
+            const bool ordered = isName(tag.name, "ol");
+            if (ordered || isName(tag.name, "ul")) {
+                const std::string_view openTag(text.data() + at, tag.end - at);
+                lists.push_back({ordered, std::string(openTag), depth + 1, 0});
+            } else if (isName(tag.name, "li") && !lists.empty() && lists.back().depth == depth) {
+                OpenList& list = lists.back();
+                if (!list.ordered && list.items == kMaxListItems) {
+                    out.append(text, copiedUpTo, at - copiedUpTo);
+                    copiedUpTo = at;
+                    out += "</ul>\n" + list.openTag + "\n";
+                    list.items = 0;
+                    split = true;
+                }
+                ++list.items;
+            }
+            ++depth;
+        } else if (tag.kind == TagKind::Close) {
+            if (!lists.empty() && lists.back().depth == depth && (isName(tag.name, "ol") || isName(tag.name, "ul")))
+                lists.pop_back();
+            if (depth > 0)
+                --depth;
+        }
+        at = text.find('<', tag.end);
+    }
+    if (!split)
         return;
     out.append(text, copiedUpTo, std::string::npos);
     html->swap(out);

@@ -27,6 +27,10 @@ constexpr int kMaxMermaidSourceChars = 32768;
 // nest thousands of elements deep and block the page for minutes. Elements
 // deeper than this lose their tags and their text joins the enclosing one.
 constexpr int kMaxHtmlNesting = 48;
+// The text view's layout of one list grows with the square of its items:
+// forty thousand "- item" lines (under 0.5 MiB) take a minute. Longer bullet
+// lists are split into consecutive lists of this many items each.
+constexpr int kMaxListItems = 1000;
 
 // Largest picture made for one equation or diagram, in device pixels
 // (32 Mi pixels = 128 MiB of ARGB32).

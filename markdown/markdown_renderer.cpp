@@ -263,6 +263,7 @@ QString MarkdownRenderer::buildPage(const QString& markdown, const QString& css,
     if (html.size() > std::size_t(std::numeric_limits<int>::max() / 2))
         return QString();
     markdown::limitHtmlNesting(&html);
+    markdown::limitListLength(&html);
     // The passes only change pages that hold their elements; finding out on
     // the bytes spares full scans of the decoded page.
     const bool hasMathOrDiagrams = containsMarkup(html, "<x-equation", false)

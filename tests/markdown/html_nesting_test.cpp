@@ -25,6 +25,20 @@ std::string limited(std::string html)
     return html;
 }
 
+std::string split(std::string html)
+{
+    markdown::limitListLength(&html);
+    return html;
+}
+
+std::string items(int from, int count)
+{
+    std::string text;
+    for (int i = from; i < from + count; ++i)
+        text += "<li>" + std::to_string(i) + "</li>\n";
+    return text;
+}
+
 // Deepest element nesting of well-formed markup, by counting its tags.
 int maxDepth(const std::string& html)
 {
@@ -94,4 +108,42 @@ TEST(HtmlNesting, PathologicalMarkdownRendersAsAShallowPage)
         ASSERT_TRUE(MarkdownRenderer::setHtml(inputs[i], QUrl(), view, &error)) << qPrintable(error);
         EXPECT_TRUE(view.toPlainText().contains(QLatin1String(words[i]))) << words[i];
     }
+}
+
+TEST(HtmlListLength, LongBulletListsAreSplit)
+{
+    const int limit = markdown::kMaxListItems;
+    // Lists within the limit, items of nested lists and numbered lists (the
+    // view cannot go on counting in a second list) leave the page as it was.
+    const std::string kept[] = {
+        "<ul>\n" + items(1, limit) + "</ul>\n",
+        "<ul>\n<li>outer<ul>\n" + items(1, limit) + "</ul></li>\n" + items(2, limit - 1) + "</ul>\n",
+        "<ol start=\"5\">\n" + items(5, 3 * limit) + "</ol>\n",
+    };
+    for (const std::string& html : kept)
+        EXPECT_EQ(split(html), html);
+
+    const std::string bullets = "<ul class=\"x\">\n" + items(1, 2 * limit + 1) + "</ul>\n";
+    EXPECT_EQ(split(bullets), "<ul class=\"x\">\n" + items(1, limit) + "</ul>\n<ul class=\"x\">\n"
+                                  + items(limit + 1, limit) + "</ul>\n<ul class=\"x\">\n" + items(2 * limit + 1, 1)
+                                  + "</ul>\n");
+    // A long list inside a numbered one is split all the same.
+    const std::string inner = "<ol>\n<li>a<ul>\n" + items(1, limit + 1) + "</ul></li>\n</ol>\n";
+    EXPECT_EQ(split(inner), "<ol>\n<li>a<ul>\n" + items(1, limit) + "</ul>\n<ul>\n" + items(limit + 1, 1)
+                                + "</ul></li>\n</ol>\n");
+}
+
+TEST(HtmlListLength, LongMarkdownListRendersEveryItem)
+{
+    // Forty thousand items in one bullet list: every one shown, in order.
+    QString markdown;
+    for (int i = 1; i <= 40000; ++i)
+        markdown += QStringLiteral("- item %1\n").arg(i);
+    QTextBrowser view;
+    QString error;
+    ASSERT_TRUE(MarkdownRenderer::setHtml(markdown, QUrl(), view, &error)) << qPrintable(error);
+    const QString shown = view.toPlainText();
+    EXPECT_TRUE(shown.contains(QLatin1String("item 1\n")));
+    EXPECT_TRUE(shown.endsWith(QLatin1String("item 40000")));
+    EXPECT_EQ(shown.count(QLatin1String("item ")), 40000);
 }

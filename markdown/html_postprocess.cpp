@@ -317,16 +317,23 @@ QString limitImageTag(const QString& tag, const QUrl& localUrl, int maxWidth)
     if (!device.open(QIODevice::ReadOnly))
         return tag;
     const QString suffix = QFileInfo(path).suffix();
-    QImageReader imageReader(&device, suffix.toLatin1());
+    // The suffix is only a hint: the page shows a PNG saved as .jpg all the
+    // same, so its size is read from what the bytes are.
+    const bool byContent = !QImageReader(&device, suffix.toLatin1()).canRead();
+    if (!device.seek(0))
+        return tag;
+    QImageReader imageReader(&device, byContent ? QByteArray() : suffix.toLatin1());
+    imageReader.setDecideFormatFromContent(byContent);
     imageReader.setAutoTransform(true);
     const QSize size = imageReader.size();
     if (!size.isValid() || size.width() <= maxWidth)
         return tag;
+    const QString format = byContent ? QString::fromLatin1(imageReader.format()) : suffix;
 
     // 64-bit: a hostile header may claim a width near INT_MAX.
     const qint64 width = size.width();
     const qint64 factor = std::max<qint64>(1, (width + maxWidth - 1) / maxWidth);
-    const qint64 newWidth = suffix.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
+    const qint64 newWidth = format.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
         ? maxWidth
         : std::max<qint64>(1, width / factor);
     const qint64 newHeight = std::clamp<qint64>(qRound64(double(size.height()) * double(newWidth) / double(width)), 1,

@@ -322,13 +322,29 @@ QString MarkdownRenderer::embedLocalImages(const QString& markdown, const QStrin
     const LiteralRanges literal(markdown);
     auto namesImage = [&](int position) { return !literal.contains(position) && !isEscaped(markdown, position); };
 
+    // Each target is read once, and all of them together stay within the budget.
+    QHash<QString, QString> uris;
+    qint64 budget = kMaxEmbeddedTotalChars;
+    auto uriFor = [&](const QString& target) {
+        auto known = uris.constFind(target);
+        if (known == uris.constEnd())
+            known = uris.insert(target, imageDataUri(target, baseFolder));
+        return known.value();
+    };
+    auto spend = [&](const QString& uri) {
+        if (uri.isEmpty() || uri.size() > budget)
+            return false;
+        budget -= uri.size();
+        return true;
+    };
+
     QHash<QString, QString> definitions;
     static const QRegularExpression definition(QStringLiteral("(?m)^\\s*\\[([^\\]\\r\\n]+)\\]:\\s+(.+?)\\s*$"));
     for (auto it = definition.globalMatch(markdown); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         if (!namesImage(match.capturedStart(1) - 1))
             continue;
-        const QString uri = imageDataUri(match.captured(2), baseFolder);
+        const QString uri = uriFor(match.captured(2));
         if (!uri.isEmpty())
             definitions.insert(match.captured(1).trimmed().toLower(), uri);
     }
@@ -339,8 +355,8 @@ QString MarkdownRenderer::embedLocalImages(const QString& markdown, const QStrin
         const QRegularExpressionMatch match = it.next();
         if (!namesImage(match.capturedStart()))
             continue;
-        const QString uri = imageDataUri(match.captured(2), baseFolder);
-        if (!uri.isEmpty()) {
+        const QString uri = uriFor(match.captured(2));
+        if (spend(uri)) {
             replacements.push_back({match.capturedStart(), match.capturedEnd(),
                                     QStringLiteral("![%1](%2)").arg(match.captured(1), uri)});
         }
@@ -360,7 +376,7 @@ QString MarkdownRenderer::embedLocalImages(const QString& markdown, const QStrin
                 continue;
             const QString label = match.captured(2).trimmed().isEmpty() ? match.captured(1) : match.captured(2);
             const auto uri = definitions.constFind(label.trimmed().toLower());
-            if (uri != definitions.constEnd()) {
+            if (uri != definitions.constEnd() && spend(uri.value())) {
                 replacements.push_back({match.capturedStart(), match.capturedEnd(),
                                         QStringLiteral("![%1](%2)").arg(match.captured(1), uri.value())});
             }

@@ -22,6 +22,16 @@ constexpr int kMaxTexCharsPerPage = 256 * 1024;
 // long unclosed line costs time quadratic in its length.
 constexpr int kMaxMermaidSourceChars = 32768;
 
+// Qt's HTML import and layout cost grows with the square of the element
+// nesting depth: a few kilobytes of ">>>>", "- - - -", "****" or "<span>"
+// nest thousands of elements deep and block the page for minutes. Elements
+// deeper than this lose their tags and their text joins the enclosing one.
+constexpr int kMaxHtmlNesting = 48;
+// The text view's layout of one list grows with the square of its items:
+// forty thousand "- item" lines (under 0.5 MiB) take a minute. Longer bullet
+// lists are split into consecutive lists of this many items each.
+constexpr int kMaxListItems = 1000;
+
 // Largest picture made for one equation or diagram, in device pixels
 // (32 Mi pixels = 128 MiB of ARGB32).
 constexpr int kMaxGeneratedImageSide = 16384;
@@ -36,6 +46,11 @@ constexpr int kMaxDiagramImagesPerPage = 100;
 // Markdown (it stays a path): embedding reads the whole file and grows it by
 // a third as base64, on the GUI thread. The text view refuses such files too.
 constexpr qint64 kMaxEmbeddedPictureBytes = qint64(64) * 1024 * 1024;
+// All pictures embedded into one copied text together, counted in characters
+// of their data URIs (room for one picture of the size above): a page that
+// shows one picture three thousand times would otherwise copy gigabytes and
+// run out of memory. Pictures past it stay paths.
+constexpr qint64 kMaxEmbeddedTotalChars = kMaxEmbeddedPictureBytes / 3 * 4 + 1024;
 
 // The text view renders only this much of a Markdown text (UTF-8 bytes);
 // a notice at the top of the page tells what was left out. Qt's HTML import

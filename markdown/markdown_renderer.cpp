@@ -4,6 +4,7 @@
 #include "core/convert_error.h"
 #include "core/log.h"
 #include "core/shared_file_reader.h"
+#include "markdown/html_nesting.h"
 #include "markdown/html_postprocess.h"
 #include "markdown/markdown_dialect.h"
 #include "markdown/markdown_head.h"
@@ -51,6 +52,19 @@ QString headNoticeHtml(const markdown::MarkdownHead& head, const QPalette& palet
                           "</tr></table>")
         .arg(light ? QStringLiteral("#fff8e1") : QStringLiteral("#3a3220"), palette.color(QPalette::Text).name(),
              light ? QStringLiteral("#e0e3e7") : QStringLiteral("#3c3f43"), message);
+}
+
+// Runs one of the page's markup limits over the body between the head and
+// `tailSize` closing characters, rewriting the body only when it changes.
+void limitBody(QString& page, int bodyStart, int tailSize, bool (*limit)(QStringView, QString*))
+{
+    QString body;
+    if (!limit(QStringView(page).mid(bodyStart, page.size() - bodyStart - tailSize), &body))
+        return;
+    const QString tail = page.right(tailSize);
+    page.truncate(bodyStart);
+    page += body;
+    page += tail;
 }
 
 } // namespace
@@ -194,6 +208,8 @@ QString MarkdownRenderer::buildPage(const QByteArray& utf8, const QString& css, 
     }
     if (!writer.finish(tail))
         return QString();
+    limitBody(page, bodyStart, tail.size(), &markdown::limitHtmlNesting);
+    limitBody(page, bodyStart, tail.size(), &markdown::limitListLength);
     if (writer.hasMathOrDiagrams() || writer.hasImages()) {
         QString body = page.mid(bodyStart, page.size() - bodyStart - tail.size());
         if (writer.hasMathOrDiagrams())

@@ -9,6 +9,12 @@ namespace {
 
 enum BlockState { OutsideComment = 0, InsideComment = 1 };
 
+// Qt lays out a line in time that grows with the square of its number of
+// colour changes: one 4 MiB line of minified JSON carries about half a
+// million of them and blocks the view for seconds. Longer lines stay plain;
+// their comment state still carries over to the next line.
+constexpr int kMaxHighlightedLineChars = 32 * 1024;
+
 QTextCharFormat makeCodeFormat(const QColor& colour, bool demiBold, bool italic)
 {
     QTextCharFormat format;
@@ -137,7 +143,10 @@ void CodeSyntaxHighlighter::highlightQuoted(const QString& text, QChar quote, co
 
 void CodeSyntaxHighlighter::highlightBlock(const QString& text)
 {
+    const bool colour = text.size() <= kMaxHighlightedLineChars;
     for (const HighlightRule& rule : rules) {
+        if (!colour)
+            break;
         if (!rule.quote.isNull()) {
             highlightQuoted(text, rule.quote, rule.format);
             continue;
@@ -174,7 +183,8 @@ void CodeSyntaxHighlighter::highlightBlock(const QString& text)
         } else {
             length = end + 2 - start;
         }
-        setFormat(start, length, commentFormat);
+        if (colour)
+            setFormat(start, length, commentFormat);
         if (end < 0)
             break;
         start = text.indexOf(open, start + length);

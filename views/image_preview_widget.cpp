@@ -30,6 +30,14 @@
 
 namespace {
 
+// Limit of the picture decoder. A picture is decoded whole on the GUI thread
+// and then held twice (image and pixmap), and a file of a few megabytes can
+// claim 30000 x 30000 pixels: 3.4 GiB and most of a minute. Larger pictures
+// are decoded scaled down where the format draws or decodes straight at the
+// smaller size (SVG, JPEG) and are refused otherwise: other decoders read
+// every pixel before scaling.
+constexpr qint64 kMaxImagePixels = qint64(64) * 1024 * 1024;
+
 constexpr double kMinScale = 0.05;
 constexpr double kMaxScale = 8.0;
 constexpr double kZoomStep = 1.2;
@@ -64,6 +72,45 @@ const char* imageFormatForPath(const QString& path)
     if (suffix == QLatin1String("webp"))
         return "WEBP";
     return "PNG";
+}
+
+qint64 pixelCount(const QSize& size)
+{
+    return qint64(std::max(size.width(), 0)) * qint64(std::max(size.height(), 0));
+}
+
+// Fits the reader's next picture within the pixel limit; false when it is
+// too large and the format cannot decode it smaller.
+bool fitWithinPixelLimit(QImageReader& reader, QSize* tooLarge)
+{
+    const QSize size = reader.size();
+    if (pixelCount(size) <= kMaxImagePixels)
+        return true;
+    const QByteArray format = reader.format().toLower();
+    const bool scalesCheaply = format == "svg" || format == "svgz" || format == "jpeg" || format == "jpg";
+    if (!scalesCheaply || !reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        *tooLarge = size;
+        return false;
+    }
+    const double factor = std::sqrt(double(kMaxImagePixels) / double(pixelCount(size)));
+    reader.setScaledSize(QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor))));
+    return true;
+}
+
+// The suffix is only a hint: a file whose bytes say otherwise (a PNG saved
+// as .ico, a GIF named .png) is read as what its content is.
+QByteArray imageFormatForBytes(const QByteArray& bytes, const QByteArray& suffixFormat)
+{
+    QByteArray copy = bytes;
+    QBuffer hinted(&copy);
+    hinted.open(QIODevice::ReadOnly);
+    if (QImageReader(&hinted, suffixFormat).canRead())
+        return suffixFormat;
+    QBuffer sniffed(&copy);
+    sniffed.open(QIODevice::ReadOnly);
+    QImageReader reader(&sniffed);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead() ? reader.format() : suffixFormat;
 }
 
 const QString& imageStyleSheet()
@@ -130,13 +177,16 @@ bool ImagePreviewWidget::setImageFile(const QString& path, QString* error)
     if (!SharedFileReader::readAll(absolutePath, &bytes, error))
         return false;
 
-    const QByteArray format = info.suffix().toLatin1();
+    const QByteArray format = imageFormatForBytes(bytes, info.suffix().toLatin1());
+    QSize tooLarge;
     {
         QBuffer probe(&bytes);
         probe.open(QIODevice::ReadOnly);
         QImageReader reader(&probe, format);
         reader.setAutoTransform(true);
-        if (reader.supportsAnimation() && startAnimation(bytes, format)) {
+        // An animation plays at its full size; a too large one is shown still.
+        const bool withinLimit = pixelCount(reader.size()) <= kMaxImagePixels;
+        if (withinLimit && reader.supportsAnimation() && startAnimation(bytes, format)) {
             sourcePath = absolutePath;
             return true;
         }
@@ -164,12 +214,17 @@ bool ImagePreviewWidget::setImageFile(const QString& path, QString* error)
                     best = i;
                 }
             }
-            if (best >= 0 && reader.jumpToImage(best))
+            if (best >= 0 && reader.jumpToImage(best) && fitWithinPixelLimit(reader, &tooLarge))
                 image = reader.read();
-        } else {
+        } else if (fitWithinPixelLimit(reader, &tooLarge)) {
             image = reader.read();
         }
         readerError = reader.errorString();
+    }
+    if (tooLarge.isValid()) {
+        if (error)
+            *error = tr("Image is too large to preview: %1 x %2 pixels").arg(tooLarge.width()).arg(tooLarge.height());
+        return false;
     }
     if (image.isNull()) {
         if (error)

@@ -38,6 +38,20 @@ std::vector<PlacedChar> selectableChars(const std::vector<PdfPreviewWidget::Text
     return out;
 }
 
+// Many producers place words apart instead of drawing a space between them,
+// so a gap on a line is a word break in the copied text. Letters of a word
+// touch (their boxes span their advances); the narrowest word space of a
+// tightly justified line is still about a fifth of the type size.
+constexpr double kWordGapShare = 0.15;
+
+bool separatedByWordGap(const PlacedChar& previous, const PlacedChar& c)
+{
+    if (previous.text.isEmpty() || c.text.isEmpty() || previous.text.back().isSpace() || c.text.front().isSpace())
+        return false;
+    const double h = std::min(c.box.height(), previous.box.height());
+    return c.box.left() - previous.box.right() > std::max(1.0, kWordGapShare * h);
+}
+
 int nearestChar(const std::vector<PlacedChar>& chars, const QPointF& point)
 {
     int best = -1;
@@ -281,6 +295,8 @@ QString PdfPreviewWidget::selectedText() const
             }
             if (newLine)
                 lines.push_back(Line {c.page, QString()});
+            else if (previous && separatedByWordGap(*previous, c))
+                lines.back().text += QLatin1Char(' ');
             lines.back().text += c.text;
             previous = &c;
         }
@@ -304,7 +320,13 @@ QString PdfPreviewWidget::selectedText() const
                 continue;
             if (lastPage >= 0)
                 out += run.page == lastPage ? QStringLiteral("\n") : QStringLiteral("\n\n");
-            out += run.text;
+            const PlacedChar* previous = nullptr;
+            for (const PlacedChar& c : run.chars) {
+                if (previous && separatedByWordGap(*previous, c))
+                    out += QLatin1Char(' ');
+                out += c.text;
+                previous = &c;
+            }
             lastPage = run.page;
         }
         if (!out.isEmpty() && !out.endsWith(QLatin1Char('\n')))

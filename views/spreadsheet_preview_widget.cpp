@@ -91,6 +91,27 @@ int scaled(int base, double zoom)
     return int(std::floor(base * zoom + 0.5));
 }
 
+// The style sheet draws the selected tab in a heavier weight than the one the
+// tab is measured in, which would clip the name at both ends; each tab is
+// made wide enough for its name in that weight.
+class SheetTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        QFont selectedFont = font();
+        selectedFont.setWeight(QFont::DemiBold);
+        const QString text = tabText(index);
+        const int extra = QFontMetrics(selectedFont).horizontalAdvance(text) - fontMetrics().horizontalAdvance(text);
+        if (extra > 0)
+            size.rwidth() += extra;
+        return size;
+    }
+};
+
 } // namespace
 
 SpreadsheetPreviewWidget::SpreadsheetPreviewWidget(QWidget* parent)
@@ -125,7 +146,7 @@ SpreadsheetPreviewWidget::SpreadsheetPreviewWidget(QWidget* parent)
 
     setViewportMargins(0, 0, 0, kTabBarHeight);
 
-    sheetTabs = new QTabBar(this);
+    sheetTabs = new SheetTabBar(this);
     sheetTabs->setObjectName(QStringLiteral("sheetTabs"));
     sheetTabs->setFocusPolicy(Qt::NoFocus);
     sheetTabs->setDrawBase(false);

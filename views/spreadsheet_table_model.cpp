@@ -233,6 +233,20 @@ QColor SpreadsheetTableModel::readableTextColour(const QColor& base, const QColo
     return contrastTextColour(base);
 }
 
+// Every paint of a cell lays out its whole text before eliding it, and a
+// cell of a delimited file may hold megabytes; no cell is wide enough to
+// show more than this many characters, so only they are laid out.
+constexpr int kMaxPaintedCellChars = 4096;
+
+void SpreadsheetItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->text.size() > kMaxPaintedCellChars) {
+        option->text.truncate(kMaxPaintedCellChars);
+        option->text.append(QChar(0x2026));
+    }
+}
+
 void SpreadsheetItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const
 {

@@ -155,6 +155,9 @@ protected:
         writeFile(QStringLiteral("header.png"), pngHeaderOnly(1000, 300));
         writeFile(QStringLiteral("huge.svg"), svgBytes(QStringLiteral("width=\"2147483647\" height=\"3\"")));
         writeFile(QStringLiteral("my pic.png"), pngBytes(1000, 100));
+        // Bytes that are not what their suffix says.
+        writeFile(QStringLiteral("png-named.jpg"), pngBytes(1000, 100));
+        writeFile(QStringLiteral("vector-named.png"), svgBytes(QStringLiteral("width=\"1000\" height=\"500\"")));
         base = QUrl::fromLocalFile(folder + QLatin1Char('/'));
     }
     void writeFile(const QString& name, const QByteArray& bytes) { glimra_test::writeFile(folder + '/' + name, bytes); }
@@ -174,6 +177,8 @@ TEST_F(LimitLocalImages, CapsWideLocalPictures)
         {"<img src=\"w1801.png\">", "<img src=\"w1801.png\" width=\"600\" height=\"33\" />"},
         {"<img src=\"w900.png\">", "<img src=\"w900.png\">"},
         {"<img src=\"vector.svg\">", "<img src=\"vector.svg\" width=\"900\" height=\"450\" />"},
+        {"<img src=\"png-named.jpg\">", "<img src=\"png-named.jpg\" width=\"500\" height=\"50\" />"},
+        {"<img src=\"vector-named.png\">", "<img src=\"vector-named.png\" width=\"900\" height=\"450\" />"},
         {"<IMG src=\"w1000.png\" width=\"7\" alt=\"x\" height=\"8\">",
          "<img src=\"w1000.png\" alt=\"x\" width=\"500\" height=\"50\" />"},
         {"<img width=\"7\" src=\"w1000.png\">", "<img width=\"7\" src=\"w1000.png\" width=\"500\" height=\"50\" />"},

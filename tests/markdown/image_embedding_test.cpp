@@ -162,6 +162,28 @@ TEST_F(EmbedLocalImages, FifosAndHugePicturesAreNotRead)
     }
 }
 
+TEST_F(EmbedLocalImages, AllPicturesTogetherStayWithinTheBudget)
+{
+    // A 4 MiB picture shown twenty times, inline and by reference: only as
+    // many copies as the budget holds are embedded, the rest keep their path.
+    QFile file(folder + QStringLiteral("/big.png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(4 * 1024 * 1024));
+    file.close();
+    const qint64 uriChars = imageDataUri(QStringLiteral("big.png"), folder).size();
+    ASSERT_GT(uriChars, 4 * 1024 * 1024);
+    const int fits = int(kMaxEmbeddedTotalChars / uriChars);
+    ASSERT_LT(fits, 20);
+
+    QString markdown = QStringLiteral("[b]: big.png\n\n");
+    for (int i = 0; i < 10; ++i)
+        markdown += QStringLiteral("![i](big.png) ![r][b]\n");
+    const QString out = embed(markdown);
+    EXPECT_EQ(out.count(QStringLiteral("data:image/png;base64,")), fits);
+    EXPECT_EQ(out.count(QStringLiteral("(big.png)")) + out.count(QStringLiteral("[b]\n")), 20 - fits);
+    EXPECT_LE(out.size(), markdown.size() + kMaxEmbeddedTotalChars);
+}
+
 TEST(LinkTargets, SplitUnwrapAndClassify)
 {
     const struct {

@@ -168,7 +168,8 @@ TEST(CodeSyntaxHighlighter, ColoursByTheLanguageRules)
 // are still found.
 TEST(CodeSyntaxHighlighter, LongLinesOfEscapedQuotes)
 {
-    const QString escapes = QStringLiteral("\\\"").repeated(30000);
+    // Just under the length past which lines are left uncoloured.
+    const QString escapes = QStringLiteral("\\\"").repeated(16000);
     const QString text = QStringLiteral("\"%1\" x\nx \"%1 y\n").arg(escapes).repeated(20);
     const Highlighted h(QStringLiteral("a.cpp"), text);
     for (int line : {0, 38}) {
@@ -183,6 +184,24 @@ TEST(CodeSyntaxHighlighter, UnterminatedCommentRunsToTheEnd)
     const Highlighted h(QStringLiteral("x.c"), QStringLiteral("a /* open\nint b;\nreturn 0;"));
     EXPECT_EQ(h.kindAt(2, QStringLiteral("return")), Kind::Comment);
     EXPECT_EQ(h.document.lastBlock().userState(), 1);
+}
+
+TEST(CodeSyntaxHighlighter, OverlongLinesStayPlainButCarryTheirCommentState)
+{
+    // Minified data: one line far beyond what is coloured, between ordinary lines.
+    QString numbers;
+    for (int i = 0; numbers.size() < 40000; ++i)
+        numbers += QString::number(i % 10) + QLatin1Char(',');
+    const Highlighted h(QStringLiteral("data.c"),
+                        QStringLiteral("int a;\n") + numbers + QStringLiteral(" /* open\nint b;\n*/ int c;"));
+    EXPECT_EQ(h.kindAt(0, QStringLiteral("int")), Kind::Keyword);
+    EXPECT_TRUE(h.document.findBlockByNumber(1).layout()->formats().isEmpty());
+    EXPECT_EQ(h.kindAt(2, QStringLiteral("int")), Kind::Comment); // the comment opened on the long line
+    EXPECT_EQ(h.kindAt(3, QStringLiteral("int")), Kind::Keyword);
+
+    // A line just within the allowance is still coloured.
+    const Highlighted within(QStringLiteral("data.c"), numbers.left(32 * 1024));
+    EXPECT_EQ(within.kindAt(0, QStringLiteral("7")), Kind::Number);
 }
 
 TEST(CodeSyntaxHighlighter, FormatsFollowThePalette)

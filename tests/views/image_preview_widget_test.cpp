@@ -147,6 +147,43 @@ TEST_F(ImageViewTest, DecodesRotationVectorsAndIcons)
     EXPECT_EQ(icon.pixelColor(5, 5), QColor(Qt::green));
 }
 
+TEST_F(ImageViewTest, ReadsTheContentWhenTheSuffixIsWrong)
+{
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        solid(12, 10, Qt::white).save(&buffer, "JPG");
+    }
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"favicon.ico", encodePng(solid(32, 32, Qt::red))},
+        {"photo.png", jpeg},
+        {"picture.jpg", encodePng(solid(7, 5, Qt::green))},
+    };
+    for (const auto& [name, bytes] : cases) {
+        QString error;
+        EXPECT_TRUE(show(file(QLatin1String(name), bytes), &error)) << name << ": " << error.toStdString();
+        EXPECT_EQ(shown().size(), QImage::fromData(bytes).size()) << name;
+    }
+    // An animation under a still format's suffix still plays from its first frame.
+    ASSERT_TRUE(show(file(QStringLiteral("blink.png"), animatedGif(8, 6, {0, 2}))));
+    EXPECT_EQ(shown().pixelColor(1, 1), QColor(Qt::red));
+}
+
+TEST_F(ImageViewTest, RefusesPicturesTooLargeToDecode)
+{
+    // 8200 x 8200 pixels of one bit each: a file of a few kilobytes that would
+    // decode to more than 256 MiB of pixels.
+    QImage bomb(8200, 8200, QImage::Format_Mono);
+    bomb.fill(0);
+    const QString path = file(QStringLiteral("bomb.png"), encodePng(bomb));
+    bomb = QImage();
+    QString error;
+    EXPECT_FALSE(show(path, &error));
+    EXPECT_EQ(error, QStringLiteral("Image is too large to preview: 8200 x 8200 pixels"));
+    EXPECT_FALSE(view->copyImageForTesting()); // nothing shown
+}
+
 TEST_F(ImageViewTest, PlaysAnimations)
 {
     ASSERT_TRUE(show(file(QStringLiteral("blink.gif"), animatedGif(8, 6, {0, 2}))));

@@ -216,6 +216,38 @@ TEST_F(TextView, SelectionAcrossPagesAndRanges)
     EXPECT_TRUE(view.selectedPositions().empty());
 }
 
+TEST_F(TextView, CopiedTextKeepsWordGapsThatHaveNoSpaceCharacter)
+{
+    // Words placed apart without space characters, as typeset documents do;
+    // one line with a real space character; one word with tight kerning.
+    std::vector<TextChar> chars;
+    // A second column, delivered first, so that a drag from the left column
+    // into it is not contiguous and takes the reading-order way.
+    addWord(&chars, QStringLiteral("right column"), 300, 20);
+    addWord(&chars, QStringLiteral("Permission is granted"), 10, 20);
+    addWord(&chars, QStringLiteral("real"), 10, 40);
+    TextChar space;
+    space.box = QRectF(10 + 4 * kCharWidth, 40, kCharWidth - 1, kCharHeight);
+    space.text = QStringLiteral(" ");
+    chars.push_back(space);
+    addWord(&chars, QStringLiteral("space"), 10 + 5 * kCharWidth, 40);
+    for (int i = 0; i < 4; ++i) {
+        TextChar c;
+        c.box = QRectF(10 + i * (kCharWidth - 1.5), 60, kCharWidth - 1, kCharHeight);
+        c.text = QString(QLatin1Char("kern"[i]));
+        chars.push_back(c);
+    }
+    texts = {chars};
+    addPage(chars);
+
+    const int all = static_cast<int>(chars.size());
+    ASSERT_TRUE(view.selectTextRangeForTesting(0, 11, all - 11));
+    EXPECT_EQ(view.selectedText(), QStringLiteral("Permission is granted\nreal space\nkern"));
+    ASSERT_TRUE(view.selectTextDragForTesting(0, centerOf(0, 21), 0, centerOf(0, 10)));
+    // Columns by their left edges: the lines below start further left than "is granted".
+    EXPECT_EQ(view.selectedText(), QStringLiteral("real space\nkern\n\nis granted\n\nright column"));
+}
+
 TEST_F(TextView, MouseDragSelects)
 {
     texts = {twoColumnPage()};

@@ -155,6 +155,32 @@ TEST(PdfExtractionTest, TextCharsInRasterPixels)
     EXPECT_TRUE(pdf_page::extractTextChars(p.page, QSize(0, 10)).empty());
 }
 
+TEST(PdfExtractionTest, LigatureGlyphsKeepEveryLetter)
+{
+    // Code 0xAE is the "fi" glyph in the standard encoding ("de" fi "nition").
+    pdf_fixture::Page page;
+    page.texts.push_back({100, 700, 20, QStringLiteral("de") + QChar(0xAE) + QStringLiteral("nition")});
+    QByteArray bytes = pdf_fixture::build({page});
+    const QByteArray winAnsi("/Encoding /WinAnsiEncoding >>");
+    const QByteArray standard("/Encoding /StandardEncoding>>"); // same length: the offsets stay right
+    ASSERT_TRUE(bytes.contains(winAnsi));
+    bytes.replace(winAnsi, standard);
+    OpenDocument d(bytes);
+    ASSERT_NE(d.doc, nullptr);
+    PageHandle p(d.doc, 0);
+    const auto chars = pdf_page::extractTextChars(p.page, QSize(1224, 1584));
+    QString text;
+    for (const auto& c : chars)
+        text += c.text;
+    EXPECT_EQ(text, QStringLiteral("definition"));
+    ASSERT_EQ(chars.size(), 10u);
+    // The two letters split the glyph's width between them.
+    EXPECT_GT(chars[2].box.width(), 1);
+    EXPECT_NEAR(chars[2].box.width(), chars[3].box.width(), 0.01);
+    EXPECT_NEAR(chars[2].box.right(), chars[3].box.left(), 0.01);
+    EXPECT_LE(chars[3].box.right(), chars[4].box.left() + 0.5);
+}
+
 TEST(PdfExtractionTest, LinksAreNormalisedAndClassified)
 {
     pdf_fixture::Page first;

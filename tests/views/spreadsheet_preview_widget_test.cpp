@@ -97,6 +97,20 @@ TEST_F(SpreadsheetViewTest, InstallsWorkbooksAndNamesTabs)
     EXPECT_EQ(view->model()->index(0, 0).data().toString(), QStringLiteral("kept"));
 }
 
+TEST_F(SpreadsheetViewTest, SelectedTabHoldsItsNameInTheHeavierWeight)
+{
+    const QStringList names = {QStringLiteral("unterminated"), QStringLiteral("WWWWWWWWWWWW"), QStringLiteral("i")};
+    ASSERT_TRUE(load(workbookOf({sheetOf(names[0], {{"a"}}), sheetOf(names[1], {{"b"}}), sheetOf(names[2], {{"c"}})})));
+    QFont selectedFont = tabs()->font();
+    selectedFont.setWeight(QFont::DemiBold);
+    for (int i = 0; i < names.size(); ++i) {
+        tabs()->setCurrentIndex(i);
+        // 14 px of padding on each side around the name as the selected tab draws it.
+        EXPECT_GE(tabs()->tabRect(i).width(), QFontMetrics(selectedFont).horizontalAdvance(names[i]) + 28)
+            << names[i].toStdString();
+    }
+}
+
 TEST_F(SpreadsheetViewTest, SizesSpansAndEmptySheets)
 {
     SpreadsheetSheet sheet = sheetOf(QStringLiteral("S"), {{"a", "b", "c"}, {"d", "e", "f"}});

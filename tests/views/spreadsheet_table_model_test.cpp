@@ -157,3 +157,31 @@ TEST(SpreadsheetItemDelegate, PaintsDataBarsUnderTheText)
     EXPECT_EQ(redColumns(1), 49); // half of the 98 pixels inside the 1-pixel inset
     EXPECT_EQ(redColumns(2), 0);
 }
+
+TEST(SpreadsheetItemDelegate, LaysOutOnlyTheHeadOfAHugeCell)
+{
+    struct Probe : SpreadsheetItemDelegate {
+        using SpreadsheetItemDelegate::initStyleOption;
+    };
+    const QString huge = QStringLiteral("0123456789").repeated(500000);
+    const QString head = huge.left(4096);
+    SpreadsheetWorkbook book = workbookOf({sheetOf(QString(), {{"short"}})});
+    book.sheets[0].cells[cellKey(0, 1)].text = huge;
+    book.sheets[0].cells[cellKey(0, 2)].text = head;
+    book.sheets[0].lastColumn = 2;
+    SpreadsheetTableModel model;
+    model.setSource(&book, 0);
+    Probe delegate;
+    const std::pair<int, QString> cases[] = {
+        {0, QStringLiteral("short")},
+        {1, head + QChar(0x2026)}, // cut, and shown as cut
+        {2, head},                 // exactly at the allowance: whole
+    };
+    for (const auto& [column, shown] : cases) {
+        QStyleOptionViewItem option;
+        delegate.initStyleOption(&option, model.index(0, column));
+        EXPECT_EQ(option.text, shown) << column;
+    }
+    // The model still hands out the whole text, for copy and find.
+    EXPECT_EQ(model.index(0, 1).data().toString(), huge);
+}

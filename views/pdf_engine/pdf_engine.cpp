@@ -527,6 +527,12 @@ std::vector<TextChar> textChars(Page* page)
             double angle = std::atan2(-static_cast<double>(line->dir.y), static_cast<double>(line->dir.x));
             if (angle < 0)
                 angle += kTwoPi;
+            // A ligature glyph ("fi", "ffl") comes as its first letter with the
+            // glyph's box and the others with no width at its right edge;
+            // they share the glyph's width, so that no letter is lost.
+            const bool leftToRight = line->dir.x > 0.99f;
+            std::size_t ligatureStart = 0;
+            std::size_t ligatureParts = 0;
             for (fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
                 if (out.size() >= kMaxCharsPerPage)
                     break;
@@ -538,6 +544,19 @@ std::vector<TextChar> textChars(Page* page)
                 c.bottom = box.y0;
                 c.top = box.y1;
                 c.angle = angle;
+                const bool noWidth = !(c.right > c.left);
+                if (leftToRight && noWidth && ligatureParts > 0 && std::fabs(c.left - out.back().right) < 0.01) {
+                    const double left = out[ligatureStart].left;
+                    const double share = (c.left - left) / double(++ligatureParts);
+                    out.push_back(c);
+                    for (std::size_t k = 0; k < ligatureParts; ++k) {
+                        out[ligatureStart + k].left = left + double(k) * share;
+                        out[ligatureStart + k].right = left + double(k + 1) * share;
+                    }
+                    continue;
+                }
+                ligatureStart = out.size();
+                ligatureParts = noWidth ? 0 : 1;
                 out.push_back(c);
             }
         }

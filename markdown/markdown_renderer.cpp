@@ -54,12 +54,12 @@ QString headNoticeHtml(const markdown::MarkdownHead& head, const QPalette& palet
              light ? QStringLiteral("#e0e3e7") : QStringLiteral("#3c3f43"), message);
 }
 
-// Runs one of the page's markup limits over the body between the head and
-// `tailSize` closing characters, rewriting the body only when it changes.
-void limitBody(QString& page, int bodyStart, int tailSize, bool (*limit)(QStringView, QString*))
+// Runs the markup limits over the body between the head and `tailSize`
+// closing characters, rewriting the body only when they change it.
+void limitBody(QString& page, int bodyStart, int tailSize)
 {
     QString body;
-    if (!limit(QStringView(page).mid(bodyStart, page.size() - bodyStart - tailSize), &body))
+    if (!markdown::limitNestingAndLists(QStringView(page).mid(bodyStart, page.size() - bodyStart - tailSize), &body))
         return;
     const QString tail = page.right(tailSize);
     page.truncate(bodyStart);
@@ -208,8 +208,7 @@ QString MarkdownRenderer::buildPage(const QByteArray& utf8, const QString& css, 
     }
     if (!writer.finish(tail))
         return QString();
-    limitBody(page, bodyStart, tail.size(), &markdown::limitHtmlNesting);
-    limitBody(page, bodyStart, tail.size(), &markdown::limitListLength);
+    limitBody(page, bodyStart, tail.size());
     if (writer.hasMathOrDiagrams() || writer.hasImages()) {
         QString body = page.mid(bodyStart, page.size() - bodyStart - tail.size());
         if (writer.hasMathOrDiagrams())

@@ -25,14 +25,14 @@ std::string limited(const std::string& html)
 {
     const QString text = QString::fromStdString(html);
     QString out;
-    return markdown::limitHtmlNesting(text, &out) ? out.toStdString() : html;
+    return markdown::limitNestingAndLists(text, &out) ? out.toStdString() : html;
 }
 
 std::string split(const std::string& html)
 {
     const QString text = QString::fromStdString(html);
     QString out;
-    return markdown::limitListLength(text, &out) ? out.toStdString() : html;
+    return markdown::limitNestingAndLists(text, &out) ? out.toStdString() : html;
 }
 
 std::string items(int from, int count)

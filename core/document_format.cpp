@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -20,6 +21,8 @@ constexpr std::int64_t kScanBytes = 256 * 1024;      // second read, compound fi
 constexpr int kMaxScannedEntryNames = 48;            // local headers walked in a package
 constexpr std::uint32_t kMaxEntryNameLength = 4096;  // longer names end the walk
 constexpr int kLocalHeaderBytes = 30;
+constexpr std::uint32_t kZip64SizeMarker = 0xFFFFFFFFu;  // real size in the zip64 extra field
+constexpr std::uint16_t kZip64ExtraId = 0x0001;
 
 const char kOleSignature[8] = {'\xD0', '\xCF', '\x11', '\xE0', '\xA1', '\xB1', '\x1A', '\xE1'};
 const char kLocalHeaderMagic[4] = {'P', 'K', '\x03', '\x04'};
@@ -142,6 +145,29 @@ std::int64_t findLocalHeader(const QByteArray& bytes, std::int64_t from)
     return found ? std::int64_t(found - bytes.constData()) : -1;
 }
 
+// The compressed size a zip64 local header keeps in its extra field, or -1
+// when the field is missing or cut off. A local header holds both sizes there,
+// the uncompressed one first.
+std::int64_t zip64CompressedSize(const QByteArray& bytes, std::int64_t extraStart, std::uint32_t extraLength)
+{
+    const std::int64_t end = std::min<std::int64_t>(extraStart + extraLength, bytes.size());
+    std::int64_t at = extraStart;
+    while (at + 4 <= end) {
+        const std::uint32_t id = readLittleEndian(bytes, at, 2);
+        const std::uint32_t size = readLittleEndian(bytes, at + 2, 2);
+        if (id == kZip64ExtraId) {
+            if (size < 16 || at + 4 + 16 > end)
+                return -1;
+            const std::uint64_t low = readLittleEndian(bytes, at + 12, 4);
+            const std::uint64_t high = readLittleEndian(bytes, at + 16, 4);
+            const std::uint64_t value = (high << 32) | low;
+            return value > std::uint64_t(INT64_MAX / 2) ? -1 : std::int64_t(value);
+        }
+        at += 4 + std::int64_t(size);
+    }
+    return -1;
+}
+
 // Entry names from the local file headers inside the scanned bytes; the
 // central directory at the end of the file is never read.
 QVector<QByteArray> scanEntryNames(const QByteArray& bytes)
@@ -161,13 +187,16 @@ QVector<QByteArray> scanEntryNames(const QByteArray& bytes)
             if (nameLength == 0 || nameLength > kMaxEntryNameLength || nameStart + nameLength > n)
                 break;
             names.append(bytes.mid(int(nameStart), int(nameLength)));
-            if (flags & 0x08) {
-                // Sizes follow the data: find the next header instead.
+            std::int64_t dataSize = compressedSize;
+            if (compressedSize == kZip64SizeMarker)
+                dataSize = zip64CompressedSize(bytes, nameStart + nameLength, extraLength);
+            if ((flags & 0x08) || dataSize < 0) {
+                // Sizes follow the data, or a zip64 size is unreadable: find the next header instead.
                 p = findLocalHeader(bytes, nameStart + nameLength);
                 if (p < 0)
                     break;
             } else {
-                p = nameStart + nameLength + extraLength + std::int64_t(compressedSize);
+                p = nameStart + nameLength + extraLength + dataSize;
                 if (p > n)
                     break;
             }

@@ -39,9 +39,17 @@ OutputResult writeOutputFile(const QString& output, const QByteArray& bytes)
     return file.error() == QFileDevice::NoError ? OutputResult::Written : OutputResult::Failed;
 }
 
-int writeOrReport(const char* option, const QString& output, const QByteArray& bytes)
+// An output that names the input file itself would truncate the document
+// being inspected; it counts as an output that cannot be opened.
+bool outputIsInput(const QString& input, const QString& output)
 {
-    if (writeOutputFile(output, bytes) == OutputResult::Written)
+    const QString in = QFileInfo(input).canonicalFilePath();
+    return !in.isEmpty() && in == QFileInfo(output).canonicalFilePath();
+}
+
+int writeOrReport(const char* option, const QString& input, const QString& output, const QByteArray& bytes)
+{
+    if (!outputIsInput(input, output) && writeOutputFile(output, bytes) == OutputResult::Written)
         return 0;
     report(QStringLiteral("%1: cannot write %2").arg(QLatin1String(option), output));
     return 2;
@@ -89,7 +97,8 @@ int dumpLegacyModel(const QString& input, const QString& output)
     failure.insert(QStringLiteral("error"), error);
     failure.insert(QStringLiteral("kind"), QStringLiteral("Unknown"));
     failure.insert(QStringLiteral("schemaVersion"), 1);
-    writeOutputFile(output, QJsonDocument(failure).toJson(QJsonDocument::Indented));
+    if (!outputIsInput(input, output))
+        writeOutputFile(output, QJsonDocument(failure).toJson(QJsonDocument::Indented));
     report(QStringLiteral("--dump-model: parse failed: %1").arg(error));
     return 1;
 }
@@ -164,7 +173,7 @@ int dumpFormatReport(const QString& input, const QString& output)
         }
         return 0;
     }
-    return writeOrReport("--dump-format", output, json);
+    return writeOrReport("--dump-format", input, output, json);
 }
 
 bool runRequestedDump(const ViewerOptions& options, int* exitCode)

@@ -35,11 +35,17 @@ std::optional<int> toInt(const QString& text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-// Decimals are read in the C locale; infinities and NaN count as malformed.
+// Decimals are read in the C locale; infinities, NaN and digit grouping
+// (1,000 would read as a thousand) count as malformed.
 std::optional<double> toDouble(const QString& text)
 {
+    static const QLocale locale = [] {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        return c;
+    }();
     bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
+    const double value = locale.toDouble(text, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -30,6 +30,42 @@ QByteArray compoundFile(std::initializer_list<const char*> streamNames, int padd
     return bytes;
 }
 
+// One stored entry with a zip64 local header: both 32-bit sizes are the
+// marker and, with `withExtra`, the real sizes sit in the zip64 extra field.
+QByteArray zip64Entry(const QByteArray& name, const QByteArray& data, bool withExtra)
+{
+    auto le = [](QByteArray* out, quint64 value, int width) {
+        for (int i = 0; i < width; ++i)
+            out->append(char((value >> (8 * i)) & 0xFF));
+    };
+    QByteArray extra;
+    if (withExtra) {
+        le(&extra, 0x0001, 2);
+        le(&extra, 16, 2);
+        le(&extra, quint64(data.size()), 8);
+        le(&extra, quint64(data.size()), 8);
+    }
+    QByteArray out("PK\x03\x04", 4);
+    le(&out, 45, 2);          // version needed
+    le(&out, 0, 2);           // flags
+    le(&out, 0, 2);           // stored
+    le(&out, 0, 4);           // time and date
+    le(&out, 0, 4);           // CRC, not checked here
+    le(&out, 0xFFFFFFFFu, 4); // compressed size
+    le(&out, 0xFFFFFFFFu, 4); // uncompressed size
+    le(&out, quint64(name.size()), 2);
+    le(&out, quint64(extra.size()), 2);
+    return out + name + extra + data;
+}
+
+QByteArray zip64Package(bool withExtra)
+{
+    // The content types say nothing a byte search could find, so only the
+    // second entry's name tells the kind.
+    return zip64Entry("[Content_Types].xml", QByteArray(600, 'x'), withExtra)
+        + zip64Entry("word/document.xml", "<w:document/>", withExtra);
+}
+
 } // namespace
 
 TEST(DocumentFormat, DetectsFromContentOverSuffix)
@@ -71,6 +107,8 @@ TEST(DocumentFormat, DetectsFromContentOverSuffix)
         {"descriptors.zip", zip_fixture::build({descriptorTypes, descriptorPart}), F::Xlsx},
         {"plain.zip", zip_fixture::build({{"readme.txt", "hello"}, {"src/main.c", "int main;"}}), F::Unknown},
         {"upper.zip", zip_fixture::build({{"Word/document.xml", "<x/>"}}), F::Unknown},
+        {"zip64.bin", zip64Package(true), F::Docx},
+        {"zip64-noextra.bin", zip64Package(false), F::Docx},
         {"data.csv", "a,b,c\n1,2,3\n", F::Unknown},
         {"empty.pdf", "", F::Unknown},
         {"pk.docx", "PK\x01\x02", F::Unknown},

@@ -122,6 +122,8 @@ TEST_F(DumpCommandsTest, FormatDumpExitCodesAndMessages)
          QStringLiteral("--dump-format: cannot write ") + blocker + QStringLiteral("/r.json")},
         {"write fails after open", input, QStringLiteral("/dev/full"), 2,
          QStringLiteral("--dump-format: cannot write /dev/full")},
+        {"output is the input", input, folder_ + QStringLiteral("/./a.csv"), 2,
+         QStringLiteral("--dump-format: cannot write ") + folder_ + QStringLiteral("/./a.csv")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,6 +135,7 @@ TEST_F(DumpCommandsTest, FormatDumpExitCodesAndMessages)
             EXPECT_EQ(capturedCriticals(), QStringList {c.message});
     }
     EXPECT_EQ(viewer_test::parseObject(read(nested)).value("suffix").toString(), QStringLiteral("csv"));
+    EXPECT_EQ(read(input), QByteArray("x,y\n"));
 
     // An existing output is replaced, not appended to.
     file(QStringLiteral("old.json"), QByteArray(5000, 'x'));
@@ -158,6 +161,10 @@ TEST_F(DumpCommandsTest, ModelDumpsTakeTheirFailurePaths)
     EXPECT_EQ(dumpLegacyModel(input, input + QStringLiteral("/x.json")), 1);
     ASSERT_EQ(capturedCriticals().size(), 1);
     EXPECT_TRUE(capturedCriticals()[0].startsWith(QStringLiteral("--dump-model: parse failed: ")));
+
+    // The failure object never replaces the document being read.
+    EXPECT_EQ(dumpLegacyModel(input, input), 1);
+    EXPECT_EQ(read(input), QByteArray("not an OLE file"));
 
     struct Case {
         const char* name;

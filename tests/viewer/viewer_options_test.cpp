@@ -97,6 +97,11 @@ TEST(ViewerOptionsTest, ValuesFollowTheirRules)
              EXPECT_EQ(o.pdfSelectWordPage, 1);
              EXPECT_DOUBLE_EQ(o.pdfSelectWordX, 0.5);
          }},
+        {"grouped digits are no decimal", {"--pdf-probe-point", "0:1,000:0.5", "--pdf-select-word", "1:0.25:2,000"},
+         [](const ViewerOptions& o) {
+             EXPECT_TRUE(o.pdfProbePoints.isEmpty());
+             EXPECT_EQ(o.pdfSelectWordPage, -1);
+         }},
         {"scroll negatives become zero", {"--preview-scroll", "5x-3"},
          [](const ViewerOptions& o) {
              EXPECT_EQ(o.scrollX, 5);

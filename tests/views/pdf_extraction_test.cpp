@@ -220,6 +220,46 @@ TEST(PdfExtractionTest, WordsPlacedApartOrOnNewLinesStartRuns)
     }
 }
 
+TEST(PdfExtractionTest, TextDrawnAgainOverItselfReadsOnce)
+{
+    // Producers fake bold type by drawing a line again a fraction of a point
+    // to the side; the page shows it once, so copy, find and Markdown read it once.
+    struct Case {
+        const char* name;
+        std::vector<pdf_fixture::Text> texts;
+        QString chars;    // the text layer's characters
+        QString pageText; // the page text, lines joined by CR LF
+    };
+    const Case cases[] = {
+        {"faked bold",
+         {{72, 700, 12, QStringLiteral("Bold words")}, {72.4, 700, 12, QStringLiteral("Bold words")},
+          {72, 680, 12, QStringLiteral("plain")}},
+         QStringLiteral("Bold wordsplain"), QStringLiteral("Bold words\r\nplain")},
+        {"drawn three times",
+         {{72, 700, 12, QStringLiteral("Title")}, {72.3, 700, 12, QStringLiteral("Title")},
+          {72.6, 700.2, 12, QStringLiteral("Title")}},
+         QStringLiteral("Title"), QStringLiteral("Title")},
+        {"doubled letters stay", {{72, 700, 12, QStringLiteral("illicit little balloon")}},
+         QStringLiteral("illicit little balloon"), QStringLiteral("illicit little balloon")},
+        {"the same words elsewhere",
+         {{72, 700, 12, QStringLiteral("again")}, {72, 686, 12, QStringLiteral("again")},
+          {76, 672, 12, QStringLiteral("again")}},
+         QStringLiteral("againagainagain"), QStringLiteral("again\r\nagain\r\nagain")},
+    };
+    for (const Case& c : cases) {
+        pdf_fixture::Page page;
+        page.texts = c.texts;
+        OpenDocument d(pdf_fixture::build({page}));
+        ASSERT_NE(d.doc, nullptr) << c.name;
+        PageHandle p(d.doc, 0);
+        QString text;
+        for (const auto& ch : pdf_page::extractTextChars(p.page, QSize(1224, 1584)))
+            text += ch.text;
+        EXPECT_EQ(text, c.chars) << c.name;
+        EXPECT_EQ(pdf_engine::pageText(p.page), c.pageText) << c.name;
+    }
+}
+
 TEST(PdfExtractionTest, LinksAreNormalisedAndClassified)
 {
     pdf_fixture::Page first;

@@ -2,6 +2,7 @@
 
 #include "views/page_scheduler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
@@ -116,6 +117,50 @@ QImage renderPageImage(pdf_engine::Page* page, int width, BlankRasters* blanks)
     return image;
 }
 
+namespace {
+
+// The engine's text layer holds the space glyphs a page draws, not the word
+// breaks it makes by placing words apart or by starting a new line; find
+// reads a blank only before a character that starts a run. A new line, or a
+// gap of this share of the type size between letters of one line, is a word
+// break, the rule the copied text uses.
+constexpr double kWordGapShare = 0.15;
+constexpr double kMinWordGapPixels = 1.0;
+constexpr double kNewLineShare = 0.5;
+constexpr double kHorizontalAngle = 0.15;
+
+// Scripts written without spaces between words: their lines break anywhere.
+bool writtenWithoutSpaces(QChar c)
+{
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Thai:
+    case QChar::Script_Lao:
+    case QChar::Script_Khmer:
+    case QChar::Script_Myanmar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool startsWord(const PdfPreviewWidget::TextChar& previous, const PdfPreviewWidget::TextChar& c)
+{
+    if (previous.text.isEmpty() || c.text.isEmpty() || previous.text.back().isSpace() || c.text.front().isSpace())
+        return false;
+    if (std::fabs(previous.angle) >= kHorizontalAngle || std::fabs(c.angle) >= kHorizontalAngle)
+        return false;
+    const double high = std::max(previous.box.height(), c.box.height());
+    const double low = std::min(previous.box.height(), c.box.height());
+    if (std::fabs(c.box.center().y() - previous.box.center().y()) > kNewLineShare * high)
+        return !writtenWithoutSpaces(previous.text.back()) || !writtenWithoutSpaces(c.text.front());
+    return c.box.left() - previous.box.right() > std::max(kMinWordGapPixels, kWordGapShare * low);
+}
+
+} // namespace
+
 std::vector<PdfPreviewWidget::TextChar> extractTextChars(pdf_engine::Page* page, const QSize& raster)
 {
     std::vector<PdfPreviewWidget::TextChar> out;
@@ -138,6 +183,7 @@ std::vector<PdfPreviewWidget::TextChar> extractTextChars(pdf_engine::Page* page,
         const char32_t code = c.unicode;
         item.text = code < 0x10000 ? QString(QChar(static_cast<ushort>(code))) : QString::fromUcs4(&code, 1);
         item.angle = c.angle < 0 ? 0 : c.angle;
+        item.startsRun = !out.empty() && startsWord(out.back(), item);
         out.push_back(std::move(item));
     }
     return out;

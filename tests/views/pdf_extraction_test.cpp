@@ -179,6 +179,85 @@ TEST(PdfExtractionTest, LigatureGlyphsKeepEveryLetter)
     EXPECT_NEAR(chars[2].box.width(), chars[3].box.width(), 0.01);
     EXPECT_NEAR(chars[2].box.right(), chars[3].box.left(), 0.01);
     EXPECT_LE(chars[3].box.right(), chars[4].box.left() + 0.5);
+    for (const auto& c : chars)
+        EXPECT_FALSE(c.startsRun);
+}
+
+TEST(PdfExtractionTest, WordsPlacedApartOrOnNewLinesStartRuns)
+{
+    // Find reads a blank before a character that starts a run, so a phrase
+    // reads as the page shows it whether or not the file draws its spaces.
+    struct Case {
+        const char* name;
+        std::vector<pdf_fixture::Text> texts;
+        QString expected; // the page's characters, a blank before each run start
+    };
+    const Case cases[] = {
+        {"words placed apart", {{72, 700, 12, QStringLiteral("Words")}, {112, 700, 12, QStringLiteral("apart")}},
+         QStringLiteral("Words apart")},
+        {"space glyphs drawn", {{72, 700, 12, QStringLiteral("one two")}}, QStringLiteral("one two")},
+        {"phrase across a line break",
+         {{72, 700, 12, QStringLiteral("ends")}, {72, 686, 12, QStringLiteral("across")}},
+         QStringLiteral("ends across")},
+        {"line ending in a space glyph",
+         {{72, 700, 12, QStringLiteral("ends ")}, {72, 686, 12, QStringLiteral("across")}},
+         QStringLiteral("ends across")},
+        {"letters of one word", {{72, 700, 12, QStringLiteral("Wavy")}}, QStringLiteral("Wavy")},
+    };
+    for (const Case& c : cases) {
+        pdf_fixture::Page page;
+        page.texts = c.texts;
+        OpenDocument d(pdf_fixture::build({page}));
+        ASSERT_NE(d.doc, nullptr) << c.name;
+        PageHandle p(d.doc, 0);
+        QString text;
+        for (const auto& ch : pdf_page::extractTextChars(p.page, QSize(1224, 1584))) {
+            if (ch.startsRun)
+                text += QLatin1Char(' ');
+            text += ch.text;
+        }
+        EXPECT_EQ(text, c.expected) << c.name;
+    }
+}
+
+TEST(PdfExtractionTest, TextDrawnAgainOverItselfReadsOnce)
+{
+    // Producers fake bold type by drawing a line again a fraction of a point
+    // to the side; the page shows it once, so copy, find and Markdown read it once.
+    struct Case {
+        const char* name;
+        std::vector<pdf_fixture::Text> texts;
+        QString chars;    // the text layer's characters
+        QString pageText; // the page text, lines joined by CR LF
+    };
+    const Case cases[] = {
+        {"faked bold",
+         {{72, 700, 12, QStringLiteral("Bold words")}, {72.4, 700, 12, QStringLiteral("Bold words")},
+          {72, 680, 12, QStringLiteral("plain")}},
+         QStringLiteral("Bold wordsplain"), QStringLiteral("Bold words\r\nplain")},
+        {"drawn three times",
+         {{72, 700, 12, QStringLiteral("Title")}, {72.3, 700, 12, QStringLiteral("Title")},
+          {72.6, 700.2, 12, QStringLiteral("Title")}},
+         QStringLiteral("Title"), QStringLiteral("Title")},
+        {"doubled letters stay", {{72, 700, 12, QStringLiteral("illicit little balloon")}},
+         QStringLiteral("illicit little balloon"), QStringLiteral("illicit little balloon")},
+        {"the same words elsewhere",
+         {{72, 700, 12, QStringLiteral("again")}, {72, 686, 12, QStringLiteral("again")},
+          {76, 672, 12, QStringLiteral("again")}},
+         QStringLiteral("againagainagain"), QStringLiteral("again\r\nagain\r\nagain")},
+    };
+    for (const Case& c : cases) {
+        pdf_fixture::Page page;
+        page.texts = c.texts;
+        OpenDocument d(pdf_fixture::build({page}));
+        ASSERT_NE(d.doc, nullptr) << c.name;
+        PageHandle p(d.doc, 0);
+        QString text;
+        for (const auto& ch : pdf_page::extractTextChars(p.page, QSize(1224, 1584)))
+            text += ch.text;
+        EXPECT_EQ(text, c.chars) << c.name;
+        EXPECT_EQ(pdf_engine::pageText(p.page), c.pageText) << c.name;
+    }
 }
 
 TEST(PdfExtractionTest, LinksAreNormalisedAndClassified)

@@ -9,11 +9,14 @@ extern "C" {
 #include <mupdf/pdf.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace pdf_engine {
 namespace {
@@ -36,6 +39,62 @@ constexpr long long kMaxRenderPixels = 16384LL * 16384LL;
 //   never beyond what the page view shows (a huge or cyclic outline stops here).
 constexpr int kMaxOutlineItems = 2000;
 constexpr int kMaxOutlineLevels = 9;
+
+// A glyph drawn again over itself, the way some producers fake bold type, is
+// one letter on the page. A repeat of a character whose centre lies within
+// kOverstrikeShare of the glyph's smaller side (at most kOverstrikeCell
+// points) of one already kept is dropped.
+constexpr double kOverstrikeShare = 0.3;
+constexpr double kOverstrikeCell = 8.0;
+
+class OverstrikeFilter {
+public:
+    // True when the character repeats one kept before; a part without extent
+    // (the rest of a ligature) goes with the glyph before it.
+    bool repeats(int c, const fz_rect& r)
+    {
+        const double width = r.x1 - r.x0;
+        const double height = r.y1 - r.y0;
+        if (!(width > 0) || !(height > 0))
+            return lastDropped_;
+        const double tolerance = std::min(kOverstrikeCell, kOverstrikeShare * std::min(width, height));
+        const double cx = (r.x0 + r.x1) / 2;
+        const double cy = (r.y0 + r.y1) / 2;
+        const long long gx = static_cast<long long>(std::floor(cx / kOverstrikeCell));
+        const long long gy = static_cast<long long>(std::floor(cy / kOverstrikeCell));
+        lastDropped_ = false;
+        for (long long dx = -1; dx <= 1 && !lastDropped_; ++dx) {
+            for (long long dy = -1; dy <= 1 && !lastDropped_; ++dy) {
+                const auto found = kept_.find(key(c, gx + dx, gy + dy));
+                if (found == kept_.end())
+                    continue;
+                for (const Kept& k : found->second) {
+                    if (k.c == c && std::fabs(k.x - cx) <= tolerance && std::fabs(k.y - cy) <= tolerance) {
+                        lastDropped_ = true;
+                        break;
+                    }
+                }
+            }
+        }
+        if (!lastDropped_)
+            kept_[key(c, gx, gy)].push_back(Kept {c, cx, cy});
+        return lastDropped_;
+    }
+
+private:
+    struct Kept {
+        int c;
+        double x;
+        double y;
+    };
+    static unsigned long long key(int c, long long gx, long long gy)
+    {
+        return (static_cast<unsigned long long>(c) << 42) ^ (static_cast<unsigned long long>(gx & 0x1FFFFF) << 21)
+            ^ static_cast<unsigned long long>(gy & 0x1FFFFF);
+    }
+    std::unordered_map<unsigned long long, std::vector<Kept>> kept_;
+    bool lastDropped_ = false;
+};
 
 struct EngineState {
     fz_context* ctx = nullptr;
@@ -519,6 +578,7 @@ std::vector<TextChar> textChars(Page* page)
     if (!text)
         return out;
     constexpr double kTwoPi = 6.283185307179586;
+    OverstrikeFilter overstrikes;
     for (fz_stext_block* block = text->first_block; block; block = block->next) {
         if (block->type != FZ_STEXT_BLOCK_TEXT)
             continue;
@@ -537,6 +597,10 @@ std::vector<TextChar> textChars(Page* page)
                 if (out.size() >= kMaxCharsPerPage)
                     break;
                 const fz_rect box = toBottomLeft(fz_rect_from_quad(ch->quad), page->bounds);
+                if (overstrikes.repeats(ch->c, box)) {
+                    ligatureParts = 0;
+                    continue;
+                }
                 TextChar c;
                 c.unicode = ch->c < 0 ? 0u : static_cast<unsigned int>(ch->c);
                 c.left = box.x0;
@@ -575,17 +639,27 @@ QString pageText(Page* page)
         return out;
     size_t chars = 0;
     bool firstLine = true;
+    OverstrikeFilter overstrikes;
     for (fz_stext_block* block = text->first_block; block; block = block->next) {
         if (block->type != FZ_STEXT_BLOCK_TEXT)
             continue;
         for (fz_stext_line* line = block->u.t.first_line; line; line = line->next) {
+            QString lineText;
+            bool dropped = false;
+            for (fz_stext_char* ch = line->first_char; ch && chars < kMaxCharsPerPage; ch = ch->next, ++chars) {
+                if (overstrikes.repeats(ch->c, fz_rect_from_quad(ch->quad))) {
+                    dropped = true;
+                    continue;
+                }
+                const char32_t code = ch->c < 0 ? 0xFFFD : static_cast<char32_t>(ch->c);
+                lineText += QString::fromUcs4(&code, 1);
+            }
+            if (dropped && lineText.trimmed().isEmpty())
+                continue; // a line drawn again over another one
             if (!firstLine)
                 out += QStringLiteral("\r\n");
             firstLine = false;
-            for (fz_stext_char* ch = line->first_char; ch && chars < kMaxCharsPerPage; ch = ch->next, ++chars) {
-                const char32_t code = ch->c < 0 ? 0xFFFD : static_cast<char32_t>(ch->c);
-                out += QString::fromUcs4(&code, 1);
-            }
+            out += lineText;
         }
     }
     fz_drop_stext_page(context(), text);

@@ -350,7 +350,11 @@ QString MarkdownRenderer::embedLocalImages(const QString& markdown, const QStrin
     }
 
     std::vector<Replacement> replacements;
-    static const QRegularExpression inlineImage(QStringLiteral("!\\[([^\\]\\r\\n]*)\\]\\(([^)\\r\\n]+)\\)"));
+    // A quoted title may hold parentheses; without that form the match would end
+    // inside the title and leave its tail behind the embedded picture.
+    static const QRegularExpression inlineImage(QStringLiteral(
+        "!\\[([^\\]\\r\\n]*)\\]\\("
+        "((?:<[^>\\r\\n]*>|[^\\s)]+)[ \\t]+(?:\"[^\"\\r\\n]*\"|'[^'\\r\\n]*')[ \\t]*|[^)\\r\\n]+)\\)"));
     for (auto it = inlineImage.globalMatch(markdown); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         if (!namesImage(match.capturedStart()))

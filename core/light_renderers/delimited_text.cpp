@@ -150,6 +150,21 @@ std::vector<Record> parseDelimitedRecords(const QString& text, QChar delimiter, 
 
 void cutAtLastLineBreak(QByteArray* bytes)
 {
+    const bool littleEndian = bytes->startsWith("\xFF\xFE");
+    if (littleEndian || bytes->startsWith("\xFE\xFF")) {
+        // In UTF-16 the bytes 0x0A and 0x0D also sit inside other characters
+        // (U+4E0A, U+010D, ...), so only whole CR or LF code units count.
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes->constData());
+        for (int i = (bytes->size() - 2) & ~1; i >= 2; i -= 2) {
+            const unsigned char low = littleEndian ? data[i] : data[i + 1];
+            const unsigned char high = littleEndian ? data[i + 1] : data[i];
+            if (high == 0 && (low == '\r' || low == '\n')) {
+                bytes->truncate(i + 2);
+                return;
+            }
+        }
+        return;
+    }
     const int lastBreak = std::max(bytes->lastIndexOf('\r'), bytes->lastIndexOf('\n'));
     if (lastBreak > 0)
         bytes->truncate(lastBreak + 1);

@@ -36,7 +36,8 @@ std::vector<Record> parseDelimitedRecords(const QString& text, QChar delimiter, 
                                           int maxFields = kMaxFields);
 
 // Cuts a head that was taken from a longer file back to just after its last
-// line break, when that break lies after the first byte.
+// line break, when that break lies after the first byte; in a head that starts
+// with a UTF-16 byte-order mark the break is a whole CR or LF code unit.
 void cutAtLastLineBreak(QByteArray* bytes);
 
 } // namespace delimited_text

@@ -60,6 +60,9 @@ TEST_F(EmbedLocalImages, InlineImagesBecomeDataUris)
         {QStringLiteral("![a](missing.png) ![b](dir.png) ![c](empty.png)"),
          QStringLiteral("![a](missing.png) ![b](dir.png) ![c](empty.png)")},
         {QStringLiteral("![a](pic(1).png)"), QStringLiteral("![a](pic(1).png)")},
+        {QStringLiteral("![a](pic.png \"Logo (big)\") end"), QStringLiteral("![a](%1) end").arg(pngUri)},
+        {QStringLiteral("![a](<my pic.png> 'a (b)')"), QStringLiteral("![a](%1)").arg(pngUri)},
+        {QStringLiteral("![a](missing.png \"x (y)\")"), QStringLiteral("![a](missing.png \"x (y)\")")},
         {QString(), QString()},
     };
     for (const auto& c : cases)

@@ -167,6 +167,46 @@ TEST(CsvRenderer, CutsLargeFilesToTheirHead)
     EXPECT_EQ(cellText(lines, 1048, 0).size(), 7998);
 }
 
+TEST(DelimitedText, CutsUtf16HeadsAtWholeLineBreaks)
+{
+    // U+4E0A and U+4E0D hold the bytes 0x0A and 0x0D, U+0A05 and U+0D05 too,
+    // in either byte order; none of them is a line break.
+    const QString tail = QString::fromUtf8("c,\xe4\xb8\x8a\xe4\xb8\x8d\xe0\xa8\x85\xe0\xb4\x85");
+    const auto utf16 = [](const QString& text, bool littleEndian) {
+        QByteArray bytes = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        return littleEndian ? bytes : swapUtf16ByteOrder(bytes);
+    };
+    struct Case {
+        const char* name;
+        bool littleEndian;
+        QString head;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"LF, little-endian", true, QStringLiteral("a,b\n") + tail, QStringLiteral("a,b\n")},
+        {"LF, big-endian", false, QStringLiteral("a,b\n") + tail, QStringLiteral("a,b\n")},
+        {"CR LF, little-endian", true, QStringLiteral("a\r\nb\r\n") + tail, QStringLiteral("a\r\nb\r\n")},
+        {"lone CR, big-endian", false, QStringLiteral("a\rb") + tail, QStringLiteral("a\r")},
+        {"no break, little-endian", true, tail, tail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = utf16(c.head, c.littleEndian);
+        cutAtLastLineBreak(&bytes);
+        EXPECT_EQ(bytes, utf16(c.kept, c.littleEndian));
+        EXPECT_EQ(decodeDelimitedText(bytes), c.kept);
+    }
+
+    // Through the renderer: a long UTF-16 file keeps whole rows only.
+    const QString row = QStringLiteral("1,") + QString(4000, QChar(0x4E0A)) + QStringLiteral(",end\r\n");
+    QString text;
+    while (text.size() * 2 < 9 * 1024 * 1024)
+        text += row;
+    const SpreadsheetSheet sheet = load(QStringLiteral("wide16.csv"), utf16(text, true)).sheets.at(0);
+    EXPECT_EQ(cellText(sheet, sheet.lastRow, 2), QStringLiteral("end"));
+    EXPECT_EQ(cellText(sheet, sheet.lastRow, 1).size(), 4000);
+}
+
 TEST(CsvRenderer, RefusesWhatItCannotShow)
 {
     QString error;

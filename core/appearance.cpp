@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,20 @@ void installFontSubstitutions()
 {
     QFont::insertSubstitution(QStringLiteral("Ubuntu"), QStringLiteral("Arial"));
     QFont::insertSubstitution(QStringLiteral("Ubuntu Mono"), QStringLiteral("Menlo"));
+    // The style sheets name Menlo for code; where it is not installed the font
+    // match would fall back to a proportional face, so the system's
+    // fixed-pitch family stands in for it.
+    const QFontDatabase database;
+    if (!database.hasFamily(QStringLiteral("Menlo"))) {
+        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        if (!QFontInfo(fixed).fixedPitch()) {
+            fixed = QFont(QStringLiteral("monospace"));
+            fixed.setStyleHint(QFont::TypeWriter);
+        }
+        const QFontInfo info(fixed);
+        if (info.fixedPitch() && !info.family().isEmpty())
+            QFont::insertSubstitution(QStringLiteral("Menlo"), info.family());
+    }
 }
 
 QPalette paletteForTheme(ThemeMode mode)

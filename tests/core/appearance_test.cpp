@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QFontInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -225,4 +229,18 @@ TEST_F(Appearance, ApplyConfiguredAppearanceInstallsStoredThemeAndFont)
     applyConfiguredAppearance();
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor("#fafafa"));
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 16);
+}
+
+// The Markdown page and source editor style code as "Menlo, monospace"; where
+// no Menlo is installed, code must still come out in a fixed-pitch face.
+TEST_F(Appearance, CodeFontNamedInStyleSheetsIsFixedPitch)
+{
+    applyConfiguredAppearance();
+    QTextDocument document;
+    document.setHtml(QStringLiteral("<html><head><style>code{font-family:Menlo,monospace;}</style></head>"
+                                    "<body><p><code>iiii</code></p></body></html>"));
+    QTextCursor cursor(document.firstBlock());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    EXPECT_TRUE(QFontInfo(cursor.charFormat().font()).fixedPitch()) << QFontInfo(cursor.charFormat().font()).family().toStdString();
+    EXPECT_TRUE(QFontInfo(QFont(QStringLiteral("Menlo"))).fixedPitch());
 }

@@ -39,6 +39,33 @@ struct PageHandle {
     pdf_engine::Page* page;
 };
 
+// A letter-size page with the given texts, opened with its first page.
+struct OneTextPage {
+    explicit OneTextPage(const std::vector<pdf_fixture::Text>& texts)
+        : document(build(texts)), page(document.doc, 0)
+    {
+    }
+    static QByteArray build(const std::vector<pdf_fixture::Text>& texts)
+    {
+        pdf_fixture::Page one;
+        one.texts = texts;
+        return pdf_fixture::build({one});
+    }
+    // The text layer's characters, with a blank before each that starts a run.
+    QString layerText(bool markRuns) const
+    {
+        QString text;
+        for (const auto& ch : pdf_page::extractTextChars(page.page, QSize(1224, 1584))) {
+            if (markRuns && ch.startsRun)
+                text += QLatin1Char(' ');
+            text += ch.text;
+        }
+        return text;
+    }
+    OpenDocument document;
+    PageHandle page;
+};
+
 } // namespace
 
 TEST(PdfExtractionTest, RasterSizeAndWidthTag)
@@ -205,18 +232,9 @@ TEST(PdfExtractionTest, WordsPlacedApartOrOnNewLinesStartRuns)
         {"letters of one word", {{72, 700, 12, QStringLiteral("Wavy")}}, QStringLiteral("Wavy")},
     };
     for (const Case& c : cases) {
-        pdf_fixture::Page page;
-        page.texts = c.texts;
-        OpenDocument d(pdf_fixture::build({page}));
-        ASSERT_NE(d.doc, nullptr) << c.name;
-        PageHandle p(d.doc, 0);
-        QString text;
-        for (const auto& ch : pdf_page::extractTextChars(p.page, QSize(1224, 1584))) {
-            if (ch.startsRun)
-                text += QLatin1Char(' ');
-            text += ch.text;
-        }
-        EXPECT_EQ(text, c.expected) << c.name;
+        OneTextPage p(c.texts);
+        ASSERT_NE(p.document.doc, nullptr) << c.name;
+        EXPECT_EQ(p.layerText(true), c.expected) << c.name;
     }
 }
 
@@ -247,16 +265,10 @@ TEST(PdfExtractionTest, TextDrawnAgainOverItselfReadsOnce)
          QStringLiteral("againagainagain"), QStringLiteral("again\r\nagain\r\nagain")},
     };
     for (const Case& c : cases) {
-        pdf_fixture::Page page;
-        page.texts = c.texts;
-        OpenDocument d(pdf_fixture::build({page}));
-        ASSERT_NE(d.doc, nullptr) << c.name;
-        PageHandle p(d.doc, 0);
-        QString text;
-        for (const auto& ch : pdf_page::extractTextChars(p.page, QSize(1224, 1584)))
-            text += ch.text;
-        EXPECT_EQ(text, c.chars) << c.name;
-        EXPECT_EQ(pdf_engine::pageText(p.page), c.pageText) << c.name;
+        OneTextPage p(c.texts);
+        ASSERT_NE(p.document.doc, nullptr) << c.name;
+        EXPECT_EQ(p.layerText(false), c.chars) << c.name;
+        EXPECT_EQ(pdf_engine::pageText(p.page.page), c.pageText) << c.name;
     }
 }
 

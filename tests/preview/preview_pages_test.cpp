@@ -69,14 +69,6 @@ protected:
     std::unique_ptr<PreviewWidget> w;
 };
 
-class UrlSink : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 } // namespace
 
 TEST_F(PreviewPages, PdfNamedAsWordDocumentIsShownAsPages)
@@ -154,7 +146,7 @@ TEST_F(PreviewPages, OutlineButtonFollowsTheBookmarksPanel)
 
 TEST_F(PreviewPages, RefusedPageLinksBecomeANotice)
 {
-    UrlSink sink;
+    preview_test::UrlSink sink;
     for (const char* scheme : {"https", "file"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &sink, "open");
     stubs().realPdf = true;
@@ -293,7 +285,6 @@ TEST_F(PreviewPages, PdfAsMarkdownShowsTheConvertedText)
     EXPECT_TRUE(P::textBrowser(*w)->toPlainText().startsWith(QStringLiteral("Preview Failed")));
 }
 
-#include "preview_pages_test.moc"
 
 TEST_F(PreviewPages, PdfPagesGivenUpForMemoryAreRefreshedWhenScrolledBack)
 {

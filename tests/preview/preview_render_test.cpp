@@ -37,15 +37,6 @@ QWidget* viewOf(const PreviewWidget& w, View view)
     return nullptr;
 }
 
-// Records the URLs the desktop is asked to open.
-class UrlSink : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 } // namespace
 
 TEST_F(PreviewRender, ContentDecidesOverAMisleadingName)
@@ -185,7 +176,7 @@ TEST_F(PreviewRender, LateSpreadsheetFailureShowsOnlyWhileTheGridIsCurrent)
 
 TEST_F(PreviewRender, LinksOpenOnlyWebAndMailTargets)
 {
-    UrlSink sink;
+    preview_test::UrlSink sink;
     for (const char* scheme : {"http", "https", "mailto", "file", "glimra-test", "ftp"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &sink, "open");
 
@@ -234,4 +225,3 @@ TEST_F(PreviewRender, LinksOpenOnlyWebAndMailTargets)
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
-#include "preview_render_test.moc"

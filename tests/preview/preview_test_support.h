@@ -6,9 +6,12 @@
 #include "preview/preview_widget.h"
 
 #include <QFont>
+#include <QList>
+#include <QObject>
 #include <QPalette>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,15 @@ void pump(int ms);
 
 QPalette lightPalette();
 QPalette darkPalette();
+
+// Records the URLs the desktop is asked to open.
+class UrlSink : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
 
 } // namespace preview_test
 

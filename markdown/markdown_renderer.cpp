@@ -21,6 +21,7 @@
 #include <md4c-html.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -52,6 +53,18 @@ QString headNoticeHtml(const markdown::MarkdownHead& head, const QPalette& palet
                           "</tr></table>")
         .arg(light ? QStringLiteral("#fff8e1") : QStringLiteral("#3a3220"), palette.color(QPalette::Text).name(),
              light ? QStringLiteral("#e0e3e7") : QStringLiteral("#3c3f43"), message);
+}
+
+// md4c's output callback. The text view shows the line break that ends a
+// code block's last line as one more, empty line, so it is left out.
+void appendToPage(const MD_CHAR* text, MD_SIZE size, void* userdata)
+{
+    static const char kCodeBlockEnd[] = "</code></pre>";
+    auto* writer = static_cast<markdown::PageWriter*>(userdata);
+    if (size >= sizeof(kCodeBlockEnd) - 1 && text[0] == '<' && text[1] == '/'
+        && std::memcmp(text, kCodeBlockEnd, sizeof(kCodeBlockEnd) - 1) == 0)
+        writer->dropTrailingLineBreak();
+    markdown::PageWriter::append(text, size, userdata);
 }
 
 // Runs the markup limits over the body between the head and `tailSize`
@@ -199,7 +212,7 @@ QString MarkdownRenderer::buildPage(const QByteArray& utf8, const QString& css, 
     // being moved while it is written; the unused part costs address space
     // only, and is given back at the end.
     markdown::PageWriter writer(page, 3 * qsizetype(utf8.size()) + tail.size() + 4096);
-    const int result = md_html(utf8.constData(), MD_SIZE(utf8.size()), &markdown::PageWriter::append, &writer,
+    const int result = md_html(utf8.constData(), MD_SIZE(utf8.size()), &appendToPage, &writer,
                                markdown::kParserFlags, kHtmlFlags);
     if (result != 0) {
         if (error)

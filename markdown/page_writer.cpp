@@ -82,7 +82,7 @@ TagMatch compareTag(const uchar* text, qsizetype left, const char* tag, bool any
 } // namespace
 
 PageWriter::PageWriter(QString& page, qsizetype expectedUnits)
-    : page_(page), size_(page.size()), staged_(std::size_t(kStagedBytes))
+    : page_(page), size_(page.size()), start_(page.size()), staged_(std::size_t(kStagedBytes))
 {
     reserve(expectedUnits);
 }
@@ -102,6 +102,16 @@ void PageWriter::write(const char* text, qsizetype size)
     }
     std::memcpy(staged_.data() + stagedSize_, text, std::size_t(size));
     stagedSize_ += size;
+}
+
+void PageWriter::dropTrailingLineBreak()
+{
+    if (stagedSize_ > 0) {
+        if (staged_[std::size_t(stagedSize_ - 1)] == '\n')
+            --stagedSize_;
+    } else if (size_ > start_ && data_[size_ - 1] == u'\n') {
+        --size_;
+    }
 }
 
 bool PageWriter::finish(QLatin1String tail)

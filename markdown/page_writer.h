@@ -23,6 +23,9 @@ public:
     static void append(const char* text, unsigned size, void* userdata);
     void write(const char* text, qsizetype size);
 
+    // Takes back a line break that ends what was written so far, if any.
+    void dropTrailingLineBreak();
+
     // Decodes the rest and ends the page with `tail`; false when the page
     // outgrew what a QString can hold.
     bool finish(QLatin1String tail);
@@ -41,6 +44,7 @@ private:
     QString& page_;
     ushort* data_ = nullptr;
     qsizetype size_ = 0;
+    qsizetype start_ = 0; // what the page held before the writer
     qsizetype capacity_ = 0;
     std::vector<char> staged_;
     qsizetype stagedSize_ = 0;

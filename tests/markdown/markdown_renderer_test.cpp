@@ -132,6 +132,27 @@ TEST(MarkdownToHtml, PageIsMd4cOutputDecodedAndWrapped)
                   .arg(css, QString::fromUtf8(html.data(), int(html.size()))));
 }
 
+TEST(MarkdownToHtml, CodeBlocksEndWithTheirLastLine)
+{
+    // The text view would show the line break before the block's end as an
+    // empty last line; inline code and raw text keep theirs.
+    const struct {
+        const char* markdown;
+        const char* body;
+    } cases[] = {
+        {"```\none\ntwo\n```\n", "<pre><code>one\ntwo</code></pre>\n"},
+        {"```cpp\na\n\n```\n", "<pre><code class=\"language-cpp\">a\n</code></pre>\n"},
+        {"    indented\n", "<pre><code>indented</code></pre>\n"},
+        {"```\n```\n", "<pre><code></code></pre>\n"},
+        {"`x`\n", "<p><code>x</code></p>\n"},
+    };
+    for (const auto& c : cases) {
+        const QString page = MarkdownRenderer::markdownToHtml(QString::fromUtf8(c.markdown), QString(), QUrl(), 900, nullptr);
+        EXPECT_TRUE(page.contains(QStringLiteral("<body>") + QString::fromUtf8(c.body) + QStringLiteral("</body>")))
+            << c.markdown << " -> " << page.toStdString();
+    }
+}
+
 TEST(MarkdownToHtml, CommonDocumentsRenderWithoutLoss)
 {
     const QString markdown = QStringLiteral(

@@ -119,3 +119,34 @@ TEST(PageWriter, NotesTheMarkupThePassesChange)
         }
     }
 }
+
+TEST(PageWriter, TakesBackOnlyATrailingLineBreak)
+{
+    struct Case {
+        QByteArray before;
+        QByteArray after;
+        QString expected;
+    };
+    const QByteArray long1 = QByteArray("x").repeated(70 * 1024); // past one staging block
+    const Case cases[] = {
+        {"code\n", "</code>", QStringLiteral("headcode</code>tail")},
+        {"code", "</code>", QStringLiteral("headcode</code>tail")},
+        {"", "</code>", QStringLiteral("head</code>tail")},
+        {long1 + "\n", "end", QStringLiteral("head") + QString::fromLatin1(long1) + QStringLiteral("endtail")},
+    };
+    for (const Case& c : cases) {
+        QString page = QStringLiteral("head");
+        PageWriter writer(page, 16);
+        writer.write(c.before.constData(), c.before.size());
+        writer.dropTrailingLineBreak();
+        writer.write(c.after.constData(), c.after.size());
+        ASSERT_TRUE(writer.finish(QLatin1String("tail")));
+        EXPECT_EQ(page, c.expected) << c.before.left(20).constData();
+    }
+    // Never what the page held before the writer.
+    QString page = QStringLiteral("head\n");
+    PageWriter writer(page, 16);
+    writer.dropTrailingLineBreak();
+    ASSERT_TRUE(writer.finish(QLatin1String("tail")));
+    EXPECT_EQ(page, QStringLiteral("head\ntail"));
+}

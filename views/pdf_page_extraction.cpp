@@ -1,6 +1,7 @@
 #include "views/pdf_page_extraction.h"
 
 #include "views/page_scheduler.h"
+#include "views/pdf_text_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,11 +122,8 @@ namespace {
 
 // The engine's text layer holds the space glyphs a page draws, not the word
 // breaks it makes by placing words apart or by starting a new line; find
-// reads a blank only before a character that starts a run. A new line, or a
-// gap of this share of the type size between letters of one line, is a word
-// break, the rule the copied text uses.
-constexpr double kWordGapShare = 0.15;
-constexpr double kMinWordGapPixels = 1.0;
+// reads a blank only before a character that starts a run. A new line, or
+// the word gap the copied text uses, is a word break.
 constexpr double kNewLineShare = 0.5;
 constexpr double kHorizontalAngle = 0.15;
 
@@ -153,10 +151,9 @@ bool startsWord(const PdfPreviewWidget::TextChar& previous, const PdfPreviewWidg
     if (std::fabs(previous.angle) >= kHorizontalAngle || std::fabs(c.angle) >= kHorizontalAngle)
         return false;
     const double high = std::max(previous.box.height(), c.box.height());
-    const double low = std::min(previous.box.height(), c.box.height());
     if (std::fabs(c.box.center().y() - previous.box.center().y()) > kNewLineShare * high)
         return !writtenWithoutSpaces(previous.text.back()) || !writtenWithoutSpaces(c.text.front());
-    return c.box.left() - previous.box.right() > std::max(kMinWordGapPixels, kWordGapShare * low);
+    return page_text::separatedByWordGap(previous.box, previous.text, c.box, c.text);
 }
 
 } // namespace

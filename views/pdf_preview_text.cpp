@@ -38,18 +38,9 @@ std::vector<PlacedChar> selectableChars(const std::vector<PdfPreviewWidget::Text
     return out;
 }
 
-// Many producers place words apart instead of drawing a space between them,
-// so a gap on a line is a word break in the copied text. Letters of a word
-// touch (their boxes span their advances); the narrowest word space of a
-// tightly justified line is still about a fifth of the type size.
-constexpr double kWordGapShare = 0.15;
-
 bool separatedByWordGap(const PlacedChar& previous, const PlacedChar& c)
 {
-    if (previous.text.isEmpty() || c.text.isEmpty() || previous.text.back().isSpace() || c.text.front().isSpace())
-        return false;
-    const double h = std::min(c.box.height(), previous.box.height());
-    return c.box.left() - previous.box.right() > std::max(1.0, kWordGapShare * h);
+    return page_text::separatedByWordGap(previous.box, previous.text, c.box, c.text);
 }
 
 int nearestChar(const std::vector<PlacedChar>& chars, const QPointF& point)

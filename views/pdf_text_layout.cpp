@@ -55,6 +55,17 @@ double firstLeft(const TextRow& row)
 
 } // namespace
 
+bool separatedByWordGap(const QRectF& previousBox, const QString& previousText, const QRectF& box,
+                        const QString& text)
+{
+    constexpr double kWordGapShare = 0.15;
+    constexpr double kMinWordGapPixels = 1.0;
+    if (previousText.isEmpty() || text.isEmpty() || previousText.back().isSpace() || text.front().isSpace())
+        return false;
+    const double h = std::min(box.height(), previousBox.height());
+    return box.left() - previousBox.right() > std::max(kMinWordGapPixels, kWordGapShare * h);
+}
+
 bool isSelectableChar(const PdfPreviewWidget::TextChar& c)
 {
     if (c.text.isEmpty() || c.box.isEmpty() || c.text == QLatin1String("\n") || c.text == QLatin1String("\r"))

@@ -37,6 +37,14 @@ struct TextColumn {
     std::vector<TextSegment> segments;
 };
 
+// Many producers place words apart instead of drawing a space between them:
+// a gap between two letters of one line wider than a share of the type size
+// is a word break (letters of a word touch; the narrowest word space of a
+// tightly justified line is still about a fifth of the type size). Never
+// next to a space character, which is its own break.
+bool separatedByWordGap(const QRectF& previousBox, const QString& previousText, const QRectF& box,
+                        const QString& text);
+
 // Takes part in selection, search and copy: visible, not a line break, near horizontal.
 bool isSelectableChar(const PdfPreviewWidget::TextChar& c);
 

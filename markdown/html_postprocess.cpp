@@ -1,5 +1,6 @@
 #include "markdown/html_postprocess.h"
 
+#include "core/image_format.h"
 #include "core/shared_file_reader.h"
 #include "markdown/markdown_limits.h"
 #include "markdown/mermaid_render.h"
@@ -316,19 +317,14 @@ QString limitImageTag(const QString& tag, const QUrl& localUrl, int maxWidth)
     SharedFileDevice device(reader);
     if (!device.open(QIODevice::ReadOnly))
         return tag;
-    const QString suffix = QFileInfo(path).suffix();
-    // The suffix is only a hint: the page shows a PNG saved as .jpg all the
-    // same, so its size is read from what the bytes are.
-    const bool byContent = !QImageReader(&device, suffix.toLatin1()).canRead();
-    if (!device.seek(0))
-        return tag;
-    QImageReader imageReader(&device, byContent ? QByteArray() : suffix.toLatin1());
-    imageReader.setDecideFormatFromContent(byContent);
+    // The page shows a PNG saved as .jpg all the same, so its size is read
+    // from what the bytes are.
+    const QString format = QString::fromLatin1(imageFormatFor(&device, QFileInfo(path).suffix().toLatin1()));
+    QImageReader imageReader(&device, format.toLatin1());
     imageReader.setAutoTransform(true);
     const QSize size = imageReader.size();
     if (!size.isValid() || size.width() <= maxWidth)
         return tag;
-    const QString format = byContent ? QString::fromLatin1(imageReader.format()) : suffix;
 
     // 64-bit: a hostile header may claim a width near INT_MAX.
     const qint64 width = size.width();

@@ -1,5 +1,6 @@
 #include "views/image_preview_widget.h"
 
+#include "core/image_format.h"
 #include "core/log.h"
 #include "core/menu_style.h"
 #include "core/shared_file_reader.h"
@@ -97,22 +98,6 @@ bool fitWithinPixelLimit(QImageReader& reader, QSize* tooLarge)
     return true;
 }
 
-// The suffix is only a hint: a file whose bytes say otherwise (a PNG saved
-// as .ico, a GIF named .png) is read as what its content is.
-QByteArray imageFormatForBytes(const QByteArray& bytes, const QByteArray& suffixFormat)
-{
-    QByteArray copy = bytes;
-    QBuffer hinted(&copy);
-    hinted.open(QIODevice::ReadOnly);
-    if (QImageReader(&hinted, suffixFormat).canRead())
-        return suffixFormat;
-    QBuffer sniffed(&copy);
-    sniffed.open(QIODevice::ReadOnly);
-    QImageReader reader(&sniffed);
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead() ? reader.format() : suffixFormat;
-}
-
 const QString& imageStyleSheet()
 {
     static const QString text = QStringLiteral(
@@ -177,7 +162,12 @@ bool ImagePreviewWidget::setImageFile(const QString& path, QString* error)
     if (!SharedFileReader::readAll(absolutePath, &bytes, error))
         return false;
 
-    const QByteArray format = imageFormatForBytes(bytes, info.suffix().toLatin1());
+    QByteArray format;
+    {
+        QBuffer sniffed(&bytes);
+        sniffed.open(QIODevice::ReadOnly);
+        format = imageFormatFor(&sniffed, info.suffix().toLatin1());
+    }
     QSize tooLarge;
     {
         QBuffer probe(&bytes);

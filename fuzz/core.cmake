@@ -4,7 +4,7 @@ glimra_add_fuzzer(fuzz_format_detection SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/core
 glimra_add_fuzzer(fuzz_zip_archive SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/core/fuzz_zip_archive.cpp
   LIBS glimra_core)
 glimra_add_fuzzer(fuzz_ooxml SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/core/fuzz_ooxml.cpp
-  ${CMAKE_SOURCE_DIR}/tests/core/zip_fixture.cpp LIBS glimra_core ZLIB::ZLIB)
+  ${CMAKE_SOURCE_DIR}/tests/support/zip_fixture.cpp LIBS glimra_core ZLIB::ZLIB)
 foreach(target fuzz_format_detection fuzz_zip_archive fuzz_ooxml)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
 endforeach()

@@ -1,5 +1,6 @@
 #include "views/image_preview_widget.h"
 
+#include "core/bounded_image.h"
 #include "core/image_format.h"
 #include "core/log.h"
 #include "core/menu_style.h"
@@ -17,6 +18,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImageReader>
+
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMovie>
@@ -30,14 +32,6 @@
 #include <cmath>
 
 namespace {
-
-// Limit of the picture decoder. A picture is decoded whole on the GUI thread
-// and then held twice (image and pixmap), and a file of a few megabytes can
-// claim 30000 x 30000 pixels: 3.4 GiB and most of a minute. Larger pictures
-// are decoded scaled down where the format draws or decodes straight at the
-// smaller size (SVG, JPEG) and are refused otherwise: other decoders read
-// every pixel before scaling.
-constexpr qint64 kMaxImagePixels = qint64(64) * 1024 * 1024;
 
 constexpr double kMinScale = 0.05;
 constexpr double kMaxScale = 8.0;
@@ -73,29 +67,6 @@ const char* imageFormatForPath(const QString& path)
     if (suffix == QLatin1String("webp"))
         return "WEBP";
     return "PNG";
-}
-
-qint64 pixelCount(const QSize& size)
-{
-    return qint64(std::max(size.width(), 0)) * qint64(std::max(size.height(), 0));
-}
-
-// Fits the reader's next picture within the pixel limit; false when it is
-// too large and the format cannot decode it smaller.
-bool fitWithinPixelLimit(QImageReader& reader, QSize* tooLarge)
-{
-    const QSize size = reader.size();
-    if (pixelCount(size) <= kMaxImagePixels)
-        return true;
-    const QByteArray format = reader.format().toLower();
-    const bool scalesCheaply = format == "svg" || format == "svgz" || format == "jpeg" || format == "jpg";
-    if (!scalesCheaply || !reader.supportsOption(QImageIOHandler::ScaledSize)) {
-        *tooLarge = size;
-        return false;
-    }
-    const double factor = std::sqrt(double(kMaxImagePixels) / double(pixelCount(size)));
-    reader.setScaledSize(QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor))));
-    return true;
 }
 
 const QString& imageStyleSheet()
@@ -175,7 +146,7 @@ bool ImagePreviewWidget::setImageFile(const QString& path, QString* error)
         QImageReader reader(&probe, format);
         reader.setAutoTransform(true);
         // An animation plays at its full size; a too large one is shown still.
-        const bool withinLimit = pixelCount(reader.size()) <= kMaxImagePixels;
+        const bool withinLimit = bounded_image::pixelCount(reader.size()) <= bounded_image::kMaxPixels;
         if (withinLimit && reader.supportsAnimation() && startAnimation(bytes, format)) {
             sourcePath = absolutePath;
             return true;
@@ -197,16 +168,15 @@ bool ImagePreviewWidget::setImageFile(const QString& path, QString* error)
             for (int i = 0; i < reader.imageCount(); ++i) {
                 if (!reader.jumpToImage(i))
                     continue;
-                const QSize size = reader.size();
-                const qint64 area = qint64(std::max(size.width(), 0)) * qint64(std::max(size.height(), 0));
+                const qint64 area = bounded_image::pixelCount(reader.size());
                 if (area > bestArea) {
                     bestArea = area;
                     best = i;
                 }
             }
-            if (best >= 0 && reader.jumpToImage(best) && fitWithinPixelLimit(reader, &tooLarge))
+            if (best >= 0 && reader.jumpToImage(best) && bounded_image::fitReaderWithinPixelLimit(reader, &tooLarge))
                 image = reader.read();
-        } else if (fitWithinPixelLimit(reader, &tooLarge)) {
+        } else if (bounded_image::fitReaderWithinPixelLimit(reader, &tooLarge)) {
             image = reader.read();
         }
         readerError = reader.errorString();

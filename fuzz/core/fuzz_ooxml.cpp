@@ -1,6 +1,6 @@
 #include "core/ooxml.h"
 #include "core/zip_archive.h"
-#include "tests/core/zip_fixture.h"
+#include "tests/support/zip_fixture.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "core/document_format.h"
 
-#include "tests/core/zip_fixture.h"
+#include "tests/support/zip_fixture.h"
 #include "tests/support/test_environment.h"
 
 #include <QDir>

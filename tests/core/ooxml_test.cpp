@@ -1,7 +1,7 @@
 #include "core/ooxml.h"
 
 #include "core/zip_archive.h"
-#include "tests/core/zip_fixture.h"
+#include "tests/support/zip_fixture.h"
 
 #include <gtest/gtest.h>
 

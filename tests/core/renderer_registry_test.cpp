@@ -2,7 +2,7 @@
 
 #include "core/log.h"
 #include "platform/registry.h"
-#include "tests/core/zip_fixture.h"
+#include "tests/support/zip_fixture.h"
 #include "tests/support/test_environment.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "core/zip_archive.h"
 
-#include "tests/core/zip_fixture.h"
+#include "tests/support/zip_fixture.h"
 #include "tests/support/test_environment.h"
 
 #include <QFile>

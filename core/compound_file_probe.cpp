@@ -1,0 +1,182 @@
+#include "core/compound_file_probe.h"
+
+#include "core/shared_file_reader.h"
+
+#include <QSet>
+#include <QVector>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Bounds of the walk: the header lists at most 109 FAT sectors, and a
+// directory longer than this is cut (a loop is caught by the visited set).
+constexpr int kMaxFatSectors = 4096;
+constexpr int kMaxDirectorySectors = 1024;
+constexpr std::uint32_t kMaxRegularSector = 0xFFFFFFFB;
+constexpr int kHeaderBytes = 512;
+constexpr int kDirectoryEntryBytes = 128;
+
+const unsigned char kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+
+std::uint32_t le32(const char* p)
+{
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return std::uint32_t(u[0]) | std::uint32_t(u[1]) << 8 | std::uint32_t(u[2]) << 16 | std::uint32_t(u[3]) << 24;
+}
+
+std::uint16_t le16(const char* p)
+{
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return std::uint16_t(u[0] | u[1] << 8);
+}
+
+// Offset of sector n in 64 bits, so (n + 1) x 4096 cannot wrap.
+std::uint64_t sectorOffset(std::uint32_t n, std::uint32_t sectorSize)
+{
+    return (std::uint64_t(n) + 1) * sectorSize;
+}
+
+bool sectorInside(std::uint32_t n, std::uint32_t sectorSize, std::uint64_t size)
+{
+    const std::uint64_t start = sectorOffset(n, sectorSize);
+    return start <= size && size - start >= sectorSize;
+}
+
+CompoundByteReader bufferReader(const QByteArray& data)
+{
+    return [&data](std::uint64_t offset, void* buffer, std::uint64_t length) {
+        if (offset > std::uint64_t(data.size()) || std::uint64_t(data.size()) - offset < length)
+            return false;
+        std::memcpy(buffer, data.constData() + offset, length);
+        return true;
+    };
+}
+
+} // namespace
+
+QString readDirectoryEntryName(const QByteArray& entry, int maxBytes)
+{
+    const int bound = std::min(maxBytes, int(entry.size()));
+    QString name;
+    for (int i = 0; i + 1 < bound; i += 2) {
+        const char16_t unit = char16_t(std::uint8_t(entry[i]) | std::uint8_t(entry[i + 1]) << 8);
+        if (unit == 0)
+            break;
+        name.append(QChar(unit));
+    }
+    return name;
+}
+
+QStringList listCompoundFileStreams(const CompoundByteReader& read, std::uint64_t size)
+{
+    QStringList names;
+    if (size < std::uint64_t(kHeaderBytes))
+        return names;
+    char header[kHeaderBytes];
+    if (!read(0, header, kHeaderBytes))
+        return names;
+    if (std::memcmp(header, kSignature, sizeof kSignature) != 0 || le16(header + 28) != 0xFFFE)
+        return names;
+    const std::uint16_t shift = le16(header + 30);
+    if (shift != 9 && shift != 12)
+        return names;
+    const std::uint32_t sectorSize = 1u << shift;
+    const std::uint32_t fatCount = le32(header + 44);
+    const std::uint32_t firstDirectory = le32(header + 48);
+
+    QVector<std::uint32_t> fatSectors;
+    for (int i = 0; i < 109; ++i) {
+        const std::uint32_t n = le32(header + 76 + 4 * i);
+        if (n <= kMaxRegularSector)
+            fatSectors.append(n);
+    }
+    if (fatCount != 0) {
+        const int keep = int(std::min<std::uint32_t>(fatCount, kMaxFatSectors));
+        if (fatSectors.size() > keep)
+            fatSectors.resize(keep);
+    }
+    if (fatSectors.isEmpty())
+        return names;
+
+    QVector<std::uint32_t> fat;
+    QByteArray sector(int(sectorSize), Qt::Uninitialized);
+    for (std::uint32_t n : fatSectors) {
+        if (!sectorInside(n, sectorSize, size) || !read(sectorOffset(n, sectorSize), sector.data(), sectorSize))
+            continue;
+        for (std::uint32_t i = 0; i < sectorSize; i += 4)
+            fat.append(le32(sector.constData() + i));
+    }
+    if (fat.isEmpty())
+        return names;
+
+    QVector<std::uint32_t> chain;
+    QSet<std::uint32_t> visited;
+    for (std::uint32_t n = firstDirectory; n <= kMaxRegularSector && n < std::uint32_t(fat.size());) {
+        if (visited.contains(n) || chain.size() >= kMaxDirectorySectors)
+            break;
+        visited.insert(n);
+        chain.append(n);
+        n = fat[int(n)];
+    }
+
+    for (std::uint32_t n : chain) {
+        if (!sectorInside(n, sectorSize, size) || !read(sectorOffset(n, sectorSize), sector.data(), sectorSize))
+            continue;
+        for (std::uint32_t at = 0; at + kDirectoryEntryBytes <= sectorSize; at += kDirectoryEntryBytes) {
+            const char* entry = sector.constData() + at;
+            const std::uint16_t nameLength = le16(entry + 64);
+            if (std::uint8_t(entry[66]) != 2 || nameLength < 2)
+                continue;
+            const QString name = readDirectoryEntryName(QByteArray::fromRawData(entry, 64),
+                                                        std::min<int>(nameLength, 64));
+            if (!name.isEmpty())
+                names.append(name);
+        }
+    }
+    return names;
+}
+
+QStringList listCompoundFileStreams(const QByteArray& data)
+{
+    return listCompoundFileStreams(bufferReader(data), std::uint64_t(data.size()));
+}
+
+int detectCompoundFileKind(const CompoundByteReader& read, std::uint64_t size)
+{
+    int result = CompoundNone;
+    bool encryption = false;
+    for (const QString& name : listCompoundFileStreams(read, size)) {
+        const auto is = [&name](const char* want) {
+            return name.compare(QLatin1String(want), Qt::CaseInsensitive) == 0;
+        };
+        if (is("EncryptedPackage") || is("EncryptionInfo"))
+            encryption = true;
+        else if (is("WordDocument"))
+            result = CompoundWord;
+        else if (is("PowerPoint Document"))
+            result = CompoundPowerPoint;
+        else if (is("Workbook") || is("Book"))
+            result = CompoundExcel;
+    }
+    if (encryption && result == CompoundNone)
+        result = CompoundEncrypted;
+    return result;
+}
+
+int detectCompoundFileKind(const QByteArray& data)
+{
+    return detectCompoundFileKind(bufferReader(data), std::uint64_t(data.size()));
+}
+
+int detectCompoundFileKindOfFile(const QString& path)
+{
+    SharedFileReader reader;
+    if (!reader.open(path))
+        return CompoundNone;
+    const CompoundByteReader read = [&reader](std::uint64_t offset, void* buffer, std::uint64_t length) {
+        return reader.readAt(offset, buffer, length);
+    };
+    return detectCompoundFileKind(read, std::uint64_t(reader.size()));
+}

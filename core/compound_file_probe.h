@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+// What an OLE compound file behind an Office suffix holds: a legacy
+// 97-2003 document or an encrypted Office Open XML package. Only the
+// container's directory is read; stream contents are never touched.
+enum CompoundFileKind : int {
+    CompoundNone = 0,
+    CompoundEncrypted = 1,
+    CompoundWord = 2,
+    CompoundExcel = 3,
+    CompoundPowerPoint = 4,
+};
+
+// Reads `length` bytes at `offset` into the buffer; false when they are not
+// all there. Lets the probe walk a file with positioned reads.
+using CompoundByteReader = std::function<bool(std::uint64_t offset, void* buffer, std::uint64_t length)>;
+
+int detectCompoundFileKind(const QByteArray& data);
+QStringList listCompoundFileStreams(const QByteArray& data);
+// The same over a file of `size` bytes read piecewise: header, FAT sectors
+// and directory sectors only.
+int detectCompoundFileKind(const CompoundByteReader& read, std::uint64_t size);
+QStringList listCompoundFileStreams(const CompoundByteReader& read, std::uint64_t size);
+// The kind of the file at `path`, read through SharedFileReader; None when
+// it cannot be opened.
+int detectCompoundFileKindOfFile(const QString& path);
+
+// A directory entry's UTF-16LE name, stopping before a NUL code unit and
+// within min(maxBytes, entry size).
+QString readDirectoryEntryName(const QByteArray& entry, int maxBytes);

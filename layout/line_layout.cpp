@@ -80,6 +80,50 @@ FontBox fontBox(const QFont& font, double pointsPerPixel)
             metrics.leading() * pointsPerPixel};
 }
 
+// Qt shapes a text in items and, for every caret query on a line, walks the
+// glyphs from the start of the line's first item. One long item per
+// paragraph made caret positions quadratic in the paragraph's length, so
+// empty format ranges cut the text into items of about kItemChars, at
+// spaces where there are any and never inside a grapheme.
+void addItemBounds(const QString& text, QVector<QTextLayout::FormatRange>& formats)
+{
+    constexpr int kItemChars = 96;
+    const int length = int(text.size());
+    if (length <= kItemChars)
+        return;
+    const auto safeCut = [&](int p) {
+        const QChar ch = text.at(p);
+        const QChar before = text.at(p - 1);
+        return !ch.isLowSurrogate() && !ch.isMark() && ch.unicode() != 0x200D && ch.unicode() != 0x200C
+            && before.unicode() != 0x200D && before.unicode() != 0x200C;
+    };
+    QVector<QTextLayout::FormatRange> bounds;
+    int start = 0;
+    while (length - start > kItemChars) {
+        int cut = -1;
+        for (int p = start + kItemChars; p < std::min(length, start + 2 * kItemChars); ++p) {
+            if (text.at(p - 1).isSpace() && safeCut(p)) {
+                cut = p;
+                break;
+            }
+        }
+        if (cut < 0) {
+            for (int p = start + kItemChars; p < length; ++p) {
+                if (safeCut(p)) {
+                    cut = p;
+                    break;
+                }
+            }
+        }
+        if (cut < 0)
+            break;
+        bounds.push_back({start, cut - start, QTextCharFormat()});
+        start = cut;
+    }
+    bounds.push_back({start, length - start, QTextCharFormat()});
+    formats = bounds + formats;
+}
+
 // ---- spans ----
 
 void SpanTable::build(const Document& document, const Paragraph& paragraph, int labelLength, int startOffset,
@@ -269,6 +313,9 @@ ChunkLayout::ChunkLayout(const ParagraphContext& context, int start, int end)
     const int alignment = context.paragraph.paraProps.alignment;
     option.setAlignment(alignment == ParaProps::kJustify || alignment == ParaProps::kDistribute ? Qt::AlignJustify
                                                                                                : Qt::AlignLeft);
+    // The direction Qt would find itself, found once: left automatic, every
+    // caret query scans the text again for its first strong character.
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 
     QVector<QTextLayout::FormatRange> formats;
     context.spans.forOverlapping(start, end, [&](const LaidSpan& span) {
@@ -320,6 +367,7 @@ ChunkLayout::ChunkLayout(const ParagraphContext& context, int start, int end)
             text, runFont(context.paragraph.paraMarkChp, text, context.fontSize));
         layout_ = ownLayout_.get();
     }
+    addItemBounds(text, formats);
     layout_->setTextOption(option);
     layout_->setFormats(formats);
 }

@@ -25,6 +25,9 @@ struct FontBox {
 };
 FontBox fontBox(const QFont& font, double pointsPerPixel);
 
+// Cuts a text laid out by Qt into short shaping items (see the definition).
+void addItemBounds(const QString& text, QVector<QTextLayout::FormatRange>& formats);
+
 // A span of the paragraph in laid-text positions, clipped to the paragraph
 // text behind the label.
 struct LaidSpan {

@@ -35,6 +35,7 @@ std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObjec
         option.setAlignment(alignment == ParaProps::kJustify || alignment == ParaProps::kDistribute
                                 ? Qt::AlignJustify
                                 : Qt::AlignLeft);
+        option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         QTextLayout layout(text, runFont(paragraph.paraMarkChp, text, fontSize));
         layout.setTextOption(option);
         line_layout::SpanTable spans;
@@ -51,6 +52,7 @@ std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObjec
                                          fontSize));
             formats.push_back(range);
         });
+        line_layout::addItemBounds(text, formats);
         layout.setFormats(formats);
 
         layout.beginLayout();

@@ -124,6 +124,18 @@ void addItemBounds(const QString& text, QVector<QTextLayout::FormatRange>& forma
     formats = bounds + formats;
 }
 
+QTextOption textOption(int alignment, const QString& text)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const bool justified = alignment == ParaProps::kJustify || alignment == ParaProps::kDistribute;
+    option.setAlignment(justified ? Qt::AlignJustify : Qt::AlignLeft);
+    // The direction Qt would find itself, found once: left automatic, every
+    // caret query scans the text again for its first strong character.
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    return option;
+}
+
 // ---- spans ----
 
 void SpanTable::build(const Document& document, const Paragraph& paragraph, int labelLength, int startOffset,
@@ -294,6 +306,15 @@ void ParagraphContext::appendRuns(MeasuredLine& line, const QTextLine& qtLine, i
     });
 }
 
+void ParagraphContext::insertLabelRun(MeasuredLine& line) const
+{
+    LaidRun label;
+    label.start = -1;
+    label.length = labelLength;
+    label.width = line.runs.empty() ? line.naturalWidth : line.runs.front().x;
+    line.runs.insert(line.runs.begin(), std::move(label));
+}
+
 double ParagraphContext::qtWidth(double pixels)
 {
     if (!(pixels > 0.0))
@@ -308,14 +329,7 @@ ChunkLayout::ChunkLayout(const ParagraphContext& context, int start, int end)
     const QString text = context.laid.mid(start, end - start);
     const Document& document = context.document;
 
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const int alignment = context.paragraph.paraProps.alignment;
-    option.setAlignment(alignment == ParaProps::kJustify || alignment == ParaProps::kDistribute ? Qt::AlignJustify
-                                                                                               : Qt::AlignLeft);
-    // The direction Qt would find itself, found once: left automatic, every
-    // caret query scans the text again for its first strong character.
-    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    const QTextOption option = textOption(context.paragraph.paraProps.alignment, text);
 
     QVector<QTextLayout::FormatRange> formats;
     context.spans.forOverlapping(start, end, [&](const LaidSpan& span) {
@@ -511,13 +525,8 @@ void layoutPlainSegment(ParagraphContext& c, int segmentStart, int segmentEnd)
             line.caretX.push_back((qtLine.cursorToX(p) - originX) * ppp);
         c.raiseForInlineObjects(line, from, to);
         c.appendRuns(line, qtLine, segmentStart, from, to, 0.0);
-        if (inLabel) {
-            LaidRun label;
-            label.start = -1;
-            label.length = c.labelLength;
-            label.width = line.runs.empty() ? line.naturalWidth : line.runs.front().x;
-            line.runs.insert(line.runs.begin(), std::move(label));
-        }
+        if (inLabel)
+            c.insertLabelRun(line);
         c.measureInlineObjectLine(line);
         if (c.flowing)
             c.y += lineHeight(c.paragraph, line, 0.0);

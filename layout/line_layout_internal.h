@@ -25,6 +25,10 @@ struct FontBox {
 };
 FontBox fontBox(const QFont& font, double pointsPerPixel);
 
+// Word-boundary wrapping, justified or left (centre and right are applied by
+// whoever places the lines), in the text's own direction.
+QTextOption textOption(int alignment, const QString& text);
+
 // Cuts a text laid out by Qt into short shaping items (see the definition).
 void addItemBounds(const QString& text, QVector<QTextLayout::FormatRange>& formats);
 
@@ -103,6 +107,8 @@ struct ParagraphContext {
     // Inline objects anchored in [from, to) raise the line's natural height.
     void raiseForInlineObjects(MeasuredLine& line, int from, int to) const;
     // Appends the text runs over [from, to) of one Qt line; lx is added to x.
+    // Puts the list label's run in front of a line's runs.
+    void insertLabelRun(MeasuredLine& line) const;
     void appendRuns(MeasuredLine& line, const QTextLine& qtLine, int chunkStart, int from, int to, double lx) const;
     // Clamps a line width in layout pixels to what Qt can hold.
     static double qtWidth(double pixels);

@@ -45,6 +45,14 @@ double lineHeight(const Paragraph& paragraph, const MeasuredLine& line, double g
     return height;
 }
 
+double extraAboveText(const Document& document, double height, double naturalHeight)
+{
+    const double extra = height - naturalHeight;
+    if (extra < 0.0)
+        return extra;
+    return document.noExtraLineSpacing ? 0.0 : extra / 2.0;
+}
+
 double paragraphSpacing(const Paragraph& paragraph, bool before, double pointsPerPixel, double gridPitch)
 {
     const ParaProps& props = paragraph.paraProps;
@@ -130,10 +138,7 @@ struct CellLayout {
                             nullptr, p.paraProps.indentLeftTwips / 20.0);
         for (MeasuredLine& line : measured) {
             const double height = lineHeight(p, line, 0.0);
-            double extra = height - line.naturalHeight;
-            if (extra >= 0.0)
-                extra = document.noExtraLineSpacing ? 0.0 : extra / 2.0;
-            line.ascent += extra;
+            line.ascent += extraAboveText(document, height, line.naturalHeight);
             line.naturalHeight = height;
             lines.push_back(std::move(line));
             paragraphs.push_back(&p);

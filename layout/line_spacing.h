@@ -13,6 +13,11 @@ double applyLineSpacingRule(const Paragraph& paragraph, double height);
 // the natural height), raised to the line grid when the rule is not exact.
 double lineHeight(const Paragraph& paragraph, const MeasuredLine& line, double gridPitch);
 
+// How far the baseline moves down when a line of naturalHeight is placed in a
+// box of height: half the added space (none under noExtraLineSpacing), or
+// the whole difference when the box is smaller.
+double extraAboveText(const Document& document, double height, double naturalHeight);
+
 // Spacing before or after a paragraph in points: twips, or lines of the
 // paragraph mark's font when given in hundredths of a line.
 double paragraphSpacing(const Paragraph& paragraph, bool before, double pointsPerPixel, double gridPitch);

@@ -110,10 +110,8 @@ std::vector<LaidLine> Paginator::layoutStory(const std::vector<Block>& blocks, c
         const double x = indentLeft + contentLeft;
         for (const MeasuredLine& line : measured) {
             const double height = lineHeight(paragraph, line, 0.0);
-            double extra = height - line.naturalHeight;
-            if (extra >= 0.0)
-                extra = document->noExtraLineSpacing ? 0.0 : extra / 2.0;
-            lines.push_back(laidLineFrom(line, int(k), x, y + top, height, extra + line.ascent));
+            const double baseline = extraAboveText(*document, height, line.naturalHeight) + line.ascent;
+            lines.push_back(laidLineFrom(line, int(k), x, y + top, height, baseline));
             y += height;
         }
         y += paragraphSpacing(paragraph, false, pointsPerPixel, 0.0);
@@ -173,10 +171,7 @@ void Paginator::placeNotesInLine(const ParagraphAnchors& anchors, const Measured
             layoutParagraph(*document, paragraph, 0, true, contentWidth, 0.0, pointsPerPixel, nullptr, 0.0);
         for (MeasuredLine& noteLine : pending.lines) {
             const double height = lineHeight(paragraph, noteLine, 0.0);
-            double extra = height - noteLine.naturalHeight;
-            if (extra >= 0.0)
-                extra = document->noExtraLineSpacing ? 0.0 : extra / 2.0;
-            noteLine.ascent += extra;
+            noteLine.ascent += extraAboveText(*document, height, noteLine.naturalHeight);
             noteLine.naturalHeight = height;
         }
         placeFootnoteLines(pending, false);

@@ -209,11 +209,8 @@ void Paginator::placeLine(int blockIndex, const Paragraph& paragraph, const Meas
                           const ParagraphAnchors& anchors)
 {
     const double height = lineHeight(paragraph, line, anchors.gridPitch);
-    double extra = height - line.naturalHeight;
-    if (extra >= 0.0)
-        extra = document->noExtraLineSpacing ? 0.0 : extra / 2.0;
-    page.bodyLines.push_back(
-        laidLineFrom(line, blockIndex, x, contentTop + cursorY, height, extra + line.ascent));
+    const double baseline = extraAboveText(*document, height, line.naturalHeight) + line.ascent;
+    page.bodyLines.push_back(laidLineFrom(line, blockIndex, x, contentTop + cursorY, height, baseline));
     if (!line.spacer && !anchors.floating.empty()) {
         const int from = line.textStart;
         const int to = line.textStart + std::max(line.textLength, 1);

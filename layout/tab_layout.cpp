@@ -42,11 +42,7 @@ struct TabSegment {
         const bool withLabel = labelOwed;
         current.text = c.lineText(current.textStart, current.textLength, withLabel);
         if (withLabel) {
-            LaidRun label;
-            label.start = -1;
-            label.length = c.labelLength;
-            label.width = current.runs.empty() ? current.naturalWidth : current.runs.front().x;
-            current.runs.insert(current.runs.begin(), std::move(label));
+            c.insertLabelRun(current);
             labelOwed = false;
         }
         c.measureInlineObjectLine(current);

@@ -30,12 +30,7 @@ std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObjec
         const double fontSize = half > 0 ? half * 0.5 : 11.0;
         const int alignment = paragraph.paraProps.alignment;
 
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setAlignment(alignment == ParaProps::kJustify || alignment == ParaProps::kDistribute
-                                ? Qt::AlignJustify
-                                : Qt::AlignLeft);
-        option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        const QTextOption option = line_layout::textOption(alignment, text);
         QTextLayout layout(text, runFont(paragraph.paraMarkChp, text, fontSize));
         layout.setTextOption(option);
         line_layout::SpanTable spans;

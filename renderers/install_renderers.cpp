@@ -5,7 +5,10 @@
 #include "core/light_renderers/image_renderer.h"
 #include "core/renderer_registry.h"
 #include "markdown/markdown_renderer.h"
+#include "spreadsheet/xlsx_renderer.h"
+#include "spreadsheet/xlsx_session.h"
 #include "views/pdf_renderer.h"
+#include "views/spreadsheet_workbook_reader.h"
 
 #include <memory>
 
@@ -15,6 +18,9 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::Markdown, [] { return std::make_unique<MarkdownRenderer>(); });
     installRendererFactory(RendererStep::Image, [] { return std::make_unique<ImageRenderer>(); });
     installRendererFactory(RendererStep::Pdf, [] { return std::make_unique<PdfRenderer>(); });
+    installRendererFactory(RendererStep::Xlsx, [] { return std::make_unique<XlsxRenderer>(); });
+    // The sheet view reads workbooks on its own threads with the engine's session.
+    installSpreadsheetReaderFactory([] { return std::make_unique<xlsx_parse::Session>(); });
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
     // The PDF renderer's Markdown output embeds its images through the Markdown renderer.

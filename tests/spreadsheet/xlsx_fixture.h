@@ -4,6 +4,7 @@
 #include "spreadsheet/xlsx_session.h"
 #include "spreadsheet/xlsx_xml.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/xlsx_package.h"
 #include "tests/support/zip_fixture.h"
 
 #include <QByteArray>
@@ -17,89 +18,8 @@
 // Workbooks for the reader tests, written from XML strings into real files.
 namespace xlsx_fixture {
 
-inline const QByteArray kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-inline const QByteArray kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-inline const QByteArray kPackageRels = "http://schemas.openxmlformats.org/package/2006/relationships";
-
-// A worksheet part around its children ("<sheetData>...</sheetData>" and so on).
-inline QByteArray worksheet(const QByteArray& children)
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"" + kMain + "\" xmlns:r=\"" + kRelNs + "\">"
-        + children + "</worksheet>";
-}
-
-// sheetData around rows.
-inline QByteArray sheetData(const QByteArray& rows)
-{
-    return worksheet("<sheetData>" + rows + "</sheetData>");
-}
-
-inline QByteArray relationships(const QByteArray& items)
-{
-    return "<?xml version=\"1.0\"?><Relationships xmlns=\"" + kPackageRels + "\">" + items + "</Relationships>";
-}
-
-inline QByteArray relationship(const QByteArray& id, const QByteArray& target, const QByteArray& extra = QByteArray())
-{
-    return "<Relationship Id=\"" + id + "\" Type=\"http://x/rel\" Target=\"" + target + "\"" + extra + "/>";
-}
-
-struct Sheet {
-    QByteArray name;
-    QByteArray xml;
-    QByteArray rels; // the worksheet's own relationships part, when not empty
-};
-
-struct Book {
-    std::vector<Sheet> sheets;
-    QByteArray sharedStrings; // the sst element's children
-    QByteArray styles;        // the styleSheet element's children
-    QByteArray workbookPr;    // attributes of workbookPr
-    QVector<zip_fixture::Entry> extra;
-    // Entries that claim an uncompressed size over the reader's part limit.
-    QVector<QByteArray> declaredTooLarge;
-
-    Book& sheet(const QByteArray& xml, const QByteArray& name = QByteArray())
-    {
-        sheets.push_back({name.isEmpty() ? "Sheet" + QByteArray::number(int(sheets.size()) + 1) : name, xml, {}});
-        return *this;
-    }
-    Book& part(const QByteArray& name, const QByteArray& data)
-    {
-        extra.push_back({name, data});
-        return *this;
-    }
-
-    QByteArray package() const
-    {
-        QByteArray list;
-        QByteArray rels;
-        QVector<zip_fixture::Entry> entries;
-        for (std::size_t i = 0; i < sheets.size(); ++i) {
-            const QByteArray n = QByteArray::number(int(i) + 1);
-            list += "<sheet name=\"" + sheets[i].name + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
-            rels += relationship("rId" + n, "worksheets/sheet" + n + ".xml");
-            entries.push_back({"xl/worksheets/sheet" + n + ".xml", sheets[i].xml});
-            if (!sheets[i].rels.isEmpty())
-                entries.push_back({"xl/worksheets/_rels/sheet" + n + ".xml.rels", sheets[i].rels});
-        }
-        entries.push_back({"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"});
-        entries.push_back({"_rels/.rels", relationships(relationship("rId1", "xl/workbook.xml"))});
-        entries.push_back({"xl/workbook.xml", "<workbook xmlns=\"" + kMain + "\" xmlns:r=\"" + kRelNs + "\"><workbookPr "
-                                                  + workbookPr + "/><sheets>" + list + "</sheets></workbook>"});
-        entries.push_back({"xl/_rels/workbook.xml.rels", relationships(rels)});
-        if (!sharedStrings.isEmpty())
-            entries.push_back({"xl/sharedStrings.xml", "<sst xmlns=\"" + kMain + "\">" + sharedStrings + "</sst>"});
-        if (!styles.isEmpty())
-            entries.push_back({"xl/styles.xml", "<styleSheet xmlns=\"" + kMain + "\">" + styles + "</styleSheet>"});
-        entries += extra;
-        for (zip_fixture::Entry& entry : entries) {
-            if (declaredTooLarge.contains(entry.name))
-                entry.declaredSize = std::int64_t(xlsx_limits::kMaxXmlPartBytes) + 1;
-        }
-        return zip_fixture::build(entries);
-    }
-};
+// An entry size the reader refuses to parse.
+constexpr std::int64_t kTooLarge = std::int64_t(xlsx_limits::kMaxXmlPartBytes) + 1;
 
 inline QString writeFile(const QByteArray& bytes, const QString& name = QStringLiteral("book.xlsx"))
 {

@@ -123,7 +123,7 @@ TEST(XlsxSession, PartsDeclaredTooLargeAreNotParsed)
     // Declared sizes are what the reader checks: nothing of the kind is inflated.
     Book book;
     book.sheet(sheetData("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>")).sheet(sheetData(""));
-    book.declaredTooLarge = {"xl/worksheets/sheet2.xml"};
+    book.declaredSizes = {{"xl/worksheets/sheet2.xml", kTooLarge}};
     const auto session = open(book);
     ASSERT_TRUE(session);
     EXPECT_EQ(text(read(*session, 0), "A1"), QStringLiteral("1"));
@@ -134,7 +134,7 @@ TEST(XlsxSession, PartsDeclaredTooLargeAreNotParsed)
                                     "cannot be previewed."));
 
     book.sharedStrings = "<si><t>x</t></si>";
-    book.declaredTooLarge = {"xl/sharedStrings.xml"};
+    book.declaredSizes = {{"xl/sharedStrings.xml", kTooLarge}};
     xlsx_parse::Session refused;
     EXPECT_FALSE(refused.open(writeFile(book.package()), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("safety limit"))) << error.toStdString();

@@ -327,7 +327,7 @@ std::vector<CellRange> parseSqref(const QString& sqref)
 std::vector<ConditionalRule> readConditionalRules(const pugi::xml_document& sheetXml)
 {
     std::vector<pugi::xml_node> blocks;
-    walkElements(sheetXml, [&](const pugi::xml_node& node) {
+    walkOutsideCells(sheetXml, [&](const pugi::xml_node& node) {
         if (!hasLocalName(node, "conditionalFormatting"))
             return WalkStep::Descend;
         blocks.push_back(node);

@@ -139,7 +139,7 @@ void appendDrawingImageRefs(const ZipArchive& package, const QString& sheetPart,
     const Relationships relationships = readRelationships(package, sheetPart);
     const ChartPainter painter = chartPainter();
     DrawingBudget budget;
-    walkElements(sheetXml, [&](const pugi::xml_node& node) {
+    walkOutsideCells(sheetXml, [&](const pugi::xml_node& node) {
         if (!hasLocalName(node, "drawing"))
             return WalkStep::Descend;
         if (budget.anchors >= xlsx_limits::kMaxDrawingAnchors)

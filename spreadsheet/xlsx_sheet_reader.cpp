@@ -73,7 +73,7 @@ bool loadWorksheet(const ZipArchive& package, const QString& part, pugi::xml_doc
 
 void readColumns(const pugi::xml_document& document, SpreadsheetSheet* sheet)
 {
-    for (const pugi::xml_node& col : findElement(document, "cols").children()) {
+    for (const pugi::xml_node& col : findOutsideCells(document, "cols").children()) {
         if (col.type() != pugi::node_element || !hasLocalName(col, "col"))
             continue;
         const int first = std::max(attributeValue(col, "min").toInt(), 1);
@@ -89,7 +89,7 @@ void readColumns(const pugi::xml_document& document, SpreadsheetSheet* sheet)
 
 void readMerges(const pugi::xml_document& document, SpreadsheetSheet* sheet)
 {
-    for (const pugi::xml_node& merge : findElement(document, "mergeCells").children()) {
+    for (const pugi::xml_node& merge : findOutsideCells(document, "mergeCells").children()) {
         if (merge.type() != pugi::node_element || !hasLocalName(merge, "mergeCell"))
             continue;
         if (int(sheet->merges.size()) >= xlsx_limits::kMaxMergedRanges)
@@ -109,7 +109,7 @@ void readMerges(const pugi::xml_document& document, SpreadsheetSheet* sheet)
 
 void readFrozenPane(const pugi::xml_document& document, SpreadsheetSheet* sheet)
 {
-    walkElements(document, [sheet](const pugi::xml_node& node) {
+    walkOutsideCells(document, [sheet](const pugi::xml_node& node) {
         if (!hasLocalName(node, "pane"))
             return WalkStep::Descend;
         const QString state = attributeValue(node, "state");
@@ -155,6 +155,8 @@ bool Session::readSheet(int sheetIndex, int firstScreenRows, SpreadsheetSheet* s
         return false;
 
     readDimension(document, &sheet->lastRow, &sheet->lastColumn);
+    // The dimension tells how many cells to expect; the maps are sized once.
+    const std::size_t expected = std::size_t(sheet->lastRow + 1) * std::size_t(sheet->lastColumn + 1);
     readColumns(document, sheet);
     readMerges(document, sheet);
     readFrozenPane(document, sheet);
@@ -164,6 +166,9 @@ bool Session::readSheet(int sheetIndex, int firstScreenRows, SpreadsheetSheet* s
     bool firstScreenSent = false;
     SheetValues values;
     std::map<SpreadsheetCellKey, int> pending; // in row order, so the evaluated subset is a fixed one
+    values.literals.reserve(expected);
+    if (firstScreenRows < 0)
+        sheet->cells.reserve(expected);
 
     readSheetRows(
         findElement(document, "sheetData"), s.sharedStrings,

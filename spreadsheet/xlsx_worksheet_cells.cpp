@@ -62,7 +62,7 @@ CellRecord readCell(const pugi::xml_node& c, int row, int column, const std::vec
     const QString valueText = elementText(ooxml::child(c, "v"));
     const QString formulaText = elementText(f);
     cell.text = textOf(c, t, valueText, sharedStrings);
-    cell.formatIndex = std::max(0, attributeValue(c, "s").toInt());
+    cell.formatIndex = std::max(0, attributeInt(c, "s"));
     cell.isNumber = numberOf(t, valueText, &cell.number);
     cell.imageId = cellImageId(formulaText, valueText);
 
@@ -84,7 +84,7 @@ CellRecord readCell(const pugi::xml_node& c, int row, int column, const std::vec
 
 bool readDimension(const pugi::xml_document& sheetXml, int* lastRow, int* lastColumn)
 {
-    const QString ref = attributeValue(findElement(sheetXml, "dimension"), "ref");
+    const QString ref = attributeValue(findOutsideCells(sheetXml, "dimension"), "ref");
     if (ref.isEmpty())
         return false;
     const QString last = ref.split(QLatin1Char(':')).last();

@@ -109,6 +109,23 @@ QString attributeValue(const pugi::xml_node& node, const QString& name)
     return attributeValue(node, name.toUtf8().constData());
 }
 
+int attributeInt(const pugi::xml_node& node, const char* name)
+{
+    // Style indexes and the like are plain digits in nearly every cell: read
+    // those without making a string; anything else goes the long way.
+    const pugi::xml_attribute exact = node.attribute(name);
+    if (exact) {
+        const char* text = exact.value();
+        int value = 0;
+        int digits = 0;
+        for (; text[digits] >= '0' && text[digits] <= '9' && digits < 9; ++digits)
+            value = value * 10 + (text[digits] - '0');
+        if (digits > 0 && text[digits] == '\0')
+            return value;
+    }
+    return attributeValue(node, name).toInt();
+}
+
 pugi::xml_node findElement(const pugi::xml_node& node, const char* name)
 {
     if (!node)
@@ -116,6 +133,18 @@ pugi::xml_node findElement(const pugi::xml_node& node, const char* name)
     if (node.type() == pugi::node_element && hasLocalName(node, name))
         return node;
     return ooxml::descendant(node, name);
+}
+
+pugi::xml_node findOutsideCells(const pugi::xml_node& root, const char* name)
+{
+    pugi::xml_node found;
+    walkOutsideCells(root, [&](const pugi::xml_node& node) {
+        if (!hasLocalName(node, name))
+            return WalkStep::Descend;
+        found = node;
+        return WalkStep::Stop;
+    });
+    return found;
 }
 
 QString elementText(const pugi::xml_node& node)

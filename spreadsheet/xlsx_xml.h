@@ -29,6 +29,8 @@ bool hasLocalName(const pugi::xml_node& node, const char* name);
 // `name` (so "id" finds r:id); empty when there is none.
 QString attributeValue(const pugi::xml_node& node, const char* name);
 QString attributeValue(const pugi::xml_node& node, const QString& name);
+// attributeValue read as a base-10 int, 0 when it is none (QString::toInt).
+int attributeInt(const pugi::xml_node& node, const char* name);
 // The node itself when its local name is `name`, else its first descendant of that name.
 pugi::xml_node findElement(const pugi::xml_node& node, const char* name);
 // The element's first text (or CDATA) child.
@@ -93,5 +95,19 @@ void walkElements(const pugi::xml_node& root, Visit&& visit)
         node = current.next_sibling();
     }
 }
+
+// A worksheet's rows make up nearly all of it, and everything else of a
+// worksheet (dimension, columns, merges, panes, drawings, conditional
+// formats) lies outside sheetData: walks and searches for those pass it by.
+template <typename Visit>
+void walkOutsideCells(const pugi::xml_node& root, Visit&& visit)
+{
+    walkElements(root, [&visit](const pugi::xml_node& node) {
+        return hasLocalName(node, "sheetData") ? WalkStep::SkipChildren : visit(node);
+    });
+}
+
+// The first element of that name outside sheetData, in document order.
+pugi::xml_node findOutsideCells(const pugi::xml_node& root, const char* name);
 
 } // namespace xlsx_parse

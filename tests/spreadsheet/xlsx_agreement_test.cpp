@@ -1,6 +1,7 @@
 // Cached and recomputed values agree: the formula fixture read as written
 // shows what a spreadsheet program cached, and read without those values
 // shows the same texts, computed by the reader.
+#include "tests/spreadsheet/xlsx_fixture.h"
 #include "tests/spreadsheet/xlsx_formula_fixture.h"
 
 using namespace xlsx_fixture;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "tests/spreadsheet/xlsx_fixture.h"
+#include "spreadsheet/xlsx_xml.h"
+#include "tests/support/xlsx_package.h"
 
 #include <QByteArray>
 
@@ -69,7 +70,7 @@ inline const std::vector<Cell>& cells()
         {"Calc", "A14", "A1/4", nullptr, "37.5", 2, "37.50"},
         // Text.
         {"Calc", "B1", "CONCATENATE(Data!B1,\"-\",Data!B2)", "str", "apple-Banana", 0, "apple-Banana"},
-        {"Calc", "B2", "CONCAT(\"a\",\"b\",\"c\")", "str", "abc", 0, "abc"},
+        {"Calc", "B2", "_xlfn.CONCAT(\"a\",\"b\",\"c\")", "str", "abc", 0, "abc"},
         {"Calc", "B3", "UPPER(Data!B1)", "str", "APPLE", 0, "APPLE"},
         {"Calc", "B4", "LOWER(Data!B2)", "str", "banana", 0, "banana"},
         {"Calc", "B5", "LEN(Data!B3)", nullptr, "6", 0, "6"},

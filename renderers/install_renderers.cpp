@@ -5,6 +5,7 @@
 #include "core/light_renderers/image_renderer.h"
 #include "core/renderer_registry.h"
 #include "markdown/markdown_renderer.h"
+#include "markdown/office_markdown_renderer.h"
 #include "views/pdf_renderer.h"
 
 #include <memory>
@@ -15,6 +16,7 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::Markdown, [] { return std::make_unique<MarkdownRenderer>(); });
     installRendererFactory(RendererStep::Image, [] { return std::make_unique<ImageRenderer>(); });
     installRendererFactory(RendererStep::Pdf, [] { return std::make_unique<PdfRenderer>(); });
+    installRendererFactory(RendererStep::OfficeMarkdown, [] { return std::make_unique<OfficeMarkdownRenderer>(); });
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
     // The PDF renderer's Markdown output embeds its images through the Markdown renderer.

@@ -83,8 +83,9 @@ QString markdownLinkPath(QString path)
     QString out;
     out.reserve(path.size());
     for (const QChar c : qAsConst(path)) {
-        // '%' too, so the link names the file whatever its name holds.
-        if (breaksDestination(c) || c == QLatin1Char('%'))
+        // '%' and '&' too: the link names the file whatever its name holds,
+        // never a character reference ("&#47;") that the reader would decode.
+        if (breaksDestination(c) || c == QLatin1Char('%') || c == QLatin1Char('&'))
             out += percentEncoded(c);
         else
             out += c;

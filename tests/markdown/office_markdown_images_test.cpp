@@ -172,6 +172,7 @@ TEST(OfficeMarkdownImages, LinksAndCacheFilesStaySeparate)
     const auto opened = open({
         {"word/media/image 1 (2).png", "A"},
         {"word/media/50%.png", "B"},
+        {"word/media/..&#47;..&#47;..&#47;up.png", "F"},
         {"word/media/image1.png", "C"},
         {"word/other/image1.png", "D"},
         {"word/third/IMAGE1.PNG", "E"},
@@ -183,13 +184,15 @@ TEST(OfficeMarkdownImages, LinksAndCacheFilesStaySeparate)
     };
     EXPECT_EQ(picture("word/media/image 1 (2).png"), QStringLiteral("![Image](docx/media/image%201%20%282%29.png)\n\n"));
     EXPECT_EQ(picture("word/media/50%.png"), QStringLiteral("![Image](docx/media/50%25.png)\n\n"));
+    EXPECT_EQ(picture("word/media/..&#47;..&#47;..&#47;up.png"),
+              QStringLiteral("![Image](docx/media/..%26#47;..%26#47;..%26#47;up.png)\n\n"));
 
     // Two parts never share a cache file; the same part keeps its own.
     EXPECT_EQ(picture("word/media/image1.png"), QStringLiteral("![Image](docx/media/image1.png)\n\n"));
     EXPECT_EQ(picture("word/other/image1.png"), QStringLiteral("![Image](docx/media/image1-2.png)\n\n"));
     EXPECT_EQ(picture("word/third/IMAGE1.PNG"), QStringLiteral("![Image](docx/media/IMAGE1-3.PNG)\n\n"));
     EXPECT_EQ(picture("word/media/image1.png"), QStringLiteral("![Image](docx/media/image1.png)\n\n"));
-    EXPECT_EQ(context.imageCount, 6);
+    EXPECT_EQ(context.imageCount, 7);
     const QString folder = context.assetDirectory + QStringLiteral("/docx/media/");
     EXPECT_EQ(readFile(folder + QStringLiteral("image1.png")), QByteArray("C"));
     EXPECT_EQ(readFile(folder + QStringLiteral("image1-2.png")), QByteArray("D"));

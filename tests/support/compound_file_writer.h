@@ -20,7 +20,9 @@ constexpr std::uint32_t kDifatSector = 0xFFFFFFFC;
 struct Stream {
     QString name;
     QByteArray data;
-    bool regular = false;          // keep it out of the mini stream even when small
+    // Keep it out of the mini stream even when small. Readers look for small
+    // streams in the mini stream first, so only a file without one reads it.
+    bool regular = false;
     std::int64_t declaredSize = -1; // size to write in the directory; -1 = the real one
 };
 

@@ -482,7 +482,7 @@ Streams buildStreams(const Document& document)
 QByteArray fileOf(const Streams& streams, bool tableIsOne)
 {
     std::vector<cfb_fixture::Stream> list;
-    list.push_back({QStringLiteral("WordDocument"), streams.wordDocument, true});
+    list.push_back({QStringLiteral("WordDocument"), streams.wordDocument});
     list.push_back({tableIsOne ? QStringLiteral("1Table") : QStringLiteral("0Table"), streams.table});
     if (!streams.data.isEmpty())
         list.push_back({QStringLiteral("Data"), streams.data});

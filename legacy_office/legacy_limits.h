@@ -32,7 +32,7 @@ constexpr int kMaxCharacterFkpEntries = 100;
 // Overlapping character runs make every paragraph visit every run; real
 // files visit each run about once, so past this many visits in one document
 // the remaining text keeps its paragraph's character formatting.
-constexpr std::int64_t kMaxRunVisits = 4000000;
+constexpr std::int64_t kMaxRunVisits = 1000000;
 // Inline pictures: each picture location is extracted once and shared, and
 // a document holds at most this many picture runs and picture bytes.
 constexpr int kMaxPictureRuns = 1000;

@@ -2,6 +2,8 @@
 
 #include <QTextCodec>
 
+#include <unordered_map>
+
 namespace code_page {
 
 QByteArray codecName(int codePage)
@@ -25,12 +27,29 @@ QByteArray codecName(int codePage)
     }
 }
 
+namespace {
+
+// Looking a codec up by name walks every codec the system knows; a document
+// decodes thousands of pieces in one page, so each thread keeps its lookups.
+QTextCodec* codecFor(int codePage)
+{
+    thread_local std::unordered_map<int, QTextCodec*> known;
+    const auto hit = known.find(codePage);
+    if (hit != known.end())
+        return hit->second;
+    const QByteArray name = codecName(codePage);
+    QTextCodec* codec = name.isEmpty() ? nullptr : QTextCodec::codecForName(name);
+    known.emplace(codePage, codec);
+    return codec;
+}
+
+} // namespace
+
 bool toUnicode(int codePage, const QByteArray& bytes, QString* out)
 {
     if (bytes.isEmpty() || !out)
         return false;
-    const QByteArray name = codecName(codePage <= 0 ? kAnsiCodePage : codePage);
-    QTextCodec* codec = name.isEmpty() ? nullptr : QTextCodec::codecForName(name);
+    QTextCodec* codec = codecFor(codePage <= 0 ? kAnsiCodePage : codePage);
     if (!codec)
         return false;
     *out = codec->toUnicode(bytes);

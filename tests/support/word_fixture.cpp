@@ -459,9 +459,18 @@ Streams buildStreams(const Document& document)
     fib.pairs[6] = appendTable(le32(0) + le32(std::uint32_t(text.size())) + le16(0) + le32(0xFFFFFFFF) + le16(0)
                                + le32(0xFFFFFFFF));
     fib.pairs[31] = appendTable(QByteArray(544, '\0'));
-    if (!text.isEmpty())
-        fib.pairs[33] = appendTable(clx({{0, std::uint32_t(text.size()),
-                                          document.compressed ? compressedFc(textOffset) : textOffset}}));
+    std::vector<Piece> pieces;
+    const auto pieceFc = [&](std::uint32_t cp) { return document.compressed ? compressedFc(fcOf(cp)) : fcOf(cp); };
+    if (document.piecePerParagraph) {
+        for (const Span& p : paragraphs)
+            pieces.push_back({p.cpStart, p.cpEnd, pieceFc(p.cpStart)});
+        if (std::uint32_t(ccpText) < std::uint32_t(text.size()))
+            pieces.push_back({std::uint32_t(ccpText), std::uint32_t(text.size()), pieceFc(std::uint32_t(ccpText))});
+    } else if (!text.isEmpty()) {
+        pieces.push_back({0, std::uint32_t(text.size()), pieceFc(0)});
+    }
+    if (!pieces.empty())
+        fib.pairs[33] = appendTable(clx(pieces));
     for (const auto& blob : document.tableBlobs)
         fib.pairs[blob.first] = appendTable(blob.second);
 

@@ -129,6 +129,7 @@ struct Document {
     std::vector<Paragraph> paragraphs;
     QString textBoxStory;
     bool compressed = true;
+    bool piecePerParagraph = false; // one piece-table entry per paragraph instead of one for the text
     Fib fib;
     std::vector<Style> styles = {Style()};
     QStringList fonts = {QStringLiteral("Times New Roman"), QStringLiteral("Arial")};

@@ -14,7 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bin/bench_legacy_word" --write-docs "$work/docs"
 
-now_ms() { date +%s%N | awk '{printf "%d", $1 / 1000000}'; }
+now_ms() { date +%s%3N; }
 convert_ms() { # profile, file
   local start end
   start=$(now_ms)
@@ -28,7 +28,7 @@ for pages in 30 300 1000; do
   doc="$work/docs/doc-$pages.doc"
   best=""
   for i in 1 2 3 4 5; do
-    line=$("$build/bin/bench_legacy_word" --read "$doc")
+    line=$("$build/bin/bench_legacy_word" --read "$doc" 2>/dev/null)
     ms=$(echo "$line" | sed 's/.*ms=\([0-9.]*\).*/\1/')
     rss=$(echo "$line" | sed 's/.*peak_rss_kb=\([0-9]*\).*/\1/')
     if [ -z "$best" ] || awk "BEGIN{exit !($ms < $best)}"; then best=$ms; fi

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -114,6 +115,7 @@ long peakRssKb()
 
 // --write-docs DIR: writes doc-30.doc, doc-300.doc and doc-1000.doc.
 // --read FILE: reads it once; prints milliseconds, blocks and peak RSS.
+// --write-seeds DIR: writes small inputs for the legacy fuzz targets.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -123,6 +125,24 @@ int main(int argc, char** argv)
         for (int pages : {30, 300, 1000}) {
             QFile file(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/doc-%1.doc").arg(pages));
             if (!file.open(QIODevice::WriteOnly) || file.write(buildFile(pagesDocument(pages))) < 0)
+                return 1;
+        }
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--write-seeds") == 0) {
+        // Small starting inputs for the legacy fuzz targets.
+        const QString root = QString::fromLocal8Bit(argv[2]);
+        const QByteArray doc = buildFile(pagesDocument(1));
+        const QByteArray picture = picf(68 + 600) + blip(0xF01F, 0x7A8, dib8(8, 8).left(600));
+        const std::pair<const char*, QByteArray> seeds[] = {
+            {"fuzz_legacy_compound_file/one-page.doc", doc},
+            {"fuzz_legacy_word/one-page.doc", QByteArray(1, '\0') + doc},
+            {"fuzz_legacy_office_art/dib-picture", QByteArray(1, '\0') + picture},
+        };
+        for (const auto& seed : seeds) {
+            QFile file(root + QLatin1Char('/') + QLatin1String(seed.first));
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            if (!file.open(QIODevice::WriteOnly) || file.write(seed.second) < 0)
                 return 1;
         }
         return 0;

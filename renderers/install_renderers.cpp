@@ -1,9 +1,9 @@
 #include "renderers/install_renderers.h"
 
-#include "core/light_renderers/code_renderer.h"
-#include "core/light_renderers/csv_renderer.h"
-#include "core/light_renderers/image_renderer.h"
 #include "core/renderer_registry.h"
+#include "light_renderers/code_renderer.h"
+#include "light_renderers/csv_renderer.h"
+#include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
 #include "views/pdf_renderer.h"
 

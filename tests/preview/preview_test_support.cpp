@@ -1,19 +1,19 @@
 #include "tests/preview/preview_test_support.h"
 
 #include "core/appearance.h"
-#include "core/light_renderers/code_renderer.h"
-#include "core/light_renderers/csv_renderer.h"
-#include "core/light_renderers/image_renderer.h"
 #include "core/log.h"
 #include "core/renderer_registry.h"
 #include "core/settings_store.h"
+#include "light_renderers/code_renderer.h"
+#include "light_renderers/csv_renderer.h"
+#include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
 #include "platform/program_files.h"
 #include "preview/floating_scroll_bar.h"
 #include "preview/preview_views.h"
-#include "views/page_scheduler.h"
 #include "preview/qmarkdown_text_edit.h"
 #include "tests/support/test_environment.h"
+#include "views/page_scheduler.h"
 
 #include <QApplication>
 #include <QDate>

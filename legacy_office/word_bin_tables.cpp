@@ -107,6 +107,14 @@ std::vector<FkpEntry> readBinTable(const QByteArray& wordDocument, const QByteAr
     return entries;
 }
 
+template <typename Record>
+void sortByPosition(std::vector<Record>* records)
+{
+    std::stable_sort(records->begin(), records->end(), [](const Record& a, const Record& b) {
+        return a.cpStart != b.cpStart ? a.cpStart < b.cpStart : a.cpEnd < b.cpEnd;
+    });
+}
+
 } // namespace
 
 std::vector<WordParagraphRecord> readWordParagraphRecords(const QByteArray& wordDocument, const QByteArray& table,
@@ -158,9 +166,7 @@ std::vector<WordParagraphRecord> readWordParagraphRecords(const QByteArray& word
         }
         records.push_back(std::move(record));
     }
-    std::stable_sort(records.begin(), records.end(), [](const WordParagraphRecord& a, const WordParagraphRecord& b) {
-        return a.cpStart != b.cpStart ? a.cpStart < b.cpStart : a.cpEnd < b.cpEnd;
-    });
+    sortByPosition(&records);
     return records;
 }
 
@@ -192,8 +198,6 @@ std::vector<WordCharacterRun> readWordCharacterRuns(const QByteArray& wordDocume
         }
         runs.push_back(std::move(run));
     }
-    std::stable_sort(runs.begin(), runs.end(), [](const WordCharacterRun& a, const WordCharacterRun& b) {
-        return a.cpStart != b.cpStart ? a.cpStart < b.cpStart : a.cpEnd < b.cpEnd;
-    });
+    sortByPosition(&runs);
     return runs;
 }

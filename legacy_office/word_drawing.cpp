@@ -93,6 +93,20 @@ std::int32_t mapEdge(std::int32_t x, std::int32_t groupFrom, std::int32_t groupT
     return std::int32_t(value);
 }
 
+// Calls `visit(header, bodyStart)` for each child record of [begin, end) up
+// to the first one that would pass the end; stops early when it returns false.
+template <typename Visit>
+void forEachChild(const QByteArray& table, std::int64_t begin, std::int64_t end, Visit visit)
+{
+    for (std::int64_t p = begin; p + 8 <= end;) {
+        const Header child = readHeader(table, p);
+        const std::int64_t body = p + 8;
+        if (std::int64_t(child.length) > end - body || !visit(child, body))
+            return;
+        p = body + child.length;
+    }
+}
+
 void readShapeContainer(const QByteArray& table, std::int64_t begin, std::int64_t end, const WordGroupContext& context,
                         std::vector<WordDrawingShape>* shapes)
 {
@@ -100,11 +114,7 @@ void readShapeContainer(const QByteArray& table, std::int64_t begin, std::int64_
     WordDrawingShape shape;
     bool childAnchor = false;
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
-    for (std::int64_t p = begin; p + 8 <= end;) {
-        const Header child = readHeader(table, p);
-        const std::int64_t body = p + 8;
-        if (std::int64_t(child.length) > end - body)
-            break;
+    forEachChild(table, begin, end, [&](const Header& child, std::int64_t body) {
         if (child.type == 0xF00A && child.length >= 8) {
             shapeType = child.instance;
             shape.spid = i32(table, body);
@@ -121,8 +131,8 @@ void readShapeContainer(const QByteArray& table, std::int64_t begin, std::int64_
             bottom = i32(table, body + 12);
             childAnchor = left < right && top < bottom;
         }
-        p = body + child.length;
-    }
+        return true;
+    });
     if (shapeType != 202 || !childAnchor)
         return;
     const bool groupUsable = context.groupValid && context.anchorValid && context.groupLeft < context.groupRight
@@ -149,45 +159,39 @@ void readShapeContainer(const QByteArray& table, std::int64_t begin, std::int64_
 WordGroupContext groupContext(const QByteArray& table, std::int64_t begin, std::int64_t end,
                               const WordGroupContext& enclosing, const std::map<int, WordShapeAnchor>* anchors)
 {
-    for (std::int64_t p = begin; p + 8 <= end;) {
-        const Header child = readHeader(table, p);
-        const std::int64_t body = p + 8;
-        if (std::int64_t(child.length) > end - body)
-            break;
-        if (child.type == 0xF004) {
-            WordGroupContext context;
-            const std::int64_t shapeEnd = body + child.length;
-            for (std::int64_t q = body; q + 8 <= shapeEnd;) {
-                const Header record = readHeader(table, q);
-                const std::int64_t recordBody = q + 8;
-                if (std::int64_t(record.length) > shapeEnd - recordBody)
-                    break;
-                if (record.type == 0xF00A && record.length >= 8) {
-                    context.spid = i32(table, recordBody);
-                } else if (record.type == 0xF009 && record.length >= 16) {
-                    context.groupLeft = i32(table, recordBody);
-                    context.groupTop = i32(table, recordBody + 4);
-                    context.groupRight = i32(table, recordBody + 8);
-                    context.groupBottom = i32(table, recordBody + 12);
-                    context.groupValid = context.groupLeft < context.groupRight && context.groupTop < context.groupBottom;
-                }
-                q = recordBody + record.length;
+    WordGroupContext context;
+    bool found = false;
+    forEachChild(table, begin, end, [&](const Header& child, std::int64_t body) {
+        if (child.type != 0xF004)
+            return true;
+        found = true;
+        forEachChild(table, body, body + child.length, [&](const Header& record, std::int64_t recordBody) {
+            if (record.type == 0xF00A && record.length >= 8) {
+                context.spid = i32(table, recordBody);
+            } else if (record.type == 0xF009 && record.length >= 16) {
+                context.groupLeft = i32(table, recordBody);
+                context.groupTop = i32(table, recordBody + 4);
+                context.groupRight = i32(table, recordBody + 8);
+                context.groupBottom = i32(table, recordBody + 12);
+                context.groupValid = context.groupLeft < context.groupRight && context.groupTop < context.groupBottom;
             }
-            if (anchors) {
-                const auto hit = anchors->find(context.spid);
-                if (hit != anchors->end()) {
-                    context.anchorLeft = hit->second.left;
-                    context.anchorTop = hit->second.top;
-                    context.anchorRight = hit->second.right;
-                    context.anchorBottom = hit->second.bottom;
-                    context.anchorValid = hit->second.valid;
-                }
-            }
-            return context.groupValid || context.anchorValid ? context : enclosing;
+            return true;
+        });
+        return false; // only the first shape container describes the group
+    });
+    if (!found)
+        return enclosing;
+    if (anchors) {
+        const auto hit = anchors->find(context.spid);
+        if (hit != anchors->end()) {
+            context.anchorLeft = hit->second.left;
+            context.anchorTop = hit->second.top;
+            context.anchorRight = hit->second.right;
+            context.anchorBottom = hit->second.bottom;
+            context.anchorValid = hit->second.valid;
         }
-        p = body + child.length;
     }
-    return enclosing;
+    return context.groupValid || context.anchorValid ? context : enclosing;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "legacy_office/legacy_text.h"
 #include "legacy_office/office_art.h"
 
-#include <QGuiApplication>
+#include "fuzz/legacy_office/fuzz_app.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,14 +11,7 @@
 // search and the bitmap decoder over the same bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+    ensureFuzzApplication();
     if (size < 1)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, int(size - 1));

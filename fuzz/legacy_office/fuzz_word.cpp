@@ -2,7 +2,7 @@
 #include "legacy_office/legacy_office_parser.h"
 #include "tests/support/compound_file_writer.h"
 
-#include <QGuiApplication>
+#include "fuzz/legacy_office/fuzz_app.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,14 +27,7 @@ void readWord(const QByteArray& file)
 // without the container in the way.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+    ensureFuzzApplication();
     if (size < 3)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, int(size - 1));

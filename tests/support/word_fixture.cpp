@@ -189,14 +189,26 @@ int chpxEntriesPerPage(const std::vector<ChpxEntry>& entries, std::size_t first)
     return std::max(count, 1);
 }
 
-QByteArray papxFkp(const std::vector<PapxEntry>& entries, int crunOverride)
+namespace {
+
+// An empty page with the entries' file offsets at its start.
+template <typename Entry>
+QByteArray pageWithOffsets(const std::vector<Entry>& entries)
 {
     QByteArray page(512, '\0');
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        put(&page, 4 * std::int64_t(i), le32(entries[i].fcStart));
+    if (!entries.empty())
+        put(&page, 4 * std::int64_t(entries.size()), le32(entries.back().fcEnd));
+    return page;
+}
+
+} // namespace
+
+QByteArray papxFkp(const std::vector<PapxEntry>& entries, int crunOverride)
+{
+    QByteArray page = pageWithOffsets(entries);
     const int crun = int(entries.size());
-    for (int i = 0; i < crun; ++i)
-        put(&page, 4 * i, le32(entries[std::size_t(i)].fcStart));
-    if (crun > 0)
-        put(&page, 4 * crun, le32(entries.back().fcEnd));
     int top = 511;
     for (int i = 0; i < crun; ++i) {
         const PapxEntry& entry = entries[std::size_t(i)];
@@ -219,12 +231,8 @@ QByteArray papxFkp(const std::vector<PapxEntry>& entries, int crunOverride)
 
 QByteArray chpxFkp(const std::vector<ChpxEntry>& entries, int crunOverride)
 {
-    QByteArray page(512, '\0');
+    QByteArray page = pageWithOffsets(entries);
     const int crun = int(entries.size());
-    for (int i = 0; i < crun; ++i)
-        put(&page, 4 * i, le32(entries[std::size_t(i)].fcStart));
-    if (crun > 0)
-        put(&page, 4 * crun, le32(entries.back().fcEnd));
     int top = 511;
     for (int i = 0; i < crun; ++i) {
         const ChpxEntry& entry = entries[std::size_t(i)];
@@ -362,6 +370,33 @@ QByteArray fib(const Fib& fib)
     return out;
 }
 
+namespace {
+
+struct BinTable {
+    std::vector<std::uint32_t> fcs;
+    std::vector<std::uint32_t> pages;
+};
+
+// Packs the entries into pages appended to the stream, as many per page as fit.
+template <typename Entry, typename PerPage, typename Page>
+BinTable appendPages(const std::vector<Entry>& entries, PerPage perPage, Page page, QByteArray* stream)
+{
+    BinTable table;
+    for (std::size_t i = 0; i < entries.size();) {
+        const int count = perPage(entries, i);
+        const std::vector<Entry> slice(entries.begin() + std::ptrdiff_t(i), entries.begin() + std::ptrdiff_t(i + count));
+        table.fcs.push_back(slice.front().fcStart);
+        table.pages.push_back(std::uint32_t(stream->size() / 512));
+        *stream += page(slice, -1);
+        i += std::size_t(count);
+    }
+    if (!entries.empty())
+        table.fcs.push_back(entries.back().fcEnd);
+    return table;
+}
+
+} // namespace
+
 Streams buildStreams(const Document& document)
 {
     Streams streams;
@@ -414,38 +449,18 @@ Streams buildStreams(const Document& document)
         return std::make_pair(at, std::uint32_t(bytes.size()));
     };
 
-    // Paragraph pages.
     std::vector<PapxEntry> papx;
     for (const Span& p : paragraphs)
         papx.push_back({fcOf(p.cpStart), fcOf(p.cpEnd), p.istd, p.grpprl, false});
-    std::vector<std::uint32_t> papxFcs;
-    std::vector<std::uint32_t> papxPages;
-    for (std::size_t i = 0; i < papx.size();) {
-        const int count = papxEntriesPerPage(papx, i);
-        const std::vector<PapxEntry> slice(papx.begin() + std::ptrdiff_t(i), papx.begin() + std::ptrdiff_t(i + count));
-        papxFcs.push_back(slice.front().fcStart);
-        papxPages.push_back(std::uint32_t(wordDocument.size() / 512));
-        wordDocument += papxFkp(slice);
-        i += std::size_t(count);
-    }
-    if (!papx.empty())
-        papxFcs.push_back(papx.back().fcEnd);
-
     std::vector<ChpxEntry> chpx;
     for (const Span& r : runs)
         chpx.push_back({fcOf(r.cpStart), fcOf(r.cpEnd), r.grpprl});
-    std::vector<std::uint32_t> chpxFcs;
-    std::vector<std::uint32_t> chpxPages;
-    for (std::size_t i = 0; i < chpx.size();) {
-        const int count = chpxEntriesPerPage(chpx, i);
-        const std::vector<ChpxEntry> slice(chpx.begin() + std::ptrdiff_t(i), chpx.begin() + std::ptrdiff_t(i + count));
-        chpxFcs.push_back(slice.front().fcStart);
-        chpxPages.push_back(std::uint32_t(wordDocument.size() / 512));
-        wordDocument += chpxFkp(slice);
-        i += std::size_t(count);
-    }
-    if (!chpx.empty())
-        chpxFcs.push_back(chpx.back().fcEnd);
+    const BinTable papxTable = appendPages(papx, papxEntriesPerPage, papxFkp, &wordDocument);
+    const BinTable chpxTable = appendPages(chpx, chpxEntriesPerPage, chpxFkp, &wordDocument);
+    const std::vector<std::uint32_t>& papxFcs = papxTable.fcs;
+    const std::vector<std::uint32_t>& papxPages = papxTable.pages;
+    const std::vector<std::uint32_t>& chpxFcs = chpxTable.fcs;
+    const std::vector<std::uint32_t>& chpxPages = chpxTable.pages;
 
     const auto stsh = appendTable(stylesheet(document.styles));
     fib.pairs[0] = stsh;

@@ -1,3 +1,19 @@
+// The composition root: the one file that knows every renderer folder. It
+// hands the registry a factory per build step and fills every slot through
+// which a lower folder calls a higher one, so that includes always point
+// down. Every front end (viewer entry, host main, the tests' main where they
+// need real renderers) calls installGlimraRenderers before the registry's
+// first use.
+//
+// Services installed here, and why they cross folders:
+// - pdf_services::imageEmbedder (declared in views/pdf_renderer.h): the PDF
+//   renderer's Markdown output embeds the extracted pictures through the
+//   Markdown renderer's embedLocalImages, which sits in markdown/, above
+//   views/.
+// A later service adds its line below in the same way: declare the slot in
+// the lower folder that calls it (a ServiceSlot from core/service_slot.h),
+// install its provider here, and name it in this list.
+
 #include "renderers/install_renderers.h"
 
 #include "core/renderer_registry.h"
@@ -17,6 +33,7 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::Pdf, [] { return std::make_unique<PdfRenderer>(); });
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
-    // The PDF renderer's Markdown output embeds its images through the Markdown renderer.
-    PdfRenderer::installImageEmbedder(&MarkdownRenderer::embedLocalImages);
+
+    // Services of lower folders, as listed at the top of this file.
+    pdf_services::imageEmbedder().install(&MarkdownRenderer::embedLocalImages);
 }

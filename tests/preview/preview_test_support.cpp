@@ -14,6 +14,7 @@
 #include "preview/qmarkdown_text_edit.h"
 #include "tests/support/test_environment.h"
 #include "views/page_scheduler.h"
+#include "views/pdf_renderer.h"
 
 #include <QApplication>
 #include <QDate>
@@ -170,6 +171,26 @@ private:
     PreviewTarget target_;
 };
 
+// The PDF step: a stub, or the real PDF renderer's pages and their refresh.
+class PdfStub : public StubRenderer, public PageRefreshOperations {
+public:
+    PdfStub()
+        : StubRenderer("PDF", PreviewTarget::PdfPreview)
+    {
+    }
+    bool refreshShownPages(const QString& path, DocumentFormat format, PdfPreviewWidget& view, int firstPage,
+                           int lastPage, int width, QString* error) override
+    {
+        if (stubs().realPdf)
+            return PdfRenderer().refreshShownPages(path, format, view, firstPage, lastPage, width, error);
+        const QByteArray op = QStringLiteral("refresh %1-%2 %3").arg(firstPage).arg(lastPage).arg(width).toUtf8();
+        if (!recordCall(name(), op.constData(), path, error))
+            return false;
+        deliverStubPages(view, true, firstPage, lastPage, width);
+        return true;
+    }
+};
+
 class SlideStub : public StubRenderer, public LegacySlideOperations {
 public:
     SlideStub()
@@ -243,7 +264,7 @@ void installTestRenderers()
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
     installStub<StubRenderer>(RendererStep::Markdown, "Markdown", PreviewTarget::TextBrowser);
-    installStub<StubRenderer>(RendererStep::Pdf, "PDF", PreviewTarget::PdfPreview);
+    installRendererFactory(RendererStep::Pdf, [] { return std::make_unique<PdfStub>(); });
     installStub<StubRenderer>(RendererStep::OfficeMarkdown, "Office Markdown", PreviewTarget::TextBrowser);
     installRendererFactory(RendererStep::Office, [] { return std::make_unique<OfficeStub>(); });
     installStub<StubRenderer>(RendererStep::LegacyWord, "Legacy Word Document", PreviewTarget::TextBrowser);

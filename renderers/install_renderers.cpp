@@ -1,9 +1,25 @@
+// The composition root: the one file that knows every renderer folder. It
+// hands the registry a factory per build step and fills every slot through
+// which a lower folder calls a higher one, so that includes always point
+// down. Every front end (viewer entry, host main, the tests' main where they
+// need real renderers) calls installGlimraRenderers before the registry's
+// first use.
+//
+// Services installed here, and why they cross folders:
+// - pdf_services::imageEmbedder (declared in views/pdf_renderer.h): the PDF
+//   renderer's Markdown output embeds the extracted pictures through the
+//   Markdown renderer's embedLocalImages, which sits in markdown/, above
+//   views/.
+// A later service adds its line below in the same way: declare the slot in
+// the lower folder that calls it (a ServiceSlot from core/service_slot.h),
+// install its provider here, and name it in this list.
+
 #include "renderers/install_renderers.h"
 
-#include "core/light_renderers/code_renderer.h"
-#include "core/light_renderers/csv_renderer.h"
-#include "core/light_renderers/image_renderer.h"
 #include "core/renderer_registry.h"
+#include "light_renderers/code_renderer.h"
+#include "light_renderers/csv_renderer.h"
+#include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
 #include "markdown/office_markdown_renderer.h"
 #include "views/pdf_renderer.h"
@@ -19,6 +35,7 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::OfficeMarkdown, [] { return std::make_unique<OfficeMarkdownRenderer>(); });
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
-    // The PDF renderer's Markdown output embeds its images through the Markdown renderer.
-    PdfRenderer::installImageEmbedder(&MarkdownRenderer::embedLocalImages);
+
+    // Services of lower folders, as listed at the top of this file.
+    pdf_services::imageEmbedder().install(&MarkdownRenderer::embedLocalImages);
 }

@@ -4,6 +4,7 @@
 #include "markdown/office_markdown_renderer.h"
 #include "platform/known_folders.h"
 #include "tests/markdown/office_fixtures.h"
+#include "tests/support/compound_file_writer.h"
 
 #include "core/log.h"
 
@@ -27,11 +28,7 @@ namespace {
 
 QByteArray compoundWordFile()
 {
-    QByteArray bytes("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-    bytes.append(QByteArray(1536, '\x01'));
-    for (const char c : QByteArray("WordDocument"))
-        bytes.append(c).append('\0');
-    return bytes.append(QByteArray(40, '\0'));
+    return cfb_fixture::build({{QStringLiteral("WordDocument"), QByteArray(600, '\0')}});
 }
 
 QVector<Entry> pictureDocx()

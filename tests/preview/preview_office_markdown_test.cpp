@@ -8,12 +8,11 @@
 #include "markdown/office_markdown_renderer.h"
 #include "tests/preview/support/fake_mcp_server.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/word_fixture.h"
 #include "tests/support/zip_fixture.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImage>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -29,13 +28,7 @@ namespace {
 
 QByteArray png()
 {
-    QImage image(4, 3, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return word_fixture::pngPicture(4, 3);
 }
 
 QByteArray pictureDocx()

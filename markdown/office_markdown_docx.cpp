@@ -207,7 +207,12 @@ bool convertDocx(const ZipPackage& package, const QString& fileName, QString* ma
         if (hasLocalName(item, "p")) {
             appendLimited(markdown, paragraphMarkdown(package, item, relationships, styles, &levels, context));
         } else if (hasLocalName(item, "tbl")) {
-            appendLimited(markdown, tableMarkdown(item));
+            // After a list item's single line feed the rows would be read as
+            // more text of the item; a blank line starts the table.
+            const QString table = tableMarkdown(item);
+            if (!table.isEmpty() && markdown->endsWith(QLatin1Char('\n')) && !markdown->endsWith(QLatin1String("\n\n")))
+                appendLimited(markdown, QStringLiteral("\n"));
+            appendLimited(markdown, table);
             appendLimited(markdown, imagesMarkdown(package, item, relationships, context, kMediaFolder,
                                                    OfficeMarkdownConverter::tr("Table image")));
         } else if (hasLocalName(item, "sdt")) {

@@ -141,9 +141,7 @@ QByteArray readXmlPart(const ZipPackage& package, const QString& name, QString* 
             *tooLarge = ConvertError::resourceLimitExceeded(
                             QStringLiteral("maxXmlPartBytes"),
                             OfficeMarkdownConverter::tr("%1 declares %2 bytes, more than the %3 bytes allowed")
-                                .arg(name)
-                                .arg(stat.uncompressedSize)
-                                .arg(kMaxXmlPartBytes),
+                                .arg(name, QString::number(stat.uncompressedSize), QString::number(kMaxXmlPartBytes)),
                             name)
                             .message();
         }

@@ -55,6 +55,10 @@ TEST(OfficeMarkdownDocx, TextOfRunsContentControlsAndAlternatives)
          "\\<b>x\\</b> \\&amp; !\\[x\\](/abs/p.png) \\<https://e.example>\n\n"
          "| !\\[x\\](/abs/p.png) | \\<b>x\\</b> |\n| --- | --- |\n"},
         {"an empty table gives nothing", "<w:tbl><w:tr/></w:tbl>" + para("x"), "x\n"},
+        {"a table after a list item is a table of its own",
+         para("item", "<w:numPr/>") + "<w:tbl><w:tr><w:tc>" + para("a") + "</w:tc></w:tr></w:tbl>" + para("item", "<w:numPr/>")
+             + para("lazy"),
+         "- item\n\n| a |\n| --- |\n\n- item\nlazy\n"},
         {"an empty body gives the title only", "", ""},
     };
     for (const auto& c : cases) {

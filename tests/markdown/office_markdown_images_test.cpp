@@ -71,7 +71,8 @@ TEST(OfficeMarkdownImages, EveryOutcomeWithItsMarkdownAndWarning)
     const auto opened = open({
         {"word/media/image1.png", png},
         {"word/media/pic_1.emf", "EMF"},
-        {"word/media/big.png", QByteArray(kMaxImageBytes + 1, '\0')},
+        // Declares more than it holds: the declared size decides before any read.
+        {"word/media/big.png", "tiny", true, false, false, kMaxImageBytes + 1},
         {"word/media/c:x.png", png},
         {"word/media/empty.png", ""},
     });

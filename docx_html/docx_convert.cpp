@@ -39,7 +39,7 @@ pugi::xml_node findReference(const pugi::xml_node& node, const char* name, const
 {
     pugi::xml_node found;
     findInSubtree(node, [&](const pugi::xml_node& item) {
-        if (isNamed(item, name) && ooxml::attribute(item, QStringLiteral("type")) == type) {
+        if (isNamed(item, name) && attr(item, "type") == type) {
             found = item;
             return true;
         }
@@ -48,11 +48,36 @@ pugi::xml_node findReference(const pugi::xml_node& node, const char* name, const
     return found;
 }
 
-QString partPath(const pugi::xml_node& document, const Relationships& relationships, const char* referenceName,
-                 const QString& typeSuffix)
+// The first header or footer reference of each type, found in one walk.
+struct References {
+    pugi::xml_node byType[3]; // default, first, even
+
+    static int typeIndex(const QString& type)
+    {
+        if (type == QLatin1String("default"))
+            return 0;
+        if (type == QLatin1String("first"))
+            return 1;
+        return type == QLatin1String("even") ? 2 : -1;
+    }
+};
+
+void findReferences(const pugi::xml_node& document, References* headers, References* footers)
 {
-    for (const char* type : {"default", "first", "even"}) {
-        const pugi::xml_node reference = findReference(document, referenceName, QLatin1String(type));
+    findInSubtree(document, [&](const pugi::xml_node& item) {
+        References* found = isNamed(item, "headerReference") ? headers : isNamed(item, "footerReference") ? footers : nullptr;
+        if (found) {
+            const int index = References::typeIndex(attr(item, "type"));
+            if (index >= 0 && !found->byType[index])
+                found->byType[index] = item;
+        }
+        return false;
+    });
+}
+
+QString partPath(const References& references, const Relationships& relationships, const QString& typeSuffix)
+{
+    for (const pugi::xml_node& reference : references.byType) {
         const auto relationship = relationships.constFind(ooxml::relationshipId(reference));
         if (reference && relationship != relationships.cend() && !relationship->external)
             return relationship->target;
@@ -63,7 +88,7 @@ QString partPath(const pugi::xml_node& document, const Relationships& relationsh
 void readInt(const pugi::xml_node& node, const char* name, int* value)
 {
     bool ok = false;
-    const int parsed = ooxml::attribute(node, QLatin1String(name)).toInt(&ok);
+    const int parsed = attr(node, name).toInt(&ok);
     if (ok)
         *value = parsed;
 }
@@ -114,7 +139,7 @@ struct BodyWalk {
             if (isNamed(item, "p")) {
                 if (hasLastRenderedPageBreak(item) && !result->blocks.isEmpty())
                     pageBreak();
-                if (isOversizedHeading(item, styles) && contentSincePageBreak)
+                if (contentSincePageBreak && isOversizedHeading(item, styles))
                     pageBreak();
                 add(docxParagraphHtml(package, item, relationships, styles, numbering, &numberState, result, state));
                 if (ooxml::child(ooxml::child(item, "pPr"), "sectPr"))
@@ -166,7 +191,7 @@ QColor readDocxPageBackground(const pugi::xml_node& document)
     // Anything but six hex digits ("auto", a short form, junk) is white: an
     // invalid colour would fill raster pages black.
     const QString value =
-        hexColorAttribute(ooxml::attribute(ooxml::descendant(document, "background"), QStringLiteral("color")));
+        hexColorAttribute(attr(ooxml::descendant(document, "background"), "color"));
     return value.isEmpty() ? QColor(Qt::white) : QColor(QLatin1Char('#') + value);
 }
 
@@ -182,12 +207,18 @@ pugi::xml_node findFooterReference(const pugi::xml_node& node, const QString& ty
 
 QString docxHeaderPartPath(const pugi::xml_node& document, const Relationships& relationships)
 {
-    return partPath(document, relationships, "headerReference", QStringLiteral("/header"));
+    References headers;
+    References footers;
+    findReferences(document, &headers, &footers);
+    return partPath(headers, relationships, QStringLiteral("/header"));
 }
 
 QString docxFooterPartPath(const pugi::xml_node& document, const Relationships& relationships)
 {
-    return partPath(document, relationships, "footerReference", QStringLiteral("/footer"));
+    References headers;
+    References footers;
+    findReferences(document, &headers, &footers);
+    return partPath(footers, relationships, QStringLiteral("/footer"));
 }
 
 bool hasLastRenderedPageBreak(const pugi::xml_node& node)
@@ -228,11 +259,11 @@ DocxNoteMap docxNotesFor(const ZipPackage& package, const QString& partPath, con
     for (const pugi::xml_node& note : part.document_element().children()) {
         if (!isNamed(note, "footnote") && !isNamed(note, "endnote"))
             continue;
-        const QString type = ooxml::attribute(note, QStringLiteral("type"));
+        const QString type = attr(note, "type");
         if (type == QLatin1String("separator") || type == QLatin1String("continuationSeparator")
             || type == QLatin1String("continuationNotice"))
             continue;
-        const QString id = ooxml::attribute(note, QStringLiteral("id"));
+        const QString id = attr(note, "id");
         if (id.isEmpty())
             continue;
         const QString html =
@@ -303,10 +334,13 @@ bool buildDocxHtml(const ZipPackage& package, DocxHtmlResult* result, QString* e
     const DocxStyleMap styles = readDocxStyles(package);
     const DocxNumbering numbering = readDocxNumbering(package);
 
-    result->headerHtml = headerFooterHtml(package, docxHeaderPartPath(document, relationships), styles, numbering,
-                                          result, &state, &result->watermarkHtml);
-    result->footerHtml = headerFooterHtml(package, docxFooterPartPath(document, relationships), styles, numbering,
-                                          result, &state, nullptr);
+    References headers;
+    References footers;
+    findReferences(document, &headers, &footers);
+    result->headerHtml = headerFooterHtml(package, partPath(headers, relationships, QStringLiteral("/header")), styles,
+                                          numbering, result, &state, &result->watermarkHtml);
+    result->footerHtml = headerFooterHtml(package, partPath(footers, relationships, QStringLiteral("/footer")), styles,
+                                          numbering, result, &state, nullptr);
 
     result->html = docxHtmlHeadTemplate();
 
@@ -319,8 +353,15 @@ bool buildDocxHtml(const ZipPackage& package, DocxHtmlResult* result, QString* e
 
     std::vector<QString> footnoteReferences;
     std::vector<QString> endnoteReferences;
-    collectIdsByName(body, "footnoteReference", &footnoteReferences);
-    collectIdsByName(body, "endnoteReference", &endnoteReferences);
+    findInSubtree(body, [&](const pugi::xml_node& item) {
+        std::vector<QString>* ids = isNamed(item, "footnoteReference") ? &footnoteReferences
+            : isNamed(item, "endnoteReference")                        ? &endnoteReferences
+                                                                       : nullptr;
+        const QString id = ids ? attr(item, "id") : QString();
+        if (!id.isEmpty())
+            ids->push_back(id);
+        return false;
+    });
     auto notesPath = [&](const char* suffix, const char* fallback) {
         const QString path = ooxml::relationshipTargetByType(relationships, QLatin1String(suffix));
         return path.isEmpty() ? QLatin1String(fallback) : path;
@@ -376,22 +417,29 @@ QString docxPageHtml(const QString& block)
 
 bool isBlankHtml(const QString& html)
 {
-    if (html.contains(QLatin1String("<img"), Qt::CaseInsensitive)
-        || html.contains(QLatin1String("<table"), Qt::CaseInsensitive))
-        return false;
-    QString text;
+    // One pass: a picture or table tag, or any character outside the tags
+    // other than white space, a no-break space or "&nbsp;", is content.
     bool inTag = false;
-    for (const QChar c : html) {
-        if (c == QLatin1Char('<'))
+    for (int i = 0; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char('<')) {
+            const QStringRef rest = html.midRef(i + 1, 5);
+            if (rest.startsWith(QLatin1String("img"), Qt::CaseInsensitive)
+                || rest.startsWith(QLatin1String("table"), Qt::CaseInsensitive))
+                return false;
             inTag = true;
-        else if (c == QLatin1Char('>'))
+        } else if (c == QLatin1Char('>')) {
             inTag = false;
-        else if (!inTag)
-            text += c;
+        } else if (!inTag) {
+            if (c == QLatin1Char('&') && html.midRef(i, 6) == QLatin1String("&nbsp;")) {
+                i += 5;
+                continue;
+            }
+            if (!c.isSpace() && c != QChar(0x00A0))
+                return false;
+        }
     }
-    text.remove(QStringLiteral("&nbsp;"));
-    text.replace(QChar(0x00A0), QLatin1Char(' '));
-    return text.trimmed().isEmpty();
+    return true;
 }
 
 } // namespace docx_html

@@ -15,9 +15,9 @@ constexpr double kEmuPerTwip = 635.0;
 
 QString embedId(const pugi::xml_node& blip)
 {
-    QString id = ooxml::attribute(blip, QStringLiteral("embed"));
+    QString id = attr(blip, "embed");
     if (id.isEmpty())
-        id = ooxml::attribute(blip, QStringLiteral("id"));
+        id = attr(blip, "id");
     return id;
 }
 
@@ -49,12 +49,12 @@ QSize fitted(const QSize& size, const QSize& box)
 bool isWatermarkShape(const pugi::xml_node& node)
 {
     return isNamed(node, "shape")
-        && ooxml::attribute(node, QStringLiteral("id")).contains(QLatin1String("watermark"), Qt::CaseInsensitive);
+        && attr(node, "id").contains(QLatin1String("watermark"), Qt::CaseInsensitive);
 }
 
 bool isAbsolutelyPlaced(const pugi::xml_node& shape)
 {
-    return ooxml::attribute(shape, QStringLiteral("style")).contains(QLatin1String("position:absolute"),
+    return attr(shape, "style").contains(QLatin1String("position:absolute"),
                                                                      Qt::CaseInsensitive);
 }
 
@@ -68,7 +68,7 @@ QString watermarkPicture(const ZipPackage& package, const pugi::xml_node& shape,
 {
     QString html = docxPictureHtml(package, shape, relationships, result, state);
     const double width =
-        cssLengthToPoints(cssDeclarationValue(ooxml::attribute(shape, QStringLiteral("style")), QStringLiteral("width")));
+        cssLengthToPoints(cssDeclarationValue(attr(shape, "style"), QStringLiteral("width")));
     if (width > 0) {
         html.replace(QLatin1String("width:") + number(width) + QLatin1String("pt"),
                      QLatin1String("width:") + number(width * 0.72) + QLatin1String("pt"));
@@ -115,7 +115,7 @@ QString docxPictureHtml(const ZipPackage& package, const pugi::xml_node& node, c
         return QString();
     QString id = embedId(ooxml::descendant(node, "blip"));
     if (id.isEmpty())
-        id = ooxml::attribute(ooxml::descendant(node, "imagedata"), QStringLiteral("id"));
+        id = attr(ooxml::descendant(node, "imagedata"), "id");
     if (id.isEmpty())
         return QString();
     const auto relationship = relationships.constFind(id);
@@ -123,14 +123,14 @@ QString docxPictureHtml(const ZipPackage& package, const pugi::xml_node& node, c
         return QString();
 
     // The size it is shown at: the VML style, else the DrawingML extent.
-    const QString style = ooxml::attribute(selfOrDescendant(node, "shape"), QStringLiteral("style"));
+    const QString style = attr(selfOrDescendant(node, "shape"), "style");
     double width = cssLengthToPoints(cssDeclarationValue(style, QStringLiteral("width")));
     double height = cssLengthToPoints(cssDeclarationValue(style, QStringLiteral("height")));
     const bool vmlSize = width > 0;
     if (!vmlSize) {
         const pugi::xml_node extent = ooxml::descendant(node, "extent");
-        const double cx = ooxml::attribute(extent, QStringLiteral("cx")).toInt();
-        const double cy = ooxml::attribute(extent, QStringLiteral("cy")).toInt();
+        const double cx = attr(extent, "cx").toInt();
+        const double cy = attr(extent, "cy").toInt();
         width = cx > 0 ? cx / kEmuPerPoint : 0;
         height = cx > 0 && cy > 0 ? cy / kEmuPerPoint : 0;
     }
@@ -190,7 +190,7 @@ DocxPlacement docxDrawingPlacement(const pugi::xml_node& node)
             wrap = ooxml::child(anchor, "wrapTight");
         if (!wrap)
             wrap = ooxml::child(anchor, "wrapThrough");
-        const QString wrapText = ooxml::attribute(wrap, QStringLiteral("wrapText")).toLower();
+        const QString wrapText = attr(wrap, "wrapText").toLower();
         if (wrapText == QLatin1String("left"))
             return FloatRight;
         if (wrapText == QLatin1String("right"))
@@ -205,7 +205,7 @@ DocxPlacement docxDrawingPlacement(const pugi::xml_node& node)
         const qint64 offset = childText(positionH, "posOffset").toLongLong(&ok);
         return ok && offset > 2000000 ? FloatRight : FloatLeft;
     }
-    const QString style = ooxml::attribute(selfOrDescendant(node, "shape"), QStringLiteral("style"));
+    const QString style = attr(selfOrDescendant(node, "shape"), "style");
     if (!style.contains(QLatin1String("position:absolute"), Qt::CaseInsensitive))
         return Inline;
     const QString horizontal = cssDeclarationValue(style, QStringLiteral("mso-position-horizontal")).toLower();
@@ -292,8 +292,8 @@ void collectAnchoredObjects(const ZipPackage& package, const pugi::xml_node& nod
         return;
     auto record = [&](const pugi::xml_node& anchor) {
         const pugi::xml_node extent = ooxml::child(anchor, "extent");
-        const double width = ooxml::attribute(extent, QStringLiteral("cx")).toInt() / kEmuPerTwip;
-        const double height = ooxml::attribute(extent, QStringLiteral("cy")).toInt() / kEmuPerTwip;
+        const double width = attr(extent, "cx").toInt() / kEmuPerTwip;
+        const double height = attr(extent, "cy").toInt() / kEmuPerTwip;
         const double x = anchorOffsetTwips(anchor, "positionH");
         const double y = anchorOffsetTwips(anchor, "positionV");
         const pugi::xml_node blip = ooxml::descendant(anchor, "blip");
@@ -349,7 +349,7 @@ void collectIdsByName(const pugi::xml_node& node, const char* name, std::vector<
         return;
     findInSubtree(node, [&](const pugi::xml_node& item) {
         if (isNamed(item, name)) {
-            const QString id = ooxml::attribute(item, QStringLiteral("id"));
+            const QString id = attr(item, "id");
             if (!id.isEmpty())
                 ids->push_back(id);
         }

@@ -162,7 +162,7 @@ int docxCellMarginTwips(const pugi::xml_node& marginsElement, const char* side, 
 QString docxCellBorderCss(const pugi::xml_node& tableBorders, const pugi::xml_node& cellBorders, const char* side,
                           const char* insideName, bool outer);
 QString docxBorderCss(const pugi::xml_node& borderElement, const QString& side);
-int intAttribute(const pugi::xml_node& node, const QString& name, int defaultValue);
+int intAttribute(const pugi::xml_node& node, const char* name, int defaultValue);
 // Six hex digits, as written; empty for anything else ("auto", short, not hex).
 QString hexColorAttribute(const QString& value);
 

@@ -15,6 +15,30 @@ constexpr HeadingDefaults kHeadingDefaults[] = {
     {"16pt", "12pt"}, {"13pt", "10pt"}, {"12pt", "10pt"}, {"12pt", "10pt"}, {"11pt", "10pt"}, {"11pt", "10pt"},
 };
 
+// What a run holds besides text, from one walk over it.
+struct RunObjects {
+    bool floating = false;
+    bool picture = false; // a blip or VML imagedata somewhere in the run
+};
+
+RunObjects scanRun(const pugi::xml_node& run)
+{
+    RunObjects objects;
+    findInSubtree(run, [&](const pugi::xml_node& item) {
+        if (item.type() != pugi::node_element)
+            return false;
+        if (isNamed(item, "blip") || isNamed(item, "imagedata"))
+            objects.picture = true;
+        else if (isNamed(item, "anchor"))
+            objects.floating = true;
+        else if ((isNamed(item, "shape") || isNamed(item, "rect") || isNamed(item, "oval"))
+                 && attr(item, "style").contains(QLatin1String("position:absolute"), Qt::CaseInsensitive))
+            objects.floating = true;
+        return objects.floating && objects.picture;
+    });
+    return objects;
+}
+
 QString element(const QString& name, const QString& css, const QString& content)
 {
     return QLatin1Char('<') + name + QLatin1String(" style=\"") + escapeHtmlAttribute(css) + QLatin1String("\">")
@@ -29,7 +53,7 @@ QString docxParagraphHtml(const ZipPackage& package, const pugi::xml_node& parag
                           DocxConversionState* state)
 {
     const pugi::xml_node pPr = ooxml::child(paragraph, "pPr");
-    const QString styleId = ooxml::attribute(ooxml::descendant(pPr, "pStyle"), QStringLiteral("val"));
+    const QString styleId = attr(ooxml::descendant(pPr, "pStyle"), "val");
     const int headingLevel = headingLevelOfStyle(styleId, styles);
     const QString effectiveStyle = styleId.isEmpty() ? defaultParagraphStyleId(styles) : styleId;
 
@@ -88,12 +112,15 @@ QString docxParagraphHtml(const ZipPackage& package, const pugi::xml_node& parag
 QString docxRunHtml(const ZipPackage& package, const pugi::xml_node& run, const Relationships& relationships,
                     DocxHtmlResult* result, DocxConversionState* state, const QString& inheritedRunCss)
 {
-    const bool floating = hasFloatingObject(run);
+    const RunObjects objects = scanRun(run);
+    const bool floating = objects.floating;
     if (floating && (!result || !result->inlineFloatingObjects))
         return QString();
-    const QString picture = docxPictureHtml(package, run, relationships, result, state);
-    if (!picture.isEmpty())
-        return picture;
+    if (objects.picture) {
+        const QString picture = docxPictureHtml(package, run, relationships, result, state);
+        if (!picture.isEmpty())
+            return picture;
+    }
     if (floating) {
         const QString text = docxNodeText(run).simplified();
         if (text.isEmpty())
@@ -110,14 +137,14 @@ QString docxRunHtml(const ZipPackage& package, const pugi::xml_node& run, const 
             continue;
         if (isNamed(item, "t")) {
             text += QString::fromUtf8(item.text().get());
-            if (ooxml::attribute(item, QStringLiteral("space")) == QLatin1String("preserve"))
+            if (attr(item, "space") == QLatin1String("preserve"))
                 preserve = true;
         } else if (isNamed(item, "footnoteReference") || isNamed(item, "endnoteReference")) {
             if (!result)
                 continue;
             const std::map<QString, int>& numbers =
                 isNamed(item, "footnoteReference") ? result->footnoteNumbers : result->endnoteNumbers;
-            const auto number = numbers.find(ooxml::attribute(item, QStringLiteral("id")));
+            const auto number = numbers.find(attr(item, "id"));
             if (number != numbers.end())
                 noteMark = QStringLiteral("<sup>[%1]</sup>").arg(number->second);
         } else if (isNamed(item, "tab")) {
@@ -131,7 +158,9 @@ QString docxRunHtml(const ZipPackage& package, const pugi::xml_node& run, const 
     if (preserve && text.trimmed().isEmpty())
         return noteMark.isEmpty() ? QStringLiteral("&ensp;") : noteMark;
 
-    const QString css = mergeCssDeclarations(inheritedRunCss, runPropertiesCss(ooxml::child(run, "rPr")));
+    // The inherited CSS comes normalised from the paragraph; only the run's own needs a merge.
+    const QString ownCss = runPropertiesCss(ooxml::child(run, "rPr"));
+    const QString css = ownCss.isEmpty() ? inheritedRunCss : mergeCssDeclarations(inheritedRunCss, ownCss);
     QString body = escapeHtmlPreservingSpaces(text);
     if (!css.isEmpty())
         body = element(QStringLiteral("span"), css, body);

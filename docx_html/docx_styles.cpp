@@ -11,7 +11,7 @@ namespace {
 
 QString val(const pugi::xml_node& node)
 {
-    return ooxml::attribute(node, QStringLiteral("val"));
+    return attr(node, "val");
 }
 
 QString childVal(const pugi::xml_node& node, const char* name)
@@ -90,7 +90,7 @@ DocxStyleMap readDocxStyles(const ZipPackage& package)
     for (const pugi::xml_node& style : document.document_element().children()) {
         if (!isNamed(style, "style"))
             continue;
-        const QString styleId = ooxml::attribute(style, QStringLiteral("styleId"));
+        const QString styleId = attr(style, "styleId");
         if (styleId.isEmpty())
             continue;
         DocxStyleInfo info;
@@ -105,8 +105,8 @@ DocxStyleMap readDocxStyles(const ZipPackage& package)
             info.ilvl = 0;
             parseInt(childVal(numPr, "ilvl"), &info.ilvl);
         }
-        info.isDefault = ooxml::attribute(style, QStringLiteral("default")) == QLatin1String("1");
-        info.type = ooxml::attribute(style, QStringLiteral("type"));
+        info.isDefault = attr(style, "default") == QLatin1String("1");
+        info.type = attr(style, "type");
         info.headingLevel = headingLevelFromStyleName(styleId);
         if (info.headingLevel < 1)
             info.headingLevel = headingLevelFromStyleName(info.name);
@@ -238,9 +238,9 @@ QString paragraphPropertiesCss(const pugi::xml_node& pPr)
 
     const pugi::xml_node ind = ooxml::child(pPr, "ind");
     auto indent = [&](const char* twipsName, const char* charsName) {
-        int twips = intAttribute(ind, QLatin1String(twipsName), 0);
+        int twips = intAttribute(ind, twipsName, 0);
         if (twips == 0)
-            twips = characterUnitsToTwips(intAttribute(ind, QLatin1String(charsName), 0));
+            twips = characterUnitsToTwips(intAttribute(ind, charsName, 0));
         return twips;
     };
     const int left = indent("left", "leftChars");
@@ -258,14 +258,14 @@ QString paragraphPropertiesCss(const pugi::xml_node& pPr)
 
     const pugi::xml_node spacing = ooxml::child(pPr, "spacing");
     int before = -1;
-    if (parseInt(ooxml::attribute(spacing, QStringLiteral("before")), &before) && before >= 0)
+    if (parseInt(attr(spacing, "before"), &before) && before >= 0)
         css += QLatin1String("margin-top:") + twipsToPointsCss(before) + QLatin1Char(';');
     int after = -1;
-    if (parseInt(ooxml::attribute(spacing, QStringLiteral("after")), &after) && after >= 0)
+    if (parseInt(attr(spacing, "after"), &after) && after >= 0)
         css += QLatin1String("margin-bottom:") + twipsToPointsCss(after) + QLatin1Char(';');
     int line = 0;
-    if (parseInt(ooxml::attribute(spacing, QStringLiteral("line")), &line) && line > 0) {
-        const QString rule = ooxml::attribute(spacing, QStringLiteral("lineRule"));
+    if (parseInt(attr(spacing, "line"), &line) && line > 0) {
+        const QString rule = attr(spacing, "lineRule");
         if (!rule.isEmpty() && rule != QLatin1String("auto"))
             css += QLatin1String("line-height:") + twipsToPointsCss(line) + QLatin1Char(';');
         else
@@ -295,11 +295,11 @@ QString sanitizedFontName(const QString& name)
 QString fontFamilyCss(const pugi::xml_node& rPr)
 {
     const pugi::xml_node fonts = ooxml::child(rPr, "rFonts");
-    QString name = ooxml::attribute(fonts, QStringLiteral("eastAsia"));
+    QString name = attr(fonts, "eastAsia");
     if (name.isEmpty())
-        name = ooxml::attribute(fonts, QStringLiteral("ascii"));
+        name = attr(fonts, "ascii");
     if (name.isEmpty())
-        name = ooxml::attribute(fonts, QStringLiteral("hAnsi"));
+        name = attr(fonts, "hAnsi");
     name = sanitizedFontName(name);
     if (name.isEmpty())
         return QString();
@@ -340,7 +340,7 @@ DocxNumbering readDocxNumbering(const ZipPackage& package)
     for (const pugi::xml_node& abstract : root.children()) {
         if (!isNamed(abstract, "abstractNum"))
             continue;
-        const QString id = ooxml::attribute(abstract, QStringLiteral("abstractNumId"));
+        const QString id = attr(abstract, "abstractNumId");
         if (id.isEmpty())
             continue;
         std::map<int, DocxNumberingLevel> levels;
@@ -348,7 +348,7 @@ DocxNumbering readDocxNumbering(const ZipPackage& package)
             if (!isNamed(lvl, "lvl"))
                 continue;
             int index = 0;
-            parseInt(ooxml::attribute(lvl, QStringLiteral("ilvl")), &index);
+            parseInt(attr(lvl, "ilvl"), &index);
             // Only the levels a paragraph can ask for are kept.
             if (index < 0 || index > kMaxListLevel)
                 continue;
@@ -364,7 +364,7 @@ DocxNumbering readDocxNumbering(const ZipPackage& package)
     for (const pugi::xml_node& num : root.children()) {
         if (!isNamed(num, "num"))
             continue;
-        const QString numId = ooxml::attribute(num, QStringLiteral("numId"));
+        const QString numId = attr(num, "numId");
         const QString abstractId = childVal(num, "abstractNumId");
         if (!numId.isEmpty() && !abstractId.isEmpty())
             numbering.numToAbstract[numId] = abstractId;

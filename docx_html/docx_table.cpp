@@ -71,7 +71,7 @@ QString rowHtml(const TableWalk& walk, const pugi::xml_node& tr, int rowIndex, c
         const pugi::xml_node tcBorders = ooxml::child(tcPr, "tcBorders");
 
         QString css = docxCellPaddingCss(layout.cellMargins, ooxml::child(tcPr, "tcMar"));
-        const QString vAlign = ooxml::attribute(ooxml::child(tcPr, "vAlign"), QStringLiteral("val")).toLower();
+        const QString vAlign = attr(ooxml::child(tcPr, "vAlign"), "val").toLower();
         if (vAlign == QLatin1String("top"))
             css += QLatin1String("vertical-align:top;");
         else if (vAlign == QLatin1String("bottom"))
@@ -83,7 +83,7 @@ QString rowHtml(const TableWalk& walk, const pugi::xml_node& tr, int rowIndex, c
         css += docxCellBorderCss(layout.borders, tcBorders, "left", "insideV", column == 0);
         css += docxCellBorderCss(layout.borders, tcBorders, "right", "insideV", column + span >= columns);
 
-        const QString fill = hexColorAttribute(ooxml::attribute(ooxml::child(tcPr, "shd"), QStringLiteral("fill")));
+        const QString fill = hexColorAttribute(attr(ooxml::child(tcPr, "shd"), "fill"));
         if (!fill.isEmpty()) {
             css += QLatin1String("background-color:#") + fill + QLatin1Char(';');
             if (QColor(QLatin1Char('#') + fill).lightness() < 128)
@@ -142,15 +142,15 @@ DocxTableLayout readDocxTableLayout(const pugi::xml_node& tbl)
         if (layout.gridWidths.size() >= std::size_t(kMaxGridColumns))
             break;
         bool ok = false;
-        const int width = ooxml::attribute(gridCol, QStringLiteral("w")).toInt(&ok);
+        const int width = attr(gridCol, "w").toInt(&ok);
         layout.gridWidths.push_back(ok && width >= 1 ? width : 0);
     }
     for (const int width : layout.gridWidths)
         layout.totalWidth += width;
 
     const pugi::xml_node tblW = ooxml::child(tblPr, "tblW");
-    const QString type = ooxml::attribute(tblW, QStringLiteral("type")).toLower();
-    const int w = intAttribute(tblW, QStringLiteral("w"), 0);
+    const QString type = attr(tblW, "type").toLower();
+    const int w = intAttribute(tblW, "w", 0);
     layout.css = QStringLiteral("border-collapse:collapse;margin:0 0 8pt 0;font-size:9pt;line-height:1.15;");
     if (type == QLatin1String("pct") && w > 0)
         layout.css += QLatin1String("width:") + QString::number(w / 50.0, 'f', 1) + QLatin1String("%;");
@@ -158,7 +158,7 @@ DocxTableLayout readDocxTableLayout(const pugi::xml_node& tbl)
         layout.css += QLatin1String("width:100%;");
     if (type == QLatin1String("dxa") && w > 0)
         layout.totalWidth = w;
-    layout.align = ooxml::attribute(ooxml::child(tblPr, "jc"), QStringLiteral("val"));
+    layout.align = attr(ooxml::child(tblPr, "jc"), "val");
     layout.borders = ooxml::child(tblPr, "tblBorders");
     layout.cellMargins = ooxml::child(tblPr, "tblCellMar");
 
@@ -235,7 +235,7 @@ QStringList docxTableHtmlChunks(const ZipPackage& package, const pugi::xml_node&
 
 int docxGridSpan(const pugi::xml_node& tc)
 {
-    const int span = intAttribute(ooxml::child(ooxml::child(tc, "tcPr"), "gridSpan"), QStringLiteral("val"), 1);
+    const int span = intAttribute(ooxml::child(ooxml::child(tc, "tcPr"), "gridSpan"), "val", 1);
     return span > 1 ? span : 1;
 }
 
@@ -244,7 +244,7 @@ bool isVMergeContinuation(const pugi::xml_node& tc)
     const pugi::xml_node vMerge = ooxml::child(ooxml::child(tc, "tcPr"), "vMerge");
     if (!vMerge)
         return false;
-    const QString value = ooxml::attribute(vMerge, QStringLiteral("val")).toLower();
+    const QString value = attr(vMerge, "val").toLower();
     return value.isEmpty() || value == QLatin1String("continue");
 }
 
@@ -267,10 +267,10 @@ int docxCellMarginTwips(const pugi::xml_node& marginsElement, const char* side, 
     const pugi::xml_node element = ooxml::child(marginsElement, side);
     if (!element)
         return defaultTwips;
-    const QString type = ooxml::attribute(element, QStringLiteral("type")).toLower();
+    const QString type = attr(element, "type").toLower();
     if (type == QLatin1String("nil") || type == QLatin1String("auto"))
         return defaultTwips;
-    return intAttribute(element, QStringLiteral("w"), defaultTwips);
+    return intAttribute(element, "w", defaultTwips);
 }
 
 QString docxCellPaddingCss(const pugi::xml_node& tableCellMargins, const pugi::xml_node& cellMargins)
@@ -300,10 +300,10 @@ QString docxBorderCss(const pugi::xml_node& borderElement, const QString& side)
 {
     if (!borderElement)
         return QString();
-    const QString style = ooxml::attribute(borderElement, QStringLiteral("val")).toLower();
+    const QString style = attr(borderElement, "val").toLower();
     if (style.isEmpty() || style == QLatin1String("nil") || style == QLatin1String("none"))
         return QStringLiteral("border-%1:none;").arg(side);
-    double width = std::max(intAttribute(borderElement, QStringLiteral("sz"), 4), 2) * 0.125;
+    double width = std::max(intAttribute(borderElement, "sz", 4), 2) * 0.125;
     if (width <= 0.5)
         width = 0.5;
     QString line = QStringLiteral("solid");
@@ -313,7 +313,7 @@ QString docxBorderCss(const pugi::xml_node& borderElement, const QString& side)
         line = QStringLiteral("dotted");
     else if (style == QLatin1String("double"))
         line = QStringLiteral("double");
-    const QString color = hexColorAttribute(ooxml::attribute(borderElement, QStringLiteral("color")));
+    const QString color = hexColorAttribute(attr(borderElement, "color"));
     QString css = QLatin1String("border-") + side + QLatin1Char(':') + QString::number(width, 'f', 2)
         + QLatin1String("pt ") + line;
     if (!color.isEmpty())
@@ -321,10 +321,10 @@ QString docxBorderCss(const pugi::xml_node& borderElement, const QString& side)
     return css + QLatin1Char(';');
 }
 
-int intAttribute(const pugi::xml_node& node, const QString& name, int defaultValue)
+int intAttribute(const pugi::xml_node& node, const char* name, int defaultValue)
 {
     bool ok = false;
-    const int value = ooxml::attribute(node, name).toInt(&ok);
+    const int value = attr(node, name).toInt(&ok);
     return ok ? value : defaultValue;
 }
 

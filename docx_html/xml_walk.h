@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <pugixml.hpp>
 
 #include <cstring>
@@ -20,6 +22,16 @@ inline const char* localPart(const char* name)
 inline bool isNamed(const pugi::xml_node& node, const char* name)
 {
     return node.type() == pugi::node_element && std::strcmp(localPart(node.name()), name) == 0;
+}
+
+// The value of the first attribute with this local name; empty when none.
+inline QString attr(const pugi::xml_node& node, const char* name)
+{
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        if (std::strcmp(localPart(attribute.name()), name) == 0)
+            return QString::fromUtf8(attribute.value());
+    }
+    return QString();
 }
 
 // The node after `current` in document order that is not inside it, within

@@ -111,6 +111,11 @@ QString escapeHtmlPreservingSpaces(const QString& text)
 
 QString escapeHtmlAttribute(const QString& value)
 {
+    bool plain = true;
+    for (const QChar c : value)
+        plain = plain && c != QLatin1Char('&') && c != QLatin1Char('<') && c != QLatin1Char('>') && c != QLatin1Char('"');
+    if (plain)
+        return value;
     QString out;
     out.reserve(value.size());
     for (const QChar c : value) {

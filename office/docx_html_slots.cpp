@@ -1,21 +1,35 @@
 #include "office/docx_html_slots.h"
 
-namespace {
+namespace docx_html_services {
 
-DocxHtmlSlots& installedSlots()
+ServiceSlot<bool(const ZipPackage&, DocxHtmlResult*, QString*)>& buildDocxHtml()
 {
-    static DocxHtmlSlots installed;
-    return installed;
+    static ServiceSlot<bool(const ZipPackage&, DocxHtmlResult*, QString*)> slot;
+    return slot;
 }
 
-} // namespace
-
-void installDocxHtmlSlots(const DocxHtmlSlots& services)
+ServiceSlot<QString(const QString&)>& adaptDocxHtmlToPalette()
 {
-    installedSlots() = services;
+    static ServiceSlot<QString(const QString&)> slot;
+    return slot;
 }
 
-const DocxHtmlSlots& docxHtmlSlots()
+ServiceSlot<QString(const QString&)>& docxPageHtml()
 {
-    return installedSlots();
+    static ServiceSlot<QString(const QString&)> slot;
+    return slot;
 }
+
+ServiceSlot<QString()>& docxHtmlDocumentTemplate()
+{
+    static ServiceSlot<QString()> slot;
+    return slot;
+}
+
+ServiceSlot<bool(const QString&)>& isBlankHtml()
+{
+    static ServiceSlot<bool(const QString&)> slot;
+    return slot;
+}
+
+} // namespace docx_html_services

@@ -8,30 +8,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
+
+xlsx_services::ChartPainterSlot& xlsx_services::chartPainter()
+{
+    static ChartPainterSlot slot;
+    return slot;
+}
 
 namespace xlsx_parse {
 namespace {
 
+using ChartPainter = xlsx_services::ChartPainterSlot::Function;
+
 constexpr double kEmuPerPixel = 9525.0;
-
-std::mutex& painterMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-ChartPainter& installedPainter()
-{
-    static ChartPainter painter;
-    return painter;
-}
-
-ChartPainter chartPainter()
-{
-    std::lock_guard<std::mutex> lock(painterMutex());
-    return installedPainter();
-}
 
 int clampedIndex(const QString& text, int last)
 {
@@ -67,7 +56,7 @@ void raiseExtent(SpreadsheetSheet* sheet, int row, int column)
 
 // One anchor: a picture by reference, else a chart painted now.
 void readAnchor(const ZipArchive& package, const pugi::xml_node& anchor, const Relationships& relationships,
-                const ChartPainter& painter, DrawingBudget& budget, SpreadsheetSheet* sheet)
+                const ChartPainter* painter, DrawingBudget& budget, SpreadsheetSheet* sheet)
 {
     const pugi::xml_node from = ooxml::child(anchor, "from");
     const int row = clampedIndex(elementText(ooxml::child(from, "row")), kSpreadsheetMaxRows - 1);
@@ -97,7 +86,7 @@ void readAnchor(const ZipArchive& package, const pugi::xml_node& anchor, const R
     const int height = chartSide(attributeValue(ext, "cy").toDouble(), 140, 900, 400);
     QImage picture(width, height, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
-    if (!painter(bytes, &picture))
+    if (!(*painter)(bytes, &picture))
         return;
     ++budget.charts;
     SpreadsheetImage image;
@@ -108,7 +97,7 @@ void readAnchor(const ZipArchive& package, const pugi::xml_node& anchor, const R
     raiseExtent(sheet, row, column);
 }
 
-void readDrawing(const ZipArchive& package, const QString& target, const ChartPainter& painter,
+void readDrawing(const ZipArchive& package, const QString& target, const ChartPainter* painter,
                  DrawingBudget& budget, SpreadsheetSheet* sheet)
 {
     pugi::xml_document drawing;
@@ -127,17 +116,12 @@ void readDrawing(const ZipArchive& package, const QString& target, const ChartPa
 
 } // namespace
 
-void installChartPainter(ChartPainter painter)
-{
-    std::lock_guard<std::mutex> lock(painterMutex());
-    installedPainter() = std::move(painter);
-}
-
 void appendDrawingImageRefs(const ZipArchive& package, const QString& sheetPart, const pugi::xml_document& sheetXml,
                             SpreadsheetSheet* sheet)
 {
     const Relationships relationships = readRelationships(package, sheetPart);
-    const ChartPainter painter = chartPainter();
+    const auto installed = xlsx_services::chartPainter().provider();
+    const ChartPainter* painter = installed.get();
     DrawingBudget budget;
     walkOutsideCells(sheetXml, [&](const pugi::xml_node& node) {
         if (!hasLocalName(node, "drawing"))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/service_slot.h"
 #include "core/spreadsheet_model.h"
 
 #include <QByteArray>
@@ -13,14 +14,18 @@
 
 class ZipArchive;
 
-namespace xlsx_parse {
+namespace xlsx_services {
 
 // Paints a chart part (its XML bytes) into `image`, which is already sized and
 // transparent; false when the bytes are no chart it can draw. The chart
 // painter lives above this folder; the composition root installs it. Until
 // then chart anchors add nothing.
-using ChartPainter = std::function<bool(const QByteArray& chartPart, QImage* image)>;
-void installChartPainter(ChartPainter painter);
+using ChartPainterSlot = ServiceSlot<bool(const QByteArray& chartPart, QImage* image)>;
+ChartPainterSlot& chartPainter();
+
+} // namespace xlsx_services
+
+namespace xlsx_parse {
 
 // Appends the pictures (by part name, undecoded) and painted charts of the
 // sheet's drawings to its images and raises its extent over their anchor cells.

@@ -24,7 +24,7 @@ struct SpreadsheetPreviewWidget::XlsxParseJob {
     QString path;
     int firstRows = 1;
     std::shared_ptr<LoadState> state;
-    SpreadsheetReaderFactory factory;
+    std::shared_ptr<const spreadsheet_view_services::WorkbookReaderSlot::Function> makeReader;
 };
 
 namespace {
@@ -68,8 +68,8 @@ bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, int firstRows,
     job.path = path;
     job.firstRows = std::clamp(firstRows, 1, kMaxFirstRows);
     job.state = loadState;
-    job.factory = spreadsheetReaderFactory();
-    if (!job.factory) {
+    job.makeReader = spreadsheet_view_services::workbookReader().provider();
+    if (!job.makeReader) {
         if (error)
             *error = tr("The XLSX reader is not available in this build");
         return false;
@@ -105,7 +105,7 @@ void SpreadsheetPreviewWidget::runXlsxParse(const XlsxParseJob& job)
     };
 
     try {
-        std::unique_ptr<SpreadsheetWorkbookReader> reader = job.factory();
+        std::unique_ptr<SpreadsheetWorkbookReader> reader = (*job.makeReader)();
         QString error;
         if (!reader || !reader->open(job.path, &error)) {
             fail(error);

@@ -7,7 +7,6 @@ namespace {
 
 struct Slots {
     std::mutex mutex;
-    SpreadsheetReaderFactory readerFactory;
     SpreadsheetThreadStarter threadStarter;
 };
 
@@ -19,16 +18,10 @@ Slots& installedSlots()
 
 } // namespace
 
-void installSpreadsheetReaderFactory(SpreadsheetReaderFactory factory)
+spreadsheet_view_services::WorkbookReaderSlot& spreadsheet_view_services::workbookReader()
 {
-    std::lock_guard<std::mutex> lock(installedSlots().mutex);
-    installedSlots().readerFactory = std::move(factory);
-}
-
-SpreadsheetReaderFactory spreadsheetReaderFactory()
-{
-    std::lock_guard<std::mutex> lock(installedSlots().mutex);
-    return installedSlots().readerFactory;
+    static WorkbookReaderSlot slot;
+    return slot;
 }
 
 void startSpreadsheetThread(std::function<void()> work)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/service_slot.h"
 #include "core/spreadsheet_model.h"
 
 #include <QString>
@@ -37,11 +38,15 @@ public:
                            QString* error, const Progress& progress) = 0;
 };
 
-using SpreadsheetReaderFactory = std::function<std::unique_ptr<SpreadsheetWorkbookReader>()>;
+namespace spreadsheet_view_services {
 
-// The XLSX reader of this build; empty until the composition root installs it.
-void installSpreadsheetReaderFactory(SpreadsheetReaderFactory factory);
-SpreadsheetReaderFactory spreadsheetReaderFactory();
+// Makes the XLSX reader of this build: the spreadsheet engine's session,
+// installed by the composition root. Without it loadXlsxAsync says that
+// XLSX reading is not available.
+using WorkbookReaderSlot = ServiceSlot<std::unique_ptr<SpreadsheetWorkbookReader>()>;
+WorkbookReaderSlot& workbookReader();
+
+} // namespace spreadsheet_view_services
 
 // Starts work on a detached thread of its own; throws std::system_error when
 // the system cannot start one, as std::thread does.

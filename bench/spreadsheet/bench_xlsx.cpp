@@ -6,7 +6,7 @@
 //   bench_xlsx --write-workbook <path>        the 100,000-cell workbook
 //   bench_xlsx --write-fixture <path> [--stripped]   the formula fixture
 //   bench_xlsx --agreement <recomputed.xlsx>  list cells that differ
-#include "spreadsheet/xlsx_renderer.h"
+#include "views/spreadsheet_xlsx_renderer.h"
 #include "spreadsheet/xlsx_session.h"
 #include "tests/spreadsheet/xlsx_formula_fixture.h"
 #include "tests/support/xlsx_package.h"
@@ -127,7 +127,8 @@ QString largeWorkbookPath()
 void BM_FirstSnapshotShown(benchmark::State& state)
 {
     const QString path = largeWorkbookPath();
-    installSpreadsheetReaderFactory([] { return std::make_unique<CountedSession>(); });
+    spreadsheet_view_services::workbookReader().install(
+        []() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<CountedSession>(); });
     SpreadsheetPreviewWidget view;
     view.resize(1280, 800);
     view.show();

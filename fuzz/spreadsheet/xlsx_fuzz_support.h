@@ -21,7 +21,7 @@ inline QString writeInput(const QByteArray& bytes)
         const QString folder = QDir::tempPath() + QStringLiteral("/glimra-fuzz-%1").arg(::getpid());
         QDir().mkpath(folder);
         // Charts go through a stand-in painter, so their anchors are read too.
-        xlsx_parse::installChartPainter([](const QByteArray& part, QImage* image) {
+        xlsx_services::chartPainter().install([](const QByteArray& part, QImage* image) {
             image->fill(Qt::gray);
             return part.contains("chart");
         });

@@ -60,14 +60,14 @@ class StubChartPainter {
 public:
     StubChartPainter()
     {
-        xlsx_parse::installChartPainter([](const QByteArray& part, QImage* image) {
+        xlsx_services::chartPainter().install([](const QByteArray& part, QImage* image) {
             if (part != "<chart/>")
                 return false;
             image->fill(Qt::red);
             return true;
         });
     }
-    ~StubChartPainter() { xlsx_parse::installChartPainter({}); }
+    ~StubChartPainter() { xlsx_services::chartPainter().install({}); }
 };
 
 QByteArray nested(const char* name, int depth)

@@ -1,7 +1,7 @@
 // Opening a workbook: refusals, the sheet list, shared strings and the date system.
 #include "spreadsheet/xlsx_xml.h"
 #include "tests/spreadsheet/xlsx_fixture.h"
-#include "tests/support/compound_fixture.h"
+#include "tests/support/compound_file_writer.h"
 
 #include <QFile>
 
@@ -27,9 +27,9 @@ QString openError(const QString& path)
 
 TEST(XlsxSession, RefusesWhatIsNoWorkbook)
 {
-    const QByteArray legacy = compound_fixture::compoundFile({{"Root Entry", 5}, {"Workbook"}});
-    const QByteArray encrypted =
-        compound_fixture::compoundFile({{"Root Entry", 5}, {"EncryptionInfo"}, {"EncryptedPackage"}});
+    const QByteArray legacy = cfb_fixture::build({{QStringLiteral("Workbook"), QByteArray(600, 'x')}});
+    const QByteArray encrypted = cfb_fixture::build(
+        {{QStringLiteral("EncryptionInfo"), "info"}, {QStringLiteral("EncryptedPackage"), QByteArray(5000, 'x')}});
     const QByteArray noWorkbook = zip_fixture::build({{"[Content_Types].xml", "<Types/>"}, {"xl/other.xml", "<x/>"}});
     const QByteArray emptySheetList =
         zip_fixture::build({{"xl/workbook.xml", "<workbook><sheets/></workbook>"}});

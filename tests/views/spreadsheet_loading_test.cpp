@@ -5,7 +5,7 @@
 #include "views/spreadsheet_workbook_reader.h"
 
 #include "core/log.h"
-#include "spreadsheet/xlsx_renderer.h"
+#include "views/spreadsheet_xlsx_renderer.h"
 #include "spreadsheet/xlsx_session.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/xlsx_package.h"
@@ -148,7 +148,8 @@ std::shared_ptr<Script> script(std::initializer_list<int> sheetRows)
 
 void useScript(const std::shared_ptr<Script>& s)
 {
-    installSpreadsheetReaderFactory([s] { return std::make_unique<ScriptedReader>(s); });
+    spreadsheet_view_services::workbookReader().install(
+        [s]() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<ScriptedReader>(s); });
 }
 
 // The real reader, counting the sessions still alive.
@@ -166,7 +167,8 @@ public:
 
 void useRealReader()
 {
-    installSpreadsheetReaderFactory([] { return std::make_unique<CountedSession>(); });
+    spreadsheet_view_services::workbookReader().install(
+        []() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<CountedSession>(); });
 }
 
 QString logText()
@@ -255,7 +257,7 @@ protected:
         view.reset();
         // Background threads end before the next test changes the slots.
         EXPECT_TRUE(QTest::qWaitFor([] { return realSessionsAlive() == 0; }, kWaitMs));
-        installSpreadsheetReaderFactory({});
+        spreadsheet_view_services::workbookReader().install({});
         setSpreadsheetThreadStarterForTesting({});
     }
 
@@ -274,7 +276,7 @@ protected:
 
 TEST_F(SpreadsheetLoadingTest, WithoutAReaderTheBuildSaysSo)
 {
-    installSpreadsheetReaderFactory({});
+    spreadsheet_view_services::workbookReader().install({});
     QString error;
     EXPECT_FALSE(view->loadXlsxAsync(QStringLiteral("book.xlsx"), 60, 16, &error));
     EXPECT_EQ(error, QStringLiteral("The XLSX reader is not available in this build"));

@@ -109,7 +109,9 @@ std::vector<SpreadsheetCellFormat> readCellFormats(const pugi::xml_document& sty
                 format.fontColor = fontColours[size_t(id)];
         }
         const QString horizontal = attributeValue(ooxml::child(xf, "alignment"), "horizontal");
-        format.hasHorizontalAlignment = !horizontal.isEmpty();
+        // "general" is the absence of an alignment (numbers right, text left);
+        // spreadsheet programs write it into nearly every xf they save.
+        format.hasHorizontalAlignment = !horizontal.isEmpty() && horizontal != QLatin1String("general");
         if (horizontal == QLatin1String("center"))
             format.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
         else if (horizontal == QLatin1String("right"))

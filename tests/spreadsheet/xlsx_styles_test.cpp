@@ -26,6 +26,7 @@ const QByteArray kStyles =
     "<xf numFmtId=\"165\"><alignment horizontal=\"Center\"/></xf>" // 8 General: no code; Center keeps left
     "<xf numFmtId=\"166\"><alignment horizontal=\"left\"/></xf>"  // 9 lower-case general is kept
     "<xf numFmtId=\"300\"/>"                                   // 10 unknown built-in id
+    "<xf><alignment horizontal=\"general\" vertical=\"bottom\"/></xf>" // 11 general names no alignment
     "</cellXfs>"
     "<dxfs><dxf><font><b val=\"0\"/><color rgb=\"FF0000FF\"/></font><fill><patternFill><bgColor rgb=\"FF00FF00\"/></patternFill></fill></dxf>"
     "<dxf><font><b/></font></dxf><dxf/></dxfs>";
@@ -40,7 +41,7 @@ TEST(XlsxStyles, CellFormatsFromTheStylesPart)
     const auto session = open(book);
     ASSERT_TRUE(session);
     const std::vector<SpreadsheetCellFormat>& f = session->cellFormats();
-    ASSERT_EQ(f.size(), 11u);
+    ASSERT_EQ(f.size(), 12u);
 
     struct Expected {
         const char* fill; // "" = no fill
@@ -61,6 +62,7 @@ TEST(XlsxStyles, CellFormatsFromTheStylesPart)
         {"", false, "", 130, true, "#,##0.0"},
         {"", false, "", 129, true, ""},
         {"", false, "", 129, true, "general"},
+        {"", false, "", 129, false, ""},
         {"", false, "", 129, false, ""},
     };
     for (std::size_t i = 0; i < f.size(); ++i) {

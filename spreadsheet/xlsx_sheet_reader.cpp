@@ -244,17 +244,14 @@ bool Session::readSheet(int sheetIndex, int firstScreenRows, SpreadsheetSheet* s
         const formula::Value value = cellValues.resolveCell(key);
         if (value.type == formula::Value::Empty || value.type == formula::Value::Range)
             continue;
-        SpreadsheetCell* cell = nullptr;
-        if (auto it = sheet->cells.find(key); it != sheet->cells.end())
-            cell = &it->second;
-        else if (auto later = laterCells ? laterCells->find(key) : CellMap::iterator(); laterCells && later != laterCells->end())
-            cell = &later->second;
-        else if (inFirstScreen(cellKeyRow(key)) || laterCells) {
-            cell = &(inFirstScreen(cellKeyRow(key)) ? sheet->cells : *laterCells)[key];
-            cell->formatIndex = formatIndex;
-        }
-        if (!cell)
+        CellMap* home = inFirstScreen(cellKeyRow(key)) ? &sheet->cells : laterCells;
+        if (!home)
             continue;
+        // A formula cell with nothing stored (no text, format 0) is stored now.
+        const bool created = !home->count(key);
+        SpreadsheetCell* cell = &(*home)[key];
+        if (created)
+            cell->formatIndex = formatIndex;
         raiseExtent(sheet, cellKeyRow(key), cellKeyColumn(key));
         if (value.type == formula::Value::Number) {
             cell->isNumber = true;

@@ -1,5 +1,7 @@
 #include "spreadsheet/xlsx_worksheet_cells.h"
 
+#include "spreadsheet/xlsx_drawings.h"
+
 #include <cstring>
 
 namespace xlsx_parse {

@@ -2,7 +2,6 @@
 
 #include "core/spreadsheet_model.h"
 #include "spreadsheet/formula.h"
-#include "spreadsheet/xlsx_drawings.h"
 #include "spreadsheet/xlsx_xml.h"
 
 #include <QString>

@@ -3,10 +3,10 @@
 #include "views/spreadsheet_pictures.h"
 #include "views/spreadsheet_preview_widget.h"
 #include "views/spreadsheet_workbook_reader.h"
-
-#include "core/log.h"
 #include "views/spreadsheet_xlsx_renderer.h"
+
 #include "spreadsheet/xlsx_session.h"
+#include "tests/support/log_text.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/xlsx_package.h"
 #include "tests/views/image_fixtures.h"
@@ -171,18 +171,6 @@ void useRealReader()
         []() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<CountedSession>(); });
 }
 
-QString logText()
-{
-    QString text;
-    QDirIterator it(QString::fromStdString(logDirectory(false).string()), QDir::Files);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(file.readAll());
-    }
-    return text;
-}
-
 QString cellText(const SpreadsheetPreviewWidget& view, int sheet, int row, int column)
 {
     const SpreadsheetWorkbook& book = view.currentWorkbook();
@@ -331,7 +319,7 @@ TEST_F(SpreadsheetLoadingTest, FirstRowsAreClampedAndSmallSheetsArriveAtOnce)
 
 TEST_F(SpreadsheetLoadingTest, ANewerLoadLeavesNothingOfTheOlderOne)
 {
-    const int logBefore = logText().size();
+    const int logBefore = glimra_test::logText().size();
     const auto first = script({5, 5});
     first->release(0);
     useScript(first);
@@ -351,7 +339,7 @@ TEST_F(SpreadsheetLoadingTest, ANewerLoadLeavesNothingOfTheOlderOne)
     ASSERT_EQ(view->currentWorkbook().sheets.size(), 1u);
     EXPECT_EQ(view->currentWorkbook().sheets[0].name, QStringLiteral("Second"));
     EXPECT_EQ(first->reads, std::vector<int> {0}); // the stale thread stopped after its sheet
-    const QString log = logText().mid(logBefore);
+    const QString log = glimra_test::logText().mid(logBefore);
     EXPECT_TRUE(log.contains(QStringLiteral("xlsxParseComplete serial=%1 ").arg(view->loadSerial())));
     EXPECT_FALSE(log.contains(QStringLiteral("xlsxParseComplete serial=%1 ").arg(firstSerial)));
 }
@@ -482,10 +470,10 @@ TEST_F(SpreadsheetLoadingTest, PicturesDecodeWithinTheirLimits)
 
     // A picture that claims 30000 x 30000 pixels is skipped without decoding.
     ASSERT_TRUE(QTest::qWaitFor([] { return realSessionsAlive() == 0; }, kWaitMs));
-    const int logBefore = logText().size();
+    const int logBefore = glimra_test::logText().size();
     load(writeBook(pictureBook(pngClaiming(30000, 30000), {0})));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return logText().mid(logBefore).contains(QStringLiteral("sheetImagesComplete loaded=0 total=1")); }, kWaitMs));
+        [&] { return glimra_test::logText().mid(logBefore).contains(QStringLiteral("sheetImagesComplete loaded=0 total=1")); }, kWaitMs));
     ASSERT_FALSE(view->currentWorkbook().sheets.empty());
     EXPECT_TRUE(view->currentWorkbook().sheets[0].images[0].image.isNull());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/known_folders.h"
 #include "platform/log_sink.h"
+#include "platform/process.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,7 +19,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -51,21 +51,6 @@ QString socketPath(const QString& folder, WindowHandle handle)
 QString indexPath(const QString& folder, WindowHandle handle)
 {
     return folder + QLatin1Char('/') + handleName(handle) + QStringLiteral(".idx");
-}
-
-// A process that still runs (a zombie has ended).
-bool processRuns(std::int64_t pid)
-{
-    if (pid <= 0 || pid > INT32_MAX)
-        return false;
-    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
-        return false;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.read(512);
-    const int close = line.lastIndexOf(')');
-    return close < 0 || close + 2 >= line.size() || line.at(close + 2) != 'Z';
 }
 
 struct IndexEntry {
@@ -133,7 +118,7 @@ int connectEndpoint(WindowHandle target, const QElapsedTimer& clock, int timeout
         break;
     }
     if (errno == ECONNREFUSED || errno == ENOENT) {
-        if (const auto entry = readIndex(indexPath(folder, target)); !entry || !processRuns(entry->pid))
+        if (const auto entry = readIndex(indexPath(folder, target)); !entry || !isProcessAlive(entry->pid))
             removeEndpointFiles(folder, target);
     }
     ::close(fd);
@@ -282,7 +267,7 @@ std::unique_ptr<MessageWindow> MessageWindow::create(const QString& className, c
         return fail(Error::RuntimeFolder);
     if (handle == 0) {
         static std::atomic<std::uint32_t> counter {0};
-        handle = (WindowHandle(std::uint32_t(::getpid())) << 32) | ++counter;
+        handle = (WindowHandle(std::uint32_t(processId())) << 32) | ++counter;
     }
     const QString path = socketPath(folder, handle);
     sockaddr_un address {};
@@ -300,7 +285,7 @@ std::unique_ptr<MessageWindow> MessageWindow::create(const QString& className, c
         return fail(Error::Listen);
     }
     QSaveFile index(indexPath(folder, handle));
-    const QByteArray text = className.toUtf8() + '\n' + title.toUtf8() + '\n' + QByteArray::number(::getpid()) + '\n';
+    const QByteArray text = className.toUtf8() + '\n' + title.toUtf8() + '\n' + QByteArray::number(qlonglong(processId())) + '\n';
     if (!index.open(QIODevice::WriteOnly) || index.write(text) != text.size() || !index.commit()) {
         ::close(fd);
         QFile::remove(path);
@@ -451,7 +436,7 @@ WindowHandle findWindow(const QString& className, const QString& title)
         const auto entry = readIndex(folder + QLatin1Char('/') + name);
         if (!entry)
             continue;
-        if (!processRuns(entry->pid)) {
+        if (!isProcessAlive(entry->pid)) {
             removeEndpointFiles(folder, handle);
             continue;
         }
@@ -467,7 +452,7 @@ std::int64_t messageWindowPid(WindowHandle handle)
     if (folder.isEmpty() || handle == 0)
         return 0;
     const auto entry = readIndex(indexPath(folder, handle));
-    if (!entry || !processRuns(entry->pid))
+    if (!entry || !isProcessAlive(entry->pid))
         return 0;
     return entry->pid;
 }
@@ -491,7 +476,7 @@ std::optional<std::int64_t> sendCopyData(WindowHandle target, std::uint64_t dwDa
     message.target = target;
     message.message = kWmCopyData;
     message.dwData = dwData;
-    message.wParam = std::uint64_t(::getpid());
+    message.wParam = std::uint64_t(processId());
     message.data = data;
     std::optional<std::int64_t> result;
     if (writeAll(fd, encodeFrame(message), clock, timeoutMs)) {
@@ -525,7 +510,7 @@ bool postClose(WindowHandle target, int timeoutMs)
     WindowMessage message;
     message.target = target;
     message.message = kWmClose;
-    message.wParam = std::uint64_t(::getpid());
+    message.wParam = std::uint64_t(processId());
     const bool sent = writeAll(fd, encodeFrame(message), clock, timeoutMs);
     ::close(fd);
     return sent;

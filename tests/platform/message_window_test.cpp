@@ -20,7 +20,7 @@ class Peer {
 public:
     explicit Peer(const QStringList& arguments)
     {
-        process.setProgram(QStringLiteral(GLIMRA_MESSAGE_WINDOW_PEER));
+        process.setProgram(QStringLiteral(GLIMRA_PLATFORM_HELPER));
         process.setArguments(arguments);
         process.start();
     }

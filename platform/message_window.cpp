@@ -53,11 +53,7 @@ QString indexPath(const QString& folder, WindowHandle handle)
     return folder + QLatin1Char('/') + handleName(handle) + QStringLiteral(".idx");
 }
 
-struct IndexEntry {
-    QString className;
-    QString title;
-    std::int64_t pid = 0;
-};
+using IndexEntry = MessageWindowInfo;
 
 std::optional<IndexEntry> readIndex(const QString& path)
 {
@@ -446,20 +442,20 @@ WindowHandle findWindow(const QString& className, const QString& title)
     return 0;
 }
 
-std::int64_t messageWindowPid(WindowHandle handle)
+std::optional<MessageWindowInfo> messageWindowInfo(WindowHandle handle)
 {
     const QString folder = runtimeFolder();
     if (folder.isEmpty() || handle == 0)
-        return 0;
+        return std::nullopt;
     const auto entry = readIndex(indexPath(folder, handle));
     if (!entry || !isProcessAlive(entry->pid))
-        return 0;
-    return entry->pid;
+        return std::nullopt;
+    return MessageWindowInfo {entry->className, entry->title, entry->pid};
 }
 
 bool isMessageWindow(WindowHandle handle)
 {
-    return messageWindowPid(handle) != 0;
+    return messageWindowInfo(handle).has_value();
 }
 
 std::optional<std::int64_t> sendCopyData(WindowHandle target, std::uint64_t dwData, const QByteArray& data,

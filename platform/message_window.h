@@ -131,10 +131,14 @@ private:
 // The live window with this class and title (FindWindow), 0 when none.
 // Entries of processes that have ended are removed on the way.
 WindowHandle findWindow(const QString& className, const QString& title);
-// Whether a live message window has this handle.
+struct MessageWindowInfo {
+    QString className;
+    QString title;
+    std::int64_t pid = 0;
+};
+// The live message window under the handle, nothing when none lives.
+std::optional<MessageWindowInfo> messageWindowInfo(WindowHandle handle);
 bool isMessageWindow(WindowHandle handle);
-// The pid that registered the handle, 0 when none lives.
-std::int64_t messageWindowPid(WindowHandle handle);
 
 // Sends WM_COPYDATA (wParam = this process's pid) and waits at most timeoutMs
 // for the result; nothing when the window is gone, refused to read or did not

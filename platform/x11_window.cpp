@@ -282,10 +282,8 @@ bool setWindowStyle(WindowHandle window, const WindowStyle& style)
     if (!d || !id(window))
         return false;
     const std::uint32_t values[] = {style.style & ~kWsVisible, style.exStyle};
-    if (!checked(d, xcb_change_property_checked(d->connection, XCB_PROP_MODE_REPLACE, id(window), d->glimraStyle,
-                                                XCB_ATOM_CARDINAL, 32, 2, values)))
-        return false;
-    return (style.style & kWsVisible) ? mapWindow(window) : unmapWindow(window);
+    return checked(d, xcb_change_property_checked(d->connection, XCB_PROP_MODE_REPLACE, id(window), d->glimraStyle,
+                                                  XCB_ATOM_CARDINAL, 32, 2, values));
 }
 
 bool setFocus(WindowHandle window)

@@ -63,7 +63,8 @@ struct WindowStyle {
     std::uint32_t exStyle = 0;
 };
 WindowStyle windowStyle(WindowHandle window);
-// Stores the bits and maps or unmaps the window to match WS_VISIBLE.
+// Stores the bits; WS_VISIBLE is not stored (map or unmap the window; its
+// toolkit may own that state).
 bool setWindowStyle(WindowHandle window, const WindowStyle& style);
 
 // Keyboard focus (SetFocus / GetFocus).

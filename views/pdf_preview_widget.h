@@ -104,6 +104,8 @@ public:
     void reapplyZoom();
     void zoomToFitWidth();
     void zoomToActualSize();
+    // Fit page, then re-applied (the host's Ctrl+0).
+    void zoomToFitPage();
     void setCustomZoom(double scale);
     void zoomIn();
     void zoomOut();

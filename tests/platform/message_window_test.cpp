@@ -61,7 +61,10 @@ TEST(MessageWindow, ReplyCrossesProcessesAndCloseIsPosted)
     EXPECT_EQ(handle >> 32, std::uint64_t(peer.process.processId())) << "synthetic handle (pid << 32) | n";
     EXPECT_EQ(findWindow(QStringLiteral("TestClass"), QStringLiteral("Test Title 1")), handle);
     EXPECT_EQ(findWindow(QStringLiteral("TestClass"), QStringLiteral("Test Title 2")), 0u);
-    EXPECT_EQ(messageWindowPid(handle), peer.process.processId());
+    const auto info = messageWindowInfo(handle);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->pid, peer.process.processId());
+    EXPECT_EQ(info->title, QStringLiteral("Test Title 1"));
 
     const auto reply = sendCopyData(handle, 0x474C5343, QByteArray("abc"), 5000);
     ASSERT_TRUE(reply);

@@ -65,11 +65,12 @@ TEST_F(X11Window, TreeClassGeometryAndStyle)
 
     EXPECT_EQ(x::windowStyle(child).style, 0u);
     ASSERT_TRUE(x::setWindowStyle(child, {x::kWsChild | x::kWsVisible | x::kWsClipChildren, x::kWsExToolWindow}));
-    EXPECT_TRUE(x::isWindowMapped(child));
+    EXPECT_EQ(x::windowStyle(child).style, x::kWsChild | x::kWsClipChildren) << "WS_VISIBLE is the map state";
+    ASSERT_TRUE(x::mapWindow(child));
     EXPECT_EQ(x::windowStyle(child).style, x::kWsChild | x::kWsVisible | x::kWsClipChildren);
     EXPECT_EQ(x::windowStyle(child).exStyle, x::kWsExToolWindow);
     ASSERT_TRUE(x::unmapWindow(child));
-    EXPECT_EQ(x::windowStyle(child).style, x::kWsChild | x::kWsClipChildren) << "WS_VISIBLE is the map state";
+    EXPECT_EQ(x::windowStyle(child).style, x::kWsChild | x::kWsClipChildren);
 
     ASSERT_TRUE(x::destroyWindow(child));
     EXPECT_FALSE(x::isWindow(child));

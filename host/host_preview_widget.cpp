@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -85,7 +86,14 @@ void takeMouseFocus(PreviewWidget* widget)
                          .arg(widget->isEnabled() ? 1 : 0));
 }
 
-HostPreviewWidget::HostPreviewWidget() : PreviewWidget(nullptr) {}
+HostPreviewWidget::HostPreviewWidget() : PreviewWidget(nullptr)
+{
+    // A top-level widget keeps its layout's minimum size; the pane decides
+    // the size here, however small.
+    if (layout())
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(1, 1);
+}
 
 HostPreviewWidget::~HostPreviewWidget() = default;
 
@@ -248,6 +256,13 @@ bool HostContainerWindow::nativeEvent(const QByteArray& eventType, void* message
 void HostContainerWindow::resizeEvent(QResizeEvent* event)
 {
     QWindow::resizeEvent(event);
-    if (content_ && content_->windowHandle())
-        content_->setGeometry(0, 0, event->size().width(), event->size().height());
+    if (!content_ || !content_->windowHandle())
+        return;
+    // Resize events trail the change: a size the host applied itself (with
+    // the content already sized, perhaps differently since) is no news.
+    const QSize now = x11::windowGeometry(handle()).size();
+    if (!now.isValid() || now == appliedSize_)
+        return;
+    appliedSize_ = now;
+    content_->setGeometry(0, 0, now.width(), now.height());
 }

@@ -64,6 +64,8 @@ public:
     explicit HostContainerWindow(QWindow* pane);
     Hwnd handle() const { return Hwnd(winId()); }
     void setContent(HostPreviewWidget* widget) { content_ = widget; }
+    // The host sized the container (and its content) itself to this.
+    void setAppliedSize(const QSize& size) { appliedSize_ = size; }
     HostPreviewWidget* content() const { return content_; }
     // The container's procedure for messages from other processes.
     std::int64_t handleWindowMessage(std::uint32_t message, std::uint64_t dwData, const QByteArray& data);
@@ -74,6 +76,7 @@ protected:
 
 private:
     QPointer<HostPreviewWidget> content_;
+    QSize appliedSize_;
 };
 
 // FocusIn and the mouse: focus the widget's first tab stop (last when

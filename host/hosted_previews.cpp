@@ -63,6 +63,7 @@ std::unique_ptr<HostedPreview> createPreviewContainer(Hwnd parent, int x, int y,
     auto* container = new HostContainerWindow(preview->pane);
     preview->containerWindow = container;
     const QRect rect = x11::clampToX11(QRect(x, y, width, height));
+    container->setAppliedSize(rect.size());
     container->setGeometry(rect);
     container->create();
     preview->container = container->handle();
@@ -233,6 +234,7 @@ bool HostRegistry::setHostedPreviewRect(std::uint64_t container, int left, int t
     }
     HostedPreview& preview = *it->second;
     const QRect rect = x11::clampToX11(QRect(left, top, width, height));
+    preview.containerWindow->setAppliedSize(rect.size());
     preview.containerWindow->setGeometry(rect);
     if (preview.widget && x11::isWindow(preview.contentWindow))
         preview.widget->setGeometry(0, 0, rect.width(), rect.height());

@@ -59,11 +59,13 @@ bool HostKeyboardHook::install()
 
 void HostKeyboardHook::onKey(const platform::KeyEvent& event)
 {
+    if (event.virtualKey == platform::vk::kLeftControl || event.virtualKey == platform::vk::kRightControl)
+        ctrlDown_ = event.down;
     // Most keys end here, before any round trip to the X server.
     if (!event.down || !isHookedKey(event.virtualKey))
         return;
     const x11::PointerState pointer = x11::queryPointer();
-    KeyHookInput input {event.down, event.virtualKey, pointer.ctrl, pointer.valid, pointer.position,
+    KeyHookInput input {event.down, event.virtualKey, ctrlDown_ || pointer.ctrl, pointer.valid, pointer.position,
                         x11::foregroundWindow()};
     const Hwnd focus = x11::focusWindow();
     std::vector<KeyHookCandidate> candidates;

@@ -57,5 +57,8 @@ public:
 private:
     void onKey(const platform::KeyEvent& event);
     HostRegistry& registry_;
+    // Ctrl as the key events themselves tell it: replayed input can press
+    // and release Ctrl before the pointer state is read.
+    bool ctrlDown_ = false;
     std::unique_ptr<platform::KeyEventSource> source_;
 };

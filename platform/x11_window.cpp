@@ -148,6 +148,19 @@ WindowHandle parentWindow(WindowHandle window)
     return tree->parent;
 }
 
+std::vector<WindowHandle> childWindows(WindowHandle window)
+{
+    Display* d = display();
+    std::vector<WindowHandle> children;
+    if (!d)
+        return children;
+    if (auto tree = queryTree(d, window)) {
+        const xcb_window_t* ids = xcb_query_tree_children(tree.get());
+        children.assign(ids, ids + xcb_query_tree_children_length(tree.get()));
+    }
+    return children;
+}
+
 WindowHandle rootAncestor(WindowHandle window)
 {
     Display* d = display();

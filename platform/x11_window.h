@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 // Real windows for the Win32 window calls the programs make: X11 windows on
 // a connection of our own (xcb, not Xlib, whose error handler is process-wide
@@ -38,6 +39,8 @@ WindowHandle rootWindow();
 bool isWindow(WindowHandle window);
 // The parent window; 0 for a top-level window (whose parent is the root).
 WindowHandle parentWindow(WindowHandle window);
+// Its child windows, bottom to top.
+std::vector<WindowHandle> childWindows(WindowHandle window);
 // The top-level client window holding it: the highest ancestor carrying
 // WM_STATE, else the root's child on the way up; the window itself when it
 // is top-level.

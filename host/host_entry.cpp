@@ -4,16 +4,12 @@
 #include "core/log.h"
 #include "core/settings_store.h"
 #include "core/translations.h"
+#include "host/host_windows.h"
 
 #include <QApplication>
 #include <QWidget>
 
 namespace {
-
-void hostLog(const QString& message)
-{
-    writeLog(L"GlimraHost", message);
-}
 
 QString className(QWidget* widget)
 {

@@ -24,10 +24,6 @@ namespace {
 // A focus chain longer than this is broken; stop walking it.
 constexpr int kMaxFocusChainSteps = 10000;
 
-void hostLog(const QString& message)
-{
-    writeLog(L"GlimraHost", message);
-}
 
 // The X11 event type of a native event, 0 when it is none.
 int xcbEventType(const QByteArray& eventType, void* message)

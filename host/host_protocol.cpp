@@ -1,15 +1,7 @@
 #include "host/host_protocol.h"
 
 #include "core/log.h"
-
-namespace {
-
-void hostLog(const QString& message)
-{
-    writeLog(L"GlimraHost", message);
-}
-
-} // namespace
+#include "host/host_windows.h"
 
 QString formatRect(int left, int top, int width, int height)
 {

@@ -26,10 +26,6 @@ constexpr int kTelemetryDelayMs = 3000;
 constexpr int kExistingServerWaitMs = 5000;
 constexpr int kExistingServerPollMs = 25;
 
-void hostLog(const QString& message)
-{
-    writeLog(L"GlimraHost", message);
-}
 
 } // namespace
 

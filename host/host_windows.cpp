@@ -20,12 +20,13 @@ constexpr std::uint32_t kTopLevelExStyle = x11::kWsExAppWindow;
 constexpr std::uint32_t kChildStyle = x11::kWsChild | x11::kWsVisible | x11::kWsClipSiblings | x11::kWsClipChildren;
 constexpr std::uint32_t kRemovedExStyle = x11::kWsExAppWindow | x11::kWsExWindowEdge | x11::kWsExToolWindow;
 
+
+} // namespace
+
 void hostLog(const QString& message)
 {
     writeLog(L"GlimraHost", message);
 }
-
-} // namespace
 
 Hwnd& lastContentWindow()
 {

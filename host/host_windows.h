@@ -10,6 +10,9 @@ class QWidget;
 // X11 window id or a message window's synthetic handle (the server window).
 using Hwnd = std::uint64_t;
 
+// One line in the "GlimraHost" log.
+void hostLog(const QString& message);
+
 // The content window of the most recently created preview; cleared when that
 // preview closes. Only the window descriptions read it. Main thread.
 Hwnd& lastContentWindow();

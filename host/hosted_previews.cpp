@@ -19,10 +19,6 @@ namespace {
 constexpr char kContainerClass[] = "GlimraHostContainer";
 constexpr int kEmbedEventsMs = 10;
 
-void hostLog(const QString& message)
-{
-    writeLog(L"GlimraHost", message);
-}
 
 void pumpEvents(int ms)
 {

@@ -21,10 +21,6 @@ constexpr int kSettleEventsMs = 50;
 // The pane belongs to another process; when it is destroyed, so is our view.
 constexpr int kParentCheckMs = 250;
 
-void hostLog(const QString& message)
-{
-    writeLog(L"GlimraHost", message);
-}
 
 } // namespace
 

@@ -95,6 +95,16 @@ Reply<xcb_get_property_reply_t> property(Display* d, WindowHandle window, xcb_at
         d->connection, xcb_get_property(d->connection, 0, id(window), name, type, 0, longs), nullptr));
 }
 
+// Null when there is no display or no such window.
+Reply<xcb_get_window_attributes_reply_t> attributes(WindowHandle window)
+{
+    Display* d = display();
+    if (!d || !id(window))
+        return nullptr;
+    return Reply<xcb_get_window_attributes_reply_t>(xcb_get_window_attributes_reply(
+        d->connection, xcb_get_window_attributes(d->connection, id(window)), nullptr));
+}
+
 bool checked(Display* d, xcb_void_cookie_t cookie)
 {
     Reply<xcb_generic_error_t> error(xcb_request_check(d->connection, cookie));
@@ -129,12 +139,7 @@ WindowHandle rootWindow()
 
 bool isWindow(WindowHandle window)
 {
-    Display* d = display();
-    if (!d || !id(window))
-        return false;
-    Reply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
-        d->connection, xcb_get_window_attributes(d->connection, id(window)), nullptr));
-    return reply != nullptr;
+    return attributes(window) != nullptr;
 }
 
 WindowHandle parentWindow(WindowHandle window)
@@ -264,11 +269,7 @@ bool unmapWindow(WindowHandle window)
 
 bool isWindowMapped(WindowHandle window)
 {
-    Display* d = display();
-    if (!d || !id(window))
-        return false;
-    Reply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
-        d->connection, xcb_get_window_attributes(d->connection, id(window)), nullptr));
+    const auto reply = attributes(window);
     return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 

@@ -1,6 +1,5 @@
 #include "tests/host/host_test_support.h"
 
-#include "core/log.h"
 #include "host/host_entry.h"
 #include "platform/message_window.h"
 
@@ -9,25 +8,6 @@
 #include <QtTest/QTest>
 
 namespace host_test {
-
-QStringList hostLogLines(qint64 pid)
-{
-    const QString folder = QString::fromStdString(logDirectory(false).string());
-    const QStringList files = QDir(folder).entryList({QStringLiteral("glimra-%1-*.log").arg(pid)}, QDir::Files);
-    QStringList lines;
-    for (const QString& name : files) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& raw : file.readAll().split('\n')) {
-            const QString line = QString::fromUtf8(raw);
-            const int start = line.indexOf(QLatin1String("] GlimraHost "));
-            if (start >= 0)
-                lines.append(line.mid(start + 13));
-        }
-    }
-    return lines;
-}
 
 bool waitForLog(qint64 pid, const QString& needle, int timeoutMs)
 {

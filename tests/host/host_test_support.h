@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/log_lines.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -9,8 +11,7 @@
 
 namespace host_test {
 
-// The "GlimraHost" log lines of one process (message part only).
-QStringList hostLogLines(qint64 pid);
+using glimra_test::hostLogLines;
 // Waits (generously) until a line of that process contains the text.
 bool waitForLog(qint64 pid, const QString& needle, int timeoutMs = 10000);
 

@@ -25,12 +25,6 @@
 
 namespace {
 
-const char kOverlayStyle[] =
-    "QScrollBar:vertical { width: 12px; margin: 0; border: 0; background: transparent; }"
-    "QScrollBar::handle:vertical { background: transparent; min-height: 44px; }"
-    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical { background: transparent; }"
-    "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical { height: 0; width: 0; background: transparent; }";
-
 constexpr int kMinThumb = 8;
 constexpr int kPreferredThumb = 44;
 constexpr int kThumbWidth = 8;
@@ -45,10 +39,21 @@ FloatingScrollBar::FloatingScrollBar(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_MouseTracking);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QLatin1String(kOverlayStyle));
+    setStyleSheet(overlayStyleSheet());
 }
 
 FloatingScrollBar::~FloatingScrollBar() = default;
+
+QString FloatingScrollBar::overlayStyleSheet()
+{
+    // The style only sizes the bar; paintEvent draws the thumb.
+    ScrollBarStyle style;
+    style.horizontal = false;
+    style.width = kWidth;
+    style.radius = 0;
+    style.minimumLength = 44;
+    return scrollBarStyleSheet(style);
+}
 
 QRect FloatingScrollBar::thumbRect(int width, int height, int minimum, int maximum, int pageStep, int value)
 {
@@ -68,10 +73,8 @@ void FloatingScrollBar::paintEvent(QPaintEvent*)
     const QRect thumb = thumbRect(width(), height(), minimum(), maximum(), pageStep(), value());
     if (thumb.isEmpty())
         return;
-    const bool light = isLightPalette(palette());
-    const bool hovered = testAttribute(Qt::WA_UnderMouse);
-    const QColor colour = light ? (hovered ? QColor(174, 180, 186) : QColor(197, 201, 206))
-                                : (hovered ? QColor(122, 127, 133) : QColor(95, 99, 104));
+    const ScrollBarColours colours = scrollBarColours(isLightPalette(palette()));
+    const QColor colour(testAttribute(Qt::WA_UnderMouse) ? colours.hover : colours.handle);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

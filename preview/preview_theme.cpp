@@ -35,8 +35,6 @@ struct ColourPair {
     QString pick(bool isLight) const { return QLatin1String(isLight ? light : dark); }
 };
 
-constexpr ColourPair kScrollHandle {"#c5c9ce", "#5f6368"};
-constexpr ColourPair kScrollHover {"#aeb4ba", "#7a7f85"};
 constexpr ColourPair kFindBackground {"#ffffff", "#26282d"};
 constexpr ColourPair kFindBorder {"#d0d7de", "#3b4048"};
 constexpr ColourPair kFindFieldBackground {"#f8fafc", "#1f2126"};
@@ -53,25 +51,6 @@ constexpr ColourPair kPopupSelection {"#0969da", "#094771"};
 const char kTextBrowserTemplate[] =
     "QTextBrowser {  background: ${base};  color: ${text};  border: 0;  font-family: '${fontFamily}';  font-size: "
     "${fontSize};}QTextBrowser QWidget { background: ${base}; }a { color: ${link}; }";
-
-const char kScrollBarTemplate[] =
-    "%1 QAbstractScrollArea::corner { background: transparent; }"
-    "%1 QScrollBar:vertical { width: 8px; margin: 0; border: 0; background: transparent; }"
-    "%1 QScrollBar:horizontal { height: 8px; margin: 0; border: 0; background: transparent; }"
-    "%1 QScrollBar::handle:vertical,%1 QScrollBar::handle:horizontal { border: 0; border-radius: 4px; background: %2; }"
-    "%1 QScrollBar::handle:vertical { min-height: 30px; }"
-    "%1 QScrollBar::handle:horizontal { min-width: 30px; }"
-    "%1 QScrollBar::handle:vertical:hover,%1 QScrollBar::handle:horizontal:hover { background: %3; }"
-    "%1 QScrollBar::add-page:vertical,%1 QScrollBar::sub-page:vertical,%1 QScrollBar::add-page:horizontal,"
-    "%1 QScrollBar::sub-page:horizontal { background: transparent; }"
-    "%1 QScrollBar::add-line:vertical,%1 QScrollBar::sub-line:vertical,%1 QScrollBar::add-line:horizontal,"
-    "%1 QScrollBar::sub-line:horizontal { height: 0; width: 0; background: transparent; }";
-
-const char kOverlayTemplate[] =
-    "QScrollBar:vertical { width: 12px; margin: 0; border: 0; background: transparent; }"
-    "QScrollBar::handle:vertical { border: 0; background: transparent; min-height: 44px; }"
-    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical { background: transparent; }"
-    "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical { height: 0; width: 0; background: transparent; }";
 
 const char kToolbarTemplate[] =
     "QWidget#previewToolbar { background: %1; border-bottom: 1px solid %2; }"
@@ -119,9 +98,12 @@ const char kTextDocumentTemplate[] =
     "QTextBrowser {  background: %1;  color: %2;  border: 0;  padding: 0;}QTextBrowser > QWidget { background: %1; "
     "color: %2; }a { color: %3; }";
 
-QString scrollBarStyle(const char* selector, const QString& handle, const QString& hover)
+// The thin bars of a text view, with its corner left transparent.
+QString scrollBarStyle(const char* selector, bool light)
 {
-    return QLatin1String(kScrollBarTemplate).arg(QLatin1String(selector), handle, hover);
+    const QString view = QLatin1String(selector);
+    return view + QStringLiteral(" QAbstractScrollArea::corner { background: transparent; }")
+        + scrollBarStyleSheet(ScrollBarStyle::thin(view, scrollBarColours(light)));
 }
 
 QIcon themedIcon(const char* name, bool light)
@@ -184,7 +166,7 @@ QString textDocumentStyleSheet(const QPalette& palette)
                .arg(light ? QStringLiteral("#ffffff") : QStringLiteral("#202124"),
                     light ? QStringLiteral("#1f2328") : QStringLiteral("#e8eaed"),
                     light ? QStringLiteral("#0969da") : QStringLiteral("#8ab4f8"))
-        + scrollBarStyle("QTextBrowser", kScrollHandle.pick(light), kScrollHover.pick(light));
+        + scrollBarStyle("QTextBrowser", light);
 }
 
 bool PreviewWidget::event(QEvent* event)
@@ -231,7 +213,7 @@ void PreviewWidget::applyTextBrowserTheme()
     sheet.replace(QLatin1String("${fontSize}"), QString::number(basePointSize(font()), 'f', 1));
     sheet.replace(QLatin1String("${fontFamily}"), escapedFamily(font()));
     sheet.replace(QLatin1String("${link}"), app.color(QPalette::Link).name());
-    textBrowser->setStyleSheet(sheet + scrollBarStyle("QTextBrowser", kScrollHandle.pick(light), kScrollHover.pick(light)));
+    textBrowser->setStyleSheet(sheet + scrollBarStyle("QTextBrowser", light));
     textBrowserDocumentStyled = false;
 }
 
@@ -250,8 +232,7 @@ void PreviewWidget::applyTheme(bool rerender)
     const QString base = app.color(QPalette::Base).name();
     const QString text = app.color(QPalette::Text).name();
     const QString windowText = app.color(QPalette::WindowText).name();
-    const QString handle = kScrollHandle.pick(light);
-    const QString hover = kScrollHover.pick(light);
+    const QString hover = scrollBarColours(light).hover;
     const QString sizeText = QString::number(basePointSize(font()), 'f', 1);
 
     QPalette own = app;
@@ -265,7 +246,7 @@ void PreviewWidget::applyTheme(bool rerender)
         applyTextBrowserTheme();
 
     if (floatingScrollBar) {
-        floatingScrollBar->setStyleSheet(QLatin1String(kOverlayTemplate));
+        floatingScrollBar->setStyleSheet(FloatingScrollBar::overlayStyleSheet());
         floatingScrollBar->update();
     }
 
@@ -361,7 +342,7 @@ void PreviewWidget::applyTheme(bool rerender)
         sourceEdit->viewport()->setPalette(views);
         sourceEdit->setFont(font());
         sourceEdit->setStyleSheet(QLatin1String(kSourceEditTemplate).arg(base, text, hover, sizeText)
-                                  + scrollBarStyle("QMarkdownTextEdit", handle, hover));
+                                  + scrollBarStyle("QMarkdownTextEdit", light));
     }
     if (imageView) {
         imageView->setPalette(views);

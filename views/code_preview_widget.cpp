@@ -228,32 +228,17 @@ void CodePreviewWidget::applyTheme()
     const QString baseColour = pal.color(QPalette::Base).name();
     const QString textColour = pal.color(QPalette::Text).name();
     const bool light = isLightPalette(pal);
-    const QString track = light ? QStringLiteral("#f1f3f4") : QStringLiteral("#1a1a1a");
-    const QString handle = light ? QStringLiteral("#c5c9ce") : QStringLiteral("#5f6368");
-    const QString hover = light ? QStringLiteral("#aeb4ba") : QStringLiteral("#7a7f85");
+    const ScrollBarColours colours = scrollBarColours(light);
 
     const QString editor = QStringLiteral("QPlainTextEdit {  background:%1;  color:%2;  border:0;}"
                                           "QPlainTextEdit QWidget { background:%1; }")
                                .arg(baseColour, textColour);
-    const QString bars = QStringLiteral(
-        "%1 QAbstractScrollArea::corner { background:%2; }"
-        "%1 QScrollBar:vertical { width:12px; margin:0; border:0; background:%2; }"
-        "%1 QScrollBar:horizontal { height:12px; margin:0; border:0; background:%2; }"
-        "%1 QScrollBar::handle:vertical, %1 QScrollBar::handle:horizontal"
-        " { border:0; border-radius:0; background:%3; }"
-        "%1 QScrollBar::handle:vertical { min-height:28px; }"
-        "%1 QScrollBar::handle:horizontal { min-width:28px; }"
-        "%1 QScrollBar::handle:vertical:hover, %1 QScrollBar::handle:horizontal:hover { background:%4; }"
-        "%1 QScrollBar::add-page:vertical, %1 QScrollBar::sub-page:vertical,"
-        " %1 QScrollBar::add-page:horizontal, %1 QScrollBar::sub-page:horizontal { background:%2; }"
-        "%1 QScrollBar::add-line:vertical, %1 QScrollBar::sub-line:vertical,"
-        " %1 QScrollBar::add-line:horizontal, %1 QScrollBar::sub-line:horizontal"
-        " { height:0; width:0; background:%2; }")
-                               .arg(QStringLiteral("QPlainTextEdit"), track, handle, hover);
+    const QString bars = QStringLiteral("QPlainTextEdit QAbstractScrollArea::corner { background:%1; }").arg(colours.track)
+        + scrollBarStyleSheet(ScrollBarStyle::solid(QStringLiteral("QPlainTextEdit"), colours.track, colours));
     const QString noticeRule = QStringLiteral("QPlainTextEdit QLabel#codeNotice { background:%1; color:%2;"
                                               " padding:6px 12px; border:0; border-bottom:1px solid %3; }")
                                    .arg(light ? QStringLiteral("#fff8e1") : QStringLiteral("#3a3220"),
-                                        textColour, handle);
+                                        textColour, colours.handle);
     setStyleSheet(editor + bars + noticeRule);
     highlighter->applyPalette(pal);
     lineNumberArea->update();

@@ -1,5 +1,6 @@
 #include "views/image_preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/bounded_image.h"
 #include "core/image_format.h"
 #include "core/log.h"
@@ -69,20 +70,14 @@ const char* imageFormatForPath(const QString& path)
     return "PNG";
 }
 
-const QString& imageStyleSheet()
+QString imageStyleSheet(const QPalette& palette)
 {
-    static const QString text = QStringLiteral(
-        "ImagePreviewWidget { border:0; background:%1; }"
-        "ImagePreviewWidget QScrollBar:vertical { width:12px; margin:0; border:0; background:%2; }"
-        "ImagePreviewWidget QScrollBar:horizontal { height:12px; margin:0; border:0; background:%2; }"
-        "ImagePreviewWidget QScrollBar::handle:vertical, ImagePreviewWidget QScrollBar::handle:horizontal"
-        " { border:0; border-radius:0; background:%3; }"
-        "ImagePreviewWidget QScrollBar::handle:vertical { min-height:28px; }"
-        "ImagePreviewWidget QScrollBar::handle:horizontal { min-width:28px; }"
-        "ImagePreviewWidget QScrollBar::add-line:vertical, ImagePreviewWidget QScrollBar::sub-line:vertical,"
-        " ImagePreviewWidget QScrollBar::add-line:horizontal, ImagePreviewWidget QScrollBar::sub-line:horizontal"
-        " { height:0; width:0; background:%2; }");
-    return text;
+    // The bars sit on the checkerboard's own colour and keep their grey under the mouse.
+    ScrollBarStyle bars = ScrollBarStyle::solid(QStringLiteral("ImagePreviewWidget"),
+                                                palette.color(QPalette::AlternateBase).name(), ScrollBarColours());
+    bars.handle = palette.color(QPalette::PlaceholderText).name();
+    return QStringLiteral("ImagePreviewWidget { border:0; background:%1; }").arg(palette.color(QPalette::Base).name())
+        + scrollBarStyleSheet(bars);
 }
 
 } // namespace
@@ -339,9 +334,7 @@ void ImagePreviewWidget::applyTheme()
     const QBrush brush = checkerboardBrush(palette());
     setBackgroundBrush(brush);
     imageScene->setBackgroundBrush(brush);
-    setStyleSheet(imageStyleSheet().arg(palette().color(QPalette::Base).name(),
-                                        palette().color(QPalette::AlternateBase).name(),
-                                        palette().color(QPalette::PlaceholderText).name()));
+    setStyleSheet(imageStyleSheet(palette()));
 }
 
 void ImagePreviewWidget::wheelEvent(QWheelEvent* event)

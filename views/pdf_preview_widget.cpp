@@ -730,22 +730,12 @@ void PdfPreviewWidget::applyTheme()
 {
     const bool light = isLightPalette(palette());
     const QColor desk = light ? QColor(QStringLiteral("#c9ccd1")) : palette().color(QPalette::Base);
-    const QString track = light ? QStringLiteral("#f1f3f4") : QStringLiteral("#1a1a1a");
-    const QString handle = light ? QStringLiteral("#c5c9ce") : QStringLiteral("#5f6368");
-    const QString hover = light ? QStringLiteral("#aeb4ba") : QStringLiteral("#7a7f85");
     scene_->setBackgroundBrush(desk);
     setBackgroundBrush(desk);
     setStyleSheet(QStringLiteral("PdfPreviewWidget { border: 0; background: %1; }").arg(desk.name()));
-    const QString bars = QStringLiteral(
-        "QScrollBar:vertical { width: 12px; margin: 0; border: 0; background: %1; }"
-        "QScrollBar:horizontal { height: 12px; margin: 0; border: 0; background: %1; }"
-        "QScrollBar::handle:vertical, QScrollBar::handle:horizontal { border: 0; border-radius: 0; background: %2; }"
-        "QScrollBar::handle:vertical { min-height: 28px; }"
-        "QScrollBar::handle:horizontal { min-width: 28px; }"
-        "QScrollBar::handle:vertical:hover, QScrollBar::handle:horizontal:hover { background: %3; }"
-        "QScrollBar::add-page, QScrollBar::sub-page { background: %1; }"
-        "QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; background: %1; }")
-                             .arg(track, handle, hover);
+    // Set on the bars themselves, so no selector.
+    const ScrollBarColours colours = scrollBarColours(light);
+    const QString bars = scrollBarStyleSheet(ScrollBarStyle::solid(QString(), colours.track, colours));
     verticalScrollBar()->setStyleSheet(bars);
     horizontalScrollBar()->setStyleSheet(bars);
     applyBookmarksTheme();

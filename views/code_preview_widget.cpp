@@ -25,9 +25,6 @@
 namespace {
 
 constexpr double kDefaultPointSize = 10.5;
-constexpr double kMinZoom = 0.25;
-constexpr double kMaxZoom = 4.0;
-constexpr double kZoomStep = 1.1;
 
 QFont codeFont()
 {
@@ -82,7 +79,7 @@ CodePreviewWidget::CodePreviewWidget(QWidget* parent)
     highlighter = new CodeSyntaxHighlighter(document());
     lineNumberArea = new LineNumberArea<CodePreviewWidget>(this);
     baseFontPointSize = kDefaultPointSize;
-    zoomFactor = 1.0;
+    zoom.reset();
 
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
@@ -183,25 +180,25 @@ void CodePreviewWidget::paintLineNumbers(QPaintEvent* event)
 
 void CodePreviewWidget::zoomIn()
 {
-    zoomFactor = std::min(zoomFactor * kZoomStep, kMaxZoom);
+    zoom.zoomIn();
     applyZoom();
 }
 
 void CodePreviewWidget::zoomOut()
 {
-    zoomFactor = std::max(zoomFactor / kZoomStep, kMinZoom);
+    zoom.zoomOut();
     applyZoom();
 }
 
 int CodePreviewWidget::zoomPercent() const
 {
-    return int(std::floor(zoomFactor * 100.0 + 0.5));
+    return zoom.percent();
 }
 
 void CodePreviewWidget::applyZoom()
 {
     QFont zoomed = font();
-    zoomed.setPointSizeF(baseFontPointSize * zoomFactor);
+    zoomed.setPointSizeF(baseFontPointSize * zoom.factor());
     setFont(zoomed);
     updateGutterMargins();
     emit zoomChanged();
@@ -220,7 +217,7 @@ void CodePreviewWidget::applyTheme()
     const QFont base = codeFont();
     baseFontPointSize = base.pointSizeF();
     QFont shown = base;
-    shown.setPointSizeF(baseFontPointSize * zoomFactor);
+    shown.setPointSizeF(baseFontPointSize * zoom.factor());
     setFont(shown);
     updateGutterMargins();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/zoom_level.h"
+
 #include <QPlainTextEdit>
 
 class CodeSyntaxHighlighter;
@@ -12,6 +14,7 @@ class CodePreviewWidget : public QPlainTextEdit {
 public:
     // Larger files show their head and a notice instead of freezing the view.
     static constexpr qint64 kMaxShownBytes = 4 * 1024 * 1024;
+    static constexpr ZoomLevel::Range kZoomRange {0.25, 4.0, 1.1};
 
     explicit CodePreviewWidget(QWidget* parent = nullptr);
     ~CodePreviewWidget() override;
@@ -47,5 +50,5 @@ private:
     QWidget* lineNumberArea = nullptr;
     QLabel* notice = nullptr;
     double baseFontPointSize = 10.5;
-    double zoomFactor = 1.0;
+    ZoomLevel zoom {kZoomRange};
 };

@@ -34,15 +34,6 @@
 
 namespace {
 
-constexpr double kMinScale = 0.05;
-constexpr double kMaxScale = 8.0;
-constexpr double kZoomStep = 1.2;
-
-double clampScale(double scale)
-{
-    return std::max(kMinScale, std::min(kMaxScale, scale));
-}
-
 QBrush checkerboardBrush(const QPalette& palette)
 {
     const QColor base = palette.color(QPalette::Base);
@@ -200,7 +191,7 @@ void ImagePreviewWidget::setImage(const QImage& image)
     pixmapItem->setTransformationMode(Qt::SmoothTransformation);
     imageScene->setSceneRect(pixmapItem->boundingRect());
     appliedScale = 1.0;
-    customScale = 1.0;
+    customZoom.reset();
     lastLoggedScale = -1.0;
     lastLoggedMode = Custom;
     panning = false;
@@ -218,12 +209,12 @@ void ImagePreviewWidget::applyZoom()
     const QRectF bounds = pixmapItem->boundingRect();
     if (bounds.isEmpty())
         return;
-    double scale = customScale;
+    double scale = customZoom.factor();
     if (currentZoomMode == FitWidth) {
         const double available = std::max(1.0, double(viewport()->width() - 4));
         scale = std::min(1.0, available / std::max(1.0, bounds.width()));
     }
-    scale = clampScale(scale);
+    scale = customZoom.clamped(scale);
     const double previous = appliedScale;
     QGraphicsView::scale(scale, scale);
     appliedScale = scale;
@@ -249,7 +240,7 @@ void ImagePreviewWidget::zoomAroundPoint(double scale, const QPoint& viewportPos
         return;
     const QPointF scenePoint = mapToScene(viewportPos);
     currentZoomMode = Custom;
-    customScale = clampScale(scale);
+    customZoom.setFactor(scale);
     applyZoom();
     const QPoint moved = mapFromScene(scenePoint);
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + moved.x() - viewportPos.x());
@@ -260,14 +251,14 @@ void ImagePreviewWidget::zoomAroundPoint(double scale, const QPoint& viewportPos
 void ImagePreviewWidget::zoomIn()
 {
     currentZoomMode = Custom;
-    customScale = clampScale(appliedScale * kZoomStep);
+    customZoom.zoomInFrom(appliedScale);
     reapplyZoom();
 }
 
 void ImagePreviewWidget::zoomOut()
 {
     currentZoomMode = Custom;
-    customScale = clampScale(appliedScale / kZoomStep);
+    customZoom.zoomOutFrom(appliedScale);
     reapplyZoom();
 }
 
@@ -280,13 +271,13 @@ void ImagePreviewWidget::zoomToFitWidth()
 void ImagePreviewWidget::zoomToActualSize()
 {
     currentZoomMode = Custom;
-    customScale = 1.0;
+    customZoom.reset();
     reapplyZoom();
 }
 
 int ImagePreviewWidget::zoomPercent() const
 {
-    return std::max(1, std::min(999, int(std::lround(appliedScale * 100.0))));
+    return customZoom.percentOf(appliedScale);
 }
 
 bool ImagePreviewWidget::isPannable() const
@@ -341,9 +332,9 @@ void ImagePreviewWidget::wheelEvent(QWheelEvent* event)
 {
     const int delta = event->angleDelta().y();
     if (delta > 0)
-        zoomAroundPoint(appliedScale * kZoomStep, event->position().toPoint());
+        zoomAroundPoint(appliedScale * customZoom.range().step, event->position().toPoint());
     else if (delta < 0)
-        zoomAroundPoint(appliedScale / kZoomStep, event->position().toPoint());
+        zoomAroundPoint(appliedScale / customZoom.range().step, event->position().toPoint());
     event->accept();
 }
 

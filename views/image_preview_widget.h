@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/zoom_level.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QGraphicsView>
@@ -16,6 +18,7 @@ class ImagePreviewWidget : public QGraphicsView {
     Q_OBJECT
 public:
     enum ZoomMode { FitWidth = 0, Custom = 2 };
+    static constexpr ZoomLevel::Range kZoomRange {0.05, 8.0, 1.2};
 
     explicit ImagePreviewWidget(QWidget* parent = nullptr);
     ~ImagePreviewWidget() override;
@@ -66,7 +69,7 @@ private:
     QGraphicsScene* imageScene = nullptr;
     QGraphicsPixmapItem* pixmapItem = nullptr;
     double appliedScale = 1.0;
-    double customScale = 1.0;
+    ZoomLevel customZoom {kZoomRange};
     double lastLoggedScale = -1.0;
     int currentZoomMode = FitWidth;
     int lastLoggedMode = Custom;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/zoom_level.h"
+
 #include <QGraphicsView>
 #include <QPointF>
 #include <QRectF>
@@ -55,6 +57,7 @@ public:
     using RenderToken = std::shared_ptr<std::atomic<bool>>;
 
     enum ZoomMode : int { FitWidth = 0, FitPage = 1, Custom = 2 };
+    static constexpr ZoomLevel::Range kZoomRange {0.05, 4.0, 1.2};
 
     struct TextPosition {
         int page = -1;
@@ -243,7 +246,8 @@ private:
     double naturalPageWidth = 0;
 
     double appliedScale = 1;
-    double customScale = 1;
+    // Scene scale of the custom zoom; its range is in factors of the natural size.
+    ZoomLevel customZoom {kZoomRange};
     double lastLoggedScale = -1;
     ZoomMode zoomMode_ = FitWidth;
     bool allowUpscale = false;

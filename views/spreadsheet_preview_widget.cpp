@@ -76,11 +76,6 @@ const QString& viewStyleTemplate()
     return text;
 }
 
-int scaled(int base, double zoom)
-{
-    return int(std::floor(base * zoom + 0.5));
-}
-
 // The style sheet draws the selected tab in a heavier weight than the one the
 // tab is measured in, which would clip the name at both ends; each tab is
 // made wide enough for its name in that weight.
@@ -246,12 +241,12 @@ void SpreadsheetPreviewWidget::showSheet(int index)
             const int base =
                 sectionBaseSize(sheet.columnWidths, c, kDefaultColumnWidth, kMinColumnWidth, kMaxColumnWidth);
             baseColumnWidths[c] = base;
-            setColumnWidth(c, scaled(base, zoom));
+            setColumnWidth(c, zoom.scaledLength(base));
         }
         for (int r = 0; r < rows; ++r) {
             const int base = sectionBaseSize(sheet.rowHeights, r, kDefaultRowHeight, kMinRowHeight, kMaxRowHeight);
             baseRowHeights[r] = base;
-            setRowHeight(r, scaled(base, zoom));
+            setRowHeight(r, zoom.scaledLength(base));
         }
     }
     updateGeometries();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/spreadsheet_model.h"
+#include "views/zoom_level.h"
 
 #include <QColor>
 #include <QTableView>
@@ -24,6 +25,8 @@ public:
         std::atomic<int> requestedSheet {0};
     };
 
+    static constexpr ZoomLevel::Range kZoomRange {0.5, 3.0, 1.1};
+
     explicit SpreadsheetPreviewWidget(QWidget* parent = nullptr);
     ~SpreadsheetPreviewWidget() override;
 
@@ -44,7 +47,7 @@ public:
     void zoomIn();
     void zoomOut();
     int zoomPercent() const;
-    double zoomFactor() const { return zoom; }
+    double zoomFactor() const { return zoom.factor(); }
 
     int setFindQuery(const QString& query);
     void showFindMatch(int index);
@@ -114,7 +117,7 @@ private:
     QColor headerBackground;
     QColor gridColour;
     QWidget* cornerButton = nullptr;
-    double zoom = 1.0;
+    ZoomLevel zoom {kZoomRange};
     std::map<int, int> baseColumnWidths;
     std::map<int, int> baseRowHeights;
     std::vector<FindMatch> findMatches;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/preview_view.h"
 #include "views/zoom_level.h"
 
 #include <QPlainTextEdit>
@@ -9,7 +10,7 @@ class QLabel;
 
 // The read-only source view: monospace text with a line-number gutter,
 // syntax colouring, zoom and colours that follow the palette.
-class CodePreviewWidget : public QPlainTextEdit {
+class CodePreviewWidget : public QPlainTextEdit, public TextPreviewView<CodePreviewWidget> {
     Q_OBJECT
 public:
     // Larger files show their head and a notice instead of freezing the view.
@@ -20,10 +21,11 @@ public:
     ~CodePreviewWidget() override;
 
     bool setCodeFile(const QString& path, QString* error);
-    void applyTheme();
-    void zoomIn();
-    void zoomOut();
-    int zoomPercent() const;
+    void applyTheme() override;
+    bool isZoomable() const override { return true; }
+    void zoomIn() override;
+    void zoomOut() override;
+    int zoomPercent() const override;
 
     int lineNumberAreaWidth() const;
     void paintLineNumbers(QPaintEvent* event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/preview_view.h"
 #include "views/zoom_level.h"
 
 #include <QBuffer>
@@ -14,7 +15,7 @@ class QMovie;
 
 // The image view: a picture (or an animation) centred on a checkerboard, with
 // fit-width and custom zoom, hand panning, copy and save.
-class ImagePreviewWidget : public QGraphicsView {
+class ImagePreviewWidget : public QGraphicsView, public PreviewView {
     Q_OBJECT
 public:
     enum ZoomMode { FitWidth = 0, Custom = 2 };
@@ -24,14 +25,20 @@ public:
     ~ImagePreviewWidget() override;
 
     bool setImageFile(const QString& path, QString* error);
-    void applyTheme();
 
-    void zoomIn();
-    void zoomOut();
-    void zoomToFitWidth();
-    void zoomToActualSize();
+    // What the preview widget asks: zoom with both fit modes, no find.
+    QAbstractScrollArea* scrollArea() override { return this; }
+    void applyTheme() override;
+    bool isZoomable() const override { return true; }
+    void zoomIn() override;
+    void zoomOut() override;
+    int zoomPercent() const override;
+    bool hasFitModes() const override { return true; }
+    bool fitsWidth() const override { return currentZoomMode == FitWidth; }
+    void zoomToFitWidth() override;
+    void zoomToActualSize() override;
+    bool isFindable() const override { return false; }
     int zoomMode() const { return currentZoomMode; }
-    int zoomPercent() const;
 
     bool copyImageForTesting() { return copyImage(); }
     bool saveImageForTesting(const QString& path) { return saveImageTo(path); }

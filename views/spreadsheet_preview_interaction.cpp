@@ -247,16 +247,17 @@ void SpreadsheetPreviewWidget::refreshFindHighlights()
     sheetModel->setFindHighlights(std::move(keys), current);
 }
 
-void SpreadsheetPreviewWidget::showFindMatch(int index)
+bool SpreadsheetPreviewWidget::showFindMatch(int index)
 {
     if (index < 0 || index >= int(findMatches.size()))
-        return;
+        return false;
     currentMatch = index;
     const FindMatch match = findMatches[size_t(index)];
     if (match.sheet != currentSheet)
         setCurrentSheet(match.sheet);
     refreshFindHighlights();
     scrollTo(sheetModel->index(match.row, match.column), QAbstractItemView::EnsureVisible);
+    return true;
 }
 
 void SpreadsheetPreviewWidget::clearFind()

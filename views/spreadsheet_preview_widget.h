@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/spreadsheet_model.h"
+#include "views/preview_view.h"
 #include "views/zoom_level.h"
 
 #include <QColor>
@@ -16,7 +17,7 @@ class SpreadsheetTableModel;
 
 // The spreadsheet grid: one sheet of a workbook at a time, a tab bar of all
 // sheets along the bottom, frozen panes, zoom, find, selection and copy.
-class SpreadsheetPreviewWidget : public QTableView {
+class SpreadsheetPreviewWidget : public QTableView, public PreviewView {
     Q_OBJECT
 public:
     // Shared with background loads, which must never touch the view itself.
@@ -43,16 +44,21 @@ public:
     int loadSerial() const { return loadState->serial.load(); }
     std::shared_ptr<LoadState> sharedLoadState() const { return loadState; }
 
+    // What the preview widget asks: zoom, find, and dropping earlier loads.
+    QAbstractScrollArea* scrollArea() override { return this; }
+    bool isZoomable() const override { return true; }
+    void cancelPendingWork() override { cancelPendingLoad(); }
+
     void updateFrozenPanes();
-    void zoomIn();
-    void zoomOut();
-    int zoomPercent() const;
+    void zoomIn() override;
+    void zoomOut() override;
+    int zoomPercent() const override;
     double zoomFactor() const { return zoom.factor(); }
 
-    int setFindQuery(const QString& query);
-    void showFindMatch(int index);
-    void clearFind();
-    int findMatchCount() const { return int(findMatches.size()); }
+    int setFindQuery(const QString& query) override;
+    bool showFindMatch(int index) override;
+    void clearFind() override;
+    int findMatchCount() const override { return int(findMatches.size()); }
     int currentFindMatch() const { return currentMatch; }
     QString selectedText() const;
     bool copySelection();
@@ -60,7 +66,7 @@ public:
     QString selectedTextForTesting() const { return selectedText(); }
     bool selectRangeForTesting(int row1, int column1, int row2, int column2);
 
-    void applyTheme();
+    void applyTheme() override;
     QColor tableBackgroundColour() const;
     QColor tableTextColour() const;
 

@@ -12,13 +12,14 @@ namespace x11 = platform::x11;
 
 bool isHookedKey(int virtualKey)
 {
+    namespace vk = platform::vk;
     switch (virtualKey) {
-    case 0x30:
-    case 0x41:
-    case 0x43:
-    case 0x46:
-    case 0xBB:
-    case 0xBD:
+    case vk::kDigit0:
+    case vk::kA:
+    case vk::kC:
+    case vk::kF:
+    case vk::kOemPlus:
+    case vk::kOemMinus:
         return true;
     default:
         return false;

@@ -3,6 +3,7 @@
 #include "preview/preview_widget.h"
 
 #include "core/log.h"
+#include "platform/key_events.h"
 #include "preview/qmarkdown_text_edit.h"
 #include "views/code_preview_widget.h"
 #include "views/image_preview_widget.h"
@@ -17,20 +18,11 @@
 
 namespace {
 
-// Windows virtual keys of the forwarded shortcuts.
-constexpr int kVkDigit0 = 0x30;
-constexpr int kVkNumpad0 = 0x60;
-constexpr int kVkA = 0x41;
-constexpr int kVkC = 0x43;
-constexpr int kVkF = 0x46;
-constexpr int kVkAdd = 0x6B;
-constexpr int kVkOemPlus = 0xBB;
-constexpr int kVkSubtract = 0x6D;
-constexpr int kVkOemMinus = 0xBD;
-
 constexpr int kCopyNoticeMs = 1500;
 
 } // namespace
+
+namespace vk = platform::vk;
 
 bool PreviewWidget::notifyNativeBoundsChanged()
 {
@@ -79,15 +71,15 @@ void PreviewWidget::handleForwardedKey(int virtualKey)
 {
     const QString copied = QStringLiteral("已复制");
     switch (virtualKey) {
-    case kVkDigit0:
-    case kVkNumpad0:
+    case vk::kDigit0:
+    case vk::kNumpad0:
         if (pdfView && isCurrent(pdfView))
             pdfView->zoomToFitPage();
         else if (imageView && isCurrent(imageView))
             imageView->zoomToActualSize();
         updateZoomControls();
         return;
-    case kVkA:
+    case vk::kA:
         if (codeView && isCurrent(codeView))
             codeView->selectAll();
         else if (sourceEdit && isCurrent(sourceEdit))
@@ -95,7 +87,7 @@ void PreviewWidget::handleForwardedKey(int virtualKey)
         else if (isCurrent(textBrowser))
             textBrowser->selectAll();
         return;
-    case kVkC: {
+    case vk::kC: {
         QPlainTextEdit* plain = codeView && isCurrent(codeView) ? static_cast<QPlainTextEdit*>(codeView)
             : sourceEdit && isCurrent(sourceEdit)                ? static_cast<QPlainTextEdit*>(sourceEdit)
                                                                  : nullptr;
@@ -114,15 +106,15 @@ void PreviewWidget::handleForwardedKey(int virtualKey)
         }
         return;
     }
-    case kVkF:
+    case vk::kF:
         showFindBar();
         return;
-    case kVkAdd:
-    case kVkOemPlus:
+    case vk::kAdd:
+    case vk::kOemPlus:
         zoomIn();
         return;
-    case kVkSubtract:
-    case kVkOemMinus:
+    case vk::kSubtract:
+    case vk::kOemMinus:
         zoomOut();
         return;
     default:

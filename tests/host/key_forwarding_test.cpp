@@ -153,6 +153,21 @@ TEST_F(ForwardedKeys, CodeViewSelectsCopiesAndNotifies)
     widget.handleForwardedKey(0x99); // not one of ours
 }
 
+TEST_F(ForwardedKeys, TextBrowserCopiesOnlyASelection)
+{
+    ASSERT_TRUE(load(glimra_test::writeFile(folder + QStringLiteral("/a.md"), "# Title\n\nSome words.\n")));
+    auto* browser = qobject_cast<QTextBrowser*>(current());
+    ASSERT_TRUE(browser);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    widget.handleForwardedKey(0x43);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_FALSE(noticeShown());
+    widget.handleForwardedKey(0x41);
+    widget.handleForwardedKey(0x43);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Some words.")));
+    EXPECT_TRUE(noticeShown());
+}
+
 TEST_F(ForwardedKeys, NoticeLastsFromTheLatestCopy)
 {
     widget.showTransientNotice(kNotice, 1500);

@@ -143,6 +143,15 @@ TEST_F(HostEmbedding, ServerCreatesMovesAndClosesPreviewsInThePane)
     EXPECT_EQ(x11::windowGeometry(second), QRect(0, 0, 1, 1)) << "a size of 0 becomes 1 by 1";
     EXPECT_TRUE(waitForLog(host.pid(), QStringLiteral("rect=0,0 0x0 file=")));
 
+    // Hostile sizes stay in X11's range.
+    const auto wide = std::uint64_t(send(server, HostCommand::Create,
+                                         createText(pane, ownPid(), QRect(-70000, 0, 40000, 10), greenImage())));
+    ASSERT_NE(wide, 0u);
+    EXPECT_EQ(x11::windowGeometry(wide), QRect(-32768, 0, 32767, 10));
+    EXPECT_EQ(send(server, HostCommand::SetRect, QStringLiteral("%1\n0\n0\n2147483647\n-5").arg(wide)), 1);
+    EXPECT_TRUE(waitFor([&] { return x11::windowGeometry(wide) == QRect(0, 0, 32767, 1); }));
+    EXPECT_EQ(send(server, HostCommand::Close, QString::number(wide)), 1);
+
     // Close ends one preview; a WM_CLOSE to a container ends only that one too.
     EXPECT_EQ(send(server, HostCommand::Close, QString::number(container)), 1);
     EXPECT_TRUE(waitFor([&] { return !x11::isWindow(container); }));

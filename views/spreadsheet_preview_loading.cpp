@@ -247,7 +247,7 @@ void SpreadsheetPreviewWidget::applyFirstSheetRest(const std::unordered_map<Spre
             for (const auto& [row, height] : rowHeights) {
                 const int base = std::clamp(height, kMinRowHeight, kMaxRowHeight);
                 baseRowHeights[row] = base;
-                setRowHeight(row, int(std::floor(base * zoom + 0.5)));
+                setRowHeight(row, zoom.scaledLength(base));
             }
             sheetModel->notifyAllCellsChanged();
         } else {

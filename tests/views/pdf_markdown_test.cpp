@@ -1,5 +1,4 @@
 #include "core/log.h"
-#include "tests/support/log_text.h"
 #include "tests/support/test_environment.h"
 #include "tests/views/pdf_fixtures.h"
 #include "views/pdf_markdown_converter.h"
@@ -14,6 +13,18 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+QString allLogText()
+{
+    QString text;
+    QDirIterator it(QString::fromStdString(logDirectory(false).string()), QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
 
 QStringList filesUnder(const QString& dir)
 {
@@ -61,7 +72,7 @@ TEST_F(PdfMarkdownTest, TwoPagesWithAnImageAndTheCacheLayout)
     ASSERT_TRUE(PdfiumMarkdownConverter::convertFileToMarkdown(path, &again, nullptr));
     EXPECT_EQ(again.markdown, result.markdown);
     EXPECT_EQ(again.assetDirectory, cache);
-    EXPECT_TRUE(glimra_test::logText().contains(QStringLiteral("PdfiumMarkdownConverter.cacheHit")));
+    EXPECT_TRUE(allLogText().contains(QStringLiteral("PdfiumMarkdownConverter.cacheHit")));
 
     // A new modification time is a new file version.
     QFile file(path);

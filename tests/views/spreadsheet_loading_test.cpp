@@ -6,12 +6,11 @@
 #include "views/spreadsheet_xlsx_renderer.h"
 
 #include "spreadsheet/xlsx_session.h"
-#include "tests/support/log_text.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/xlsx_package.h"
 #include "tests/views/image_fixtures.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -181,6 +180,11 @@ QString cellText(const SpreadsheetPreviewWidget& view, int sheet, int row, int c
     return it == cells.end() ? QStringLiteral("<none>") : it->second.text;
 }
 
+QString hostLog()
+{
+    return glimra_test::hostLogLines(QCoreApplication::applicationPid()).join(QLatin1Char('\n'));
+}
+
 // A PNG that declares a size without holding its pixels.
 QByteArray pngClaiming(int width, int height)
 {
@@ -319,7 +323,7 @@ TEST_F(SpreadsheetLoadingTest, FirstRowsAreClampedAndSmallSheetsArriveAtOnce)
 
 TEST_F(SpreadsheetLoadingTest, ANewerLoadLeavesNothingOfTheOlderOne)
 {
-    const int logBefore = glimra_test::logText().size();
+    const int logBefore = hostLog().size();
     const auto first = script({5, 5});
     first->release(0);
     useScript(first);
@@ -339,7 +343,7 @@ TEST_F(SpreadsheetLoadingTest, ANewerLoadLeavesNothingOfTheOlderOne)
     ASSERT_EQ(view->currentWorkbook().sheets.size(), 1u);
     EXPECT_EQ(view->currentWorkbook().sheets[0].name, QStringLiteral("Second"));
     EXPECT_EQ(first->reads, std::vector<int> {0}); // the stale thread stopped after its sheet
-    const QString log = glimra_test::logText().mid(logBefore);
+    const QString log = hostLog().mid(logBefore);
     EXPECT_TRUE(log.contains(QStringLiteral("xlsxParseComplete serial=%1 ").arg(view->loadSerial())));
     EXPECT_FALSE(log.contains(QStringLiteral("xlsxParseComplete serial=%1 ").arg(firstSerial)));
 }
@@ -470,10 +474,10 @@ TEST_F(SpreadsheetLoadingTest, PicturesDecodeWithinTheirLimits)
 
     // A picture that claims 30000 x 30000 pixels is skipped without decoding.
     ASSERT_TRUE(QTest::qWaitFor([] { return realSessionsAlive() == 0; }, kWaitMs));
-    const int logBefore = glimra_test::logText().size();
+    const int logBefore = hostLog().size();
     load(writeBook(pictureBook(pngClaiming(30000, 30000), {0})));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return glimra_test::logText().mid(logBefore).contains(QStringLiteral("sheetImagesComplete loaded=0 total=1")); }, kWaitMs));
+        [&] { return hostLog().mid(logBefore).contains(QStringLiteral("sheetImagesComplete loaded=0 total=1")); }, kWaitMs));
     ASSERT_FALSE(view->currentWorkbook().sheets.empty());
     EXPECT_TRUE(view->currentWorkbook().sheets[0].images[0].image.isNull());
 }

@@ -231,14 +231,14 @@ int readDiagram(const pugi::xml_node& relIds, const DrawingObject& base, StoryCo
 int readChart(const pugi::xml_node& chartElement, DrawingObject&& object, StoryContext& context)
 {
     const QString target = usableTarget(context, docxAttr(chartElement, "id"));
-    const ChartPartParser parser = chartPartParser();
+    const auto parser = chartPartParser().provider();
     if (target.isEmpty() || !parser)
         return -1;
     const QByteArray bytes = context.package->readPart(target);
     if (bytes.isEmpty())
         return -1;
     chart::Model model;
-    if (!parser(bytes, &model))
+    if (!(*parser)(bytes, &model))
         return -1;
     object.kind = DrawingObject::kChart;
     object.chartIndex = int(context.document->charts.size());

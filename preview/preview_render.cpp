@@ -5,9 +5,9 @@
 
 #include "core/appearance.h"
 #include "core/log.h"
+#include "core/office_operations.h"
 #include "core/renderer_registry.h"
 #include "core/settings_store.h"
-#include "preview/office_preview_operations.h"
 #include "preview/preview_views.h"
 
 #include <QDesktopServices>
@@ -93,7 +93,9 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
             ensurePdfPreview();
             showView(pdfView);
             lastRasterWidth = pdfView->preferredRenderWidth();
-            const bool ok = office->renderFile(path, *pdfView, error);
+            IRenderer& pages = *office;
+            rememberPagesRenderer(nullptr, std::move(office));
+            const bool ok = pages.renderFile(path, *pdfView, error);
             if (ok) {
                 resetScrollAfterRender();
                 clearMarkdown();
@@ -161,6 +163,7 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
         ensurePdfPreview();
         showView(pdfView);
         rememberRasterWidth();
+        rememberPagesRenderer(renderer, nullptr);
         if (!renderer->renderFile(path, *pdfView, error))
             return false;
         resetScrollAfterRender();
@@ -487,9 +490,29 @@ void PreviewWidget::refreshPdfZoom()
                                 .arg(width)
                             + currentPath);
     QString error;
-    PdfRenderer renderer;
-    if (!renderer.refreshPages(currentPath, *pdfView, refresh.first, refresh.second, width, &error))
+    std::unique_ptr<IRenderer> temporary;
+    auto* refresher = dynamic_cast<PageRefreshOperations*>(pagesRendererForRefresh(&temporary));
+    if (!refresher
+        || !refresher->refreshShownPages(currentPath, currentFormat, *pdfView, refresh.first, refresh.second, width,
+                                         &error))
         writeLog(kCategory, QStringLiteral("PDF zoom refresh skipped error=") + error);
+}
+
+void PreviewWidget::rememberPagesRenderer(IRenderer* shared, std::unique_ptr<IRenderer> owned)
+{
+    ownedPagesRenderer = std::move(owned);
+    pagesRenderer = ownedPagesRenderer ? ownedPagesRenderer.get() : shared;
+}
+
+IRenderer* PreviewWidget::pagesRendererForRefresh(std::unique_ptr<IRenderer>* temporary) const
+{
+    IRenderer* renderer = pagesRenderer;
+    // Legacy Word pages always come from the Office renderer.
+    if (currentFormat == DocumentFormat::Doc) {
+        *temporary = createStepRenderer(RendererStep::Office);
+        renderer = temporary->get();
+    }
+    return renderer && renderer->target() == PreviewTarget::PdfPreview ? renderer : nullptr;
 }
 
 void PreviewWidget::refreshOfficeRasterForCurrentFile()
@@ -513,17 +536,11 @@ void PreviewWidget::refreshOfficeRasterForCurrentFile()
         return;
     }
 
-    // Legacy Word pages always come from the Office renderer.
     std::unique_ptr<IRenderer> temporary;
-    IRenderer* renderer = nullptr;
-    if (currentFormat == DocumentFormat::Doc) {
-        temporary = createStepRenderer(RendererStep::Office);
-        renderer = temporary.get();
-    } else {
-        renderer = RendererRegistry::instance().rendererForFile(currentPath);
-    }
-    if (!renderer || renderer->target() != PreviewTarget::PdfPreview)
+    IRenderer* renderer = pagesRendererForRefresh(&temporary);
+    if (!renderer)
         return;
+    auto* refresher = dynamic_cast<PageRefreshOperations*>(renderer);
 
     TraceSpan span(kCategory, L"PreviewWidget.refreshOfficeRasterForCurrentFile");
     writeLog(kCategory, QStringLiteral("Office raster refresh visible=%1-%2 width=%3")
@@ -533,28 +550,22 @@ void PreviewWidget::refreshOfficeRasterForCurrentFile()
     const QString path = currentPath;
     QString error;
     try {
-        if (auto* slides = dynamic_cast<LegacySlideOperations*>(renderer)) {
-            if (refresh.first >= 0 && refresh.second >= refresh.first && targetWidth > 0)
-                slides->renderSlidePages(path, *pdfView, refresh.first, refresh.second, targetWidth, true, &error);
-            return;
-        }
-        if (auto* office = dynamic_cast<OfficeRendererOperations*>(renderer)) {
+        if (refresher) {
             if (requestSerial != serialAtStart || path != currentPath) {
                 writeLog(kCategory, QStringLiteral("Office raster refresh stale before visible pages serial=%1").arg(serialAtStart));
                 return;
             }
-            const bool pptx = currentFormat == DocumentFormat::Pptx;
-            const bool ok = pptx
-                ? office->refreshPptxPages(path, *pdfView, refresh.first, refresh.second, targetWidth, &error)
-                : office->refreshDocumentPages(path, *pdfView, refresh.first, refresh.second, targetWidth, &error);
-            if (ok) {
-                lastRasterWidth = targetWidth;
+            if (refresher->refreshShownPages(path, currentFormat, *pdfView, refresh.first, refresh.second, targetWidth,
+                                             &error)) {
+                if (refresher->refreshSetsRasterWidth())
+                    lastRasterWidth = targetWidth;
                 return;
             }
+            const QString failure = refresher->refreshFailureLog(currentFormat);
+            if (failure.isEmpty())
+                return;
             if (!error.isEmpty())
-                writeLog(kCategory, (pptx ? QStringLiteral("PPTX visible page refresh skipped ")
-                                          : QStringLiteral("Document visible page refresh skipped "))
-                                        + error);
+                writeLog(kCategory, failure + QLatin1Char(' ') + error);
         }
         writeLog(kCategory, QStringLiteral("Office raster refresh skipped reason=no-local-refresh path=") + path);
     } catch (const std::exception& exception) {

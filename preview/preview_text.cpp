@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/menu_style.h"
 #include "core/shared_file_reader.h"
+#include "platform/process.h"
 #include "platform/program_files.h"
 #include "preview/floating_scroll_bar.h"
 #include "preview/preview_views.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
-#include <QProcess>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTextBrowser>
@@ -251,7 +251,7 @@ void PreviewWidget::launchSettingsApp(const QStringList& arguments)
         showPopup(tr("Settings application was not found."), QString(), false);
         return;
     }
-    if (!QProcess::startDetached(path, arguments))
+    if (!platform::startDetached(path, arguments))
         showPopup(tr("Settings application could not be opened."), QString(), false);
 }
 
@@ -271,7 +271,7 @@ void PreviewWidget::openInStandaloneWindow()
     const QString file = !displayPath.isEmpty() ? displayPath : currentPath;
     if (!file.isEmpty())
         arguments << QStringLiteral("--file") << file;
-    if (!QProcess::startDetached(path, arguments))
+    if (!platform::startDetached(path, arguments))
         showPopup(tr("Standalone preview window could not be opened."), QString(), false);
 }
 

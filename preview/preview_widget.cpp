@@ -283,6 +283,7 @@ int PreviewWidget::setFile(const QString& path)
     if (displayPath.isEmpty())
         displayPath = path;
     lastRasterWidth = 0;
+    rememberPagesRenderer(nullptr, nullptr);
     rasterRefreshTimer->stop();
     pdfZoomRefreshTimer->stop();
     setScrollBarHovered(false);

@@ -10,6 +10,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class CodePreviewWidget;
 class FloatingScrollBar;
 class IRenderer;
@@ -130,6 +132,8 @@ private:
     void onLinkRefused(const QString& url, const QString& message);
 
     // Sharper pages after zoom, scroll and resize (preview_render.cpp).
+    void rememberPagesRenderer(IRenderer* shared, std::unique_ptr<IRenderer> owned);
+    IRenderer* pagesRendererForRefresh(std::unique_ptr<IRenderer>* temporary) const;
     void refreshOfficeRasterForCurrentFile();
     void refreshPdfZoom();
     void schedulePdfZoomRefresh();
@@ -250,6 +254,10 @@ private:
 
     // Document state.
     QString currentPath;
+    // The renderer of the pages on show, asked for sharper pages; owned when
+    // it is a temporary instance, else the registry's.
+    IRenderer* pagesRenderer = nullptr;
+    std::unique_ptr<IRenderer> ownedPagesRenderer;
     QString displayPath;
     DocumentFormat currentFormat = DocumentFormat::Unknown;
     int markdownViewMode = 0;

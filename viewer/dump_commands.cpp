@@ -119,10 +119,10 @@ int dumpDocxModel(const QString& input, const QString& output)
     int code = 0;
     if (!checkInput("--dump-docx-model", input, false, &code))
         return code;
-    const dump_services::DocxModelDumper dumper = dump_services::docxModelDumper();
+    const auto dumper = dump_services::docxModelDumper().provider();
     QByteArray json;
     QString error = docxBuilderUnavailable();
-    if (!dumper || !dumper(QFileInfo(input).absoluteFilePath(), &json, &error)) {
+    if (!dumper || !(*dumper)(QFileInfo(input).absoluteFilePath(), &json, &error)) {
         report(QStringLiteral("--dump-docx-model: build failed: %1").arg(error));
         return 1;
     }

@@ -25,7 +25,8 @@ inline bool parseAnyChart(const QByteArray& bytes, chart::Model* model)
 // Builds from the package bytes; a model that breaks an invariant aborts.
 inline void buildCheckAndDump(const QByteArray& package)
 {
-    docmodel::installChartPartParser(&parseAnyChart);
+    static const bool installed = (docmodel::chartPartParser().install(&parseAnyChart), true);
+    (void)installed;
     docmodel::Document document;
     QString error;
     if (!docmodel::buildDocxPreviewModelFromBytes(package, &document, &error))

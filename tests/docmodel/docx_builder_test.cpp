@@ -518,8 +518,8 @@ bool parseStubChart(const QByteArray& bytes, chart::Model* model)
 }
 
 struct ChartParserScope {
-    explicit ChartParserScope(ChartPartParser parser) { installChartPartParser(parser); }
-    ~ChartParserScope() { installChartPartParser(nullptr); }
+    explicit ChartParserScope(ChartPartParser::Function parser) { chartPartParser().install(std::move(parser)); }
+    ~ChartParserScope() { chartPartParser().install(nullptr); }
 };
 
 } // namespace

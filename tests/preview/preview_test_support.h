@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/office_operations.h"
 #include "core/renderer.h"
 #include "preview/markdown_upload_action.h"
-#include "preview/office_preview_operations.h"
 #include "preview/preview_widget.h"
 
 #include <QFont>

@@ -74,8 +74,9 @@ TEST(ViewerActionsTest, ScreenshotSavesAndQuits)
         EXPECT_EQ(QApplication::exec(), c.exitCode);
         const QImage shot(c.path);
         EXPECT_EQ(!shot.isNull(), c.exitCode == 0);
-        if (!shot.isNull())
+        if (!shot.isNull()) {
             EXPECT_EQ(shot.size(), window.size() * window.devicePixelRatioF());
+        }
     }
 }
 

@@ -14,10 +14,18 @@ namespace docmodel {
 
 struct DocxTheme;
 
+// Which fields or field groups of a properties patch its element stated.
+struct PatchFlags {
+    std::uint32_t flags = 0;
+
+    bool has(std::uint32_t flag) const { return flags & (1u << flag); }
+    void set(std::uint32_t flag) { flags |= 1u << flag; }
+};
+
 // Paragraph properties read from one pPr, with a flag per property group that
 // the element set, so that defaults, styles, list levels and direct
 // formatting can be laid over one another in that order.
-struct ParaPropsPatch {
+struct ParaPropsPatch : PatchFlags {
     enum Flag : std::uint32_t {
         Alignment,       // alignment and bidi together
         IndentLeft,
@@ -41,14 +49,10 @@ struct ParaPropsPatch {
     };
 
     ParaProps props;
-    std::uint32_t flags = 0;
-
-    bool has(Flag flag) const { return flags & (1u << flag); }
-    void set(Flag flag) { flags |= 1u << flag; }
 };
 
 // Character properties read from one rPr, one flag per CharProps field.
-struct CharPropsPatch {
+struct CharPropsPatch : PatchFlags {
     enum Flag : std::uint32_t {
         FontAscii,
         FontEastAsia,
@@ -72,10 +76,6 @@ struct CharPropsPatch {
     };
 
     CharProps props;
-    std::uint32_t flags = 0;
-
-    bool has(Flag flag) const { return flags & (1u << flag); }
-    void set(Flag flag) { flags |= 1u << flag; }
 };
 
 // Copies the flagged groups; spacing in lines whenever the patch holds 0 or more.

@@ -140,16 +140,8 @@ void warnOnce(Document& document, const QString& warning)
 void walkStory(const pugi::xml_node& container, StoryContext& context, std::vector<Block>* blocks,
                std::vector<pugi::xml_node>* sectPrs, std::set<int>* sectionEnds)
 {
-    std::vector<pugi::xml_node> pending {container.first_child()};
-    while (!pending.empty()) {
-        const pugi::xml_node node = pending.back();
-        if (!node) {
-            pending.pop_back();
-            continue;
-        }
-        pending.back() = node.next_sibling();
-        if (node.type() != pugi::node_element)
-            continue;
+    ElementWalk walk(container);
+    while (const pugi::xml_node node = walk.next()) {
         const char* name = localNameOf(node);
         if (is(name, "p")) {
             pugi::xml_node sectPr;
@@ -164,9 +156,9 @@ void walkStory(const pugi::xml_node& container, StoryContext& context, std::vect
         } else if (is(name, "tbl")) {
             blocks->push_back(makeTableBlock(buildTable(node, context)));
         } else if (is(name, "sdt")) {
-            pending.push_back(docxChild(node, "sdtContent").first_child());
+            walk.enter(docxChild(node, "sdtContent"));
         } else if (is(name, "customXml")) {
-            pending.push_back(node.first_child());
+            walk.enter(node);
         } else if (is(name, "sectPr")) {
             if (sectPrs)
                 sectPrs->push_back(node);

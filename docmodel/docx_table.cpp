@@ -183,20 +183,12 @@ void applyConditions(const ConditionMap& conditions, const TableLook& look, int 
 void collectTableRows(const pugi::xml_node& tbl, std::vector<pugi::xml_node>* rows)
 {
     // Content controls around rows may nest to any depth: an explicit stack.
-    std::vector<pugi::xml_node> pending {tbl.first_child()};
-    while (!pending.empty()) {
-        const pugi::xml_node node = pending.back();
-        if (!node) {
-            pending.pop_back();
-            continue;
-        }
-        pending.back() = node.next_sibling();
-        if (node.type() != pugi::node_element)
-            continue;
+    ElementWalk walk(tbl);
+    while (const pugi::xml_node node = walk.next()) {
         if (hasLocalName(node, "tr"))
             rows->push_back(node);
         else if (hasLocalName(node, "sdt"))
-            pending.push_back(docxChild(node, "sdtContent").first_child());
+            walk.enter(docxChild(node, "sdtContent"));
     }
 }
 

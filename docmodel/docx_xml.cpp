@@ -106,11 +106,20 @@ pugi::xml_node nextInSubtree(const pugi::xml_node& node, const pugi::xml_node& r
 
 pugi::xml_node firstDescendant(const pugi::xml_node& node, const char* localName)
 {
-    if (!node)
-        return pugi::xml_node();
-    for (pugi::xml_node item = node.first_child(); item; item = nextInSubtree(item, node)) {
-        if (item.type() == pugi::node_element && hasLocalName(item, localName))
-            return item;
+    return ooxml::descendant(node, localName);
+}
+
+pugi::xml_node ElementWalk::next()
+{
+    while (!pending_.empty()) {
+        const pugi::xml_node node = pending_.back();
+        if (!node) {
+            pending_.pop_back();
+            continue;
+        }
+        pending_.back() = node.next_sibling();
+        if (node.type() == pugi::node_element)
+            return node;
     }
     return pugi::xml_node();
 }

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <vector>
 
 // Small XML and value helpers shared by every DOCX part reader. Element and
 // attribute names are matched by their local name (the text after the first
@@ -23,6 +24,21 @@ pugi::xml_node docxChild(const pugi::xml_node& node, const char* localName);
 pugi::xml_node firstDescendant(const pugi::xml_node& node, const char* localName);
 // Next node of node's subtree below root in document order, without recursion.
 pugi::xml_node nextInSubtree(const pugi::xml_node& node, const pugi::xml_node& root);
+// The element children of a node in document order, entering the children
+// the caller asks for before the following siblings. An explicit stack, so
+// wrappers nested without bound cannot exhaust the call stack.
+class ElementWalk {
+public:
+    explicit ElementWalk(const pugi::xml_node& parent) : pending_ {parent.first_child()} {}
+    // The next element; a null node at the end.
+    pugi::xml_node next();
+    // Walks the children of `node` next, then goes on after it.
+    void enter(const pugi::xml_node& node) { pending_.push_back(node.first_child()); }
+
+private:
+    std::vector<pugi::xml_node> pending_;
+};
+
 // The value of the first text or CDATA child, decoded from UTF-8.
 QString elementText(const pugi::xml_node& node);
 

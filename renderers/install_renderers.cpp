@@ -32,6 +32,7 @@
 #include "light_renderers/csv_renderer.h"
 #include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
+#include "markdown/office_markdown_renderer.h"
 #include "office/docx_html_slots.h"
 #include "viewer/dump_services.h"
 #include "views/pdf_renderer.h"
@@ -44,6 +45,7 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::Markdown, [] { return std::make_unique<MarkdownRenderer>(); });
     installRendererFactory(RendererStep::Image, [] { return std::make_unique<ImageRenderer>(); });
     installRendererFactory(RendererStep::Pdf, [] { return std::make_unique<PdfRenderer>(); });
+    installRendererFactory(RendererStep::OfficeMarkdown, [] { return std::make_unique<OfficeMarkdownRenderer>(); });
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
 

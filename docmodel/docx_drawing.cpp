@@ -38,8 +38,9 @@ int scaledEmuToTwips(double emu)
 // "width:144pt" style sizes: R(points x 20).
 void readPointSize(const QString& style, const char* property, int* twips)
 {
-    static const QRegularExpression width(QStringLiteral("width:([0-9.]+)pt"));
-    static const QRegularExpression height(QStringLiteral("height:([0-9.]+)pt"));
+    // One per thread: documents may be built on several threads at once.
+    thread_local const QRegularExpression width(QStringLiteral("width:([0-9.]+)pt"));
+    thread_local const QRegularExpression height(QStringLiteral("height:([0-9.]+)pt"));
     const QRegularExpressionMatch match = (std::strcmp(property, "width") == 0 ? width : height).match(style);
     if (match.hasMatch())
         *twips = roundToInt(match.captured(1).toDouble() * 20.0);

@@ -15,11 +15,6 @@
 namespace docmodel {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DocxBuilder", text);
-}
-
 void setError(QString* error, const QString& text)
 {
     if (error)
@@ -131,7 +126,7 @@ bool buildDocxModelFromPackage(const DocxPackageSource& package, Document* docum
     }
     pugi::xml_document mainXml;
     if (!parseXmlBytes(mainBytes, &mainXml)) {
-        setError(error, tr("Cannot read the main document part"));
+        setError(error, QCoreApplication::translate("DocxBuilder", "Cannot read the main document part"));
         return false;
     }
     const Relationships mainRelationships = readPartRelationships(package, mainPart);
@@ -159,7 +154,7 @@ bool buildDocxModelFromPackage(const DocxPackageSource& package, Document* docum
             bodies.push_back(nested);
     }
     if (bodies.empty()) {
-        setError(error, tr("The document has no body"));
+        setError(error, QCoreApplication::translate("DocxBuilder", "The document has no body"));
         return false;
     }
 
@@ -222,8 +217,10 @@ bool buildDocxModelFromPackage(const DocxPackageSource& package, Document* docum
     readHeaderFooterStories(package, headerParts, styles, numbering, theme, document, &document->headers);
     readHeaderFooterStories(package, footerParts, styles, numbering, theme, document, &document->footers);
 
-    appendNotesSection(*document, footnotes, footnoteNumbers, tr("脚注"), QStringLiteral("NotesHeading"));
-    appendNotesSection(*document, endnotes, endnoteNumbers, tr("尾注"), QStringLiteral("EndnotesHeading"));
+    appendNotesSection(*document, footnotes, footnoteNumbers, QCoreApplication::translate("DocxBuilder", "脚注"),
+                       QStringLiteral("NotesHeading"));
+    appendNotesSection(*document, endnotes, endnoteNumbers, QCoreApplication::translate("DocxBuilder", "尾注"),
+                       QStringLiteral("EndnotesHeading"));
     return true;
 }
 
@@ -235,7 +232,9 @@ bool buildLazily(const QString& path, Document* document, QString* error, const 
     auto archive = std::make_shared<ZipArchive>();
     QString openError;
     if (!archive->openPackage(path, &openError) || !archive->file().isUnchanged()) {
-        setError(error, openError.isEmpty() ? tr("File is not a valid OpenXML ZIP package") : openError);
+        setError(error, openError.isEmpty()
+                 ? QCoreApplication::translate("DocxBuilder", "File is not a valid OpenXML ZIP package")
+                 : openError);
         return false;
     }
     const DocxPackageSource package(archive);
@@ -243,7 +242,7 @@ bool buildLazily(const QString& path, Document* document, QString* error, const 
     // A file changed or replaced during the build may have yielded empty or
     // mixed parts; that, not what the parts then looked like, is the failure.
     if (!archive->file().stillMatches(path)) {
-        setError(error, tr("The file changed while it was being read"));
+        setError(error, QCoreApplication::translate("DocxBuilder", "The file changed while it was being read"));
         return false;
     }
     if (!built)
@@ -261,12 +260,12 @@ bool buildDocxPreviewModelFromBytes(const QByteArray& bytes, Document* document,
         return false;
     *document = Document();
     if (bytes.isEmpty()) {
-        setError(error, tr("File is empty"));
+        setError(error, QCoreApplication::translate("DocxBuilder", "File is empty"));
         return false;
     }
     ZipArchive memory;
     if (!memory.openBuffer(bytes)) {
-        setError(error, tr("File is not a valid OpenXML ZIP package"));
+        setError(error, QCoreApplication::translate("DocxBuilder", "File is not a valid OpenXML ZIP package"));
         return false;
     }
     const DocxPackageSource package(&memory);

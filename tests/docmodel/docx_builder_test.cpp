@@ -150,6 +150,21 @@ TEST(DocxBuilder, NotesAreNumberedByFirstReference)
     EXPECT_EQ(paragraphAt(document.mainStory, 6).paraProps.styleName, "EndnotesHeading");
     EXPECT_EQ(paragraphAt(document.mainStory, 7).paraProps.labelText, "[1]");
 
+    // Lists in notes count on their own, apart from the body's.
+    const QByteArray numbering = partXml(
+        "w:numbering", "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:start w:val='3'/>"
+                       "<w:lvlText w:val='%1.'/></w:lvl></w:abstractNum><w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>");
+    const QByteArray item = "<w:p><w:pPr><w:numPr><w:numId w:val='1'/></w:numPr></w:pPr><w:r><w:t>i</w:t></w:r>"
+                            "<w:r><w:footnoteReference w:id='1'/></w:r></w:p>";
+    const Document lists = build(package(
+        item + item, {},
+        {{"word/numbering.xml", numbering},
+         {"word/footnotes.xml", partXml("w:footnotes", "<w:footnote w:id='1'>" + item + item + "</w:footnote>")}}));
+    EXPECT_EQ(paragraphAt(lists.mainStory, 0).paraProps.labelText, "3.");
+    EXPECT_EQ(paragraphAt(lists.mainStory, 1).paraProps.labelText, "4.");
+    EXPECT_EQ(paragraphAt(lists.mainStory, 3).paraProps.labelText, "[1]"); // the note's label replaces its "3."
+    EXPECT_EQ(paragraphAt(lists.mainStory, 4).paraProps.labelText, "4.");
+
     // A footnotes relationship without any reference reads the part but shows no notes.
     const Document unreferenced = build(package(para("plain"), {{"rId7", "footnotes", "footnotes.xml"}},
                                                 {{"word/footnotes.xml", footnotes}}));

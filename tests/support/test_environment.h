@@ -15,4 +15,11 @@ QString writeFile(const QString& path, const QByteArray& bytes);
 // Folder of the small committed fixtures (tests/data).
 QString dataDir();
 
+// Runs the event loop until a marker timer due in `afterMs` has fired (false
+// when it never did). Timers fire in the order they fall due and posted events
+// before later ones, so by then everything due or posted earlier has been
+// handled, however slow the machine: how a test shows that nothing happened.
+// Give timers that may fire late (coarse ones, 5 %) a margin.
+bool waitForMarker(int afterMs);
+
 } // namespace glimra_test

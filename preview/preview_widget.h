@@ -6,6 +6,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTextCursor>
@@ -63,6 +64,17 @@ public:
 
     // Also asked by the host when its pane is resized.
     bool isPagedOfficeDocumentShown() const;
+
+    // Host-only members (preview_host.cpp): only the host program calls them.
+    // Lays the overlays out again for a new native size and refreshes paged
+    // Office rasters 350 ms after the last change; true when such a document
+    // is shown.
+    bool notifyNativeBoundsChanged();
+    // A Ctrl shortcut the host took for this preview (Windows virtual keys).
+    void handleForwardedKey(int virtualKey);
+    bool isFindBarVisible() const;
+    // A short message centred 32 pixels above the bottom edge for ms.
+    void showTransientNotice(const QString& text, int ms);
 
     // Zoom commands for the current view (toolbar, shortcuts, keys forwarded by the host).
     void zoomIn();
@@ -270,6 +282,11 @@ private:
     QTimer* requestTimer = nullptr;
     QTimer* rasterRefreshTimer = nullptr;
     QTimer* pdfZoomRefreshTimer = nullptr;
+
+    // Host-only state.
+    QSize lastNativeSize {-1, -1};
+    QLabel* transientNotice = nullptr;
+    QTimer* transientNoticeTimer = nullptr;
 
     // Document state.
     QString currentPath;

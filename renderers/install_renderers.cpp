@@ -10,6 +10,9 @@
 //   renderer's Markdown output embeds the extracted pictures through the
 //   Markdown renderer's embedLocalImages, which sits in markdown/, above
 //   views/.
+// - docx_html_services (declared in office/docx_html_slots.h): the Office
+//   renderer's DOCX text-document preview and raster fallback call the DOCX
+//   HTML builder in docx_html/, above office/.
 // A later service adds its line below in the same way: declare the slot in
 // the lower folder that calls it (a ServiceSlot from core/service_slot.h),
 // install its provider here, and name it in this list.
@@ -17,10 +20,13 @@
 #include "renderers/install_renderers.h"
 
 #include "core/renderer_registry.h"
+#include "docx_html/docx_html.h"
 #include "light_renderers/code_renderer.h"
 #include "light_renderers/csv_renderer.h"
 #include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
+#include "markdown/office_markdown_renderer.h"
+#include "office/docx_html_slots.h"
 #include "views/pdf_renderer.h"
 
 #include <memory>
@@ -31,9 +37,15 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::Markdown, [] { return std::make_unique<MarkdownRenderer>(); });
     installRendererFactory(RendererStep::Image, [] { return std::make_unique<ImageRenderer>(); });
     installRendererFactory(RendererStep::Pdf, [] { return std::make_unique<PdfRenderer>(); });
+    installRendererFactory(RendererStep::OfficeMarkdown, [] { return std::make_unique<OfficeMarkdownRenderer>(); });
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
 
     // Services of lower folders, as listed at the top of this file.
     pdf_services::imageEmbedder().install(&MarkdownRenderer::embedLocalImages);
+    docx_html_services::buildDocxHtml().install(&docx_html::buildDocxHtml);
+    docx_html_services::adaptDocxHtmlToPalette().install(&docx_html::adaptDocxHtmlToPalette);
+    docx_html_services::docxPageHtml().install(&docx_html::docxPageHtml);
+    docx_html_services::docxHtmlDocumentTemplate().install([] { return docx_html::docxHtmlDocumentTemplate(); });
+    docx_html_services::isBlankHtml().install(&docx_html::isBlankHtml);
 }

@@ -646,6 +646,13 @@ void PdfPreviewWidget::zoomToFitWidth()
     reapplyZoom();
 }
 
+void PdfPreviewWidget::zoomToFitPage()
+{
+    if (zoomMode_ != FitPage)
+        zoomMode_ = FitPage;
+    reapplyZoom();
+}
+
 void PdfPreviewWidget::zoomToActualSize()
 {
     setCustomZoom(naturalScale());

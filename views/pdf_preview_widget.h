@@ -118,6 +118,8 @@ public:
     void reapplyZoom();
     void zoomToFitWidth() override;
     void zoomToActualSize() override;
+    // Fit page, then re-applied (the host's Ctrl+0).
+    void zoomToFitPage();
     void setCustomZoom(double scale);
     void zoomIn() override;
     void zoomOut() override;

@@ -2,6 +2,7 @@
 // each report line is read from the program's message output.
 
 #include "tests/support/test_environment.h"
+#include "tests/support/zip_fixture.h"
 #include "tests/viewer/viewer_test_support.h"
 
 #include <QFile>
@@ -60,6 +61,29 @@ TEST_F(ViewerChecksProgramTest, MarkdownCopy)
     EXPECT_TRUE(read(out("notes.txt")).contains("- two"));
     EXPECT_EQ(lines[0], QStringLiteral("COPY_CHECK kind=markdown clipboardMatchesExpected=1 expectedChars=%1 clipboardChars=%1")
                             .arg(QString::fromUtf8(read(out("notes.txt"))).size()));
+}
+
+TEST_F(ViewerChecksProgramTest, OfficeMarkdownCopy)
+{
+    const QByteArray document =
+        "<w:document xmlns:w=\"urn:w\" xmlns:r=\"urn:r\" xmlns:a=\"urn:a\"><w:body>"
+        "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr><w:r><w:t>Quarterly figures</w:t></w:r></w:p>"
+        "<w:p><w:r><w:drawing><a:blip r:embed=\"rId1\"/></w:drawing></w:r></w:p></w:body></w:document>";
+    const QString input = file(
+        QStringLiteral("x.docx"),
+        zip_fixture::build({{"word/document.xml", document},
+                            {"word/_rels/document.xml.rels",
+                             "<Relationships><Relationship Id=\"rId1\" Type=\"image\" Target=\"media/p.png\"/>"
+                             "</Relationships>"},
+                            {"word/media/p.png", viewer_test::pngBytes(2, 2, Qt::red)}}));
+    const auto run = check(input, {"--preview-only", "--office-preview-mode", "markdown", "--copy-markdown",
+                                   "--copied-text-output", out("out.md")});
+    const QString copied = QString::fromUtf8(read(out("out.md")));
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("# x.docx\n\n# Quarterly figures\n\n![Image](data:image/png;base64,")))
+        << copied.left(200).toStdString();
+    EXPECT_EQ(run.reportLines("COPY_CHECK"),
+              QStringList {QStringLiteral("COPY_CHECK kind=markdown clipboardMatchesExpected=1 expectedChars=%1 clipboardChars=%1")
+                               .arg(copied.size())});
 }
 
 TEST_F(ViewerChecksProgramTest, SpreadsheetRangeCopy)

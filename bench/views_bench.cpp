@@ -1,7 +1,7 @@
 // First-screen times of the light views on large inputs, with the process's peak memory.
-#include "core/light_renderers/code_renderer.h"
-#include "core/light_renderers/csv_renderer.h"
-#include "core/light_renderers/delimited_text.h"
+#include "light_renderers/code_renderer.h"
+#include "light_renderers/csv_renderer.h"
+#include "light_renderers/delimited_text.h"
 #include "views/code_preview_widget.h"
 #include "views/spreadsheet_preview_widget.h"
 

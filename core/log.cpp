@@ -2,6 +2,7 @@
 
 #include "platform/known_folders.h"
 #include "platform/log_sink.h"
+#include "platform/process.h"
 
 #include <QByteArray>
 
@@ -12,10 +13,6 @@
 #include <fstream>
 #include <mutex>
 #include <system_error>
-
-#include <sys/syscall.h>
-#include <sys/time.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -41,15 +38,16 @@ std::int64_t steadyNowNs()
 
 std::wstring localTimestamp()
 {
-    struct timeval tv {};
-    ::gettimeofday(&tv, nullptr);
-    std::time_t seconds = tv.tv_sec;
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm local {};
     ::localtime_r(&seconds, &local);
     wchar_t buffer[64];
     std::swprintf(buffer, 64, L"%04u-%02u-%02u %02u:%02u:%02u.%03u", unsigned(local.tm_year + 1900),
                   unsigned(local.tm_mon + 1), unsigned(local.tm_mday), unsigned(local.tm_hour),
-                  unsigned(local.tm_min), unsigned(local.tm_sec), unsigned(tv.tv_usec / 1000));
+                  unsigned(local.tm_min), unsigned(local.tm_sec), unsigned(millis < 0 ? millis + 1000 : millis));
     return buffer;
 }
 
@@ -193,8 +191,8 @@ void writeLog(const wchar_t* category, const std::wstring& message)
         state.lastDate = date;
     }
 
-    const unsigned long pid = static_cast<unsigned long>(::getpid());
-    const unsigned long tid = static_cast<unsigned long>(::syscall(SYS_gettid));
+    const unsigned long pid = static_cast<unsigned long>(platform::processId());
+    const unsigned long tid = static_cast<unsigned long>(platform::threadId());
     const std::wstring fileName = L"glimra-" + std::to_wstring(pid) + L"-" + date + L".log";
     std::wstring line = timestamp + L" [pid=" + std::to_wstring(pid) + L" tid=" + std::to_wstring(tid) + L"] "
         + (category ? std::wstring(category) : std::wstring()) + L" " + escapeLineBreaks(message) + L"\n";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_identity.h"
+#include "platform/file.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -22,7 +22,7 @@ public:
     // Whole-file reads refuse files of this size or more.
     static constexpr std::int64_t kMaxWholeFileBytes = std::int64_t(1) << 31;
     // Largest single pread; bigger positioned reads are split.
-    static constexpr std::uint64_t kMaxReadChunk = 16u * 1024u * 1024u;
+    static constexpr std::uint64_t kMaxReadChunk = platform::RegularFile::kMaxReadChunk;
 
     SharedFileReader() = default;
     ~SharedFileReader();
@@ -38,9 +38,9 @@ public:
     // Unchanged, and the path still names this very file (not a replacement).
     bool stillMatches(const QString& path) const;
 
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return file_.isOpen(); }
     // Size recorded at open.
-    std::int64_t size() const { return identity_.size; }
+    std::int64_t size() const { return file_.identity().size; }
 
     static bool readAll(const QString& path, QByteArray* out, QString* error = nullptr);
     static bool readHead(const QString& path, std::int64_t maxBytes, QByteArray* out, QString* error = nullptr);
@@ -49,8 +49,5 @@ public:
     static QString systemErrorMessage(int code);
 
 private:
-    void close();
-
-    int fd_ = -1;
-    platform::FileIdentity identity_; // recorded at open
+    platform::RegularFile file_;
 };

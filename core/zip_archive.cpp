@@ -364,3 +364,19 @@ bool ZipArchive::statEntry(const QString& name, ZipEntryStat* out) const
         *out = st;
     return !refusesEntry(st, name, nullptr);
 }
+
+QStringList ZipArchive::entryNames() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    QStringList names;
+    if (!handle_)
+        return names;
+    const zip_int64_t count = zip_get_num_entries(handle_->zip, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        // An entry whose directory record cannot be read is left out.
+        const char* name = zip_get_name(handle_->zip, zip_uint64_t(index), ZIP_FL_ENC_RAW);
+        if (name)
+            names.append(QString::fromUtf8(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    }
+    return names;
+}

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +60,9 @@ public:
     QByteArray readPart(const QString& name, ConvertError* error = nullptr) const;
     // Whether readEntry could return bytes for the name, from the directory alone.
     bool statEntry(const QString& name, ZipEntryStat* out) const;
+    // Every entry name in central-directory order (folders too when listed),
+    // read as UTF-8 with backslashes turned into '/'; empty when not open.
+    QStringList entryNames() const;
 
     // The package file (closed for in-memory packages): lets owners check
     // that the path still names the file that was opened.

@@ -1,5 +1,5 @@
 // Delimited-text decoding and splitting over arbitrary bytes.
-#include "core/light_renderers/delimited_text.h"
+#include "light_renderers/delimited_text.h"
 
 #include <cstdint>
 #include <cstdlib>

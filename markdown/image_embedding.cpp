@@ -281,7 +281,7 @@ QByteArray svgToPng(const QString& path)
     return png;
 }
 
-QString imageDataUri(const QString& target, const QString& baseFolder)
+QString imageDataUri(const QString& target, const QString& baseFolder, const QString& allowedFolder)
 {
     if (target.isEmpty() || isExternalImageTarget(target))
         return QString();
@@ -299,6 +299,11 @@ QString imageDataUri(const QString& target, const QString& baseFolder)
     QString mimeType = imageMimeType(info.fileName());
     if (!info.exists() || !info.isFile() || mimeType.isEmpty())
         return QString();
+    if (!allowedFolder.isEmpty()) {
+        const QString folder = QFileInfo(allowedFolder).canonicalFilePath();
+        if (folder.isEmpty() || !info.canonicalFilePath().startsWith(folder + QLatin1Char('/')))
+            return QString();
+    }
     QByteArray bytes;
     if (mimeType == QLatin1String("image/svg+xml")) {
         bytes = svgToPng(info.absoluteFilePath());
@@ -316,6 +321,12 @@ QString imageDataUri(const QString& target, const QString& baseFolder)
 
 QString MarkdownRenderer::embedLocalImages(const QString& markdown, const QString& baseFolder)
 {
+    return embedLocalImagesWithin(markdown, baseFolder, QString());
+}
+
+QString MarkdownRenderer::embedLocalImagesWithin(const QString& markdown, const QString& baseFolder,
+                                                 const QString& allowedFolder)
+{
     using namespace markdown;
     if (markdown.isEmpty() || baseFolder.isEmpty() || !markdown.contains(QLatin1String("![")))
         return markdown;
@@ -328,7 +339,7 @@ QString MarkdownRenderer::embedLocalImages(const QString& markdown, const QStrin
     auto uriFor = [&](const QString& target) {
         auto known = uris.constFind(target);
         if (known == uris.constEnd())
-            known = uris.insert(target, imageDataUri(target, baseFolder));
+            known = uris.insert(target, imageDataUri(target, baseFolder, allowedFolder));
         return known.value();
     };
     auto spend = [&](const QString& uri) {

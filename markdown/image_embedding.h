@@ -10,8 +10,9 @@
 namespace markdown {
 
 // "data:<type>;base64,<bytes>" for one link target (destination and optional
-// title), or empty when it names no readable local picture.
-QString imageDataUri(const QString& target, const QString& baseFolder);
+// title), or empty when it names no readable local picture, or, with an
+// allowed folder, none whose real path lies inside that folder.
+QString imageDataUri(const QString& target, const QString& baseFolder, const QString& allowedFolder = QString());
 
 // Remote, data, mail and in-page targets are never embedded.
 bool isExternalImageTarget(const QString& target);

@@ -40,6 +40,9 @@ public:
     // reference whose definition names one) rewritten as an inline image with
     // a data URI. Image syntax inside code, raw HTML or math is left alone.
     static QString embedLocalImages(const QString& markdown, const QString& baseFolder);
+    // The same, embedding only pictures whose real path lies inside allowedFolder.
+    static QString embedLocalImagesWithin(const QString& markdown, const QString& baseFolder,
+                                          const QString& allowedFolder);
 
 private:
     // markdownToHtml of the text's UTF-8 with notice (HTML) placed first in

@@ -1,5 +1,7 @@
 #include "markdown/page_writer.h"
 
+#include "platform/memory.h"
+
 #include <QChar>
 #include <QtAlgorithms>
 #include <QtGlobal>
@@ -11,10 +13,6 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
-#if defined(Q_OS_LINUX)
-#include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace markdown {
@@ -38,19 +36,8 @@ constexpr qsizetype kHugePageBytes = qsizetype(32) * 1024 * 1024;
 
 void adviseHugePages(void* data, qsizetype bytes)
 {
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-    if (bytes < kHugePageBytes)
-        return;
-    static const auto pageSize = std::uintptr_t(::sysconf(_SC_PAGESIZE));
-    const auto begin = (std::uintptr_t(data) + pageSize - 1) & ~(pageSize - 1);
-    const auto end = (std::uintptr_t(data) + std::uintptr_t(bytes)) & ~(pageSize - 1);
-    // Only advice: where the kernel has no huge pages nothing changes.
-    if (end > begin)
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(bytes);
-#endif
+    if (bytes >= kHugePageBytes)
+        platform::adviseHugePages(data, std::size_t(bytes));
 }
 
 // 2 to 4 for a lead byte, else 0.

@@ -6,5 +6,4 @@
 #include "views/image_preview_widget.h"
 #include "views/pdf_markdown_converter.h"
 #include "views/pdf_preview_widget.h"
-#include "views/pdf_renderer.h"
 #include "views/spreadsheet_preview_widget.h"

@@ -1,5 +1,6 @@
 #include "views/pdf_page_extraction.h"
 
+#include "platform/memory.h"
 #include "views/page_scheduler.h"
 #include "views/pdf_text_layout.h"
 
@@ -7,8 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
-
-#include <sys/mman.h>
 
 namespace pdf_page {
 
@@ -44,9 +43,7 @@ QImage blankRasterAhead(const QSize& size)
     void* pixels = nullptr;
     if (posix_memalign(&pixels, kHugePageBytes, bytes) != 0)
         return QImage();
-#ifdef MADV_HUGEPAGE
-    madvise(pixels, bytes & ~(kHugePageBytes - 1), MADV_HUGEPAGE);
-#endif
+    platform::adviseHugePages(pixels, bytes);
     QImage image(static_cast<uchar*>(pixels), size.width(), size.height(), size.width() * 4, QImage::Format_RGB32,
                  freeRaster, pixels);
     if (image.isNull()) {

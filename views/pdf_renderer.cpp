@@ -80,12 +80,6 @@ void postFinish(const QPointer<PdfPreviewWidget>& view, const Token& token, cons
     postToView(view, [notice, token](PdfPreviewWidget& view) { view.finishRender(notice, token); });
 }
 
-std::atomic<PdfRenderer::ImageEmbedder>& imageEmbedder()
-{
-    static std::atomic<PdfRenderer::ImageEmbedder> embedder {nullptr};
-    return embedder;
-}
-
 class LoadWorker {
 public:
     explicit LoadWorker(LoadJob job) : job_(std::move(job)) {}
@@ -345,9 +339,10 @@ PreviewTarget PdfRenderer::target() const
     return PreviewTarget::PdfPreview;
 }
 
-void PdfRenderer::installImageEmbedder(ImageEmbedder embedder)
+pdf_services::ImageEmbedderSlot& pdf_services::imageEmbedder()
 {
-    imageEmbedder().store(embedder);
+    static ImageEmbedderSlot slot;
+    return slot;
 }
 
 bool PdfRenderer::renderFile(const QString& path, PdfPreviewWidget& view, QString* error)
@@ -383,8 +378,8 @@ bool PdfRenderer::renderFile(const QString& path, PdfPreviewWidget& view, QStrin
         if (PdfiumMarkdownConverter::convertFileToMarkdown(path, &result, &convertError)) {
             const QString base = !result.assetDirectory.isEmpty() ? QDir(result.assetDirectory).absolutePath()
                                                                   : QFileInfo(path).absolutePath();
-            const ImageEmbedder embed = imageEmbedder().load();
-            *markdownOut = embed ? embed(result.markdown, base) : result.markdown;
+            const auto embed = pdf_services::imageEmbedder().provider();
+            *markdownOut = embed ? (*embed)(result.markdown, base) : result.markdown;
         } else {
             writeLog(L"GlimraHost", QStringLiteral("PdfRenderer.pdfiumMarkdown skipped ") + convertError);
             markdownOut->clear();
@@ -414,4 +409,11 @@ bool PdfRenderer::refreshPages(const QString& path, PdfPreviewWidget& view, int 
     job.document = view.pdfDocument;
     std::thread([job = std::move(job)]() mutable { runRefreshWorker(std::move(job)); }).detach();
     return true;
+}
+
+bool PdfRenderer::refreshShownPages(const QString& path, DocumentFormat format, PdfPreviewWidget& view, int firstPage,
+                                    int lastPage, int width, QString* error)
+{
+    Q_UNUSED(format);
+    return refreshPages(path, view, firstPage, lastPage, width, error);
 }

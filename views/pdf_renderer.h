@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/office_operations.h"
 #include "core/renderer.h"
+#include "core/service_slot.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 // The renderer for PDF files: opens and rasterises pages on a detached worker
 // and delivers them to the page view, nearest to the page the user looks at.
-class PdfRenderer : public IRenderer {
+class PdfRenderer : public IRenderer, public PageRefreshOperations {
     Q_DECLARE_TR_FUNCTIONS(PdfRenderer)
 
 public:
@@ -21,9 +23,16 @@ public:
     // Re-rasterises pages firstPage..lastPage at `width` under a page-refresh token.
     bool refreshPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
                       QString* error);
-
-    // The Markdown output embeds local images through the Markdown renderer's
-    // helper, which sits in a higher layer; the composition root installs it.
-    using ImageEmbedder = QString (*)(const QString& markdown, const QString& baseDir);
-    static void installImageEmbedder(ImageEmbedder embedder);
+    bool refreshShownPages(const QString& path, DocumentFormat format, PdfPreviewWidget& view, int firstPage,
+                           int lastPage, int width, QString* error) override;
 };
+
+namespace pdf_services {
+
+// Rewrites the Markdown of a converted PDF so that its local pictures (the
+// extracted images in baseFolder) travel inside it. The Markdown renderer
+// provides it from a higher folder; without it the Markdown keeps its links.
+using ImageEmbedderSlot = ServiceSlot<QString(const QString& markdown, const QString& baseFolder)>;
+ImageEmbedderSlot& imageEmbedder();
+
+} // namespace pdf_services

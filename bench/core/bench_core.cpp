@@ -3,6 +3,7 @@
 #include "core/zip_archive.h"
 
 #include "bench/bench_files.h"
+#include "tests/support/zip_fixture.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -11,9 +12,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-// Only the package generator writes ZIPs; reading goes through ZipArchive.
-#include <zip.h>
 
 namespace {
 
@@ -33,13 +31,6 @@ QByteArray documentXml(int paragraphs)
     return xml;
 }
 
-bool addEntry(zip_t* zip, const char* name, const QByteArray& bytes)
-{
-    // libzip copies nothing until zip_close, so the bytes are kept alive by the caller.
-    zip_source_t* source = zip_source_buffer(zip, bytes.constData(), zip_uint64_t(bytes.size()), 0);
-    return source && zip_file_add(zip, name, source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) >= 0;
-}
-
 // A DOCX-shaped package of about `paragraphs` paragraphs, written once per size.
 QString docxPackage(int paragraphs)
 {
@@ -55,15 +46,16 @@ QString docxPackage(int paragraphs)
     const QByteArray document = documentXml(paragraphs);
     const QByteArray styles = "<w:styles/>";
     const QByteArray image(256 * 1024, '\x5a');
-    int error = 0;
-    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!zip)
-        return QString();
-    const bool ok = addEntry(zip, "[Content_Types].xml", types) && addEntry(zip, "_rels/.rels", rels)
-        && addEntry(zip, "word/document.xml", document) && addEntry(zip, "word/styles.xml", styles)
-        && addEntry(zip, "word/media/image1.png", image);
-    if (!ok || zip_close(zip) != 0) {
-        zip_discard(zip);
+    const QByteArray package = zip_fixture::build({
+        {"[Content_Types].xml", types},
+        {"_rels/.rels", rels},
+        {"word/document.xml", document},
+        {"word/styles.xml", styles},
+        {"word/media/image1.png", image},
+    });
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(package) != package.size()) {
+        file.remove();
         return QString();
     }
     return path;

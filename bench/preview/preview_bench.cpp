@@ -3,9 +3,9 @@
 // large delimited table and a large Markdown file, rendered and as source.
 // The text view's figures depend on the platform plugin: run also with
 // QT_QPA_PLATFORM=xcb on a display, where users see them.
-#include "core/light_renderers/code_renderer.h"
-#include "core/light_renderers/csv_renderer.h"
 #include "core/renderer_registry.h"
+#include "light_renderers/code_renderer.h"
+#include "light_renderers/csv_renderer.h"
 #include "markdown/markdown_renderer.h"
 #include "preview/preview_widget.h"
 

@@ -224,3 +224,18 @@ TEST(ZipArchive, OpensPackagesHeldInMemory)
     EXPECT_FALSE(empty.openBuffer(QByteArray()));
     EXPECT_TRUE(empty.readPart(QStringLiteral("word/document.xml")).isEmpty());
 }
+
+TEST(ZipArchive, ListsEntriesInDirectoryOrder)
+{
+    ZipArchive zip;
+    EXPECT_TRUE(zip.entryNames().isEmpty());
+    ASSERT_TRUE(zip.openPackage(writePackage({
+        {"ppt/slides/slide2.xml", "<b/>"},
+        {"ppt/", "", false},
+        {"ppt\\slides\\slide1.xml", "<a/>"},
+        {"ppt/media/\xc3\xa9t\xc3\xa9 1.png", "PNG", false},
+    })));
+    EXPECT_EQ(zip.entryNames(), (QStringList {QStringLiteral("ppt/slides/slide2.xml"), QStringLiteral("ppt/"),
+                                             QStringLiteral("ppt/slides/slide1.xml"),
+                                             QString::fromUtf8("ppt/media/\xc3\xa9t\xc3\xa9 1.png")}));
+}

@@ -1,19 +1,21 @@
 #include "tests/preview/preview_test_support.h"
 
 #include "core/appearance.h"
-#include "core/light_renderers/code_renderer.h"
-#include "core/light_renderers/csv_renderer.h"
-#include "core/light_renderers/image_renderer.h"
 #include "core/log.h"
 #include "core/renderer_registry.h"
 #include "core/settings_store.h"
+#include "light_renderers/code_renderer.h"
+#include "light_renderers/csv_renderer.h"
+#include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
+#include "tests/support/log_lines.h"
 #include "platform/program_files.h"
 #include "preview/floating_scroll_bar.h"
 #include "preview/preview_views.h"
-#include "views/page_scheduler.h"
 #include "preview/qmarkdown_text_edit.h"
 #include "tests/support/test_environment.h"
+#include "views/page_scheduler.h"
+#include "views/pdf_renderer.h"
 
 #include <QApplication>
 #include <QDate>
@@ -42,22 +44,7 @@ int& logMark()
 
 QStringList allLogLines()
 {
-    const QString folder = QString::fromStdString(logDirectory(false).string());
-    const QString prefix = QStringLiteral("glimra-%1-").arg(::getpid());
-    QStringList lines;
-    const QStringList files = QDir(folder).entryList({prefix + QStringLiteral("*.log")}, QDir::Files, QDir::Name);
-    for (const QString& name : files) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& raw : file.readAll().split('\n')) {
-            const QString line = QString::fromUtf8(raw);
-            const int start = line.indexOf(QLatin1String("] GlimraHost "));
-            if (start >= 0)
-                lines.append(line.mid(start + 13));
-        }
-    }
-    return lines;
+    return glimra_test::hostLogLines(::getpid());
 }
 
 bool recordCall(const QString& name, const char* operation, const QString& path, QString* error)
@@ -170,6 +157,26 @@ private:
     PreviewTarget target_;
 };
 
+// The PDF step: a stub, or the real PDF renderer's pages and their refresh.
+class PdfStub : public StubRenderer, public PageRefreshOperations {
+public:
+    PdfStub()
+        : StubRenderer("PDF", PreviewTarget::PdfPreview)
+    {
+    }
+    bool refreshShownPages(const QString& path, DocumentFormat format, PdfPreviewWidget& view, int firstPage,
+                           int lastPage, int width, QString* error) override
+    {
+        if (stubs().realPdf)
+            return PdfRenderer().refreshShownPages(path, format, view, firstPage, lastPage, width, error);
+        const QByteArray op = QStringLiteral("refresh %1-%2 %3").arg(firstPage).arg(lastPage).arg(width).toUtf8();
+        if (!recordCall(name(), op.constData(), path, error))
+            return false;
+        deliverStubPages(view, true, firstPage, lastPage, width);
+        return true;
+    }
+};
+
 class SlideStub : public StubRenderer, public LegacySlideOperations {
 public:
     SlideStub()
@@ -243,7 +250,7 @@ void installTestRenderers()
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
     installStub<StubRenderer>(RendererStep::Markdown, "Markdown", PreviewTarget::TextBrowser);
-    installStub<StubRenderer>(RendererStep::Pdf, "PDF", PreviewTarget::PdfPreview);
+    installRendererFactory(RendererStep::Pdf, [] { return std::make_unique<PdfStub>(); });
     installStub<StubRenderer>(RendererStep::OfficeMarkdown, "Office Markdown", PreviewTarget::TextBrowser);
     installRendererFactory(RendererStep::Office, [] { return std::make_unique<OfficeStub>(); });
     installStub<StubRenderer>(RendererStep::LegacyWord, "Legacy Word Document", PreviewTarget::TextBrowser);
@@ -267,13 +274,21 @@ QStringList logLinesContaining(const QString& needle)
     return logLinesSinceMark().filter(needle);
 }
 
-void pump(int ms)
+ApplicationCallCounter::ApplicationCallCounter()
 {
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    } while (timer.elapsed() < ms);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+ApplicationCallCounter::~ApplicationCallCounter()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool ApplicationCallCounter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::MetaCall)
+        ++calls_;
+    return false;
 }
 
 QPalette lightPalette()

@@ -74,8 +74,9 @@ TEST(ViewerActionsTest, ScreenshotSavesAndQuits)
         EXPECT_EQ(QApplication::exec(), c.exitCode);
         const QImage shot(c.path);
         EXPECT_EQ(!shot.isNull(), c.exitCode == 0);
-        if (!shot.isNull())
+        if (!shot.isNull()) {
             EXPECT_EQ(shot.size(), window.size() * window.devicePixelRatioF());
+        }
     }
 }
 
@@ -86,10 +87,11 @@ TEST(ViewerActionsTest, ActionsDieWithTheirWindow)
     auto* preview = new PreviewWidget(window);
     ViewerOptions options;
     options.actionDelayMs = 800;  // the probe fires at 300 ms
-    options.pdfProbeOutput = output;
+    options.pdfProbe.output = output;
     scheduleViewerActions(options, window, preview, nullptr);
     delete window;
-    QTest::qWait(500);
+    // Past the time the probe was due, it did not run.
+    ASSERT_TRUE(glimra_test::waitForMarker(viewerActionDelayMs(ViewerAction::Checks, options) + 200));
     EXPECT_FALSE(QFile::exists(output));
 }
 

@@ -2,6 +2,7 @@
 // each report line is read from the program's message output.
 
 #include "tests/support/test_environment.h"
+#include "tests/support/zip_fixture.h"
 #include "tests/viewer/viewer_test_support.h"
 
 #include <QFile>
@@ -62,6 +63,29 @@ TEST_F(ViewerChecksProgramTest, MarkdownCopy)
                             .arg(QString::fromUtf8(read(out("notes.txt"))).size()));
 }
 
+TEST_F(ViewerChecksProgramTest, OfficeMarkdownCopy)
+{
+    const QByteArray document =
+        "<w:document xmlns:w=\"urn:w\" xmlns:r=\"urn:r\" xmlns:a=\"urn:a\"><w:body>"
+        "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr><w:r><w:t>Quarterly figures</w:t></w:r></w:p>"
+        "<w:p><w:r><w:drawing><a:blip r:embed=\"rId1\"/></w:drawing></w:r></w:p></w:body></w:document>";
+    const QString input = file(
+        QStringLiteral("x.docx"),
+        zip_fixture::build({{"word/document.xml", document},
+                            {"word/_rels/document.xml.rels",
+                             "<Relationships><Relationship Id=\"rId1\" Type=\"image\" Target=\"media/p.png\"/>"
+                             "</Relationships>"},
+                            {"word/media/p.png", viewer_test::pngBytes(2, 2, Qt::red)}}));
+    const auto run = check(input, {"--preview-only", "--office-preview-mode", "markdown", "--copy-markdown",
+                                   "--copied-text-output", out("out.md")});
+    const QString copied = QString::fromUtf8(read(out("out.md")));
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("# x.docx\n\n# Quarterly figures\n\n![Image](data:image/png;base64,")))
+        << copied.left(200).toStdString();
+    EXPECT_EQ(run.reportLines("COPY_CHECK"),
+              QStringList {QStringLiteral("COPY_CHECK kind=markdown clipboardMatchesExpected=1 expectedChars=%1 clipboardChars=%1")
+                               .arg(copied.size())});
+}
+
 TEST_F(ViewerChecksProgramTest, SpreadsheetRangeCopy)
 {
     const QString input = file(QStringLiteral("table.csv"), "name,count\nalpha,1\nbeta,2\n");
@@ -73,6 +97,26 @@ TEST_F(ViewerChecksProgramTest, SpreadsheetRangeCopy)
     EXPECT_EQ(run.reportLines("COPY_CHECK"),
               QStringList {"COPY_CHECK kind=xlsx selected=1 copied=1 clipboardMatchesSelection=1 selectedChars=" + n
                            + " clipboardChars=" + n});
+}
+
+TEST_F(ViewerChecksProgramTest, WorkbookRangeCopySheetAndFind)
+{
+    const QString input = file(QStringLiteral("prices.xlsx"), viewer_test::workbook());
+    auto run = check(input, {"--xlsx-select-range", "0,0,3,2", "--copied-text-output", out("cells.txt")});
+    const QByteArray cells = read(out("cells.txt"));
+    // Formatted numbers, and formulas evaluated where the file caches nothing.
+    EXPECT_EQ(cells, QByteArray("item\tprice\ttotal\npear\t1.50\t3.00\nfig\t2.25\t4.50\nsum\t\t7.50"));
+    const QString n = QString::number(cells.size());
+    EXPECT_EQ(run.reportLines("COPY_CHECK"),
+              QStringList {"COPY_CHECK kind=xlsx selected=1 copied=1 clipboardMatchesSelection=1 selectedChars=" + n
+                           + " clipboardChars=" + n});
+
+    run = check(input, {"--sheet-index", "1", "--find-text", "needle", "--xlsx-select-range", "0,0,1,0",
+                        "--copied-text-output", out("notes.txt")});
+    EXPECT_EQ(read(out("notes.txt")), QByteArray("needle here\nanother needle"));
+    const QStringList found = run.reportLines("FIND_CHECK");
+    ASSERT_EQ(found.size(), 1) << run.err.constData();
+    EXPECT_TRUE(found[0].startsWith(QStringLiteral("FIND_CHECK query=needle matches=2 "))) << qPrintable(found[0]);
 }
 
 TEST_F(ViewerChecksProgramTest, ImageCopyAndSave)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+// A service that a lower folder calls and a higher folder provides. The
+// lower folder declares the slot in its own header (a function returning a
+// function-local static ServiceSlot) and calls it; the composition root
+// (renderers/install_renderers.cpp) installs the provider at start. So the
+// lower folder never includes the higher one, and tests install stubs.
+template <typename Signature>
+class ServiceSlot;
+
+template <typename Result, typename... Args>
+class ServiceSlot<Result(Args...)> {
+public:
+    using Function = std::function<Result(Args...)>;
+
+    // Installs (or replaces, or with an empty function removes) the provider.
+    // Calls already running keep the provider they started with.
+    void install(Function function)
+    {
+        std::shared_ptr<const Function> installed;
+        if (function)
+            installed = std::make_shared<const Function>(std::move(function));
+        std::lock_guard<std::mutex> lock(mutex_);
+        function_ = std::move(installed);
+    }
+
+    // The installed provider, or null. Safe from any thread.
+    std::shared_ptr<const Function> provider() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return function_;
+    }
+
+    bool isInstalled() const { return provider() != nullptr; }
+
+private:
+    mutable std::mutex mutex_;
+    std::shared_ptr<const Function> function_;
+};

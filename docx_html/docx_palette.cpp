@@ -1,0 +1,222 @@
+// Light and dark palette adaptation of the text-document preview's HTML.
+#include "docx_html/docx_html.h"
+#include "docx_html/docx_html_internal.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace docx_html {
+namespace {
+
+const QString& darkDocxBaseCss()
+{
+    static const QString css = QStringLiteral(
+        "body{background-color:#202124;color:#e8eaed;}body,p,span,div,li,h1,h2,h3,h4,h5,h6{color:#e8eaed;}a{color:"
+        "#8ab4f8;}body{padding:10pt 16pt;}table{background-color:#24272e;color:#e8eaed;border-color:#3b4048;}td,th{"
+        "background-color:#24272e;color:#e8eaed;border-color:#3b4048;}th{background-color:#2a2d34;}td p,th p{color:"
+        "#e8eaed;}");
+    return css;
+}
+
+const QString& lightDocxBaseCss()
+{
+    static const QString css = QStringLiteral(
+        "body{background-color:#ffffff;color:#1f2328;}body,p,span,div,li,h1,h2,h3,h4,h5,h6{color:#1f2328;}a{color:"
+        "#0969da;}body{padding:10pt 16pt;}table{background-color:#f6f8fa;color:#1f2328;border-color:#d0d7de;}td,th{"
+        "background-color:#f6f8fa;color:#1f2328;border-color:#d0d7de;}td p,th p{color:#1f2328;}");
+    return css;
+}
+
+const char kCssColorPropertyPattern[] =
+    R"((^|[;\s"])(%1)\s*:\s*(#[0-9a-fA-F]{3}(?:[0-9a-fA-F]{3})?|rgba?\s*\([^\)]*\))\s*(?=;|"))";
+const char kCssRgbPattern[] = R"(^rgba?\s*\(\s*(\d{1,3})\s*,\s*(\d{1,3})\s*,\s*(\d{1,3})(?:\s*,\s*([0-9.]+))?\s*\)$)";
+
+struct Mode {
+    std::function<bool(const QColor&)> textTest;
+    QString textReplacement;
+    std::function<bool(const QColor&)> backgroundTest;
+    QString backgroundReplacement;
+    const QString& baseCss;
+};
+
+QString adaptCss(const QString& css, const Mode& mode)
+{
+    const QString text = rewriteCssColorProperty(css, QStringLiteral("color"), mode.textTest, mode.textReplacement);
+    return rewriteCssColorProperty(text, QStringLiteral("background-color"), mode.backgroundTest,
+                                   mode.backgroundReplacement);
+}
+
+// Where a tag that starts at `start` ends (the index of its '>'), skipping
+// quoted attribute values; -1 when it does not end.
+int tagEnd(const QString& html, int start)
+{
+    QChar quote;
+    for (int i = start + 1; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('>')) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The tag with its double-quoted style attribute values adapted.
+QString adaptTag(const QString& tag, const Mode& mode)
+{
+    static const QRegularExpression styleAttribute(QStringLiteral(R"(\sstyle\s*=\s*("[^"]*"))"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    int copied = 0;
+    QRegularExpressionMatchIterator it = styleAttribute.globalMatch(tag);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        out += tag.midRef(copied, match.capturedStart(1) - copied);
+        out += adaptCss(match.captured(1), mode);
+        copied = match.capturedEnd(1);
+    }
+    out += tag.midRef(copied);
+    return out;
+}
+
+bool isStyleStartTag(const QString& tag)
+{
+    static const QRegularExpression name(QStringLiteral(R"(^<style[\s>/])"), QRegularExpression::CaseInsensitiveOption);
+    return name.match(tag).hasMatch();
+}
+
+} // namespace
+
+double relativeLuminance(const QColor& color)
+{
+    return 0.2126 * color.redF() + 0.7152 * color.greenF() + 0.0722 * color.blueF();
+}
+
+bool isTooDarkTextForDark(const QColor& color)
+{
+    return color.isValid() && relativeLuminance(color) < 0.45;
+}
+
+bool isTooLightTextForLight(const QColor& color)
+{
+    return color.isValid() && relativeLuminance(color) > 0.72;
+}
+
+bool isTooLightBackgroundForDark(const QColor& color)
+{
+    return color.isValid() && relativeLuminance(color) > 0.76;
+}
+
+bool isTooDarkBackgroundForLight(const QColor& color)
+{
+    return color.isValid() && relativeLuminance(color) < 0.3;
+}
+
+QColor parseCssColor(QString value)
+{
+    value = value.trimmed();
+    if (value.endsWith(QLatin1Char(';'))) {
+        value.chop(1);
+        value = value.trimmed();
+    }
+    const QColor named(value);
+    if (named.isValid())
+        return named;
+    static const QRegularExpression rgb(QLatin1String(kCssRgbPattern), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = rgb.match(value);
+    if (!match.hasMatch())
+        return QColor();
+    int channels[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        channels[i] = match.captured(i + 1).toInt(&ok);
+        if (!ok || channels[i] >= 256)
+            return QColor();
+    }
+    QColor color(channels[0], channels[1], channels[2], 255);
+    bool ok = false;
+    const double alpha = match.captured(4).toDouble(&ok);
+    if (!match.captured(4).isEmpty() && ok && std::isfinite(alpha))
+        color.setAlpha(qBound(0, int(std::round(alpha * 255.0)), 255));
+    return color;
+}
+
+QString rewriteCssColorProperty(const QString& html, const QString& property,
+                                const std::function<bool(const QColor&)>& test, const QString& replacement)
+{
+    const QRegularExpression expression(
+        QString::fromLatin1(kCssColorPropertyPattern).arg(QRegularExpression::escape(property)),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    int copied = 0;
+    QRegularExpressionMatchIterator it = expression.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        out += html.midRef(copied, match.capturedStart() - copied);
+        const QString value = match.captured(3);
+        out += match.captured(1) + match.captured(2) + QLatin1Char(':')
+            + (test(parseCssColor(value)) ? replacement : value);
+        copied = match.capturedEnd();
+    }
+    out += html.midRef(copied);
+    return out;
+}
+
+QString adaptDocxHtmlToMode(const QString& html, bool dark)
+{
+    const Mode mode = dark ? Mode {isTooDarkTextForDark, QStringLiteral("#e8eaed"), isTooLightBackgroundForDark,
+                                   QStringLiteral("#2a2d34"), darkDocxBaseCss()}
+                           : Mode {isTooLightTextForLight, QStringLiteral("#1f2328"), isTooDarkBackgroundForLight,
+                                   QStringLiteral("#f6f8fa"), lightDocxBaseCss()};
+
+    // Only style attributes and style blocks are CSS; the document's own
+    // text ("color:#000;" in a paragraph) stays as written.
+    QString out;
+    out.reserve(html.size() + mode.baseCss.size());
+    int i = 0;
+    while (i < html.size()) {
+        const int open = html.indexOf(QLatin1Char('<'), i);
+        if (open < 0) {
+            out += html.midRef(i);
+            break;
+        }
+        out += html.midRef(i, open - i);
+        const int close = tagEnd(html, open);
+        if (close < 0) {
+            out += html.midRef(open);
+            break;
+        }
+        const QString tag = html.mid(open, close - open + 1);
+        out += adaptTag(tag, mode);
+        i = close + 1;
+        if (isStyleStartTag(tag)) {
+            int end = html.indexOf(QLatin1String("</style"), i, Qt::CaseInsensitive);
+            if (end < 0)
+                end = html.size();
+            out += adaptCss(html.mid(i, end - i), mode);
+            i = end;
+        }
+    }
+
+    const int styleEnd = out.indexOf(QLatin1String("</style>"), 0, Qt::CaseInsensitive);
+    if (styleEnd >= 0)
+        out.insert(styleEnd, mode.baseCss);
+    else
+        out.prepend(QLatin1String("<style>") + mode.baseCss + QLatin1String("</style>"));
+    return out;
+}
+
+QString adaptDocxHtmlToPalette(const QString& html)
+{
+    const bool dark = QGuiApplication::palette().color(QPalette::Base).lightness() < 128;
+    return adaptDocxHtmlToMode(html, dark);
+}
+
+} // namespace docx_html

@@ -1,0 +1,234 @@
+#include "legacy_office/compound_file.h"
+
+#include "legacy_office/legacy_bytes.h"
+#include "legacy_office/legacy_limits.h"
+#include "legacy_office/legacy_text.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+using namespace legacy_bytes;
+using namespace legacy_limits;
+
+namespace {
+
+constexpr int kHeaderBytes = 512;
+constexpr int kEntryBytes = 128;
+constexpr int kHeaderDifatEntries = 109;
+const char kSignature[8] = {char(0xD0), char(0xCF), char(0x11), char(0xE0), char(0xA1), char(0xB1), char(0x1A), char(0xE1)};
+
+bool isSpecial(std::uint32_t n)
+{
+    return n >= kFirstSpecialSector;
+}
+
+} // namespace
+
+QByteArray CompoundFile::sector(std::uint32_t n) const
+{
+    const std::uint64_t start = (std::uint64_t(n) + 1) * std::uint64_t(sectorSize_);
+    if (!rangeInside(data_.size(), start, std::uint64_t(sectorSize_)))
+        return QByteArray();
+    return data_.mid(int(start), sectorSize_);
+}
+
+std::vector<std::uint32_t> CompoundFile::sectorChain(std::uint32_t start, const std::vector<std::uint32_t>& table) const
+{
+    std::vector<std::uint32_t> chain;
+    std::unordered_set<std::uint32_t> visited;
+    for (std::uint32_t n = start; !isSpecial(n) && n < table.size() && visited.insert(n).second;) {
+        if (chain.size() >= kMaxChainSectors)
+            break;
+        chain.push_back(n);
+        n = table[n];
+    }
+    return chain;
+}
+
+QByteArray CompoundFile::readChain(std::uint32_t start, std::uint64_t size) const
+{
+    if (isSpecial(start) || size == 0)
+        return QByteArray();
+    const std::uint64_t limit = std::min(size, kMaxStreamBytes);
+    const std::vector<std::uint32_t> chain = sectorChain(start, fat_);
+    QByteArray out;
+    out.reserve(int(std::min<std::uint64_t>({limit, std::uint64_t(chain.size()) * std::uint64_t(sectorSize_), 0x7FFFFFFF})));
+    for (std::uint32_t n : chain) {
+        const std::uint64_t start = (std::uint64_t(n) + 1) * std::uint64_t(sectorSize_);
+        if (!rangeInside(data_.size(), start, std::uint64_t(sectorSize_)))
+            break;
+        const std::uint64_t take = std::min<std::uint64_t>(std::uint64_t(sectorSize_), limit - std::uint64_t(out.size()));
+        out.append(data_.constData() + start, int(take));
+        if (std::uint64_t(out.size()) >= limit)
+            break;
+    }
+    return out;
+}
+
+QByteArray CompoundFile::readMiniChain(const CompoundFileEntry& entry) const
+{
+    if (miniStream_.isEmpty() || miniFat_.empty() || isSpecial(entry.startSector))
+        return QByteArray();
+    const std::uint64_t limit = std::min(entry.size, kMaxStreamBytes);
+    const std::vector<std::uint32_t> chain = sectorChain(entry.startSector, miniFat_);
+    QByteArray out;
+    // Reserve what the chain can cover, not what the entry claims.
+    out.reserve(int(std::min<std::uint64_t>(
+        {limit, std::uint64_t(chain.size()) * std::uint64_t(miniSectorSize_), std::uint64_t(miniStream_.size())})));
+    for (std::uint32_t m : chain) {
+        const std::uint64_t offset = std::uint64_t(m) * std::uint64_t(miniSectorSize_);
+        if (offset >= std::uint64_t(miniStream_.size()))
+            break;
+        const std::uint64_t take = std::min<std::uint64_t>(
+            {std::uint64_t(miniSectorSize_), std::uint64_t(miniStream_.size()) - offset, limit - std::uint64_t(out.size())});
+        out.append(miniStream_.constData() + offset, int(take));
+        if (std::uint64_t(out.size()) >= limit)
+            break;
+    }
+    return out;
+}
+
+bool CompoundFile::open(const QByteArray& bytes, QString* error)
+{
+    data_ = bytes;
+    if (bytes.size() < 8 || !bytes.startsWith(QByteArray::fromRawData(kSignature, 8))) {
+        if (error)
+            *error = tr("The file is not an OLE Compound File document.");
+        return false;
+    }
+    if (bytes.size() < kHeaderBytes) {
+        if (error)
+            *error = tr("The OLE Compound File header is truncated.");
+        return false;
+    }
+    const std::uint16_t sectorShift = u16(bytes, 30);
+    const std::uint16_t miniShift = u16(bytes, 32);
+    if (u16(bytes, 28) != 0xFFFE || (sectorShift != 9 && sectorShift != 12) || miniShift < 3 || miniShift > 12) {
+        if (error)
+            *error = tr("Unsupported OLE Compound File geometry.");
+        return false;
+    }
+    sectorSize_ = 1 << sectorShift;
+    miniSectorSize_ = 1 << miniShift;
+    const std::uint32_t fatLimit = std::min(u32(bytes, 44), kMaxTableSectors);
+    firstDirectorySector_ = u32(bytes, 48);
+    miniStreamCutoff_ = u32(bytes, 56);
+    firstMiniFatSector_ = u32(bytes, 60);
+    miniFatSectorCount_ = u32(bytes, 64);
+    firstDifatSector_ = u32(bytes, 68);
+    difatSectorCount_ = u32(bytes, 72);
+
+    // Each FAT sector is taken once: a header or DIFAT that names one sector
+    // again and again would otherwise multiply the FAT far beyond the file.
+    std::vector<std::uint32_t> fatSectors;
+    std::unordered_set<std::uint32_t> listed;
+    bool listedAny = false;
+    const auto addFatSector = [&](std::uint32_t n) {
+        if (isSpecial(n))
+            return;
+        listedAny = true;
+        if (listed.insert(n).second)
+            fatSectors.push_back(n);
+    };
+    for (int i = 0; i < kHeaderDifatEntries; ++i)
+        addFatSector(u32(bytes, 76 + 4 * i));
+
+    const std::uint32_t difatLimit = std::min(difatSectorCount_, kMaxTableSectors);
+    if (difatLimit != 0) {
+        std::unordered_set<std::uint32_t> visited;
+        std::uint32_t n = firstDifatSector_;
+        for (std::uint32_t walked = 0; walked < difatLimit && !isSpecial(n) && visited.insert(n).second; ++walked) {
+            const QByteArray difat = sector(n);
+            if (difat.isEmpty())
+                break;
+            const int perSector = sectorSize_ / 4;
+            for (int i = 0; i + 1 < perSector; ++i)
+                addFatSector(u32(difat, 4 * i));
+            n = u32(difat, 4 * (perSector - 1));
+        }
+    }
+
+    if (fatLimit != 0 && !listedAny) {
+        if (error)
+            *error = tr("The OLE FAT table is missing.");
+        return false;
+    }
+    if (fatSectors.size() > fatLimit)
+        fatSectors.resize(fatLimit);
+
+    // A FAT entry past the last sector of the file can only point outside it.
+    const std::uint64_t fileSectors = (std::uint64_t(bytes.size()) + std::uint64_t(sectorSize_) - 1) / std::uint64_t(sectorSize_);
+    const std::uint64_t maxEntries = fileSectors;
+    for (std::uint32_t n : fatSectors) {
+        if (fat_.size() >= maxEntries)
+            break;
+        const std::uint64_t start = (std::uint64_t(n) + 1) * std::uint64_t(sectorSize_);
+        if (!rangeInside(bytes.size(), start, std::uint64_t(sectorSize_)))
+            continue;
+        const int perSector = sectorSize_ / 4;
+        for (int i = 0; i < perSector && fat_.size() < maxEntries; ++i)
+            fat_.push_back(u32(bytes, std::int64_t(start) + 4 * i));
+    }
+
+    if (!readDirectory(error))
+        return false;
+
+    if (!isSpecial(firstMiniFatSector_) && miniFatSectorCount_ != 0) {
+        const std::uint64_t size = std::uint64_t(sectorSize_) * std::min(miniFatSectorCount_, kMaxTableSectors);
+        const QByteArray table = readChain(firstMiniFatSector_, size);
+        miniFat_.reserve(std::size_t(table.size() / 4));
+        for (int i = 0; i + 4 <= table.size(); i += 4)
+            miniFat_.push_back(u32(table, i));
+    }
+    if (root_.type == 5 && root_.size != 0)
+        miniStream_ = readChain(root_.startSector, root_.size);
+    return true;
+}
+
+bool CompoundFile::readDirectory(QString* error)
+{
+    const QByteArray directory = readChain(firstDirectorySector_, kMaxStreamBytes);
+    if (directory.isEmpty()) {
+        if (error)
+            *error = tr("The OLE directory stream could not be read.");
+        return false;
+    }
+    const int count = std::min(directory.size() / kEntryBytes, kMaxDirectoryEntries);
+    for (int i = 0; i < count; ++i) {
+        const int at = i * kEntryBytes;
+        CompoundFileEntry entry;
+        const std::uint16_t nameLength = u16(directory, at + 64);
+        if (nameLength >= 2 && nameLength <= 64)
+            entry.name = decodeUtf16LeText(directory, at, nameLength - 2);
+        entry.type = u8(directory, at + 66);
+        entry.startSector = u32(directory, at + 116);
+        entry.size = u64(directory, at + 120);
+        if (entry.type == 5)
+            root_ = entry;
+        if (entry.type == 2 || entry.type == 5)
+            entries_.push_back(entry);
+    }
+    return !entries_.empty();
+}
+
+const CompoundFileEntry* CompoundFile::findStream(const QString& name) const
+{
+    const QString folded = name.toCaseFolded();
+    for (const CompoundFileEntry& entry : entries_)
+        if (entry.type == 2 && entry.name.toCaseFolded() == folded)
+            return &entry;
+    return nullptr;
+}
+
+QByteArray CompoundFile::stream(const QString& name) const
+{
+    const CompoundFileEntry* entry = findStream(name);
+    if (!entry || entry->size == 0)
+        return QByteArray();
+    if (entry->size < miniStreamCutoff_) {
+        const QByteArray small = readMiniChain(*entry);
+        if (!small.isEmpty())
+            return small;
+    }
+    return readChain(entry->startSector, entry->size);
+}

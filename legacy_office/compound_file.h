@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+struct CompoundFileEntry {
+    QString name;
+    std::uint8_t type = 0; // 2 stream, 5 root storage
+    std::uint32_t startSector = 0xFFFFFFFE;
+    std::uint64_t size = 0;
+};
+
+// A lenient, read-only reader of an OLE compound file held in memory, built
+// for untrusted files: every table and chain is bounded, loops are cut and
+// damaged sectors end a stream early. The directory is kept as a flat list.
+class CompoundFile {
+    Q_DECLARE_TR_FUNCTIONS(LegacyOfficeParser)
+
+public:
+    bool open(const QByteArray& bytes, QString* error);
+
+    const std::vector<CompoundFileEntry>& entries() const { return entries_; }
+    const CompoundFileEntry& root() const { return root_; }
+    // The first stream whose name matches under case folding; empty when
+    // there is none or it is empty.
+    QByteArray stream(const QString& name) const;
+    // The first stream entry of that name, or null.
+    const CompoundFileEntry* findStream(const QString& name) const;
+
+    std::vector<std::uint32_t> sectorChain(std::uint32_t start, const std::vector<std::uint32_t>& table) const;
+    QByteArray readChain(std::uint32_t start, std::uint64_t size) const;
+    QByteArray readMiniChain(const CompoundFileEntry& entry) const;
+    QByteArray sector(std::uint32_t n) const;
+
+    int sectorSize() const { return sectorSize_; }
+    int miniSectorSize() const { return miniSectorSize_; }
+    std::uint32_t miniStreamCutoff() const { return miniStreamCutoff_; }
+    const std::vector<std::uint32_t>& fat() const { return fat_; }
+    const std::vector<std::uint32_t>& miniFat() const { return miniFat_; }
+    const QByteArray& miniStream() const { return miniStream_; }
+
+private:
+    bool readDirectory(QString* error);
+
+    QByteArray data_;
+    int sectorSize_ = 512;
+    int miniSectorSize_ = 64;
+    std::uint32_t firstDirectorySector_ = 0xFFFFFFFE;
+    std::uint32_t miniStreamCutoff_ = 4096;
+    std::uint32_t firstMiniFatSector_ = 0xFFFFFFFE;
+    std::uint32_t miniFatSectorCount_ = 0;
+    std::uint32_t firstDifatSector_ = 0xFFFFFFFE;
+    std::uint32_t difatSectorCount_ = 0;
+    std::vector<std::uint32_t> fat_;
+    std::vector<std::uint32_t> miniFat_;
+    std::vector<CompoundFileEntry> entries_;
+    CompoundFileEntry root_;
+    QByteArray miniStream_;
+};

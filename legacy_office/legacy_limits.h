@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+// Limits of the legacy readers against damaged and hostile files, in one
+// place. Files from real producers stay far below each of them.
+namespace legacy_limits {
+
+// Compound file.
+constexpr std::uint64_t kMaxStreamBytes = 0x10000000;   // 256 MiB per stream read, the directory included
+constexpr std::uint32_t kMaxChainSectors = 0x40000;     // sectors (or mini sectors) per chain
+constexpr std::uint32_t kMaxTableSectors = 0x40000;     // FAT, DIFAT and mini FAT sectors taken from the header
+constexpr int kMaxDirectoryEntries = 0x8000;
+constexpr std::uint32_t kFirstSpecialSector = 0xFFFFFFFC; // DIFAT, FAT, end of chain, free
+
+// Word reader.
+constexpr std::uint64_t kMaxWordDocumentBytes = 0x10000000; // declared size of the WordDocument stream
+constexpr std::uint32_t kMaxPieces = 0x10000000;
+constexpr int kMaxRecoveredFragments = 600;
+constexpr int kMaxFonts = 4096;
+constexpr int kMaxStyles = 4096;
+constexpr int kMaxUpxPerStyle = 8;
+constexpr int kMaxStyleNameChars = 255;
+constexpr int kMaxTableCells = 63;     // cells a table definition may declare
+constexpr int kMaxShadedCell = 62;     // last cell index shading reaches
+constexpr int kMaxShapeAnchors = 32;
+constexpr int kMaxTextBoxBreaks = 64;
+constexpr int kMaxDrawingDepth = 24;
+constexpr int kMaxPlainTextBlocks = 12000;
+constexpr int kMaxParagraphFkpEntries = 29;
+constexpr int kMaxCharacterFkpEntries = 100;
+// Overlapping character runs make every paragraph visit every run; real
+// files visit each run about once, so past this many visits in one document
+// the remaining text keeps its paragraph's character formatting.
+constexpr std::int64_t kMaxRunVisits = 1000000;
+// Inline pictures: each picture location is extracted once and shared, and
+// a document holds at most this many picture runs and picture bytes.
+constexpr int kMaxPictureRuns = 1000;
+constexpr std::int64_t kMaxPictureBytes = std::int64_t(128) * 1024 * 1024;
+
+// OfficeArt picture extraction.
+constexpr int kMaxBlipDepth = 16;
+constexpr int kMaxPicfBytes = 0x800000; // PICF data taken when its length field is unusable
+constexpr int kMaxJpegCandidates = 64;  // failed FF D8 FF starts tried per search
+
+} // namespace legacy_limits

@@ -1,0 +1,393 @@
+#include "legacy_office/word_reader.h"
+
+#include "core/office_open_error.h"
+#include "legacy_office/compound_file.h"
+#include "legacy_office/legacy_bytes.h"
+#include "legacy_office/legacy_limits.h"
+#include "legacy_office/legacy_office_parser.h"
+#include "legacy_office/legacy_text.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace legacy_bytes;
+using namespace legacy_limits;
+
+int wordCodePageForLanguage(std::uint16_t lid)
+{
+    switch (lid) {
+    case 0x0401: return 1256;
+    case 0x0404: return 950;
+    case 0x0408: return 1253;
+    case 0x040D: return 1255;
+    case 0x0411: return 932;
+    case 0x0412: return 949;
+    case 0x0419: return 1251;
+    case 0x041E: return 874;
+    case 0x041F: return 1254;
+    case 0x042A: return 1258;
+    case 0x0804: return 936;
+    case 0x0C04: return 950;
+    case 0x1004: return 936;
+    case 0x1404: return 950;
+    default: return 1252;
+    }
+}
+
+namespace {
+
+constexpr int kMinFragmentChars = 4;
+
+// Fragments kept in first-seen order without repeats; full once the cap is
+// reached, which ends both passes early with the same result.
+struct FragmentSet {
+    QStringList ordered;
+    QSet<QString> seen;
+
+    bool full() const { return ordered.size() >= kMaxRecoveredFragments; }
+    void add(const QString& fragment)
+    {
+        if (fragment.size() >= kMinFragmentChars && !full() && !seen.contains(fragment)) {
+            seen.insert(fragment);
+            ordered.append(fragment);
+        }
+    }
+};
+
+bool endsByteFragment(std::uint8_t b)
+{
+    return (b <= 0x08) || (b >= 0x0A && b <= 0x1F) || b == 0x7F;
+}
+
+bool endsUnitFragment(std::uint16_t u)
+{
+    return u == 0 || (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D);
+}
+
+} // namespace
+
+QString recoverReadableText(const QByteArray& bytes, int codePage)
+{
+    FragmentSet fragments;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    int begin = 0;
+    const auto endBytes = [&](int end) {
+        if (end - begin >= kMinFragmentChars)
+            fragments.add(cleanLegacyText(decodeCodePageText(bytes.mid(begin, end - begin), codePage)));
+    };
+    for (int i = 0; i < bytes.size() && !fragments.full(); ++i) {
+        if (endsByteFragment(data[i])) {
+            endBytes(i);
+            begin = i + 1;
+        }
+    }
+    if (!fragments.full())
+        endBytes(bytes.size());
+
+    QString current;
+    for (int i = 0; i + 1 < bytes.size() && !fragments.full(); i += 2) {
+        const std::uint16_t unit = std::uint16_t(data[i] | data[i + 1] << 8);
+        if (endsUnitFragment(unit)) {
+            fragments.add(cleanLegacyText(current));
+            current.clear();
+        } else {
+            current.append(QChar(unit));
+        }
+    }
+    fragments.add(cleanLegacyText(current));
+    return fragments.ordered.join(QChar(0x000D));
+}
+
+namespace {
+
+struct FcLcb {
+    std::uint32_t fc = 0;
+    std::uint32_t lcb = 0;
+};
+
+struct WordStreams {
+    QByteArray wordDocument;
+    QByteArray table;
+    std::int64_t blobStart = 0; // B: the fibRgFcLcbBlob
+    int pairCount = 0;          // cbRgFcLcb
+    std::int32_t ccp[8] = {};   // ccpText .. ccpHdrTxbx
+
+    // Pair k when the stream reaches its end and k is below the count.
+    bool pair(int k, FcLcb* out) const
+    {
+        if (k >= pairCount || !fits(wordDocument, blobStart + 8 * std::int64_t(k), 8))
+            return false;
+        out->fc = u32(wordDocument, blobStart + 8 * k);
+        out->lcb = u32(wordDocument, blobStart + 8 * k + 4);
+        return true;
+    }
+    // Pair k when the stream reaches its end, whatever the declared count.
+    FcLcb pairInStream(int k) const
+    {
+        FcLcb value;
+        if (fits(wordDocument, blobStart + 8 * std::int64_t(k), 8)) {
+            value.fc = u32(wordDocument, blobStart + 8 * k);
+            value.lcb = u32(wordDocument, blobStart + 8 * k + 4);
+        }
+        return value;
+    }
+};
+
+enum CcpIndex { CcpText = 0, CcpFtn, CcpHdd, CcpMcr, CcpAtn, CcpEdn, CcpTxbx, CcpHdrTxbx };
+
+// The FIB's variable part and the piece table; false sends the reader to recovery.
+bool readPieceTable(WordStreams* s, std::vector<WordPiece>* pieces)
+{
+    const QByteArray& doc = s->wordDocument;
+    const std::int64_t csw = u16(doc, 32);
+    if (s->table.isEmpty() || doc.size() <= 33 || doc.size() < 36 + 2 * csw)
+        return false;
+    const std::int64_t cslwAt = 34 + 2 * csw;
+    const std::int64_t cslw = u16(doc, cslwAt);
+    for (int k = 3; k <= 10 && k < cslw; ++k)
+        s->ccp[k - 3] = i32(doc, cslwAt + 2 + 4 * k);
+    const std::int64_t countAt = 36 + 2 * csw + 4 * cslw;
+    s->pairCount = fits(doc, countAt, 2) ? u16(doc, countAt) : 0;
+    s->blobStart = countAt + 2;
+    if (s->pairCount <= 33 || !fits(doc, s->blobStart, 272))
+        return false;
+    const std::uint32_t fcClx = u32(doc, s->blobStart + 264);
+    const std::uint32_t lcbClx = u32(doc, s->blobStart + 268);
+    if (lcbClx == 0 || fcClx >= std::uint32_t(s->table.size()) || !rangeInside(s->table.size(), fcClx, lcbClx))
+        return false;
+
+    const QByteArray& table = s->table;
+    const std::int64_t clxEnd = std::int64_t(fcClx) + lcbClx;
+    std::int64_t p = fcClx;
+    while (p < clxEnd && u8(table, p) == 1) {
+        if (clxEnd - p < 3)
+            return false;
+        p += 3 + std::int64_t(u16(table, p + 1));
+        if (p > clxEnd)
+            return false;
+    }
+    if (p >= clxEnd || u8(table, p) != 2)
+        return false;
+    if (clxEnd - p < 5)
+        return false;
+    const std::uint32_t lcb = u32(table, p + 1);
+    if (lcb <= 3 || std::uint64_t(lcb) > std::uint64_t(clxEnd - (p + 5)))
+        return false;
+    const std::uint64_t n = (std::uint64_t(lcb) - 4) / 12;
+    if (n >= kMaxPieces)
+        return false;
+    const std::int64_t plc = p + 5;
+    const std::int64_t pcdAt = plc + 4 * std::int64_t(n + 1);
+    for (std::uint64_t i = 0; i < n; ++i) {
+        WordPiece piece;
+        piece.cpStart = u32(table, plc + 4 * std::int64_t(i));
+        piece.cpEnd = u32(table, plc + 4 * std::int64_t(i) + 4);
+        if (piece.cpStart >= piece.cpEnd)
+            continue;
+        const std::uint32_t fc = u32(table, pcdAt + 8 * std::int64_t(i) + 2);
+        piece.compressed = fc & 0x40000000;
+        piece.fc = piece.compressed ? (fc >> 1) & 0x1FFFFFFF : fc & 0x3FFFFFFF;
+        pieces->push_back(piece);
+    }
+    return !pieces->empty();
+}
+
+// The document text from its pieces. A sound file's pieces never hold more
+// characters than the WordDocument stream has bytes; pieces that all point
+// at the same bytes could otherwise multiply the stream many times over.
+QString assembleText(const QByteArray& doc, const std::vector<WordPiece>& pieces, int codePage, bool* capped)
+{
+    const std::int64_t maxChars = doc.size();
+    QString text;
+    for (const WordPiece& piece : pieces) {
+        if (piece.fc >= std::uint32_t(doc.size()))
+            continue;
+        if (text.size() >= maxChars) {
+            *capped = true;
+            break;
+        }
+        const std::int64_t left = std::int64_t(doc.size()) - piece.fc;
+        const std::int64_t cch = std::int64_t(piece.cpEnd) - piece.cpStart;
+        QString part;
+        if (piece.compressed) {
+            part = decodeCodePageText(doc.mid(int(piece.fc), int(std::min(cch, left))), codePage);
+        } else {
+            part = decodeUtf16LeText(doc, int(piece.fc), int(std::min(2 * cch, left)));
+        }
+        if (text.size() + part.size() > maxChars) {
+            part.truncate(int(maxChars - text.size()));
+            *capped = true;
+        }
+        text.append(part);
+    }
+    return text;
+}
+
+// Table cells are already in the Table block; marking their ranges first
+// keeps overlapping records from blanking the same text again and again.
+void blankTableText(const std::vector<WordParagraphRecord>& paragraphs, QString* text)
+{
+    const std::uint32_t length = std::uint32_t(text->size());
+    std::vector<int> depth(std::size_t(length) + 1, 0);
+    for (const WordParagraphRecord& record : paragraphs) {
+        const std::uint32_t end = std::min(record.cpEnd, length);
+        if (!record.inTable || record.cpStart >= end)
+            continue;
+        ++depth[record.cpStart];
+        --depth[end];
+    }
+    int open = 0;
+    for (std::uint32_t i = 0; i < length; ++i) {
+        open += depth[i];
+        if (open > 0)
+            (*text)[int(i)] = QLatin1Char(' ');
+    }
+}
+
+QString pieceTableWarning()
+{
+    return LegacyOfficeParser::tr("The Word piece table could not be decoded completely; readable text recovery was used.");
+}
+
+// The first pair of a group that gives a non-empty result.
+template <typename Read>
+auto firstNonEmpty(const WordStreams& s, std::initializer_list<int> group, Read read) -> decltype(read(FcLcb()))
+{
+    for (int k : group) {
+        FcLcb pair;
+        if (!s.pair(k, &pair))
+            continue;
+        auto result = read(pair);
+        if (!result.empty())
+            return result;
+    }
+    return decltype(read(FcLcb()))();
+}
+
+} // namespace
+
+bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QString& path, LegacyOfficeDocument* out,
+                                          QString* error)
+{
+    const auto fail = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    const CompoundFileEntry* entry = file.findStream(QStringLiteral("WordDocument"));
+    if (entry && entry->size > kMaxWordDocumentBytes) {
+        OfficeOpenError limit;
+        limit.kind = OfficeOpenError::LimitExceeded;
+        limit.detail = QStringLiteral("WordDocument");
+        limit.limit = QStringLiteral("max_stream_bytes");
+        return fail(limit.message());
+    }
+    WordStreams s;
+    s.wordDocument = file.stream(QStringLiteral("WordDocument"));
+    const QByteArray& doc = s.wordDocument;
+    if (doc.size() < 32) {
+        OfficeOpenError missing;
+        missing.kind = OfficeOpenError::MissingPart;
+        missing.part = QStringLiteral("WordDocument");
+        return fail(missing.message());
+    }
+    QStringList warnings;
+    if (u16(doc, 0) != 0xA5EC)
+        warnings.append(tr("Unexpected Word FIB signature; attempting recovery."));
+    const int codePage = wordCodePageForLanguage(u16(doc, 6));
+    const std::uint16_t flags = u16(doc, 10);
+    if (flags & 0x0100) {
+        OfficeOpenError encrypted;
+        encrypted.kind = OfficeOpenError::Encrypted;
+        return fail(encrypted.message());
+    }
+    s.table = file.stream(flags & 0x0200 ? QStringLiteral("1Table") : QStringLiteral("0Table"));
+
+    std::vector<WordPiece> pieces;
+    QString mainText;
+    QString textBoxStory;
+    std::vector<QString> fonts;
+    WordStylesheet stylesheet;
+    std::vector<WordParagraphRecord> paragraphs;
+    std::vector<WordCharacterRun> runs;
+    std::vector<WordDrawingShape> shapes;
+    std::vector<WordTextBoxBreak> breaks;
+
+    if (readPieceTable(&s, &pieces)) {
+        bool capped = false;
+        const QString text = assembleText(doc, pieces, codePage, &capped);
+        if (capped)
+            warnings.append(pieceTableWarning());
+        const std::int64_t ccpText = s.ccp[CcpText];
+        mainText = ccpText > 0 && ccpText < text.size() ? text.left(int(ccpText)) : text;
+        if (s.ccp[CcpTxbx] > 0) {
+            std::int64_t start = 0;
+            for (int k = CcpText; k <= CcpEdn; ++k)
+                start += s.ccp[k];
+            if (start >= 0 && start < text.size())
+                textBoxStory = text.mid(int(start), int(std::min<std::int64_t>(s.ccp[CcpTxbx], text.size() - start)));
+        }
+
+        const FcLcb fontPair = s.pairInStream(15);
+        if (fits(doc, s.blobStart + 8 * 15, 8))
+            fonts = readWordFontTable(s.table, int(std::min<std::uint32_t>(fontPair.fc, 0x7FFFFFFF)),
+                                      int(std::min<std::uint32_t>(fontPair.lcb, 0x7FFFFFFF)));
+        if (fits(doc, s.blobStart, 8)) {
+            const FcLcb stsh = s.pairInStream(0);
+            if (stsh.lcb != 0 && rangeInside(s.table.size(), stsh.fc, stsh.lcb))
+                stylesheet = readWordStylesheet(s.table.mid(int(stsh.fc), int(stsh.lcb)), fonts, &warnings);
+        }
+        if (fits(doc, s.blobStart + 8 * 13, 8)) {
+            const FcLcb papx = s.pairInStream(13);
+            paragraphs = readWordParagraphRecords(doc, s.table, papx.fc, papx.lcb, pieces,
+                                                  stylesheet.empty() ? nullptr : &stylesheet);
+        }
+        if (fits(doc, s.blobStart + 8 * 12, 8)) {
+            const FcLcb chpx = s.pairInStream(12);
+            runs = readWordCharacterRuns(doc, s.table, chpx.fc, chpx.lcb, pieces, fonts);
+        }
+        const std::map<int, WordShapeAnchor> anchors = firstNonEmpty(s, {40, 39, 61}, [&](const FcLcb& pair) {
+            return pair.lcb == 0 ? std::map<int, WordShapeAnchor>() : readWordShapeAnchors(s.table, pair.fc, pair.lcb);
+        });
+        shapes = firstNonEmpty(s, {50, 49, 76}, [&](const FcLcb& pair) {
+            std::vector<WordDrawingShape> found;
+            if (pair.lcb != 0 && rangeInside(s.table.size(), pair.fc, pair.lcb))
+                walkWordDrawing(s.table, int(pair.fc), int(std::uint64_t(pair.fc) + pair.lcb), 0, WordGroupContext(),
+                                &anchors, &found);
+            return found;
+        });
+        breaks = firstNonEmpty(s, {75, 74}, [&](const FcLcb& pair) {
+            return pair.fc > 0x7FFFFFFF ? std::vector<WordTextBoxBreak>()
+                                        : readWordTextBoxBreaks(s.table, int(pair.fc), pair.lcb);
+        });
+    } else {
+        pieces.clear();
+        const std::uint32_t fcMin = u32(doc, 24);
+        const std::uint32_t fcMac = u32(doc, 28);
+        if (fcMin < fcMac && fcMin < std::uint32_t(doc.size())) {
+            const std::uint32_t end = std::min<std::uint32_t>(fcMac, std::uint32_t(doc.size()));
+            mainText = recoverReadableText(doc.mid(int(fcMin), int(end - fcMin)), codePage);
+        }
+        if (mainText.isEmpty())
+            mainText = recoverReadableText(doc, codePage);
+        warnings.append(pieceTableWarning());
+    }
+
+    out->kind = LegacyKindWord;
+    out->title = QFileInfo(path).completeBaseName();
+    out->warnings = warnings;
+    const QByteArray data = file.stream(QStringLiteral("Data"));
+    const bool hadTable = buildWordTableBlock(mainText, paragraphs, out);
+    if (!buildWordParagraphBlocks(mainText, paragraphs, runs, fonts, data, out)) {
+        QString plain = mainText;
+        if (hadTable)
+            blankTableText(paragraphs, &plain);
+        buildWordPlainBlocks(plain, out);
+    }
+    buildWordTextBoxBlocks(textBoxStory, shapes, breaks, out);
+    if (out->blocks.empty())
+        return fail(tr("No readable Word document content was found."));
+    return true;
+}

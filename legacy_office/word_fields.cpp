@@ -1,0 +1,66 @@
+#include "legacy_office/word_reader.h"
+
+
+namespace {
+
+constexpr int kMaxLinkTargetChars = 2048;
+
+bool startsWithInsensitive(const QString& text, const char* prefix)
+{
+    return text.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString sanitizeWordLinkTarget(const QString& target)
+{
+    QString t = target.trimmed();
+    t.remove(QChar(0));
+    if (t.isEmpty() || t.size() > kMaxLinkTargetChars || t.contains(QLatin1Char('"')))
+        return QString();
+    for (const char* scheme : {"javascript:", "vbscript:", "data:", "file:", "mk:"})
+        if (startsWithInsensitive(t, scheme))
+            return QString();
+    for (const char* scheme : {"http://", "https://", "mailto:"})
+        if (startsWithInsensitive(t, scheme))
+            return t;
+    if (t.startsWith(QLatin1Char('#')))
+        return t;
+    if (!t.contains(QLatin1Char(':')) && !t.contains(QLatin1Char('\\')) && !t.contains(QLatin1Char('/')))
+        return QLatin1Char('#') + t;
+    return QString();
+}
+
+QString wordFieldLinkTarget(const QString& instruction)
+{
+    QString text = instruction;
+    for (QChar& c : text)
+        if (c == QChar(0x0D) || c == QChar(0x0A) || c == QChar(0x09))
+            c = QLatin1Char(' ');
+    text = text.simplified();
+    if (text.isEmpty())
+        return QString();
+    const QString upper = text.toUpper();
+    if (upper.startsWith(QLatin1String("MACROBUTTON")) || upper.startsWith(QLatin1String("GOTOBUTTON"))
+        || upper.startsWith(QLatin1String("DDE")) || !upper.startsWith(QLatin1String("HYPERLINK")))
+        return QString();
+    const QString arguments = text.mid(9).trimmed();
+
+    QString target;
+    const int open = arguments.indexOf(QLatin1Char('"'));
+    const int close = open >= 0 ? arguments.indexOf(QLatin1Char('"'), open + 1) : -1;
+    if (close > open) {
+        target = arguments.mid(open + 1, close - open - 1);
+    } else {
+        for (const QString& part : arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!part.startsWith(QLatin1Char('\\'))) {
+                target = part;
+                break;
+            }
+        }
+    }
+    if (arguments.contains(QLatin1String("\\l"), Qt::CaseInsensitive) && !target.contains(QLatin1Char(':'))
+        && !target.startsWith(QLatin1Char('#')))
+        target.prepend(QLatin1Char('#'));
+    return sanitizeWordLinkTarget(target);
+}

@@ -1,0 +1,205 @@
+#pragma once
+
+// The Word 97-2003 reader's own records and steps, shared by its source
+// files and reachable from tests. Callers outside the legacy readers use
+// LegacyOfficeParser::readWordDocument.
+
+#include "legacy_office/legacy_office_document.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+struct WordPiece {
+    std::uint32_t cpStart = 0;
+    std::uint32_t cpEnd = 0;
+    std::uint32_t fc = 0; // byte offset in the WordDocument stream
+    bool compressed = false;
+};
+
+struct WordStyleDefinition {
+    std::uint16_t sti = 0;
+    std::uint16_t istdBase = 0x0FFF;
+    bool isParagraphStyle = false;
+    QByteArray paragraphUpx;
+    QByteArray characterUpx;
+};
+
+struct WordStyleProperties {
+    LegacyParagraphStyle paragraphStyle;
+    LegacyCharacterStyle characterStyle;
+    int headingLevel = 0;
+};
+
+struct WordStylesheet {
+    std::map<std::uint16_t, WordStyleProperties> styles;
+    WordStyleProperties defaultProperties;
+
+    bool empty() const { return styles.empty(); }
+    const WordStyleProperties& properties(std::uint16_t istd) const;
+};
+
+struct WordParagraphRecord {
+    std::uint32_t cpStart = 0;
+    std::uint32_t cpEnd = 0;
+    LegacyParagraphStyle paragraphStyle;
+    LegacyCharacterStyle characterStyle;
+    int headingLevel = 0;
+    bool inTable = false;
+    bool rowEnd = false;
+    int cellCount = 0;
+    std::vector<int> cellWidths;
+    int rowHeight = 0;
+    std::vector<LegacyTableCellStyle> cellStyles;
+};
+
+struct WordCharacterRun {
+    std::uint32_t cpStart = 0;
+    std::uint32_t cpEnd = 0;
+    LegacyCharacterStyle characterStyle;
+    QByteArray grpprl;
+    int pictureOffset = -1;
+};
+
+struct WordShapeAnchor {
+    std::int32_t spid = 0;
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+    bool valid = false;
+};
+
+struct WordDrawingShape {
+    std::int32_t spid = 0;
+    std::int32_t textBoxId = 0;
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+    bool valid = false;
+};
+
+struct WordGroupContext {
+    std::int32_t spid = 0;
+    std::int32_t groupLeft = 0, groupTop = 0, groupRight = 0, groupBottom = 0;
+    std::int32_t anchorLeft = 0, anchorTop = 0, anchorRight = 0, anchorBottom = 0;
+    bool groupValid = false;
+    bool anchorValid = false;
+};
+
+struct WordTextBoxBreak {
+    std::uint32_t cpStart = 0;
+    std::uint32_t cpEnd = 0;
+    std::int16_t textBoxIndex = 0;
+};
+
+struct WordTextBoxEntry {
+    QString text;
+    WordDrawingShape shape;
+    bool hasShape = false;
+};
+
+// Inline pictures already extracted in this document, by Data-stream
+// location, so that many anchors on one picture share its bytes.
+struct WordPictureCache {
+    struct Entry {
+        QByteArray image;
+        bool sawMetafile = false;
+    };
+    std::map<int, Entry> byLocation;
+    int runs = 0;
+    std::int64_t bytes = 0;
+    bool capped = false; // a picture was left out because the caps were reached
+};
+
+// The walk of one paragraph's characters into runs.
+struct WordRunState {
+    QString pendingText;
+    LegacyCharacterStyle style;
+    QStringList fieldCodes;
+    QString hyperlink;
+    bool inFieldCode = false;
+    bool sawMetafile = false;
+    int maxSizeHalfPoints = 0;
+    std::vector<LegacyRun> runs;
+    WordPictureCache* pictures = nullptr; // shared per document; may be null
+};
+
+// Text and recovery.
+QString recoverReadableText(const QByteArray& bytes, int codePage);
+int wordCodePageForLanguage(std::uint16_t lid);
+
+// Fonts, stylesheet and property modifiers.
+std::vector<QString> readWordFontTable(const QByteArray& table, int fc, int lcb);
+WordStylesheet readWordStylesheet(const QByteArray& stsh, const std::vector<QString>& fonts, QStringList* warnings);
+WordStyleDefinition parseWordStyleDefinition(const QByteArray& std, int cbSTDBaseInFile);
+WordStyleProperties resolveWordStyle(std::uint16_t istd, const std::map<std::uint16_t, WordStyleDefinition>& definitions,
+                                     std::map<std::uint16_t, WordStyleProperties>* cache,
+                                     const std::vector<QString>& fonts, bool* cycleFound);
+int wordSprmOperandLength(const QByteArray& bytes, int operandPos, int end, std::uint16_t sprm);
+void applyWordCharacterSprms(const QByteArray& bytes, int start, int end, const std::vector<QString>& fonts,
+                             LegacyCharacterStyle* style, int* pictureOffset);
+void applyWordParagraphSprms(const QByteArray& bytes, int start, int end, LegacyParagraphStyle* style, bool* inTable,
+                             bool* rowEnd, int* cellCount, std::vector<int>* cellWidths,
+                             std::vector<LegacyTableCellStyle>* cellStyles, int* rowHeight);
+void applyWordTableShading(const QByteArray& bytes, int operandPos, int operandLength, int firstCell, bool shd80,
+                           std::vector<LegacyTableCellStyle>* cells);
+QString wordShadingColor(const QByteArray& bytes, int pos);
+QString wordColorRefToCss(std::uint32_t colorRef);
+QString wordIcoColor(int ico);
+LegacyTableCellStyle readWordTc80(const QByteArray& bytes, int pos);
+int wordBorderEighths(const QByteArray& bytes, int pos);
+
+// Bin tables.
+std::vector<WordParagraphRecord> readWordParagraphRecords(const QByteArray& wordDocument, const QByteArray& table,
+                                                          std::uint32_t fc, std::uint32_t lcb,
+                                                          const std::vector<WordPiece>& pieces,
+                                                          const WordStylesheet* stylesheet);
+std::vector<WordCharacterRun> readWordCharacterRuns(const QByteArray& wordDocument, const QByteArray& table,
+                                                    std::uint32_t fc, std::uint32_t lcb,
+                                                    const std::vector<WordPiece>& pieces,
+                                                    const std::vector<QString>& fonts);
+// Maps file offsets to character positions against the pieces in
+// piece-table order (the first piece that holds an offset wins).
+class WordOffsetMap {
+public:
+    explicit WordOffsetMap(const std::vector<WordPiece>& pieces);
+    // Every offset, mapped; results in the order of the input.
+    std::vector<std::uint32_t> map(const std::vector<std::uint32_t>& offsets) const;
+
+private:
+    const std::vector<WordPiece>& pieces_;
+    std::vector<std::size_t> byFc_;             // piece indexes sorted by fc
+    std::vector<std::size_t> suffixFirstPiece_; // lowest piece index among byFc_[k..]
+};
+
+// Fields and links.
+QString wordFieldLinkTarget(const QString& instruction);
+QString sanitizeWordLinkTarget(const QString& target);
+
+// Paragraphs, runs and tables.
+bool buildWordTableBlock(const QString& text, const std::vector<WordParagraphRecord>& paragraphs,
+                         LegacyOfficeDocument* doc);
+bool buildWordParagraphBlocks(const QString& text, const std::vector<WordParagraphRecord>& paragraphs,
+                              const std::vector<WordCharacterRun>& runs, const std::vector<QString>& fonts,
+                              const QByteArray& dataStream, LegacyOfficeDocument* doc);
+void buildWordPlainBlocks(const QString& text, LegacyOfficeDocument* doc);
+void appendWordRunText(const QString& piece, const LegacyCharacterStyle& style, int pictureOffset,
+                       const QByteArray& dataStream, WordRunState* state);
+void flushWordRun(WordRunState* state);
+QString wordCellText(const QString& text, std::uint32_t cpStart, std::uint32_t cpEnd);
+
+// Pictures and text boxes.
+bool wordPictureSize(const QByteArray& data, int offset, int* widthTwips, int* heightTwips);
+std::map<int, WordShapeAnchor> readWordShapeAnchors(const QByteArray& table, std::uint32_t fc, std::uint32_t lcb);
+void walkWordDrawing(const QByteArray& table, int start, int end, int depth, const WordGroupContext& context,
+                     const std::map<int, WordShapeAnchor>* anchors, std::vector<WordDrawingShape>* shapes);
+std::vector<WordTextBoxBreak> readWordTextBoxBreaks(const QByteArray& table, int fc, std::uint32_t lcb);
+void addWordTextBoxEntry(std::vector<WordTextBoxEntry>* entries, const QString& text, const WordDrawingShape* shape);
+void buildWordTextBoxBlocks(const QString& textBoxStory, const std::vector<WordDrawingShape>& shapes,
+                            const std::vector<WordTextBoxBreak>& breaks, LegacyOfficeDocument* doc);

@@ -1,0 +1,220 @@
+#include "office/docx_html_shared.h"
+
+#include "core/ooxml.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+
+const QString& docxPageBreakMarker()
+{
+    static const QString marker = QStringLiteral("__DOCX_PAGE_BREAK__");
+    return marker;
+}
+
+bool docxViaModelEnabled()
+{
+    return qgetenv("GLIMRA_DOCX_VIA_MODEL") != QByteArray("0");
+}
+
+CssDeclarations parseCssDeclarations(const QString& css)
+{
+    CssDeclarations declarations;
+    const QStringList parts = css.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        const int colon = part.indexOf(QLatin1Char(':'));
+        if (colon <= 0)
+            continue;
+        const QString name = part.left(colon).trimmed();
+        if (name.isEmpty())
+            continue;
+        declarations[name] = part.mid(colon + 1).trimmed();
+    }
+    return declarations;
+}
+
+QString cssDeclarationsToString(const CssDeclarations& declarations)
+{
+    QString css;
+    for (const auto& [name, value] : declarations)
+        css += name + QLatin1Char(':') + value + QLatin1Char(';');
+    return css;
+}
+
+QString mergeCssDeclarations(const QString& base, const QString& overrides)
+{
+    CssDeclarations merged = parseCssDeclarations(base);
+    for (auto& [name, value] : parseCssDeclarations(overrides))
+        merged[name] = value;
+    return cssDeclarationsToString(merged);
+}
+
+QString setCssDeclarationIfAbsent(const QString& css, const QString& name, const QString& value)
+{
+    CssDeclarations declarations = parseCssDeclarations(css);
+    declarations.emplace(name, value);
+    return cssDeclarationsToString(declarations);
+}
+
+QString cssDeclarationValue(const QString& css, const QString& name)
+{
+    const CssDeclarations declarations = parseCssDeclarations(css);
+    const auto it = declarations.find(name);
+    return it == declarations.end() ? QString() : it->second;
+}
+
+QString twipsToPointsCss(int twips)
+{
+    return QString::number(twips / 20.0, 'f', 2) + QLatin1String("pt");
+}
+
+int characterUnitsToTwips(int hundredths)
+{
+    if (hundredths == 0)
+        return 0;
+    return int(std::floor(hundredths / 100.0 * 220.0 + 0.5));
+}
+
+QString escapeHtmlWithBreaks(QString text)
+{
+    text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    text.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    text.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return text;
+}
+
+QString escapeHtmlPreservingSpaces(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() * 6);
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        switch (c.unicode()) {
+        case '\n': out += QLatin1String("<br>"); break;
+        case ' ':
+            if (i > 0 && text.at(i - 1) == QLatin1Char(' '))
+                out += QLatin1String("&#160;");
+            else
+                out += QLatin1Char(' ');
+            break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+QString escapeHtmlAttribute(const QString& value)
+{
+    bool plain = true;
+    for (const QChar c : value)
+        plain = plain && c != QLatin1Char('&') && c != QLatin1Char('<') && c != QLatin1Char('>') && c != QLatin1Char('"');
+    if (plain)
+        return value;
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+bool childIntValue(const pugi::xml_node& element, const char* name, int* value)
+{
+    const pugi::xml_node node = ooxml::child(element, name);
+    if (!node)
+        return false;
+    bool ok = false;
+    const int parsed = ooxml::attribute(node, QStringLiteral("val")).toInt(&ok);
+    if (ok)
+        *value = parsed;
+    return ok;
+}
+
+int channel(double value)
+{
+    if (!std::isfinite(value))
+        return value > 0 ? 255 : 0;
+    return qBound(0, int(std::floor(value + 0.5)), 255);
+}
+
+} // namespace
+
+QColor applyDrawingColorTransforms(QColor color, const pugi::xml_node& colorElement)
+{
+    // An unreadable colour has no channels to adjust; it stays "no colour".
+    if (!color.isValid())
+        return color;
+    int lumMod = 100000;
+    int lumOff = 0;
+    childIntValue(colorElement, "lumMod", &lumMod);
+    childIntValue(colorElement, "lumOff", &lumOff);
+    const double factor = lumMod / 100000.0;
+    const double offset = lumOff / 100000.0 * 255.0;
+    color.setRgb(channel(color.red() * factor + offset), channel(color.green() * factor + offset),
+                 channel(color.blue() * factor + offset), color.alpha());
+    int alpha = 0;
+    if (childIntValue(colorElement, "alpha", &alpha))
+        color.setAlpha(channel(alpha * 255.0 / 100000.0));
+    return color;
+}
+
+std::map<QString, QColor>& pptxThemeColors()
+{
+    static thread_local std::map<QString, QColor> colors;
+    return colors;
+}
+
+QColor drawingSchemeColor(const pugi::xml_node& node, const QColor& fallback)
+{
+    const pugi::xml_node scheme = ooxml::descendant(node, "schemeClr");
+    const QString name = ooxml::attribute(scheme, QStringLiteral("val"));
+    if (name.isEmpty())
+        return fallback;
+    const std::map<QString, QColor>& theme = pptxThemeColors();
+    const auto stored = theme.find(name);
+    QColor color = stored == theme.end() ? QColor() : stored->second;
+    if (!color.isValid()) {
+        if (name == QLatin1String("bg1") || name == QLatin1String("lt1")) {
+            color = QColor(Qt::white);
+        } else if (name == QLatin1String("tx1") || name == QLatin1String("dk1")) {
+            color = QColor(Qt::black);
+        } else if (name == QLatin1String("tx2")) {
+            const auto dk2 = theme.find(QStringLiteral("dk2"));
+            color = dk2 != theme.end() ? dk2->second : QColor(QStringLiteral("#1f4e79"));
+        } else if (name == QLatin1String("bg2")) {
+            const auto lt2 = theme.find(QStringLiteral("lt2"));
+            color = lt2 != theme.end() ? lt2->second : QColor(Qt::white);
+        } else if (name == QLatin1String("accent2")) {
+            color = QColor(QStringLiteral("#f6b62d"));
+        } else if (name.startsWith(QLatin1String("accent"))) {
+            color = QColor(QStringLiteral("#4472c4"));
+        }
+    }
+    if (!color.isValid())
+        return fallback;
+    return applyDrawingColorTransforms(color, scheme);
+}
+
+QColor findSolidFillColor(const pugi::xml_node& node, const QColor& fallback)
+{
+    const pugi::xml_node solidFill = ooxml::descendant(node, "solidFill");
+    const pugi::xml_node srgb = ooxml::descendant(solidFill, "srgbClr");
+    const QString value = ooxml::attribute(srgb, QStringLiteral("val"));
+    if (value.size() == 6)
+        return applyDrawingColorTransforms(QColor(QLatin1Char('#') + value), srgb);
+    return drawingSchemeColor(solidFill, fallback);
+}

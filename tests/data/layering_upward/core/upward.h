@@ -1,0 +1,2 @@
+#include "core/log.h"
+#include "preview/preview_widget.h"

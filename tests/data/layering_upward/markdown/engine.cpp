@@ -1,0 +1,1 @@
+#include <mupdf/fitz.h>

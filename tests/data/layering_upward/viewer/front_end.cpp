@@ -1,0 +1,2 @@
+#include "renderers/install_renderers.h"
+#include "preview/preview_widget.h"

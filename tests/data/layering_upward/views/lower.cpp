@@ -1,0 +1,2 @@
+#include "views/pdf_renderer.h"
+#  include "preview/preview_widget.h"

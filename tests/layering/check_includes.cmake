@@ -1,0 +1,77 @@
+# Fails when a source folder includes a folder above it, or when a file
+# outside its adapter includes MuPDF or libzip.
+#   cmake -DROOT=<source tree> [-DSTAMP=<file to touch on success>] -P check_includes.cmake
+#
+# The order, lowest first. It is the folder order of the build with one
+# change: the preview widget drives the views and renderer folders (it
+# creates the views and reaches the renderers through the core's registry
+# and interfaces), so for includes it sits above them all. A folder may
+# include its own and lower folders only.
+set(order
+  platform core
+  views light_renderers markdown spreadsheet docmodel layout office docx_html legacy_office importers
+  preview host handler viewer settings associations quicklook_launcher renderers)
+
+# The only upward includes: the front ends install the renderers at start
+# (renderers/ is the composition root above everything).
+set(allowed_upward
+  "viewer>renderers"
+  "host>renderers")
+
+# Third-party headers that exactly one adapter may include (tests, benchmarks
+# and fuzz targets too).
+set(adapters
+  "mupdf/|views/pdf_engine/pdf_engine.cpp"
+  "zip.h|core/zip_archive.cpp"
+  "zipconf.h|core/zip_archive.cpp")
+
+cmake_minimum_required(VERSION 3.21)
+if(NOT ROOT)
+  message(FATAL_ERROR "ROOT is not set")
+endif()
+
+set(problems "")
+list(LENGTH order folder_count)
+
+file(GLOB_RECURSE all_sources RELATIVE ${ROOT}
+  ${ROOT}/*.h ${ROOT}/*.hpp ${ROOT}/*.cpp ${ROOT}/*.c)
+list(FILTER all_sources EXCLUDE REGEX "^(build[^/]*|\\.git|tests/data)/")
+
+foreach(source IN LISTS all_sources)
+  file(STRINGS ${ROOT}/${source} include_lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  string(REGEX MATCH "^[^/]+" top "${source}")
+  list(FIND order "${top}" own_rank)
+  foreach(line IN LISTS include_lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" included "${line}")
+
+    foreach(adapter IN LISTS adapters)
+      string(REPLACE "|" ";" parts "${adapter}")
+      list(GET parts 0 prefix)
+      list(GET parts 1 owner)
+      string(FIND "${included}" "${prefix}" at)
+      if(at EQUAL 0 AND NOT source STREQUAL owner)
+        list(APPEND problems "${source} includes <${included}>, which only ${owner} may include")
+      endif()
+    endforeach()
+
+    if(own_rank LESS 0)
+      continue()
+    endif()
+    string(REGEX MATCH "^[^/]+/" included_top "${included}")
+    string(REGEX REPLACE "/$" "" included_top "${included_top}")
+    list(FIND order "${included_top}" included_rank)
+    if(included_rank GREATER own_rank AND NOT "${top}>${included_top}" IN_LIST allowed_upward)
+      list(APPEND problems "${source} includes ${included}: ${top}/ sits below ${included_top}/")
+    endif()
+  endforeach()
+endforeach()
+
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "Includes that point the wrong way:\n  ${text}\n"
+    "A lower folder declares a slot for what it needs from a higher one; "
+    "renderers/install_renderers.cpp fills it.")
+endif()
+if(STAMP)
+  file(TOUCH ${STAMP})
+endif()

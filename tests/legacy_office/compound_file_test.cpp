@@ -1,0 +1,207 @@
+#include "legacy_office/compound_file.h"
+#include "tests/support/compound_file_writer.h"
+
+#include <gtest/gtest.h>
+
+using cfb_fixture::put32;
+using cfb_fixture::put64;
+
+namespace {
+
+QByteArray pattern(int size, char seed)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(seed + i * 7);
+    return bytes;
+}
+
+QString openError(const QByteArray& bytes)
+{
+    CompoundFile file;
+    QString error = QStringLiteral("unset");
+    EXPECT_FALSE(file.open(bytes, &error));
+    return error;
+}
+
+TEST(CompoundFile, ReadsRegularAndMiniStreamsAtBothSectorSizes)
+{
+    for (int shift : {9, 12}) {
+        SCOPED_TRACE(shift);
+        cfb_fixture::Options options;
+        options.sectorShift = shift;
+        const QByteArray big = pattern(9000, 1);
+        const QByteArray small = pattern(100, 2);
+        const cfb_fixture::Layout layout =
+            cfb_fixture::write({{QStringLiteral("WordDocument"), big}, {QStringLiteral("Small"), small}}, options);
+        CompoundFile file;
+        QString error;
+        ASSERT_TRUE(file.open(layout.bytes, &error)) << error.toStdString();
+        EXPECT_EQ(file.sectorSize(), 1 << shift);
+        EXPECT_EQ(file.stream(QStringLiteral("worddocument")), big);
+        EXPECT_EQ(file.stream(QStringLiteral("Small")), small);
+        EXPECT_TRUE(layout.inMiniStream[1]);
+        // Sector n starts at (n + 1) x sectorSize.
+        EXPECT_EQ(file.sector(layout.streamStarts[0]), big.left(1 << shift));
+        EXPECT_TRUE(file.stream(QStringLiteral("Missing")).isEmpty());
+        EXPECT_EQ(file.root().type, 5);
+    }
+}
+
+TEST(CompoundFile, RefusesWhatIsNoCompoundFile)
+{
+    const QByteArray good = cfb_fixture::build({{QStringLiteral("A"), pattern(10, 0)}});
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    };
+    QByteArray wrongOrder = good;
+    cfb_fixture::put16(&wrongOrder, 28, 0xFEFF);
+    QByteArray shift10 = good;
+    cfb_fixture::put16(&shift10, 30, 10);
+    QByteArray miniShift13 = good;
+    cfb_fixture::put16(&miniShift13, 32, 13);
+    QByteArray noFat = good;
+    for (int i = 0; i < 109; ++i)
+        put32(&noFat, 76 + 4 * i, 0xFFFFFFFF);
+    QByteArray noDirectory = good;
+    put32(&noDirectory, 48, 0xFFFFFFFE);
+    const Case cases[] = {
+        {"7 bytes", good.left(7), "The file is not an OLE Compound File document."},
+        {"no signature", QByteArray(600, 'x'), "The file is not an OLE Compound File document."},
+        {"511 bytes", good.left(511), "The OLE Compound File header is truncated."},
+        {"byte order", wrongOrder, "Unsupported OLE Compound File geometry."},
+        {"sector shift 10", shift10, "Unsupported OLE Compound File geometry."},
+        {"mini shift 13", miniShift13, "Unsupported OLE Compound File geometry."},
+        {"no FAT sector", noFat, "The OLE FAT table is missing."},
+        {"no directory", noDirectory, "The OLE directory stream could not be read."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(openError(c.bytes), QString::fromLatin1(c.message)) << c.name;
+}
+
+TEST(CompoundFile, DirectoryWithoutEntriesFailsSilently)
+{
+    cfb_fixture::Layout layout = cfb_fixture::write({{QStringLiteral("A"), pattern(10, 0)}});
+    layout.bytes[int(layout.entryOffset(0) + 66)] = 1; // root becomes a storage
+    layout.bytes[int(layout.entryOffset(1) + 66)] = 0;
+    EXPECT_EQ(openError(layout.bytes), QStringLiteral("unset"));
+}
+
+TEST(CompoundFile, CyclesAndBrokenLinksEndChainsQuietly)
+{
+    cfb_fixture::Layout layout =
+        cfb_fixture::write({{QStringLiteral("A"), pattern(100, 0)}, {QStringLiteral("Big"), pattern(6000, 3)}});
+    // The directory chain points back at itself: one sector, no hang.
+    put32(&layout.bytes, layout.fatEntryOffset(layout.directoryStart), layout.directoryStart);
+    // The big stream's second sector links back to its first.
+    put32(&layout.bytes, layout.fatEntryOffset(layout.streamStarts[1] + 1), layout.streamStarts[1]);
+    CompoundFile file;
+    ASSERT_TRUE(file.open(layout.bytes, nullptr));
+    EXPECT_EQ(file.entries().size(), 3u);
+    EXPECT_EQ(file.stream(QStringLiteral("Big")), pattern(6000, 3).left(1024));
+    // Sector numbers just below the special values are ordinary and simply outside the file.
+    EXPECT_TRUE(file.sectorChain(0xFFFFFFFB, file.fat()).empty());
+    EXPECT_TRUE(file.readChain(0xFFFFFFFB, 100).isEmpty());
+}
+
+TEST(CompoundFile, StreamSizesAreCappedByLimitAndChain)
+{
+    cfb_fixture::Layout layout = cfb_fixture::write({{QStringLiteral("Big"), pattern(5000, 1)}});
+    put64(&layout.bytes, layout.entryOffset(1) + 120, 0x100000000ull); // claims 4 GiB
+    CompoundFile file;
+    ASSERT_TRUE(file.open(layout.bytes, nullptr));
+    EXPECT_EQ(file.stream(QStringLiteral("Big")).size(), 5120); // ten whole sectors, nothing more
+
+    // A last sector only partly inside the file ends the stream before it.
+    cfb_fixture::Layout tail = cfb_fixture::write({{QStringLiteral("Big"), pattern(5000, 1)}});
+    // Link the ninth sector on to a sector that starts at the end of the
+    // file and has only 100 bytes there.
+    const std::uint32_t cutSector = std::uint32_t(tail.bytes.size() / 512) - 1;
+    put32(&tail.bytes, tail.fatEntryOffset(tail.streamStarts[0] + 8), cutSector);
+    tail.bytes.append(QByteArray(100, 'z'));
+    CompoundFile cut;
+    ASSERT_TRUE(cut.open(tail.bytes, nullptr));
+    EXPECT_EQ(cut.stream(QStringLiteral("Big")).size(), 9 * 512);
+}
+
+TEST(CompoundFile, NameLookupTakesTheFirstEntryAndNamesAreBounded)
+{
+    cfb_fixture::Layout layout = cfb_fixture::write(
+        {{QStringLiteral("WORKBOOK"), QByteArray()}, {QStringLiteral("Workbook"), pattern(50, 4)}, {QStringLiteral("Odd"), pattern(50, 5)}});
+    // Directory order is by name length, then upper case: "Odd", "WORKBOOK", "Workbook".
+    cfb_fixture::put16(&layout.bytes, layout.entryOffset(1) + 64, 66); // "Odd" gets name length 66
+    CompoundFile file;
+    ASSERT_TRUE(file.open(layout.bytes, nullptr));
+    EXPECT_TRUE(file.stream(QStringLiteral("Workbook")).isEmpty());
+    EXPECT_TRUE(file.entries()[1].name.isEmpty());
+    EXPECT_TRUE(file.stream(QStringLiteral("Odd")).isEmpty());
+}
+
+TEST(CompoundFile, MissingMiniFatReadsSmallStreamsFromRegularSectors)
+{
+    // Lay a small stream out in regular sectors, then say it is small.
+    cfb_fixture::Stream stream {QStringLiteral("Small"), pattern(100, 6), true};
+    cfb_fixture::Layout layout = cfb_fixture::write({stream});
+    CompoundFile file;
+    ASSERT_TRUE(file.open(layout.bytes, nullptr));
+    EXPECT_TRUE(file.miniFat().empty());
+    EXPECT_EQ(file.stream(QStringLiteral("Small")), pattern(100, 6));
+}
+
+TEST(CompoundFile, HostileTablesStayBounded)
+{
+    // One FAT sector named in every header slot and in thousands of DIFAT
+    // slots: the FAT holds it once and never more entries than the file has sectors.
+    cfb_fixture::Options options;
+    options.headerDifatSlots = 0;
+    cfb_fixture::Layout layout = cfb_fixture::write({{QStringLiteral("A"), pattern(3000, 1)}}, options);
+    const std::uint32_t fatSector = layout.fatSectors.front();
+    const std::uint32_t difatSector = layout.difatSectors.front();
+    for (int i = 0; i < 109; ++i)
+        put32(&layout.bytes, 76 + 4 * i, fatSector);
+    for (int i = 0; i < 127; ++i)
+        put32(&layout.bytes, layout.sectorOffset(difatSector) + 4 * i, fatSector);
+    // The DIFAT chain loops on itself and claims 0x40000 sectors; the mini
+    // stream cutoff is the largest value.
+    put32(&layout.bytes, layout.sectorOffset(difatSector) + 4 * 127, difatSector);
+    put32(&layout.bytes, 72, 0x40000);
+    put32(&layout.bytes, 44, 0x40000);
+    put32(&layout.bytes, 56, 0xFFFFFFFF);
+    CompoundFile file;
+    ASSERT_TRUE(file.open(layout.bytes, nullptr));
+    EXPECT_LE(file.fat().size(), std::size_t(layout.bytes.size() / 512 + 1));
+    // Cutoff 0xFFFFFFFF makes every stream small; with no mini stream it falls back to the FAT.
+    EXPECT_EQ(file.stream(QStringLiteral("A")), pattern(3000, 1));
+}
+
+TEST(CompoundFile, DifatSectorsListFatSectors)
+{
+    cfb_fixture::Options options;
+    options.headerDifatSlots = 1; // the second FAT sector is only in the DIFAT
+    const QByteArray big = pattern(80000, 9); // 157 sectors: two FAT sectors
+    cfb_fixture::Layout layout = cfb_fixture::write({{QStringLiteral("Big"), big}}, options);
+    ASSERT_EQ(layout.fatSectors.size(), 2u);
+    ASSERT_EQ(layout.difatSectors.size(), 1u);
+    CompoundFile file;
+    ASSERT_TRUE(file.open(layout.bytes, nullptr));
+    EXPECT_EQ(file.stream(QStringLiteral("Big")), big);
+}
+
+TEST(CompoundFile, MiniStreamReadsReserveOnlyWhatTheChainCovers)
+{
+    cfb_fixture::Layout layout = cfb_fixture::write({{QStringLiteral("Small"), pattern(100, 7)}});
+    // The entry claims just under the cutoff raised to 4 GiB: a mini read
+    // reserves by the two-sector chain, not by the claim.
+    put32(&layout.bytes, 56, 0xFFFFFFFF);
+    put64(&layout.bytes, layout.entryOffset(1) + 120, 0xFFFFFFF0ull);
+    CompoundFile file;
+    ASSERT_TRUE(file.open(layout.bytes, nullptr));
+    const QByteArray bytes = file.readMiniChain(file.entries()[1]);
+    EXPECT_EQ(bytes.size(), 128);
+    EXPECT_LE(bytes.capacity(), 4096);
+    EXPECT_EQ(bytes.left(100), pattern(100, 7));
+}
+
+} // namespace

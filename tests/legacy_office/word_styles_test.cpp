@@ -1,0 +1,188 @@
+#include "legacy_office/word_reader.h"
+#include "tests/legacy_office/word_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace word_fixture;
+
+namespace {
+
+const std::vector<QString> kFonts = {QStringLiteral("Arial"), QStringLiteral("Courier New")};
+
+LegacyParagraphStyle paragraphStyle(const QByteArray& grpprl, int* cellCount = nullptr,
+                                    std::vector<int>* widths = nullptr,
+                                    std::vector<LegacyTableCellStyle>* cells = nullptr)
+{
+    LegacyParagraphStyle style;
+    applyWordParagraphSprms(grpprl, 0, grpprl.size(), &style, nullptr, nullptr, cellCount, widths, cells, nullptr);
+    return style;
+}
+
+TEST(WordSprms, OperandLengthsFollowSpra)
+{
+    const QByteArray bytes = le16(0x0401) + QByteArray(8, '\x05');
+    struct Case {
+        std::uint16_t sprm;
+        int expected;
+    } cases[] = {{0x0835, 1}, {0x2A42, 1}, {0x4A43, 2}, {0x6A03, 4}, {0x840F, 2}, {0xA413, 2}, {0xE000, 3},
+                 {0xC615, 2}, {0xD608, 0x0402}};
+    for (const Case& c : cases)
+        EXPECT_EQ(wordSprmOperandLength(bytes, 0, bytes.size(), c.sprm), c.expected) << std::hex << c.sprm;
+    EXPECT_EQ(wordSprmOperandLength(bytes, 10, 10, 0x0835), 0);
+    EXPECT_EQ(wordSprmOperandLength(bytes, 9, 10, 0xD608), 0);
+}
+
+TEST(WordSprms, CharacterModifiers)
+{
+    LegacyCharacterStyle style;
+    int picture = -1;
+    const QByteArray grpprl = sprm8(0x0835, 1) + sprm8(0x0836, 1) + sprm8(0x2A53, 1) + sprm8(0x2A3E, 3)
+        + sprm8(0x2A0C, 7) + sprm8(0x2A42, 6) + sprm16(0x4A43, 28) + sprm16(0x4845, 0xFFFA) + sprm16(0x4852, 80)
+        + sprm16(0x4A4F, 1) + sprm16(0x4A50, 2) /* equal to the font count: unchanged */ + sprm32(0x6A03, 4242)
+        + sprm8(0x083C, 1);
+    applyWordCharacterSprms(grpprl, 0, grpprl.size(), kFonts, &style, &picture);
+    EXPECT_TRUE(style.bold && style.italic && style.strike && style.underline && style.hidden);
+    EXPECT_EQ(style.highlightIndex, 7);
+    EXPECT_EQ(style.colorIndex, 6);
+    EXPECT_EQ(style.sizeHalfPoints, 28);
+    EXPECT_EQ(style.positionHalfPoints, -6);
+    EXPECT_EQ(style.characterScale, 80);
+    EXPECT_EQ(style.font, QStringLiteral("Courier New"));
+    EXPECT_EQ(picture, 4242);
+
+    const QByteArray plainOff = sprm8(0x2A33, 0);
+    applyWordCharacterSprms(plainOff, 0, plainOff.size(), kFonts, &style, nullptr);
+    EXPECT_TRUE(style.bold);
+    const QByteArray plainOn = sprm8(0x2A33, 1);
+    applyWordCharacterSprms(plainOn, 0, plainOn.size(), kFonts, &style, nullptr);
+    EXPECT_EQ(style, LegacyCharacterStyle());
+}
+
+TEST(WordSprms, ParagraphModifiersAndTableDefinitions)
+{
+    const LegacyParagraphStyle style = paragraphStyle(sprm8(0x2461, 4) + sprm16(0x845E, 720) + sprm16(0x8460, 0xFF10)
+                                                      + sprm32(0x6412, 360) + sprm16(0xA413, 120) + sprm8(0x2407, 1));
+    EXPECT_EQ(style.alignment, LegacyAlignJustify);
+    EXPECT_EQ(style.leftIndentTwips, 720);
+    EXPECT_EQ(style.firstLineIndentTwips, -240);
+    EXPECT_EQ(style.lineSpacingTwips, 360);
+    EXPECT_EQ(style.spacingBeforeTwips, 120);
+    EXPECT_TRUE(style.pageBreakBefore);
+    EXPECT_EQ(paragraphStyle(sprm8(0x2403, 9)).alignment, LegacyAlignLeft);
+
+    int count = 0;
+    std::vector<int> widths;
+    std::vector<LegacyTableCellStyle> cells;
+    paragraphStyle(tableDefinition({0, 0, 1440}, {tc80(0x0001 | 0x0080, 4, 1), tc80(0x0002)}), &count, &widths, &cells);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(widths, (std::vector<int> {1, 1440}));
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_TRUE(cells[0].firstMerged);
+    EXPECT_EQ(cells[0].verticalAlign, 1);
+    EXPECT_EQ(cells[0].borderTopEighths, 4);
+    EXPECT_TRUE(cells[1].merged);
+    EXPECT_EQ(cells[1].borderLeftEighths, 0);
+
+    for (int itcMac : {0, 64, 0x80}) {
+        int unchanged = 5;
+        QByteArray def = tableDefinition(std::vector<int>(66, 100));
+        def[4] = char(itcMac);
+        paragraphStyle(def, &unchanged);
+        EXPECT_EQ(unchanged, 5) << itcMac;
+    }
+}
+
+TEST(WordSprms, ShadingColours)
+{
+    EXPECT_EQ(wordColorRefToCss(0x00336699), QStringLiteral("#996633"));
+    EXPECT_TRUE(wordColorRefToCss(0xFF000000).isEmpty());
+    EXPECT_EQ(wordIcoColor(16), QStringLiteral("#c0c0c0"));
+    EXPECT_TRUE(wordIcoColor(17).isEmpty());
+    struct Case {
+        QByteArray shd;
+        QString expected;
+    } cases[] = {
+        {shd(0x000000FF, 0xFF000000, 0), QString()},                   // clear pattern, automatic back
+        {shd(0xFF000000, 0x0000FF00, 1), QStringLiteral("#00ff00")},   // solid, automatic fore: back colour
+        {shd(0x000000FF, 0x0000FF00, 1), QStringLiteral("#ff0000")},
+        {shd(0x000000FF, 0x0000FF00, 0xFFFF), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wordShadingColor(c.shd, 0), c.expected);
+
+    std::vector<LegacyTableCellStyle> cells;
+    paragraphStyle(sprmVariable(0xD62E, QByteArray("\x01\x06", 2) + shd(0x000000FF, 0, 1)), nullptr, nullptr, &cells);
+    ASSERT_EQ(cells.size(), 6u);
+    QStringList shaded;
+    for (const LegacyTableCellStyle& cell : cells)
+        shaded << cell.shade;
+    EXPECT_EQ(shaded, (QStringList {QString(), QStringLiteral("#ff0000"), QString(), QStringLiteral("#ff0000"),
+                                    QString(), QStringLiteral("#ff0000")}));
+
+    std::vector<LegacyTableCellStyle> shd80Cells;
+    // SHD80: icoFore 2 (blue), icoBack 6 (red), ipat 1 solid -> fore.
+    paragraphStyle(sprmVariable(0xD609, le16(std::uint16_t(2 | 6 << 5 | 1 << 10))), nullptr, nullptr, &shd80Cells);
+    ASSERT_EQ(shd80Cells.size(), 1u);
+    EXPECT_EQ(shd80Cells[0].shade, QStringLiteral("#0000ff"));
+    std::vector<LegacyTableCellStyle> second;
+    paragraphStyle(sprmVariable(0xD616, shd(0x000000FF, 0, 1)), nullptr, nullptr, &second);
+    ASSERT_EQ(second.size(), 23u);
+    EXPECT_EQ(second[22].shade, QStringLiteral("#ff0000"));
+}
+
+TEST(WordStylesheet, InheritanceHeadingsAndWarnings)
+{
+    std::vector<Style> styles(6);
+    styles[0].characterGrpprl = sprm16(0x4A43, 20);
+    styles[1].sti = 1; // heading 1
+    styles[1].istdBase = 0;
+    styles[1].characterGrpprl = sprm8(0x0835, 1);
+    styles[2].istdBase = 1; // based on the heading
+    styles[2].paragraphGrpprl = sprm8(0x2461, 1);
+    styles[3].istdBase = 5; // 3 and 5 based on each other
+    styles[3].characterGrpprl = sprm8(0x0836, 1);
+    styles[4].present = false;
+    styles[5].istdBase = 3;
+    styles[5].characterGrpprl = sprm8(0x083B, 1);
+    QStringList warnings;
+    const WordStylesheet sheet = readWordStylesheet(stylesheet(styles), kFonts, &warnings);
+    EXPECT_EQ(sheet.styles.size(), 5u);
+    EXPECT_EQ(sheet.properties(1).headingLevel, 1);
+    EXPECT_EQ(sheet.properties(1).characterStyle.sizeHalfPoints, 20);
+    EXPECT_EQ(sheet.properties(2).headingLevel, 1);
+    EXPECT_EQ(sheet.properties(2).paragraphStyle.alignment, LegacyAlignCenter);
+    EXPECT_TRUE(sheet.properties(2).characterStyle.bold);
+    EXPECT_TRUE(sheet.properties(5).characterStyle.allCaps);
+    EXPECT_FALSE(sheet.properties(5).characterStyle.italic);
+    EXPECT_TRUE(sheet.properties(3).characterStyle.allCaps && sheet.properties(3).characterStyle.italic);
+    EXPECT_EQ(sheet.properties(4).headingLevel, 0); // empty slot: defaults
+    EXPECT_EQ(warnings, QStringList {QStringLiteral(
+                            "A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.")});
+
+    // A style based on itself ends its chain quietly; a character style's one UPX is character formatting.
+    std::vector<Style> self(2);
+    self[0].istdBase = 0;
+    self[0].characterGrpprl = sprm8(0x0835, 1);
+    self[1].paragraph = false;
+    self[1].characterGrpprl = sprm8(0x0836, 1);
+    QStringList none;
+    const WordStylesheet selfSheet = readWordStylesheet(stylesheet(self), kFonts, &none);
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_TRUE(selfSheet.properties(0).characterStyle.bold);
+    EXPECT_TRUE(selfSheet.properties(1).characterStyle.italic);
+
+    QStringList truncated;
+    const QByteArray bytes = stylesheet(styles);
+    readWordStylesheet(bytes.left(bytes.size() - 3), kFonts, &truncated);
+    EXPECT_EQ(truncated.first(), QStringLiteral("The Word stylesheet was truncated; remaining styles were skipped."));
+}
+
+TEST(WordFonts, TableEntriesAndBounds)
+{
+    const QByteArray table = QByteArray(7, 'x') + fontTable({QStringLiteral(" Arial "), QStringLiteral("SimSun")});
+    EXPECT_EQ(readWordFontTable(table, 7, table.size() - 7), (std::vector<QString> {QStringLiteral("Arial"), QStringLiteral("SimSun")}));
+    EXPECT_TRUE(readWordFontTable(table, 7, table.size()).empty());
+    EXPECT_TRUE(readWordFontTable(table, 0x7FFFFFF0, 0x7FFFFFF0).empty());
+}
+
+} // namespace

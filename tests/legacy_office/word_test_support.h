@@ -1,0 +1,42 @@
+#pragma once
+
+#include "legacy_office/compound_file.h"
+#include "legacy_office/legacy_office_parser.h"
+#include "tests/support/word_fixture.h"
+
+#include <QStringList>
+
+// Reads a whole .doc held in memory through the compound-file reader.
+inline bool readWordBytes(const QByteArray& file, LegacyOfficeDocument* doc, QString* error = nullptr)
+{
+    CompoundFile compound;
+    if (!compound.open(file, error))
+        return false;
+    return LegacyOfficeParser::readWordDocument(compound, QStringLiteral("/tmp/Report.final.doc"), doc, error);
+}
+
+inline word_fixture::Paragraph wordParagraph(const QString& text, const QByteArray& grpprl = QByteArray(),
+                                             std::vector<word_fixture::Run> runs = {})
+{
+    word_fixture::Paragraph p;
+    p.text = text;
+    p.grpprl = grpprl;
+    p.runs = std::move(runs);
+    return p;
+}
+
+inline QStringList blockTexts(const LegacyOfficeDocument& doc)
+{
+    QStringList texts;
+    for (const LegacyOfficeBlock& block : doc.blocks)
+        texts << QString::number(int(block.type)) + QLatin1Char(':') + block.text;
+    return texts;
+}
+
+#include <ostream>
+
+// Readable failure output for texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

@@ -135,7 +135,7 @@ int saturatedInt(std::int64_t value)
 class RtfImporter {
 public:
     RtfImporter(const QByteArray& bytes, Document& document)
-        : data_(bytes.constData()), size_(bytes.size()), document_(document), runs_(document)
+        : data_(bytes.constData()), size_(bytes.size()), runs_(document)
     {
     }
 
@@ -169,7 +169,6 @@ private:
     const char* data_;
     int size_;
     int pos_ = 0;
-    Document& document_;
     std::map<int, QString> fontTable_;
     std::map<int, int> fontCodePages_; // fonts whose charset or \cpg names a code page
     std::vector<QColor> colorTable_;

@@ -113,13 +113,6 @@ QString folderOf(const QString& name)
     return slash < 0 ? QString() : name.left(slash);
 }
 
-bool fail(QString* error, const QString& message)
-{
-    if (error)
-        *error = message;
-    return false;
-}
-
 const QString& tooLargeMessage()
 {
     static const QString message = QStringLiteral("The EPUB package is too large to read (over 512 MiB inflated).");
@@ -242,20 +235,20 @@ bool EpubImporter::import(QString* error)
 {
     const QString containerName = QStringLiteral("META-INF/container.xml");
     if (!package_.contains(containerName))
-        return fail(error, QStringLiteral("The file is not an EPUB package (container.xml missing)."));
+        return failImport(error, QStringLiteral("The file is not an EPUB package (container.xml missing)."));
     pugi::xml_document container;
     if (!parseXmlBytes(package_.read(containerName), &container)) {
         if (package_.overBudget())
-            return fail(error, tooLargeMessage());
-        return fail(error, QStringLiteral("Cannot parse EPUB container.xml."));
+            return failImport(error, tooLargeMessage());
+        return failImport(error, QStringLiteral("Cannot parse EPUB container.xml."));
     }
 
     const QString opfPath = attribute(findNamed(container.document_element(), "rootfile"), "full-path");
     pugi::xml_document opf;
     if (opfPath.isEmpty() || !parseXmlBytes(package_.read(opfPath), &opf)) {
         if (package_.overBudget())
-            return fail(error, tooLargeMessage());
-        return fail(error, QStringLiteral("Cannot parse the EPUB package document (OPF)."));
+            return failImport(error, tooLargeMessage());
+        return failImport(error, QStringLiteral("Cannot parse the EPUB package document (OPF)."));
     }
     const QString opfDirectory = folderOf(opfPath);
 
@@ -275,7 +268,7 @@ bool EpubImporter::import(QString* error)
             spine.push_back(resolveEpubHref(opfDirectory, found->second));
     }
     if (spine.empty())
-        return fail(error, QStringLiteral("The EPUB spine is empty."));
+        return failImport(error, QStringLiteral("The EPUB spine is empty."));
 
     document_.sections.push_back(Section());
     bool walkedOne = false;
@@ -298,7 +291,7 @@ bool EpubImporter::import(QString* error)
             break;
     }
     if (package_.overBudget())
-        return fail(error, tooLargeMessage());
+        return failImport(error, tooLargeMessage());
     return !document_.mainStory.empty();
 }
 
@@ -434,25 +427,17 @@ QString resolveEpubHref(const QString& baseDirectory, const QString& href)
 
 bool buildEpubPreviewModelFromArchive(const ZipArchive& archive, Document* document, QString* error)
 {
-    Document built;
-    PackageReader package(archive);
-    EpubImporter importer(package, built);
-    QString message;
-    if (!importer.import(&message)) {
-        if (message.isEmpty())
-            message = QStringLiteral("The EPUB document has no readable content.");
-        return fail(error, message);
-    }
-    *document = std::move(built);
-    return true;
+    return importPackage(archive, document, error, QStringLiteral("The EPUB document has no readable content."),
+                         [](PackageReader& package, Document& built, QString* message) {
+                             return EpubImporter(package, built).import(message);
+                         });
 }
 
 bool buildEpubPreviewModel(const QString& path, Document* document, QString* error)
 {
-    ZipArchive archive;
-    if (!archive.openPackage(path))
-        return fail(error, QStringLiteral("The file is not an EPUB package (container.xml missing)."));
-    return buildEpubPreviewModelFromArchive(archive, document, error);
+    return importPackageFile(path, document, error,
+                             QStringLiteral("The file is not an EPUB package (container.xml missing)."),
+                             &buildEpubPreviewModelFromArchive);
 }
 
 } // namespace docmodel

@@ -196,23 +196,16 @@ private:
     std::int64_t spacesLeft_ = import_limits::kMaxSpacesPerDocument;
 };
 
-bool fail(QString* error, const QString& message)
-{
-    if (error)
-        *error = message;
-    return false;
-}
-
 bool OdtImporter::import(QString* error)
 {
     const QByteArray contentXml = package_.read(QStringLiteral("content.xml"));
     if (package_.overBudget())
-        return fail(error, QStringLiteral("The ODT package is too large to read (over 512 MiB inflated)."));
+        return failImport(error, QStringLiteral("The ODT package is too large to read (over 512 MiB inflated)."));
     if (contentXml.isEmpty())
-        return fail(error, QStringLiteral("The file is not an ODT package (content.xml missing)."));
+        return failImport(error, QStringLiteral("The file is not an ODT package (content.xml missing)."));
     pugi::xml_document content;
     if (!parseXmlBytes(contentXml, &content))
-        return fail(error, QStringLiteral("Cannot parse content.xml."));
+        return failImport(error, QStringLiteral("Cannot parse content.xml."));
 
     pugi::xml_document styles;
     if (parseXmlBytes(package_.read(QStringLiteral("styles.xml")), &styles)) {
@@ -225,10 +218,10 @@ bool OdtImporter::import(QString* error)
         readStyles(automatic);
     const pugi::xml_node body = selfOrDescendant(root, "text");
     if (!body)
-        return fail(error, QStringLiteral("The ODT document has no text body."));
+        return failImport(error, QStringLiteral("The ODT document has no text body."));
     walkBlocks(body, document_.mainStory, WalkDepth());
     if (package_.overBudget())
-        return fail(error, QStringLiteral("The ODT package is too large to read (over 512 MiB inflated)."));
+        return failImport(error, QStringLiteral("The ODT package is too large to read (over 512 MiB inflated)."));
     document_.sections.push_back(section_);
     return !document_.mainStory.empty();
 }
@@ -486,25 +479,17 @@ void OdtImporter::readTableRow(const pugi::xml_node& rowElement, Table& table, W
 
 bool buildOdtPreviewModelFromArchive(const ZipArchive& archive, Document* document, QString* error)
 {
-    Document built;
-    PackageReader package(archive);
-    OdtImporter importer(package, built);
-    QString message;
-    if (!importer.import(&message)) {
-        if (message.isEmpty())
-            message = QStringLiteral("The ODT document has no readable content.");
-        return fail(error, message);
-    }
-    *document = std::move(built);
-    return true;
+    return importPackage(archive, document, error, QStringLiteral("The ODT document has no readable content."),
+                         [](PackageReader& package, Document& built, QString* message) {
+                             return OdtImporter(package, built).import(message);
+                         });
 }
 
 bool buildOdtPreviewModel(const QString& path, Document* document, QString* error)
 {
-    ZipArchive archive;
-    if (!archive.openPackage(path))
-        return fail(error, QStringLiteral("The file is not an ODT package (content.xml missing)."));
-    return buildOdtPreviewModelFromArchive(archive, document, error);
+    return importPackageFile(path, document, error,
+                             QStringLiteral("The file is not an ODT package (content.xml missing)."),
+                             &buildOdtPreviewModelFromArchive);
 }
 
 } // namespace docmodel

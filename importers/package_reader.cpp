@@ -2,6 +2,8 @@
 
 #include "importers/import_limits.h"
 
+#include <utility>
+
 namespace docmodel {
 
 bool PackageReader::contains(const QString& name) const
@@ -35,6 +37,34 @@ QByteArray PackageReader::read(const QString& name)
     if (!overBudget_)
         read_.emplace(name, bytes);
     return bytes;
+}
+
+bool importPackage(const ZipArchive& archive, Document* document, QString* error, const QString& noContent,
+                   const std::function<bool(PackageReader&, Document&, QString*)>& import)
+{
+    Document built;
+    PackageReader package(archive);
+    QString message;
+    if (!import(package, built, &message))
+        return failImport(error, message.isEmpty() ? noContent : message);
+    *document = std::move(built);
+    return true;
+}
+
+bool importPackageFile(const QString& path, Document* document, QString* error, const QString& notPackage,
+                       bool (*fromArchive)(const ZipArchive&, Document*, QString*))
+{
+    ZipArchive archive;
+    if (!archive.openPackage(path))
+        return failImport(error, notPackage);
+    return fromArchive(archive, document, error);
+}
+
+bool failImport(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
 }
 
 } // namespace docmodel

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/zip_archive.h"
+#include "docmodel/document.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 // The entries of an ODT or EPUB package as one import sees them: looked up
@@ -32,5 +34,17 @@ private:
     std::uint64_t bytesRead_ = 0;
     bool overBudget_ = false;
 };
+
+// What the package imports share: `import` fills a fresh document through a
+// fresh reader; the document moves into *document only when it succeeds,
+// and a failure that gave no message of its own reports `noContent`.
+bool importPackage(const ZipArchive& archive, Document* document, QString* error, const QString& noContent,
+                   const std::function<bool(PackageReader&, Document&, QString*)>& import);
+// Opens the package file for `fromArchive`; a file that is no ZIP package
+// reports `notPackage`.
+bool importPackageFile(const QString& path, Document* document, QString* error, const QString& notPackage,
+                       bool (*fromArchive)(const ZipArchive&, Document*, QString*));
+// Sets *error (when given) and returns false.
+bool failImport(QString* error, const QString& message);
 
 } // namespace docmodel

@@ -14,14 +14,12 @@
 #include "bench/bench_files.h"
 #include "tests/support/zip_fixture.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -34,17 +32,9 @@ namespace {
 constexpr int kSizes[] = {30, 300, 1000};
 constexpr int kPagesPerChapter = 10; // EPUB: one content document per ten pages
 
-QByteArray png()
+QByteArray picturePng()
 {
-    QImage image(240, 160, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return bench_files::gradientPng(240, 160);
 }
 
 QByteArray prose(int page, int i)
@@ -60,7 +50,7 @@ QByteArray generatedRtf(int pages)
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Liberation Serif;}"
                      "{\\f1\\fswiss\\fcharset0 Liberation Sans;}}{\\colortbl;\\red31\\green56\\blue100;}"
                      "{\\*\\generator bench;}\\paperw12240\\paperh15840\\margl1440\\margr1440\\margt1440\\margb1440\n";
-    const QByteArray picture = "{\\pict\\pngblip\\picw240\\pich160 " + png().toHex() + "}";
+    const QByteArray picture = "{\\pict\\pngblip\\picw240\\pich160 " + picturePng().toHex() + "}";
     for (int page = 1; page <= pages; ++page) {
         rtf += "\\pard\\sb240\\sa120\\f1\\fs32\\b Chapter " + QByteArray::number(page) + "\\b0\\par\n";
         for (int i = 0; i < 5; ++i)
@@ -155,7 +145,8 @@ QByteArray generatedOdt(int pages)
         "manifest:full-path=\"Pictures/image1.png\" manifest:media-type=\"image/png\"/></manifest:manifest>";
     return zip_fixture::build({entry("mimetype", "application/vnd.oasis.opendocument.text", false),
                                entry("content.xml", content), entry("styles.xml", styles),
-                               entry("META-INF/manifest.xml", manifest), entry("Pictures/image1.png", png(), false)});
+                               entry("META-INF/manifest.xml", manifest),
+                               entry("Pictures/image1.png", picturePng(), false)});
 }
 
 QByteArray generatedEpub(int pages)
@@ -166,7 +157,7 @@ QByteArray generatedEpub(int pages)
               "<?xml version=\"1.0\"?><container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:"
               "container\"><rootfiles><rootfile full-path=\"OEBPS/content.opf\" media-type=\"application/oebps-package"
               "+xml\"/></rootfiles></container>"),
-        entry("OEBPS/Images/image1.png", png(), false),
+        entry("OEBPS/Images/image1.png", picturePng(), false),
     };
     QByteArray manifest = "<item id=\"img\" href=\"Images/image1.png\" media-type=\"image/png\"/>";
     QByteArray spine;
@@ -269,19 +260,6 @@ BENCHMARK(BM_OdtImport)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisec
 BENCHMARK(BM_EpubImport)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DocumentHtml)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Resident kilobytes: "VmRSS" now or "VmHWM" (the peak).
-long statusKb(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(std::strlen(key)) + 1).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 int runTool(int argc, char** argv)
 {
     const QString command = QString::fromLocal8Bit(argv[1]);
@@ -299,7 +277,7 @@ int runTool(int argc, char** argv)
     }
     if ((command == QLatin1String("--peak") || command == QLatin1String("--time")) && argc == 3) {
         const QString path = QString::fromLocal8Bit(argv[2]);
-        const long before = statusKb("VmRSS:");
+        const long before = bench_files::statusKb("VmRSS:");
         QElapsedTimer timer;
         timer.start();
         docmodel::Document document;
@@ -313,8 +291,8 @@ int runTool(int argc, char** argv)
             std::printf("%lld\n", static_cast<long long>(ms));
         else
             std::printf("%-22s rss_before_kb=%ld peak_kb=%ld added_mb=%.1f blocks=%zu\n",
-                        qPrintable(QFileInfo(path).fileName()), before, statusKb("VmHWM:"),
-                        (statusKb("VmHWM:") - before) / 1024.0, document.mainStory.size());
+                        qPrintable(QFileInfo(path).fileName()), before, bench_files::statusKb("VmHWM:"),
+                        (bench_files::statusKb("VmHWM:") - before) / 1024.0, document.mainStory.size());
         return 0;
     }
     return -1;

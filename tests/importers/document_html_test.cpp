@@ -1,4 +1,5 @@
 #include "core/bounded_image.h"
+#include "docmodel/docx_import.h"
 #include "importers/document_html.h"
 #include "importers/epub_import.h"
 #include "importers/import_limits.h"
@@ -330,6 +331,29 @@ TEST(DocumentHtml, ImportedHostileDocumentsStaySafe)
     Document fromEpub;
     ASSERT_TRUE(buildEpubPreviewModelFromArchive(*epub, &fromEpub, nullptr));
     documents.push_back(std::move(fromEpub));
+
+    // The text-document preview writes DOCX models through the same page.
+    const QByteArray w = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+    const QByteArray r = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    const QByteArray docx = zip_fixture::build(
+        {{"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+         {"_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                         "<Relationship Id=\"rId1\" Type=\"" + r + "/officeDocument\" Target=\"word/document.xml\"/>"
+                         "</Relationships>"},
+         {"word/_rels/document.xml.rels",
+          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rJs\" Type=\"" + r + "/hyperlink\" Target=\"javascript:alert(1)\" TargetMode=\"External\"/>"
+          "<Relationship Id=\"rFile\" Type=\"" + r + "/hyperlink\" Target=\"file:///etc/passwd\" TargetMode=\"External\"/>"
+          "</Relationships>"},
+         {"word/document.xml",
+          "<w:document xmlns:w=\"" + w + "\" xmlns:r=\"" + r + "\"><w:body><w:p><w:hyperlink r:id=\"rJs\"><w:r>"
+          "<w:rPr><w:rFonts w:ascii=\"x';}&lt;/style&gt;\"/></w:rPr><w:t>js " + escaped + "</w:t></w:r></w:hyperlink>"
+          "<w:hyperlink r:id=\"rFile\"><w:r><w:t>file</w:t></w:r></w:hyperlink></w:p></w:body></w:document>"}});
+    Document fromDocx;
+    ASSERT_TRUE(buildDocxPreviewModelFromBytes(docx, &fromDocx, nullptr));
+    ASSERT_FALSE(fromDocx.mainStory.empty());
+    EXPECT_EQ(fromDocx.mainStory[0].paragraph.spans.at(0).href, QStringLiteral("javascript:alert(1)"));
+    documents.push_back(std::move(fromDocx));
 
     for (const Document& document : documents) {
         const QString html = documentToHtml(document);

@@ -1,0 +1,4 @@
+# Chart parts read and painted into 200 x 150 pixels.
+glimra_add_fuzzer(fuzz_chart_part SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/layout/fuzz_chart_part.cpp
+  LIBS glimra_layout Qt5::Gui)
+target_include_directories(fuzz_chart_part PRIVATE ${CMAKE_SOURCE_DIR})

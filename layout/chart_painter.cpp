@@ -387,8 +387,9 @@ void paintChart(QPainter* painter, const Model& model, const QRectF& rect, const
 
     if (plot.axis.finite) {
         for (int k = 0; k <= 5; ++k) {
-            const double v = plot.axis.minimum + k * plot.axis.range / 5;
-            const double fraction = (v - plot.axis.minimum) / plot.axis.range;
+            // As fractions first: k x range can pass the double range where range cannot.
+            const double fraction = k / 5.0;
+            const double v = plot.axis.minimum + fraction * plot.axis.range;
             const QString label = valueLabel(v, plot.axis.range);
             if (horizontal) {
                 const double x = plot.rect.left() + fraction * plot.rect.width();

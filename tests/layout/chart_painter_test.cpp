@@ -145,6 +145,8 @@ TEST(ChartPainter, ValueAxisRanges)
         {Model::kColumn, false, {series({inf, 5, std::nan("")})}, strings({"0", "1", "2", "3", "4", "5"})},
         // Sums past the double range: no finite axis, so no grid and no data.
         {Model::kColumn, true, {series({1e308}), series({1e308})}, {}},
+        // A finite range whose multiples are not: every grid position stays finite.
+        {Model::kBar, false, {series({1e308})}, {}},
     };
     for (const Case& c : cases) {
         Model m = model(c.kind, c.list);

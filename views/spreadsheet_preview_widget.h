@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/spreadsheet_model.h"
+#include "views/preview_view.h"
+#include "views/zoom_level.h"
 
 #include <QColor>
 #include <QTableView>
@@ -15,7 +17,7 @@ class SpreadsheetTableModel;
 
 // The spreadsheet grid: one sheet of a workbook at a time, a tab bar of all
 // sheets along the bottom, frozen panes, zoom, find, selection and copy.
-class SpreadsheetPreviewWidget : public QTableView {
+class SpreadsheetPreviewWidget : public QTableView, public PreviewView {
     Q_OBJECT
 public:
     // Shared with background loads, which must never touch the view itself.
@@ -23,6 +25,8 @@ public:
         std::atomic<int> serial {0};
         std::atomic<int> requestedSheet {0};
     };
+
+    static constexpr ZoomLevel::Range kZoomRange {0.5, 3.0, 1.1};
 
     explicit SpreadsheetPreviewWidget(QWidget* parent = nullptr);
     ~SpreadsheetPreviewWidget() override;
@@ -40,16 +44,21 @@ public:
     int loadSerial() const { return loadState->serial.load(); }
     std::shared_ptr<LoadState> sharedLoadState() const { return loadState; }
 
-    void updateFrozenPanes();
-    void zoomIn();
-    void zoomOut();
-    int zoomPercent() const;
-    double zoomFactor() const { return zoom; }
+    // What the preview widget asks: zoom, find, and dropping earlier loads.
+    QAbstractScrollArea* scrollArea() override { return this; }
+    bool isZoomable() const override { return true; }
+    void cancelPendingWork() override { cancelPendingLoad(); }
 
-    int setFindQuery(const QString& query);
-    void showFindMatch(int index);
-    void clearFind();
-    int findMatchCount() const { return int(findMatches.size()); }
+    void updateFrozenPanes();
+    void zoomIn() override;
+    void zoomOut() override;
+    int zoomPercent() const override;
+    double zoomFactor() const { return zoom.factor(); }
+
+    int setFindQuery(const QString& query) override;
+    bool showFindMatch(int index) override;
+    void clearFind() override;
+    int findMatchCount() const override { return int(findMatches.size()); }
     int currentFindMatch() const { return currentMatch; }
     QString selectedText() const;
     bool copySelection();
@@ -57,7 +66,7 @@ public:
     QString selectedTextForTesting() const { return selectedText(); }
     bool selectRangeForTesting(int row1, int column1, int row2, int column2);
 
-    void applyTheme();
+    void applyTheme() override;
     QColor tableBackgroundColour() const;
     QColor tableTextColour() const;
 
@@ -114,7 +123,7 @@ private:
     QColor headerBackground;
     QColor gridColour;
     QWidget* cornerButton = nullptr;
-    double zoom = 1.0;
+    ZoomLevel zoom {kZoomRange};
     std::map<int, int> baseColumnWidths;
     std::map<int, int> baseRowHeights;
     std::vector<FindMatch> findMatches;

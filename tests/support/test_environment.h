@@ -14,5 +14,10 @@ QString makeTempDir(const QString& hint = QString());
 QString writeFile(const QString& path, const QByteArray& bytes);
 // Folder of the small committed fixtures (tests/data).
 QString dataDir();
+// The X11 display of an x11-labelled test (DISPLAY is set to it, Qt runs on
+// xcb); empty when none could be had, and such a test skips.
+QString testDisplay();
+// Ends the private Xvfb of this process, if one was started.
+void stopPrivateXvfb();
 
 } // namespace glimra_test

@@ -87,7 +87,7 @@ TEST(ViewerActionsTest, ActionsDieWithTheirWindow)
     auto* preview = new PreviewWidget(window);
     ViewerOptions options;
     options.actionDelayMs = 800;  // the probe fires at 300 ms
-    options.pdfProbeOutput = output;
+    options.pdfProbe.output = output;
     scheduleViewerActions(options, window, preview, nullptr);
     delete window;
     QTest::qWait(500);

@@ -15,7 +15,10 @@ constexpr int kMaxChartSeries = 64;          // series read per chart
 constexpr int kMaxChartPoints = 4096;        // points read per cache (values and categories)
 constexpr int kMaxChartLabelLength = 256;    // title, series name and category text, in UTF-16 units
 
-// Pictures are decoded through core/bounded_image.h (kMaxPixels, 64 Mi).
+// Pictures are decoded through core/bounded_image.h (kMaxPixels, 64 Mi). The
+// size they are decoded for is the drawn size, each side at most this many
+// pixels: a picture drawn larger lies mostly off the page anyway.
+constexpr int kMaxDecodeTargetSide = 1 << 15;
 
 // Page rasters hold at most page_raster::kMaxPagePixels, the page view's
 // limit for PDF pages too: a thin, tall page at a wide zoom is painted at a

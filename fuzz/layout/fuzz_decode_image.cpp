@@ -11,6 +11,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+// Fontconfig keeps pattern caches (the SVG reader looks fonts up); they are
+// its own, released at exit only.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

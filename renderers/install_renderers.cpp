@@ -32,9 +32,11 @@
 #include "renderers/install_renderers.h"
 
 #include "core/renderer_registry.h"
+#include "docmodel/chart_parser_slot.h"
 #include "docmodel/document_json.h"
 #include "docmodel/docx_import.h"
 #include "docx_html/docx_html.h"
+#include "layout/chart_reader.h"
 #include "light_renderers/code_renderer.h"
 #include "light_renderers/csv_renderer.h"
 #include "light_renderers/image_renderer.h"
@@ -76,6 +78,5 @@ void installGlimraRenderers()
         *json = docmodel::documentToJson(document);
         return true;
     });
-    // docmodel::chartPartParser() is filled here with the page layout's chart
-    // reader once layout/ lands; until then a DOCX chart yields no object.
+    docmodel::chartPartParser().install(&chart::parseChart);
 }

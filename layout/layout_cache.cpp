@@ -74,6 +74,39 @@ void DocxLayoutCache::clear()
     key_.clear();
 }
 
+bool DocxLayoutCache::beginLoad(std::unique_lock<std::mutex>& lock, QString* error, bool* cacheHit,
+                                const CancelFlag& cancel)
+{
+    setError(error, QString());
+    if (cacheHit)
+        *cacheHit = false;
+    return lockWithCancel(lock, cancel);
+}
+
+std::shared_ptr<const LaidDocument> DocxLayoutCache::storedHit(bool* cacheHit) const
+{
+    if (cacheHit)
+        *cacheHit = true;
+    return entry_;
+}
+
+std::shared_ptr<LaidDocument> DocxLayoutCache::build(const std::function<bool(Document*, QString*)>& builder,
+                                                     QString* error, const CancelFlag& cancel, QElapsedTimer& timer)
+{
+    clear(); // a failed rebuild leaves the cache empty
+    auto laid = std::make_shared<LaidDocument>();
+    timer.start();
+    QString message;
+    if (!builder(&laid->document, &message)) {
+        setError(error, message);
+        return nullptr;
+    }
+    if (cancelled(cancel))
+        return nullptr;
+    laid->buildMs = timer.restart();
+    return laid;
+}
+
 std::shared_ptr<const LaidDocument> DocxLayoutCache::load(const QString& path, const QString& kind,
                                                           const PathBuilder& builder, QString* error,
                                                           const CancelFlag& cancel, bool* cacheHit,
@@ -94,11 +127,8 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::loadFromBytes(const QString
                                                                    const CancelFlag& cancel, bool* cacheHit,
                                                                    const PageFinished& pageFinished)
 {
-    setError(error, QString());
-    if (cacheHit)
-        *cacheHit = false;
     std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
-    if (!lockWithCancel(lock, cancel))
+    if (!beginLoad(lock, error, cacheHit, cancel))
         return nullptr;
 
     QByteArray bytes;
@@ -111,24 +141,14 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::loadFromBytes(const QString
     QString fingerprint = layoutFingerprint();
     if (cancelled(cancel))
         return nullptr;
-    if (entry_ && key_ == prefix + fingerprint) {
-        if (cacheHit)
-            *cacheHit = true;
-        return entry_;
-    }
+    if (entry_ && key_ == prefix + fingerprint)
+        return storedHit(cacheHit);
 
-    clear(); // a failed rebuild leaves the cache empty
-    auto laid = std::make_shared<LaidDocument>();
     QElapsedTimer timer;
-    timer.start();
-    QString message;
-    if (!builder(bytes, &laid->document, &message)) {
-        setError(error, message);
+    const std::shared_ptr<LaidDocument> laid = build(
+        [&](Document* out, QString* message) { return builder(bytes, out, message); }, error, cancel, timer);
+    if (!laid)
         return nullptr;
-    }
-    if (cancelled(cancel))
-        return nullptr;
-    laid->buildMs = timer.restart();
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         PaginateOptions options;
@@ -172,32 +192,20 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::loadDocx(const QString& pat
     if (QFileInfo(path).size() < kLazyDocxBytes)
         return loadFromBytes(path, QStringLiteral("docx"), fromBytes, error, cancel, cacheHit, pageFinished);
 
-    setError(error, QString());
-    if (cacheHit)
-        *cacheHit = false;
     std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
-    if (!lockWithCancel(lock, cancel))
+    if (!beginLoad(lock, error, cacheHit, cancel))
         return nullptr;
     const QString key = QStringLiteral("docx-lazy\n") + QFileInfo(path).absoluteFilePath() + QLatin1Char('\n')
         + layoutFingerprint();
-    if (entry_ && key == key_ && entry_->document.sourceUnchanged && entry_->document.sourceUnchanged()) {
-        if (cacheHit)
-            *cacheHit = true;
-        return entry_;
-    }
+    if (entry_ && key == key_ && entry_->document.sourceUnchanged && entry_->document.sourceUnchanged())
+        return storedHit(cacheHit);
 
-    clear();
-    auto laid = std::make_shared<LaidDocument>();
     QElapsedTimer timer;
-    timer.start();
-    QString message;
-    if (!buildDocxPreviewModel(path, &laid->document, &message)) {
-        setError(error, message);
+    const std::shared_ptr<LaidDocument> laid = build(
+        [&path](Document* out, QString* message) { return buildDocxPreviewModel(path, out, message); }, error, cancel,
+        timer);
+    if (!laid)
         return nullptr;
-    }
-    if (cancelled(cancel))
-        return nullptr;
-    laid->buildMs = timer.restart();
     PaginateOptions options;
     options.cancel = cancel;
     options.pageFinished = pageFinished;

@@ -4,6 +4,7 @@
 #include "layout/paginator.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <QtGlobal>
@@ -72,6 +73,13 @@ public:
 
 private:
     void clear();
+    // Clears *error and *cacheHit and takes the mutex; false when cancelled.
+    bool beginLoad(std::unique_lock<std::mutex>& lock, QString* error, bool* cacheHit, const CancelFlag& cancel);
+    std::shared_ptr<const LaidDocument> storedHit(bool* cacheHit) const;
+    // Empties the cache and builds a new document, timing it into buildMs;
+    // null when the builder fails (its message in *error) or on cancellation.
+    std::shared_ptr<LaidDocument> build(const std::function<bool(Document*, QString*)>& builder, QString* error,
+                                        const CancelFlag& cancel, QElapsedTimer& timer);
 
     std::mutex mutex_;
     QString key_;

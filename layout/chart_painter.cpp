@@ -3,6 +3,7 @@
 #include "layout/chart_reader.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -326,6 +327,16 @@ void drawLegend(QPainter* painter, const Model& model, const QRectF& legendRect,
         if (x > legendRect.right())
             break;
     }
+}
+
+bool paintChartPart(const QByteArray& chartPart, QImage* image)
+{
+    Model model;
+    if (!image || image->isNull() || !parseChart(chartPart, &model))
+        return false;
+    QPainter painter(image);
+    paintChart(&painter, model, QRectF(image->rect()), {});
+    return true;
 }
 
 void paintChart(QPainter* painter, const Model& model, const QRectF& rect, const TextSink& sink)

@@ -2,12 +2,14 @@
 
 #include "docmodel/chart_model.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QRectF>
 #include <QString>
 
 #include <functional>
 
+class QImage;
 class QPainter;
 
 // A fixed, compact chart style sized from the target rectangle's height: white
@@ -34,5 +36,10 @@ double niceCeiling(double x);
 // otherwise; it stops after the first item that passes the right edge.
 void drawLegend(QPainter* painter, const Model& model, const QRectF& legendRect, const QFont& font,
                 const TextSink& sink);
+
+// Reads a chart part and paints it over the whole of *image (already sized);
+// false, image untouched, when the part holds no chart or image is null or
+// empty. The worksheet drawings' chart hook.
+bool paintChartPart(const QByteArray& chartPart, QImage* image);
 
 } // namespace chart

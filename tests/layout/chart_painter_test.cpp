@@ -273,3 +273,27 @@ TEST(ChartPainter, ScatterMapsXOntoTheRoundedMaximum)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ChartPainter, ChartPartsPaintOverAWholeImage)
+{
+    const QByteArray part("<c:chartSpace xmlns:c=\"urn:c\"><c:chart><c:plotArea><c:pieChart><c:ser><c:val><c:numRef>"
+                          "<c:numCache><c:pt idx=\"0\"><c:v>1</c:v></c:pt></c:numCache></c:numRef></c:val></c:ser>"
+                          "</c:pieChart></c:plotArea></c:chart></c:chartSpace>");
+    QImage image(200, 150, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    ASSERT_TRUE(chart::paintChartPart(part, &image));
+    EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(70, 70), chart::defaultSeriesColor(0).rgb());
+
+    QImage untouched(200, 150, QImage::Format_ARGB32_Premultiplied);
+    untouched.fill(Qt::transparent);
+    EXPECT_FALSE(chart::paintChartPart("<c:chartSpace/>", &untouched));
+    EXPECT_EQ(qAlpha(untouched.pixel(100, 75)), 0);
+    EXPECT_FALSE(chart::paintChartPart(part, nullptr));
+    QImage none;
+    EXPECT_FALSE(chart::paintChartPart(part, &none));
+}
+
+} // namespace

@@ -63,6 +63,17 @@ void setPaintFont(QPainter* painter, QFont font, double scale)
     painter->setFont(font);
 }
 
+// The device's area in the painter's coordinates; empty without a device.
+QRectF visibleArea(const QPainter* painter)
+{
+    const QPaintDevice* device = painter->device();
+    bool invertible = false;
+    const QTransform toLogical = painter->combinedTransform().inverted(&invertible);
+    if (!device || !invertible)
+        return QRectF();
+    return toLogical.mapRect(QRectF(0, 0, device->width(), device->height()));
+}
+
 void drawLeaders(QPainter* painter, double scale, const LaidDocument& laid, const LaidLine& line, double offset)
 {
     if (line.leaders.empty())
@@ -76,13 +87,13 @@ void drawLeaders(QPainter* painter, double scale, const LaidDocument& laid, cons
         }
     }
     const double baseline = (line.y + line.baseline) * scale;
-    // File tab positions reach far past the page: only the part on the image is filled.
-    const double imageRight = painter->device() ? painter->device()->width() : 0.0;
+    // File tab positions reach far past the page: only the part on the device is filled.
+    const QRectF visible = visibleArea(painter);
     for (const TabLeader& leader : line.leaders) {
         if (leader.leader == TabStop::kNoLeader || !(leader.endX > leader.startX + 0.5))
             continue;
-        const double x1 = std::max(0.0, (line.x + leader.startX + offset) * scale);
-        const double x2 = std::min(imageRight, (line.x + leader.endX + offset) * scale);
+        const double x1 = std::max(visible.left(), (line.x + leader.startX + offset) * scale);
+        const double x2 = std::min(visible.right(), (line.x + leader.endX + offset) * scale);
         if (!(x2 > x1))
             continue;
         if (leader.leader == TabStop::kUnderscore || leader.leader == TabStop::kHeavy) {

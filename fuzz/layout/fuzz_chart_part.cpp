@@ -1,25 +1,18 @@
 // Chart parts as a package may hold them: read with parseChart, then painted
 // into 200 x 150 pixels. Every reported text rectangle must be finite, and a
 // model that was read must respect the reader's caps.
+#include "fuzz/support/gui_application.h"
 #include "layout/chart_painter.h"
 #include "layout/chart_reader.h"
 #include "layout/drawing_limits.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-
-// Fontconfig keeps pattern caches for every family substituted on first use;
-// they are its own, released at exit only.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
 
 namespace {
 
@@ -31,13 +24,7 @@ void check(bool condition)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication* app = new QGuiApplication(*argc, *argv);
-    Q_UNUSED(app);
-    return 0;
-}
+GLIMRA_FUZZ_GUI_APPLICATION()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

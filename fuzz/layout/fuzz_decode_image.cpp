@@ -2,29 +2,16 @@
 // the drawn size (0 .. 4095 on each side, 0 for none), the rest is the
 // picture. No result may pass the bounded decoder's pixel limit.
 #include "core/bounded_image.h"
+#include "fuzz/support/gui_application.h"
 #include "layout/page_painter.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <cstdint>
 #include <cstdlib>
 
-// Fontconfig keeps pattern caches (the SVG reader looks fonts up); they are
-// its own, released at exit only.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication* app = new QGuiApplication(*argc, *argv);
-    Q_UNUSED(app);
-    return 0;
-}
+GLIMRA_FUZZ_GUI_APPLICATION()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

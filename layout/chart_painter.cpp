@@ -303,6 +303,7 @@ void drawLegend(QPainter* painter, const Model& model, const QRectF& legendRect,
     const std::size_t items = pie ? model.categories.size() : model.series.size();
     if (items == 0)
         return;
+    painter->save();
     painter->setFont(font);
     const QFontMetricsF metrics(font, painter->device());
     const double lineHeight = metrics.height();
@@ -327,6 +328,7 @@ void drawLegend(QPainter* painter, const Model& model, const QRectF& legendRect,
         if (x > legendRect.right())
             break;
     }
+    painter->restore();
 }
 
 bool paintChartPart(const QByteArray& chartPart, QImage* image)

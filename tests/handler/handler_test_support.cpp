@@ -1,5 +1,9 @@
 #include "tests/handler/handler_test_support.h"
 
+#include "handler/class_factory.h"
+#include "handler/handler_classes.h"
+#include "handler/handler_module.h"
+#include "platform/key_events.h"
 #include "platform/message_window.h"
 #include "platform/process.h"
 #include "platform/program_files.h"
@@ -83,6 +87,7 @@ struct StubHost::State {
     CreateReply createReply = CreateReply::Window;
     std::function<HWND()> createWindow;
     std::map<std::uint64_t, std::int64_t> replies;
+    std::uint64_t hangs = 0;
     bool closesOnWmClose = true;
     std::condition_variable released;
     bool releasing = false;
@@ -127,11 +132,11 @@ std::int64_t StubHost::respond(State* state, HWND target, const platform::Window
             });
         return 0;
     }
+    if (state->hangs != 0 && call.code == state->hangs) {
+        state->released.wait(lock, [state] { return state->releasing; });
+        return 0;
+    }
     if (call.code == std::uint64_t(HostCommand::Create) || call.code == 0x54445843) {
-        if (state->createReply == CreateReply::Never) {
-            state->released.wait(lock, [state] { return state->releasing; });
-            return 0;
-        }
         if (state->createReply == CreateReply::Zero)
             return 0;
         HWND window = 0;
@@ -186,6 +191,12 @@ void StubHost::setReply(std::uint64_t code, std::int64_t reply)
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->replies[code] = reply;
+}
+
+void StubHost::setHangs(std::uint64_t code)
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->hangs = code;
 }
 
 void StubHost::setClosesOnWmClose(bool closes)
@@ -314,6 +325,63 @@ QString writeColourImage(std::uint32_t colour, int width, int height, const QStr
         + (name.isEmpty() ? QStringLiteral("colour.png") : name);
     image.save(path, "PNG");
     return path;
+}
+
+Ref<IPreviewHandler> createHandler(const CLSID& clsid)
+{
+    Ref<IClassFactory> factory;
+    Ref<IPreviewHandler> handler;
+    if (SUCCEEDED(DllGetClassObject(clsid, IID_IClassFactory, factory.out())))
+        factory->CreateInstance(nullptr, IID_IPreviewHandler, handler.out());
+    return handler;
+}
+
+HRESULT initialize(IPreviewHandler* handler, const QString& path)
+{
+    Ref<IInitializeWithFile> init;
+    if (FAILED(handler->QueryInterface(IID_IInitializeWithFile, init.out())))
+        return E_NOINTERFACE;
+    const std::wstring wide = path.toStdWString();
+    return init->Initialize(wide.c_str(), 0);
+}
+
+RECT rectOf(int left, int top, int right, int bottom)
+{
+    RECT rect;
+    rect.left = left;
+    rect.top = top;
+    rect.right = right;
+    rect.bottom = bottom;
+    return rect;
+}
+
+void HandlerTest::SetUp()
+{
+    handler_module::Timings& timings = handler_module::timings();
+    timings.createSendMs = 3000;
+    timings.sendMs = 3000;
+    timings.serverWaitMs = 300;
+    timings.oldServerWaitMs = 100;
+    timings.txtServerWaitMs = 3000;
+    timings.pollMs = 5;
+    moduleFolder = glimra_test::makeTempDir(QStringLiteral("module"));
+    handler_module::setModuleFilePathForTesting(moduleFolder + QStringLiteral("/libGlimraHandler.so"));
+    handler_module::setKeyStateForTesting([this](int key) {
+        return (key == platform::vk::kShift && shift_) || (key == platform::vk::kControl && ctrl_);
+    });
+}
+
+void HandlerTest::TearDown()
+{
+    handler_module::setKeyStateForTesting(nullptr);
+    handler_module::setModuleFilePathForTesting(QString());
+    handler_module::timings() = handler_module::Timings();
+}
+
+void HandlerTest::setKeys(bool shift, bool ctrl)
+{
+    shift_ = shift;
+    ctrl_ = ctrl;
 }
 
 void endHostsOf(std::int64_t ownerPid)

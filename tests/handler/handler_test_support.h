@@ -4,10 +4,13 @@
 #include "platform/com.h"
 #include "platform/message_window.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/qt_print.h"
 
 #include <QString>
 #include <QStringList>
 #include <QThread>
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +31,7 @@ int countLines(const QStringList& lines, const QString& needle);
 // thread reach them.
 class StubHost {
 public:
-    enum class CreateReply { Window, Zero, Never };
+    enum class CreateReply { Window, Zero };
     struct Call {
         std::uint64_t target = 0;
         std::uint64_t code = 0; // a HostCommand or TxtHostCommand, or kWmClose
@@ -46,6 +49,9 @@ public:
     // Create answers this window instead of making one (X11 tests).
     void setCreateWindow(std::function<HWND()> make);
     void setReply(std::uint64_t code, std::int64_t reply);
+    // Requests with this code are never answered (the stub's thread waits
+    // until the stub ends), as by a hung host.
+    void setHangs(std::uint64_t code);
     // Whether WM_CLOSE ends the server window (default true).
     void setClosesOnWmClose(bool closes);
 
@@ -119,5 +125,71 @@ QString writeColourImage(std::uint32_t colour, int width = 320, int height = 240
 // Ends every process whose command line asks for a server for this process
 // (the hosts a test started) and waits until they are gone.
 void endHostsOf(std::int64_t ownerPid);
+
+// An interface pointer that gives its reference back.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    explicit Ref(T* pointer) : pointer_(pointer) {}
+    ~Ref() { reset(); }
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    Ref(Ref&& other) noexcept : pointer_(other.pointer_) { other.pointer_ = nullptr; }
+    Ref& operator=(Ref&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            pointer_ = other.pointer_;
+            other.pointer_ = nullptr;
+        }
+        return *this;
+    }
+    T* get() const { return pointer_; }
+    T* operator->() const { return pointer_; }
+    explicit operator bool() const { return pointer_ != nullptr; }
+    void** out()
+    {
+        reset();
+        return reinterpret_cast<void**>(&pointer_);
+    }
+    void reset()
+    {
+        if (pointer_)
+            pointer_->Release();
+        pointer_ = nullptr;
+    }
+    template <class U>
+    Ref<U> query(REFIID iid) const
+    {
+        Ref<U> other;
+        if (pointer_)
+            pointer_->QueryInterface(iid, other.out());
+        return other;
+    }
+
+private:
+    T* pointer_ = nullptr;
+};
+
+// A handler object of the statically linked server: kind 0 (product) or 1
+// (demonstration), through its class factory.
+Ref<IPreviewHandler> createHandler(const CLSID& clsid);
+HRESULT initialize(IPreviewHandler* handler, const QString& path);
+RECT rectOf(int left, int top, int right, int bottom);
+
+// Tests of the statically linked server: short waits, a module folder of
+// their own without a host beside it (so nothing real is started), and key
+// states they script.
+class HandlerTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Shift and Ctrl as GetKeyState would report them.
+    void setKeys(bool shift, bool ctrl);
+    QString moduleFolder;
+    bool shift_ = false;
+    bool ctrl_ = false;
+};
 
 } // namespace handler_test

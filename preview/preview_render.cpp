@@ -157,7 +157,9 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
     if (currentFormat == DocumentFormat::Pdf && pdfRenderAsMarkdown())
         return renderPdfAsMarkdown(path, error);
 
-    IRenderer* renderer = RendererRegistry::instance().rendererForFile(path);
+    IRenderer* renderer = currentDetectionMade
+        ? RendererRegistry::instance().rendererForFile(path, currentDetection)
+        : RendererRegistry::instance().rendererForFile(path);
     if (!renderer) {
         setError(error, tr("Unsupported file: %1").arg(QFileInfo(path).fileName()));
         return false;

@@ -267,6 +267,7 @@ void SpreadsheetPreviewWidget::showSheet(int index)
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
 
     updateFrozenPanes();
+    loadSheetImagesAsync(index);
     if (!findQuery.isEmpty())
         refreshFindHighlights();
 }

@@ -33,6 +33,11 @@ public:
 
     bool setWorkbook(const SpreadsheetWorkbook& workbook, QString* error);
     bool loadWorkbook(const SpreadsheetWorkbook& workbook, QString* error);
+    // Empties the view and reads the workbook on a worker thread with the
+    // installed reader: first the first `firstRows` rows of sheet 0, then its
+    // rest, then the other sheets (a clicked one first). Failures arrive as
+    // loadFailed. `firstColumns` is not used: a snapshot spans all columns.
+    bool loadXlsxAsync(const QString& path, int firstRows, int firstColumns, QString* error);
     void showSheet(int index);
     void setCurrentSheet(int index);
     int currentSheetIndex() const { return currentSheet; }
@@ -95,8 +100,24 @@ private:
         int column;
     };
 
+    struct XlsxParseJob;
+    struct SheetImageLoad;
+
     void clearIndexWidgets();
     void placeSheetImage(const SpreadsheetImage& picture);
+    // Background loading (spreadsheet_preview_loading.cpp) and pictures
+    // (spreadsheet_preview_pictures.cpp); results come back through the
+    // application object and are dropped when stale.
+    static void runXlsxParse(const XlsxParseJob& job);
+    void applyFirstSnapshot(int firstRows, const SpreadsheetWorkbook& snapshot);
+    void applyFirstSheetRest(const std::unordered_map<SpreadsheetCellKey, SpreadsheetCell>& cells,
+                             const std::map<int, int>& rowHeights, const std::vector<SpreadsheetImage>& pictures,
+                             int lastRow, int lastColumn);
+    void applyLoadedSheet(int index, const SpreadsheetSheet& sheet);
+    void refreshFind();
+    void loadSheetImagesAsync(int sheet);
+    static void decodeSheetImages(const SheetImageLoad& job);
+    void applySheetImage(int sheet, int index, const QImage& image, const QSize& sourceSize);
     void ensureFrozenViews();
     QTableView* createFrozenView(const char* name);
     void applyZoom();

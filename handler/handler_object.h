@@ -1,42 +1,49 @@
 #pragma once
 
+#include "handler/handler_module.h"
 #include "platform/com.h"
 
-// What the two preview handler classes share: the interfaces they answer,
-// the site they hold and the window they report.
-namespace handler_object {
+#include <atomic>
 
-// IUnknown and IPreviewHandler give the primary interface; IInitializeWithFile,
-// IObjectWithSite and IOleWindow their own; anything else E_NOINTERFACE.
+// What the two preview handler classes share: the four interfaces with one
+// reference count per object, the site it holds, the window it reports and
+// its place in the module's object count. `Handler` names its class and
+// gives parentWindow(); its destructor runs on the final Release, before the
+// site is let go.
 template <class Handler>
-HRESULT queryInterface(Handler* handler, REFIID iid, void** out)
-{
-    if (!out)
-        return E_POINTER;
-    *out = nullptr;
-    if (iid == IID_IUnknown || iid == IID_IPreviewHandler)
-        *out = static_cast<IPreviewHandler*>(handler);
-    else if (iid == IID_IInitializeWithFile)
-        *out = static_cast<IInitializeWithFile*>(handler);
-    else if (iid == IID_IObjectWithSite)
-        *out = static_cast<IObjectWithSite*>(handler);
-    else if (iid == IID_IOleWindow)
-        *out = static_cast<IOleWindow*>(handler);
-    else
-        return E_NOINTERFACE;
-    handler->AddRef();
-    return S_OK;
-}
-
-// The site given to SetSite, held with one reference.
-class Site {
+class HandlerObject : public IPreviewHandler, public IInitializeWithFile, public IObjectWithSite, public IOleWindow {
 public:
-    Site() = default;
-    ~Site() { set(nullptr); }
-    Site(const Site&) = delete;
-    Site& operator=(const Site&) = delete;
+    // IUnknown and IPreviewHandler give the primary interface; the others
+    // their own, whose IUnknown slots lead back here.
+    HRESULT QueryInterface(REFIID iid, void** out) final
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        if (iid == IID_IUnknown || iid == IID_IPreviewHandler)
+            *out = static_cast<IPreviewHandler*>(this);
+        else if (iid == IID_IInitializeWithFile)
+            *out = static_cast<IInitializeWithFile*>(this);
+        else if (iid == IID_IObjectWithSite)
+            *out = static_cast<IObjectWithSite*>(this);
+        else if (iid == IID_IOleWindow)
+            *out = static_cast<IOleWindow*>(this);
+        else
+            return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    ULONG AddRef() final { return ++references_; }
+    ULONG Release() final
+    {
+        const ULONG count = --references_;
+        if (count == 0)
+            delete static_cast<Handler*>(this);
+        return count;
+    }
 
-    HRESULT set(IUnknown* site)
+    // IObjectWithSite: the site is held with one reference.
+    HRESULT SetSite(IUnknown* site) final
     {
         if (site)
             site->AddRef();
@@ -45,7 +52,7 @@ public:
         site_ = site;
         return S_OK;
     }
-    HRESULT get(REFIID iid, void** out) const
+    HRESULT GetSite(REFIID iid, void** out) final
     {
         if (!out)
             return E_POINTER;
@@ -53,17 +60,25 @@ public:
         return site_ ? site_->QueryInterface(iid, out) : E_FAIL;
     }
 
+    // IOleWindow: the parent window, E_FAIL while there is none.
+    HRESULT GetWindow(HWND* out) final
+    {
+        if (!out)
+            return E_POINTER;
+        *out = static_cast<const Handler*>(this)->parentWindow();
+        return *out ? S_OK : E_FAIL;
+    }
+    HRESULT ContextSensitiveHelp(BOOL) final { return E_NOTIMPL; }
+
+protected:
+    HandlerObject() { handler_module::objectCreated(); }
+    ~HandlerObject()
+    {
+        SetSite(nullptr);
+        handler_module::objectDestroyed();
+    }
+
 private:
+    std::atomic<ULONG> references_ {1};
     IUnknown* site_ = nullptr;
 };
-
-// IOleWindow::GetWindow: the parent window, E_FAIL while there is none.
-inline HRESULT window(HWND parent, HWND* out)
-{
-    if (!out)
-        return E_POINTER;
-    *out = parent;
-    return parent ? S_OK : E_FAIL;
-}
-
-} // namespace handler_object

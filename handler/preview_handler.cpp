@@ -2,7 +2,6 @@
 
 #include "core/log.h"
 #include "handler/handler_module.h"
-#include "handler/handler_object.h"
 #include "handler/handler_windows.h"
 #include "handler/preview_cache.h"
 #include "platform/key_events.h"
@@ -24,7 +23,6 @@ bool rectBelowMinimum(const RECT& r)
 
 PreviewHandler::PreviewHandler()
 {
-    handler_module::objectCreated();
     // Creates the cache folder and prunes old copies, once per object.
     preview_cache::previewCacheDirectory();
 }
@@ -33,26 +31,6 @@ PreviewHandler::~PreviewHandler()
 {
     unloadPreviewHost(state_);
     preview_cache::deletePreviewCopies(state_);
-    site_.set(nullptr);
-    handler_module::objectDestroyed();
-}
-
-HRESULT PreviewHandler::QueryInterface(REFIID iid, void** out)
-{
-    return handler_object::queryInterface(this, iid, out);
-}
-
-ULONG PreviewHandler::AddRef()
-{
-    return ++references_;
-}
-
-ULONG PreviewHandler::Release()
-{
-    const ULONG count = --references_;
-    if (count == 0)
-        delete this;
-    return count;
 }
 
 bool PreviewHandler::hasLivePreview() const
@@ -201,24 +179,4 @@ HRESULT PreviewHandler::Initialize(LPCWSTR filePath, DWORD mode)
     state_.currentPreviewCopy.clear();
     state_.accessMode = mode;
     return S_OK;
-}
-
-HRESULT PreviewHandler::SetSite(IUnknown* site)
-{
-    return site_.set(site);
-}
-
-HRESULT PreviewHandler::GetSite(REFIID iid, void** out)
-{
-    return site_.get(iid, out);
-}
-
-HRESULT PreviewHandler::GetWindow(HWND* out)
-{
-    return handler_object::window(state_.parentWindow, out);
-}
-
-HRESULT PreviewHandler::ContextSensitiveHelp(BOOL)
-{
-    return E_NOTIMPL;
 }

@@ -65,34 +65,9 @@ QString txt_demo::txtHostExecutablePath()
     return handler_module::siblingOfModule(platform::platformFileName(QLatin1String(kHostProgram)));
 }
 
-TxtNoFocusPreviewHandler::TxtNoFocusPreviewHandler()
-{
-    handler_module::objectCreated();
-}
-
 TxtNoFocusPreviewHandler::~TxtNoFocusPreviewHandler()
 {
     closeTxtPreview();
-    site_.set(nullptr);
-    handler_module::objectDestroyed();
-}
-
-HRESULT TxtNoFocusPreviewHandler::QueryInterface(REFIID iid, void** out)
-{
-    return handler_object::queryInterface(this, iid, out);
-}
-
-ULONG TxtNoFocusPreviewHandler::AddRef()
-{
-    return ++references_;
-}
-
-ULONG TxtNoFocusPreviewHandler::Release()
-{
-    const ULONG count = --references_;
-    if (count == 0)
-        delete this;
-    return count;
 }
 
 bool TxtNoFocusPreviewHandler::hasLivePreview() const
@@ -195,26 +170,6 @@ HRESULT TxtNoFocusPreviewHandler::Initialize(LPCWSTR filePath, DWORD mode)
     filePath_ = QString::fromWCharArray(filePath);
     accessMode_ = mode;
     return S_OK;
-}
-
-HRESULT TxtNoFocusPreviewHandler::SetSite(IUnknown* site)
-{
-    return site_.set(site);
-}
-
-HRESULT TxtNoFocusPreviewHandler::GetSite(REFIID iid, void** out)
-{
-    return site_.get(iid, out);
-}
-
-HRESULT TxtNoFocusPreviewHandler::GetWindow(HWND* out)
-{
-    return handler_object::window(parentWindow_, out);
-}
-
-HRESULT TxtNoFocusPreviewHandler::ContextSensitiveHelp(BOOL)
-{
-    return E_NOTIMPL;
 }
 
 HRESULT TxtNoFocusPreviewHandler::startTxtHost()

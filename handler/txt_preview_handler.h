@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <atomic>
 #include <cstdint>
 
 // A demonstration handler for plain text that never takes the keyboard
@@ -28,16 +27,9 @@ QString txtHostExecutablePath();
 
 } // namespace txt_demo
 
-class TxtNoFocusPreviewHandler final : public IPreviewHandler,
-                                       public IInitializeWithFile,
-                                       public IObjectWithSite,
-                                       public IOleWindow {
+class TxtNoFocusPreviewHandler final : public HandlerObject<TxtNoFocusPreviewHandler> {
 public:
-    TxtNoFocusPreviewHandler();
-
-    HRESULT QueryInterface(REFIID iid, void** out) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
+    TxtNoFocusPreviewHandler() = default;
 
     HRESULT SetWindow(HWND parent, const RECT* rect) override;
     HRESULT SetRect(const RECT* rect) override;
@@ -46,16 +38,12 @@ public:
     HRESULT SetFocus() override;
     HRESULT QueryFocus(HWND* out) override;
     HRESULT TranslateAccelerator(MSG* message) override;
-
     HRESULT Initialize(LPCWSTR filePath, DWORD mode) override;
 
-    HRESULT SetSite(IUnknown* site) override;
-    HRESULT GetSite(REFIID iid, void** out) override;
-
-    HRESULT GetWindow(HWND* out) override;
-    HRESULT ContextSensitiveHelp(BOOL enterMode) override;
+    HWND parentWindow() const { return parentWindow_; }
 
 private:
+    friend class HandlerObject<TxtNoFocusPreviewHandler>;
     ~TxtNoFocusPreviewHandler();
     bool hasLivePreview() const;
     RECT previewRect() const;
@@ -65,11 +53,9 @@ private:
     void updateTxtPreviewRect();
     void closeTxtPreview();
 
-    std::atomic<ULONG> references_ {1};
     HWND parentWindow_ = 0;
     HWND previewWindow_ = 0;
     RECT previewRect_;
     QString filePath_;
     DWORD accessMode_ = 0;
-    handler_object::Site site_;
 };

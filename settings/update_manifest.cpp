@@ -74,9 +74,10 @@ int compareVersionStrings(const QString& a, const QString& b)
 
 QVersionNumber parseStrictVersion(const QString& text)
 {
-    int suffix = 0;
-    const QVersionNumber version = QVersionNumber::fromString(text, &suffix);
-    return suffix == text.size() ? version : QVersionNumber();
+    // Checked by pattern: the suffix index of QVersionNumber::fromString is
+    // not reliable on every Qt 5 build.
+    static const QRegularExpression dotted(QStringLiteral("^[0-9]+(?:\\.[0-9]+)*$"));
+    return dotted.match(text).hasMatch() ? QVersionNumber::fromString(text) : QVersionNumber();
 }
 
 bool isUsableUpdateUrl(const QUrl& url)

@@ -13,6 +13,17 @@
 // - docx_html_services (declared in office/docx_html_slots.h): the Office
 //   renderer's DOCX text-document preview and raster fallback call the DOCX
 //   HTML builder in docx_html/, above office/.
+// - spreadsheet_view_services::workbookReader (declared in
+//   views/spreadsheet_workbook_reader.h): the sheet view's background loader
+//   reads XLSX workbooks with the session of spreadsheet/, above views/.
+// - xlsx_services::chartPainter (declared in spreadsheet/xlsx_drawings.h):
+//   charts on worksheets are read and painted by the chart reader and
+//   painter of layout/, above spreadsheet/.
+// - dump_services::docxModelDumper (declared in viewer/dump_services.h):
+//   --dump-docx-model reads the file through the DOCX import and writes the
+//   document model's JSON, both in docmodel/, above viewer/.
+// - docmodel::chartPartParser (declared in docmodel/chart_parser_slot.h): the
+//   DOCX import reads chart parts through the chart reader of layout/.
 // A later service adds its line below in the same way: declare the slot in
 // the lower folder that calls it (a ServiceSlot from core/service_slot.h),
 // install its provider here, and name it in this list.
@@ -20,14 +31,24 @@
 #include "renderers/install_renderers.h"
 
 #include "core/renderer_registry.h"
+#include "docmodel/chart_parser_slot.h"
+#include "docmodel/document_json.h"
+#include "docmodel/docx_import.h"
 #include "docx_html/docx_html.h"
+#include "layout/chart_painter.h"
+#include "layout/chart_reader.h"
 #include "light_renderers/code_renderer.h"
 #include "light_renderers/csv_renderer.h"
 #include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
 #include "markdown/office_markdown_renderer.h"
 #include "office/docx_html_slots.h"
+#include "spreadsheet/xlsx_drawings.h"
+#include "spreadsheet/xlsx_session.h"
+#include "viewer/dump_services.h"
 #include "views/pdf_renderer.h"
+#include "views/spreadsheet_workbook_reader.h"
+#include "views/spreadsheet_xlsx_renderer.h"
 
 #include <memory>
 
@@ -38,6 +59,7 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::Image, [] { return std::make_unique<ImageRenderer>(); });
     installRendererFactory(RendererStep::Pdf, [] { return std::make_unique<PdfRenderer>(); });
     installRendererFactory(RendererStep::OfficeMarkdown, [] { return std::make_unique<OfficeMarkdownRenderer>(); });
+    installRendererFactory(RendererStep::Xlsx, [] { return std::make_unique<XlsxRenderer>(); });
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
 
@@ -48,4 +70,15 @@ void installGlimraRenderers()
     docx_html_services::docxPageHtml().install(&docx_html::docxPageHtml);
     docx_html_services::docxHtmlDocumentTemplate().install([] { return docx_html::docxHtmlDocumentTemplate(); });
     docx_html_services::isBlankHtml().install(&docx_html::isBlankHtml);
+    spreadsheet_view_services::workbookReader().install(
+        []() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<xlsx_parse::Session>(); });
+    dump_services::docxModelDumper().install([](const QString& path, QByteArray* json, QString* error) {
+        docmodel::Document document;
+        if (!docmodel::buildDocxPreviewModelFromFile(path, &document, error))
+            return false;
+        *json = docmodel::documentToJson(document);
+        return true;
+    });
+    docmodel::chartPartParser().install(&chart::parseChart);
+    xlsx_services::chartPainter().install(&chart::paintChartPart);
 }

@@ -25,19 +25,6 @@ bool changeable(const AssociationState& state)
     return state.status == OtherPreviewer || state.status == Unassociated || state.status == NeedsRepair;
 }
 
-QString changeActionText(AssociationStatus status)
-{
-    switch (status) {
-    case OtherPreviewer:
-        return PreviewAssociationPage::tr("Switch to Glimra");
-    case Unassociated:
-        return PreviewAssociationPage::tr("Enable Preview");
-    case NeedsRepair:
-        return PreviewAssociationPage::tr("Repair");
-    default:
-        return QString();
-    }
-}
 
 } // namespace
 
@@ -132,7 +119,7 @@ bool PreviewAssociationPage::confirmAssociationChanges(const QVector<Association
     tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     tree->header()->setStretchLastSection(true);
     for (const AssociationState& state : batch) {
-        const QString action = changeActionText(state.status);
+        const QString action = state.status == Ready ? QString() : associationActionText(state.status);
         if (action.isEmpty())
             continue;
         const QString status = associationStatusText(state);

@@ -124,7 +124,18 @@ constexpr const char* kPageRules[] = {
     "QTreeWidget#associationFormats QHeaderView::section { background:@HOVER@; border-right:0; }",
 };
 
-QString actionText(AssociationStatus status)
+
+QPushButton* makeButton(const QString& text, QWidget* parent, const QString& objectName = QString())
+{
+    auto* button = new QPushButton(text, parent);
+    if (!objectName.isEmpty())
+        button->setObjectName(objectName);
+    return button;
+}
+
+} // namespace
+
+QString associationActionText(int status)
 {
     switch (status) {
     case Ready:
@@ -139,16 +150,6 @@ QString actionText(AssociationStatus status)
         return QString();
     }
 }
-
-QPushButton* makeButton(const QString& text, QWidget* parent, const QString& objectName = QString())
-{
-    auto* button = new QPushButton(text, parent);
-    if (!objectName.isEmpty())
-        button->setObjectName(objectName);
-    return button;
-}
-
-} // namespace
 
 QLabel* makePageLabel(const QString& text, QWidget* parent, const QString& objectName)
 {
@@ -546,7 +547,7 @@ void PreviewAssociationPage::rebuildFormatTree()
                                                      status});
             child->setData(0, Qt::UserRole, state.extension);
             child->setToolTip(2, status);
-            const QString action = actionText(state.status);
+            const QString action = associationActionText(state.status);
             if (action.isEmpty())
                 continue;
             auto* button = new QPushButton(action);

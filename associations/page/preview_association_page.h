@@ -114,6 +114,8 @@ private:
     QPushButton* addFormatButton_ = nullptr;
 };
 
+// The action of a row by status: "Try", "Switch to Glimra", "Enable Preview", "Repair"; none for others.
+QString associationActionText(int status);
 // A word-wrapped plain-text label with an object name.
 QLabel* makePageLabel(const QString& text, QWidget* parent, const QString& objectName);
 // Cancel (the default button, so Enter cancels) and an accept button that is not auto-default.

@@ -14,14 +14,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_files.h"
+
 namespace reg = platform::registry;
 
 namespace {
 
 QTemporaryDir& sandbox()
 {
-    static QTemporaryDir dir;
-    return dir;
+    return bench_files::benchDir();
 }
 
 QString handlerDll()
@@ -115,11 +116,7 @@ BENCHMARK(BM_Journal4MiBLoadAndSave)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char** argv)
 {
-    const QString home = sandbox().path();
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
-        qputenv(name, QFile::encodeName(home + QLatin1Char('/') + QLatin1String(name)));
-    qputenv("GLIMRA_REGISTRY_ROOT", QFile::encodeName(home + QStringLiteral("/registry")));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench_files::usePrivateHome();
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Glimra"));
     benchmark::Initialize(&argc, argv);

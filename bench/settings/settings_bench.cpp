@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_files.h"
+
 namespace {
 
 constexpr qint64 kInstallerBytes = 256LL * 1024 * 1024;
@@ -46,8 +48,7 @@ glimra_test::FakeHttpServer& server()
 
 QTemporaryDir& sandbox()
 {
-    static QTemporaryDir dir;
-    return dir;
+    return bench_files::benchDir();
 }
 
 bool runShell(const QString& command)
@@ -149,12 +150,7 @@ BENCHMARK(BM_StartToScreenshot)->Unit(benchmark::kMillisecond)->Iterations(5)->U
 
 int main(int argc, char** argv)
 {
-    const QString home = sandbox().path();
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
-        qputenv(name, QFile::encodeName(home + QLatin1Char('/') + QLatin1String(name)));
-    qputenv("GLIMRA_REGISTRY_ROOT", QFile::encodeName(home + QStringLiteral("/registry")));
-    qputenv("TMPDIR", QFile::encodeName(home));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench_files::usePrivateHome();
     qunsetenv("GLIMRA_UPDATE_URL");
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -30,18 +30,13 @@ using glimra_test::onNextModal;
 
 namespace {
 
-const QString kOther = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000001}");
+const QString kOther = otherPreviewer();
 
 class AssociationPageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        handler_ = installedHandler();
-        setString(reg::Hive::LocalMachine, QString::fromWCharArray(handler_registration::kPreviewHandlersKey), kOther,
-                  QStringLiteral("Other Viewer"));
-        selectPreviewer(QStringLiteral(".md"), productClsid());
-        selectPreviewer(QStringLiteral(".pdf"), kOther);
-        selectPreviewer(QStringLiteral(".cpp"), QStringLiteral("not a class id"));
+        handler_ = preparedRegistry();
         setFileSelectorForTesting([this](const QString& path) {
             selected_.append(path);
             return selectResult_;

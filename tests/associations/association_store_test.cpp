@@ -14,19 +14,14 @@ using namespace association_test;
 
 namespace {
 
-const QString kOther = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000001}");
+const QString kOther = otherPreviewer();
 const QString kThird = QStringLiteral("{BBBBBBBB-0000-0000-0000-000000000002}");
 
 class AssociationStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        handler_ = installedHandler();
-        setString(reg::Hive::LocalMachine, QString::fromWCharArray(handler_registration::kPreviewHandlersKey), kOther,
-                  QStringLiteral("Other Viewer"));
-        selectPreviewer(QStringLiteral(".md"), productClsid());
-        selectPreviewer(QStringLiteral(".pdf"), kOther);
-        selectPreviewer(QStringLiteral(".cpp"), QStringLiteral("not a class id"));
+        handler_ = preparedRegistry();
     }
     void TearDown() override
     {

@@ -76,6 +76,25 @@ inline HandlerFolder installedHandler()
     return folder;
 }
 
+// The registry most association tests start from: the handler installed,
+// ".md" Glimra's, ".pdf" another previewer's (listed by name machine-wide),
+// ".cpp" holding a value that names no class.
+inline QString otherPreviewer()
+{
+    return QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000001}");
+}
+
+inline HandlerFolder preparedRegistry()
+{
+    HandlerFolder handler = installedHandler();
+    setString(reg::Hive::LocalMachine, QString::fromWCharArray(handler_registration::kPreviewHandlersKey), otherPreviewer(),
+              QStringLiteral("Other Viewer"));
+    selectPreviewer(QStringLiteral(".md"), productClsid());
+    selectPreviewer(QStringLiteral(".pdf"), otherPreviewer());
+    selectPreviewer(QStringLiteral(".cpp"), QStringLiteral("not a class id"));
+    return handler;
+}
+
 inline AssociationState stateOf(const QVector<AssociationState>& states, const QString& extension)
 {
     for (const AssociationState& state : states) {

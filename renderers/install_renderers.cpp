@@ -13,6 +13,13 @@
 // - docx_html_services (declared in office/docx_html_slots.h): the Office
 //   renderer's DOCX text-document preview and raster fallback call the DOCX
 //   HTML builder in docx_html/, above office/.
+// - legacy_office_services::wordPageHtml (declared in
+//   legacy_office/legacy_renderers.h): the legacy Word renderer shows the
+//   document adapted to the document model, which importers/ builds above
+//   legacy_office/.
+// - dump_services (declared in viewer/dump_services.h): the viewer's legacy
+//   model, HTML and document-model dumps read files with the legacy reader
+//   and the importers, which the viewer does not include.
 // A later service adds its line below in the same way: declare the slot in
 // the lower folder that calls it (a ServiceSlot from core/service_slot.h),
 // install its provider here, and name it in this list.
@@ -21,15 +28,44 @@
 
 #include "core/renderer_registry.h"
 #include "docx_html/docx_html.h"
+#include "importers/legacy_word_html.h"
+#include "legacy_office/legacy_model_json.h"
+#include "legacy_office/legacy_office_parser.h"
+#include "legacy_office/legacy_renderers.h"
 #include "light_renderers/code_renderer.h"
 #include "light_renderers/csv_renderer.h"
 #include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
 #include "markdown/office_markdown_renderer.h"
 #include "office/docx_html_slots.h"
+#include "viewer/dump_services.h"
 #include "views/pdf_renderer.h"
 
+#include <QJsonDocument>
+
 #include <memory>
+
+namespace {
+
+bool dumpLegacyModelJson(const QString& path, QByteArray* json, QString* error)
+{
+    LegacyOfficeDocument document;
+    if (!LegacyOfficeParser::parseFile(path, &document, error))
+        return false;
+    *json = QJsonDocument(legacyDocumentToJson(document)).toJson(QJsonDocument::Indented);
+    return true;
+}
+
+bool dumpLegacyHtmlPage(const QString& path, bool modelHtml, QString* html, QString* error)
+{
+    LegacyOfficeDocument document;
+    if (!LegacyOfficeParser::parseFile(path, &document, error))
+        return false;
+    *html = modelHtml ? legacyWordPageHtml(document) : LegacyOfficeParser::toHtml(document);
+    return true;
+}
+
+} // namespace
 
 void installGlimraRenderers()
 {
@@ -38,6 +74,9 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::Image, [] { return std::make_unique<ImageRenderer>(); });
     installRendererFactory(RendererStep::Pdf, [] { return std::make_unique<PdfRenderer>(); });
     installRendererFactory(RendererStep::OfficeMarkdown, [] { return std::make_unique<OfficeMarkdownRenderer>(); });
+    installRendererFactory(RendererStep::LegacyWord, [] { return std::make_unique<LegacyWordRenderer>(); });
+    installRendererFactory(RendererStep::LegacyPowerPoint, [] { return std::make_unique<LegacyPowerPointRenderer>(); });
+    installRendererFactory(RendererStep::LegacySpreadsheet, [] { return std::make_unique<LegacySpreadsheetRenderer>(); });
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
 
@@ -48,4 +87,7 @@ void installGlimraRenderers()
     docx_html_services::docxPageHtml().install(&docx_html::docxPageHtml);
     docx_html_services::docxHtmlDocumentTemplate().install([] { return docx_html::docxHtmlDocumentTemplate(); });
     docx_html_services::isBlankHtml().install(&docx_html::isBlankHtml);
+    legacy_office_services::wordPageHtml().install(&legacyWordPageHtml);
+    dump_services::legacyModelDumper().install(&dumpLegacyModelJson);
+    dump_services::legacyHtmlDumper().install(&dumpLegacyHtmlPage);
 }

@@ -4,6 +4,7 @@
 #include "core/document_format.h"
 #include "core/renderer.h"
 #include "core/renderer_registry.h"
+#include "viewer/dump_services.h"
 #include "viewer/viewer_checks.h"
 #include "viewer/viewer_options.h"
 
@@ -71,8 +72,8 @@ bool checkInput(const char* option, const QString& input, bool usageCheck, int* 
     return true;
 }
 
-// The legacy Office reader and the document model builder join the viewer
-// with their own subsystems; until then each model dump takes its failure path.
+// A build without the legacy Office reader or the document model builder
+// (their services not installed) takes each model dump's failure path.
 QString legacyReaderUnavailable()
 {
     return QStringLiteral("the legacy Office reader is not available in this build");
@@ -90,7 +91,13 @@ int dumpLegacyModel(const QString& input, const QString& output)
     int code = 0;
     if (!checkInput("--dump-model", input, true, &code))
         return code;
-    const QString error = legacyReaderUnavailable();
+    QByteArray json;
+    QString error;
+    const auto dumper = dump_services::legacyModelDumper().provider();
+    if (!dumper)
+        error = legacyReaderUnavailable();
+    else if ((*dumper)(QFileInfo(input).absoluteFilePath(), &json, &error))
+        return writeOrReport("--dump-model", input, output, json);
     // The failure object goes to the output when it can; the parse failure
     // is what is reported either way.
     QJsonObject failure;
@@ -108,8 +115,14 @@ int dumpLegacyDocModel(const QString& input, const QString& output)
     int code = 0;
     if (!checkInput("--dump-docmodel", input, true, &code))
         return code;
-    Q_UNUSED(output);
-    report(QStringLiteral("--dump-docmodel: parse failed: %1").arg(legacyReaderUnavailable()));
+    QByteArray json;
+    QString error;
+    const auto dumper = dump_services::legacyDocModelDumper().provider();
+    if (!dumper)
+        error = legacyReaderUnavailable();
+    else if ((*dumper)(QFileInfo(input).absoluteFilePath(), &json, &error))
+        return writeOrReport("--dump-docmodel", input, output, json);
+    report(QStringLiteral("--dump-docmodel: parse failed: %1").arg(error));
     return 1;
 }
 
@@ -128,9 +141,14 @@ int dumpLegacyHtml(const QString& input, const QString& output, bool modelHtml)
     int code = 0;
     if (!checkInput("--dump-html", input, false, &code))
         return code;
-    Q_UNUSED(output);
-    Q_UNUSED(modelHtml);
-    report(QStringLiteral("--dump-html: parse failed: %1").arg(legacyReaderUnavailable()));
+    QString html;
+    QString error;
+    const auto dumper = dump_services::legacyHtmlDumper().provider();
+    if (!dumper)
+        error = legacyReaderUnavailable();
+    else if ((*dumper)(QFileInfo(input).absoluteFilePath(), modelHtml, &html, &error))
+        return writeOrReport("--dump-html", input, output, html.toUtf8());
+    report(QStringLiteral("--dump-html: parse failed: %1").arg(error));
     return 1;
 }
 

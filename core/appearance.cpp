@@ -190,3 +190,75 @@ void applyConfiguredAppearance()
     QApplication::setPalette(paletteForTheme(mode));
     QApplication::setFont(uiFont(fontPointSize()));
 }
+
+ScrollBarColours scrollBarColours(bool light)
+{
+    return light ? ScrollBarColours {QStringLiteral("#c5c9ce"), QStringLiteral("#aeb4ba"), QStringLiteral("#f1f3f4")}
+                 : ScrollBarColours {QStringLiteral("#5f6368"), QStringLiteral("#7a7f85"), QStringLiteral("#1a1a1a")};
+}
+
+ScrollBarStyle ScrollBarStyle::thin(const QString& selector, const ScrollBarColours& colours)
+{
+    ScrollBarStyle style;
+    style.selector = selector;
+    style.handle = colours.handle;
+    style.hover = colours.hover;
+    return style;
+}
+
+ScrollBarStyle ScrollBarStyle::solid(const QString& selector, const QString& track, const ScrollBarColours& colours)
+{
+    ScrollBarStyle style = thin(selector, colours);
+    style.width = 12;
+    style.radius = 0;
+    style.minimumLength = 28;
+    style.track = track;
+    return style;
+}
+
+QString scrollBarStyleSheet(const ScrollBarStyle& style)
+{
+    const QString prefix = style.selector.isEmpty() ? QString() : style.selector + QLatin1Char(' ');
+    struct Bar {
+        bool shown;
+        const char* orientation;
+        const char* thickness;
+        const char* length;
+        int size;
+        int radius;
+    };
+    const Bar bars[] = {
+        {style.vertical, "vertical", "width", "height", style.width, style.radius},
+        {style.horizontal, "horizontal", "height", "width", style.height < 0 ? style.width : style.height,
+         style.horizontalRadius < 0 ? style.radius : style.horizontalRadius},
+    };
+    // "S QScrollBar::<part>:vertical<state>, S QScrollBar::<part>:horizontal<state>" for the bars shown.
+    auto both = [&](const char* part, const char* state = "") {
+        QStringList selectors;
+        for (const Bar& bar : bars) {
+            if (bar.shown)
+                selectors.append(QStringLiteral("%1QScrollBar%2:%3%4")
+                                     .arg(prefix, QLatin1String(part), QLatin1String(bar.orientation),
+                                          QLatin1String(state)));
+        }
+        return selectors.join(QStringLiteral(", "));
+    };
+
+    QString sheet;
+    for (const Bar& bar : bars) {
+        if (!bar.shown)
+            continue;
+        const QLatin1String orientation(bar.orientation);
+        sheet += QStringLiteral("%1QScrollBar:%2 { %3: %4px; margin: 0; border: 0; background: %5; }")
+                     .arg(prefix, orientation, QLatin1String(bar.thickness), QString::number(bar.size), style.track);
+        sheet += QStringLiteral("%1QScrollBar::handle:%2 { border: %3; border-radius: %4px; background: %5; min-%6: %7px; }")
+                     .arg(prefix, orientation, style.handleBorder, QString::number(bar.radius), style.handle,
+                          QLatin1String(bar.length), QString::number(style.minimumLength));
+    }
+    if (!style.hover.isEmpty())
+        sheet += QStringLiteral("%1 { background: %2; }").arg(both("::handle", ":hover"), style.hover);
+    sheet += QStringLiteral("%1, %2 { background: %3; }").arg(both("::add-page"), both("::sub-page"), style.track);
+    sheet += QStringLiteral("%1, %2 { height: 0; width: 0; background: transparent; }")
+                 .arg(both("::add-line"), both("::sub-line"));
+    return sheet;
+}

@@ -37,3 +37,37 @@ bool isLightPalette(const QPalette& palette);
 
 // Installs the stored theme's palette and the stored UI font application-wide.
 void applyConfiguredAppearance();
+
+// The scroll-bar colours of every view: a thumb grey that stands off the
+// page, a darker (light theme) or lighter (dark theme) one under the mouse,
+// and the track of views whose bars have their own.
+struct ScrollBarColours {
+    QString handle;
+    QString hover;
+    QString track;
+};
+ScrollBarColours scrollBarColours(bool light);
+
+// How one set of scroll bars looks; scrollBarStyleSheet writes the rules.
+struct ScrollBarStyle {
+    // The rules reach scroll bars inside widgets the selector matches
+    // ("QTextBrowser"); empty: every scroll bar the sheet is set on or reaches.
+    QString selector;
+    bool vertical = true;
+    bool horizontal = true;
+    int width = 8;              // of the vertical bar
+    int height = -1;            // of the horizontal bar; -1: the width
+    int radius = 4;             // of the vertical bar's handle
+    int horizontalRadius = -1;  // -1: the same
+    int minimumLength = 30;     // of the handle along the bar
+    QString track = QStringLiteral("transparent");
+    QString handle = QStringLiteral("transparent");
+    QString hover;                                  // empty: no change under the mouse
+    QString handleBorder = QStringLiteral("0");     // e.g. "2px solid #20252d"
+
+    // The thin bars on transparent ground of the text views and windows.
+    static ScrollBarStyle thin(const QString& selector, const ScrollBarColours& colours);
+    // The square 12-pixel bars on their own track of the code, image and page views.
+    static ScrollBarStyle solid(const QString& selector, const QString& track, const ScrollBarColours& colours);
+};
+QString scrollBarStyleSheet(const ScrollBarStyle& style);

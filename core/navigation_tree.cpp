@@ -29,16 +29,18 @@ constexpr int kMinBadgeWidth = 28;
 constexpr int kBadgeGap = 8;
 constexpr int kMinRowHeight = 32;
 
-const QString& treeStyleSheet()
+QString treeStyleSheet(const NavigationTreeColors& colors)
 {
-    static const QString sheet = QStringLiteral(
-        "QTreeView { outline: 0; background: %1; }"
-        "QTreeView::item, QTreeView::item:selected, QTreeView::branch { background: transparent; }"
-        "QScrollBar:vertical { width: 8px; border: 0; background: transparent; }"
-        "QScrollBar::handle:vertical { background: %2; min-height: 24px; border: 2px solid %1; border-radius: 4px; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }");
-    return sheet;
+    ScrollBarStyle bars;
+    bars.horizontal = false;
+    bars.minimumLength = 24;
+    bars.handle = colors.mutedText.name();
+    // The border in the tree's colour keeps the thumb off the bar's edges.
+    bars.handleBorder = QStringLiteral("2px solid ") + colors.surface.name();
+    return QStringLiteral("QTreeView { outline: 0; background: %1; }"
+                          "QTreeView::item, QTreeView::item:selected, QTreeView::branch { background: transparent; }")
+               .arg(colors.surface.name())
+        + scrollBarStyleSheet(bars);
 }
 
 // The full-width row background with its rounded highlight; nothing is drawn
@@ -83,7 +85,7 @@ void applyNavigationTreeStyle(QWidget* tree, const QPalette& palette)
     QPalette treePalette = palette;
     treePalette.setColor(QPalette::Base, colors.surface);
     tree->setPalette(treePalette);
-    tree->setStyleSheet(treeStyleSheet().arg(colors.surface.name(), colors.mutedText.name()));
+    tree->setStyleSheet(treeStyleSheet(colors));
 }
 
 void drawNavigationGlyph(QPainter* painter, QPoint topLeft, bool folder, const NavigationTreeColors& colors)

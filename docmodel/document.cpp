@@ -13,13 +13,12 @@ void mix(std::size_t& seed, std::size_t value)
     seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
 }
 
-// Equal colours (QColor::operator==) share spec and components, so they hash alike.
+// Equal colours (QColor::operator==) have equal components, so they hash alike.
 std::size_t hashColor(const QColor& color)
 {
     if (!color.isValid())
         return 0;
-    const QRgba64 rgba = color.rgba64();
-    return (std::size_t(rgba) * 31u) ^ std::size_t(color.spec());
+    return std::size_t(quint64(color.rgba64())) * 31u + 1u;
 }
 
 } // namespace

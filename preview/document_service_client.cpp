@@ -124,6 +124,20 @@ QUrl configuredEndpoint(QString* error)
     return endpointForHost(host, error);
 }
 
+// The JSON-RPC 2.0 envelope of a method: a request, with the session's next
+// id and its params, when a session is given; else a notification.
+QJsonObject jsonRpcEnvelope(const QString& method, McpSession* request, const QJsonObject& params = QJsonObject())
+{
+    QJsonObject message;
+    message.insert(QStringLiteral("jsonrpc"), QStringLiteral("2.0"));
+    message.insert(QStringLiteral("method"), method);
+    if (request) {
+        message.insert(QStringLiteral("id"), ++request->lastRequestId);
+        message.insert(QStringLiteral("params"), params);
+    }
+    return message;
+}
+
 bool postJsonRpc(McpSession& session, const QString& token, const QJsonObject& message, QJsonObject* response,
                  QString* error, Delivery* delivery, bool singleTransmission)
 {
@@ -229,11 +243,7 @@ bool ensureMcpSession(McpSession& session, const QString& token, QString* error)
     params.insert(QStringLiteral("protocolVersion"), QStringLiteral("2025-03-26"));
     params.insert(QStringLiteral("capabilities"), QJsonObject());
     params.insert(QStringLiteral("clientInfo"), clientInfo);
-    QJsonObject initialize;
-    initialize.insert(QStringLiteral("jsonrpc"), QStringLiteral("2.0"));
-    initialize.insert(QStringLiteral("id"), ++session.lastRequestId);
-    initialize.insert(QStringLiteral("method"), QStringLiteral("initialize"));
-    initialize.insert(QStringLiteral("params"), params);
+    const QJsonObject initialize = jsonRpcEnvelope(QStringLiteral("initialize"), &session, params);
 
     QJsonObject response;
     if (!postJsonRpc(session, token, initialize, &response, error))
@@ -243,9 +253,7 @@ bool ensureMcpSession(McpSession& session, const QString& token, QString* error)
         return false;
     }
 
-    QJsonObject initialized;
-    initialized.insert(QStringLiteral("jsonrpc"), QStringLiteral("2.0"));
-    initialized.insert(QStringLiteral("method"), QStringLiteral("notifications/initialized"));
+    const QJsonObject initialized = jsonRpcEnvelope(QStringLiteral("notifications/initialized"), nullptr);
     // The notification's outcome changes nothing.
     postJsonRpc(session, token, initialized, nullptr, nullptr);
     return true;
@@ -262,11 +270,7 @@ bool callMcpTool(McpSession& session, const QString& token, const QString& toolN
     QJsonObject params;
     params.insert(QStringLiteral("name"), toolName);
     params.insert(QStringLiteral("arguments"), arguments);
-    QJsonObject call;
-    call.insert(QStringLiteral("jsonrpc"), QStringLiteral("2.0"));
-    call.insert(QStringLiteral("id"), ++session.lastRequestId);
-    call.insert(QStringLiteral("method"), QStringLiteral("tools/call"));
-    call.insert(QStringLiteral("params"), params);
+    const QJsonObject call = jsonRpcEnvelope(QStringLiteral("tools/call"), &session, params);
 
     QJsonObject response;
     if (!postJsonRpc(session, token, call, &response, error, delivery, repeat == Repeat::OnlyIfNotSent))

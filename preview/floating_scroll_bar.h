@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QScrollBar>
+#include <QString>
 
 // The thin overlay scroll bar the preview widget floats over the right edge of
 // its current view, in place of the views' own vertical scroll bars. It copies
@@ -15,6 +16,8 @@ public:
     explicit FloatingScrollBar(QWidget* parent);
     ~FloatingScrollBar() override;
 
+    // Sizes the bar; the thumb is painted, never styled.
+    static QString overlayStyleSheet();
     // The thumb for a bar of this size and state; empty when nothing is drawn.
     static QRect thumbRect(int width, int height, int minimum, int maximum, int pageStep, int value);
 

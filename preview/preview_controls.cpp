@@ -6,8 +6,8 @@
 #include "core/svg_icons.h"
 #include "core/translations.h"
 #include "preview/markdown_upload_action.h"
-#include "preview/preview_views.h"
 #include "preview/qmarkdown_text_edit.h"
+#include "views/preview_view.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -16,7 +16,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -34,6 +33,21 @@ bool PreviewWidget::isCurrent(const QWidget* view) const
     return view && viewStack && viewStack->currentWidget() == view;
 }
 
+QWidget* PreviewWidget::shownWidget() const
+{
+    return viewStack ? viewStack->currentWidget() : nullptr;
+}
+
+PreviewView* PreviewWidget::currentView() const
+{
+    const QWidget* current = shownWidget();
+    for (PreviewView* view : views) {
+        if (view->scrollArea() == current)
+            return view;
+    }
+    return nullptr;
+}
+
 // ---- Toolbar ----
 
 void PreviewWidget::updateToolbarState()
@@ -42,88 +56,71 @@ void PreviewWidget::updateToolbarState()
     copyMarkdownButton->setVisible(hasMarkdown);
     copyMarkdownButton->setEnabled(hasMarkdown);
     otlUpload->updateButton(hasMarkdown, effectiveLanguage());
+    // The toggle switches between the widget's own two Markdown views.
     markdownToggleButton->setVisible(hasMarkdown && (isCurrent(textBrowser) || isCurrent(sourceEdit)));
     updateZoomControls();
     updateOutlineButton();
-    findButton->setVisible(!isCurrent(imageView));
+    const PreviewView* view = currentView();
+    findButton->setVisible(!view || view->isFindable());
     toolbar->setVisible(true);
     positionFindBar();
 }
 
 void PreviewWidget::updateOutlineButton()
 {
-    const bool shown = isCurrent(pdfView) && pdfView->outlineCount() > 0;
+    const PreviewView* view = currentView();
+    const bool shown = view && view->outlineCount() > 0;
     outlineButton->setVisible(shown);
     const QSignalBlocker blocker(outlineButton);
-    outlineButton->setChecked(shown && pdfView->bookmarksShown());
+    outlineButton->setChecked(shown && view->bookmarksShown());
 }
 
 // ---- Zoom ----
 
 void PreviewWidget::zoomIn()
 {
-    if (isCurrent(pdfView))
-        pdfView->zoomIn();
-    else if (isCurrent(imageView))
-        imageView->zoomIn();
-    else if (isCurrent(codeView))
-        codeView->zoomIn();
-    else if (isCurrent(spreadsheetView))
-        spreadsheetView->zoomIn();
-    else
+    PreviewView* view = currentView();
+    if (!view || !view->isZoomable())
         return;
+    view->zoomIn();
     updateZoomControls();
     syncFloatingScrollBar();
 }
 
 void PreviewWidget::zoomOut()
 {
-    if (isCurrent(pdfView))
-        pdfView->zoomOut();
-    else if (isCurrent(imageView))
-        imageView->zoomOut();
-    else if (isCurrent(codeView))
-        codeView->zoomOut();
-    else if (isCurrent(spreadsheetView))
-        spreadsheetView->zoomOut();
-    else
+    PreviewView* view = currentView();
+    if (!view || !view->isZoomable())
         return;
+    view->zoomOut();
     updateZoomControls();
     syncFloatingScrollBar();
 }
 
 void PreviewWidget::zoomToFitWidth()
 {
-    if (isCurrent(pdfView))
-        pdfView->zoomToFitWidth();
-    else if (isCurrent(imageView))
-        imageView->zoomToFitWidth();
-    else
+    PreviewView* view = currentView();
+    if (!view || !view->hasFitModes())
         return;
+    view->zoomToFitWidth();
     updateZoomControls();
     syncFloatingScrollBar();
 }
 
 void PreviewWidget::zoomToActualSize()
 {
-    if (isCurrent(pdfView))
-        pdfView->zoomToActualSize();
-    else if (isCurrent(imageView))
-        imageView->zoomToActualSize();
-    else
+    PreviewView* view = currentView();
+    if (!view || !view->hasFitModes())
         return;
+    view->zoomToActualSize();
     updateZoomControls();
     syncFloatingScrollBar();
 }
 
 void PreviewWidget::toggleFitMode()
 {
-    int mode = -1;
-    if (isCurrent(pdfView))
-        mode = int(pdfView->zoomMode());
-    else if (isCurrent(imageView))
-        mode = imageView->zoomMode();
-    if (mode == 0)
+    const PreviewView* view = currentView();
+    if (view && view->hasFitModes() && view->fitsWidth())
         zoomToActualSize();
     else
         zoomToFitWidth();
@@ -131,12 +128,9 @@ void PreviewWidget::toggleFitMode()
 
 void PreviewWidget::updateZoomControls()
 {
-    const bool pdf = isCurrent(pdfView);
-    const bool image = isCurrent(imageView);
-    const bool code = isCurrent(codeView);
-    const bool sheet = isCurrent(spreadsheetView);
-    const bool zoomable = pdf || image || code || sheet;
-    const bool enabled = zoomable && (!pdf || pdfView->renderedPageCount() > 0);
+    const PreviewView* view = currentView();
+    const bool zoomable = view && view->isZoomable();
+    const bool enabled = zoomable && view->isZoomReady();
 
     zoomOutButton->setVisible(zoomable);
     zoomInButton->setVisible(zoomable);
@@ -144,23 +138,18 @@ void PreviewWidget::updateZoomControls()
     zoomInButton->setEnabled(enabled);
     zoomLabel->setVisible(zoomable);
     if (enabled) {
-        const int percent = pdf ? pdfView->zoomPercent()
-            : image            ? imageView->zoomPercent()
-            : code             ? codeView->zoomPercent()
-                               : spreadsheetView->zoomPercent();
         const QLocale locale = this->locale();
-        zoomLabel->setText(QStringLiteral("%1%2").arg(locale.toString(percent), locale.percent()));
+        zoomLabel->setText(QStringLiteral("%1%2").arg(locale.toString(view->zoomPercent()), locale.percent()));
     } else {
         zoomLabel->setText(QString(QChar(0x2014)));
     }
 
-    const bool fitShown = pdf || image;
+    const bool fitShown = zoomable && view->hasFitModes();
     fitModeButton->setVisible(fitShown);
     fitModeButton->setEnabled(fitShown && enabled);
     if (fitShown) {
-        const int mode = pdf ? int(pdfView->zoomMode()) : imageView->zoomMode();
         const bool lightGlyph = palette().color(QPalette::Window).lightness() < 128;
-        if (mode == 0) {
+        if (view->fitsWidth()) {
             fitModeButton->setIcon(svgIcon(QStringLiteral("actual-size"), lightGlyph));
             fitModeButton->setToolTip(tr("Fit Width (click for Actual Size)"));
             fitModeButton->setAccessibleName(tr("Fit Width (click for Actual Size)"));
@@ -187,7 +176,8 @@ void PreviewWidget::positionFindBar()
 
 void PreviewWidget::showFindBar()
 {
-    if (!findBar || !findEdit || isCurrent(imageView))
+    const PreviewView* view = currentView();
+    if (!findBar || !findEdit || (view && !view->isFindable()))
         return;
     positionFindBar();
     findBar->show();
@@ -216,16 +206,12 @@ void PreviewWidget::runFind(bool keepPosition)
         return;
 
     auto clampIndex = [previous](int n) { return previous < 0 ? 0 : std::min(previous, n - 1); };
-    QTextDocument* document = nullptr;
-    if (isCurrent(textBrowser))
-        document = textBrowser->document();
-    else if (isCurrent(sourceEdit))
-        document = sourceEdit->document();
-    else if (isCurrent(codeView))
-        document = codeView->document();
+    PreviewView* view = currentView();
+    QTextDocument* document = view ? view->findDocument() : nullptr;
 
     int n = 0;
     if (document) {
+        // Text views: the widget searches their document and highlights in them.
         QTextCursor cursor(document);
         while (findMatches.size() < kMaxTextFindMatches) {
             cursor = document->find(query, cursor);
@@ -238,17 +224,11 @@ void PreviewWidget::runFind(bool keepPosition)
             currentMatchIndex = clampIndex(n);
             applyFindHighlights();
         }
-    } else if (isCurrent(pdfView)) {
-        n = pdfView->setFindQuery(query);
+    } else if (view) {
+        n = view->setFindQuery(query);
         if (n > 0) {
             currentMatchIndex = clampIndex(n);
-            pdfView->showFindMatch(currentMatchIndex);
-        }
-    } else if (isCurrent(spreadsheetView)) {
-        n = spreadsheetView->setFindQuery(query);
-        if (n > 0) {
-            currentMatchIndex = clampIndex(n);
-            spreadsheetView->showFindMatch(currentMatchIndex);
+            view->showFindMatch(currentMatchIndex);
         }
     }
     setFindCounter(n);
@@ -256,24 +236,17 @@ void PreviewWidget::runFind(bool keepPosition)
 
 void PreviewWidget::stepFindMatch(bool backwards)
 {
+    PreviewView* view = currentView();
     int n = findMatches.size();
-    if (n == 0) {
-        if (isCurrent(pdfView))
-            n = pdfView->findMatchCount();
-        else if (isCurrent(spreadsheetView))
-            n = spreadsheetView->findMatchCount();
-        else
-            return;
-    }
+    if (n == 0 && view)
+        n = view->findMatchCount();
     if (n < 1)
         return;
     currentMatchIndex = (currentMatchIndex + (backwards ? n - 1 : 1)) % n;
     if (!findMatches.isEmpty())
         applyFindHighlights();
-    else if (isCurrent(pdfView))
-        pdfView->showFindMatch(currentMatchIndex);
-    else if (isCurrent(spreadsheetView))
-        spreadsheetView->showFindMatch(currentMatchIndex);
+    else
+        view->showFindMatch(currentMatchIndex);
     setFindCounter(n);
 }
 
@@ -298,43 +271,23 @@ void PreviewWidget::applyFindHighlights()
         selection.format = i == currentMatchIndex ? current : other;
         selections.append(selection);
     }
-    const QTextCursor& match = findMatches[currentMatchIndex];
-    if (isCurrent(textBrowser)) {
-        textBrowser->setExtraSelections(selections);
-        textBrowser->setTextCursor(match);
-        textBrowser->ensureCursorVisible();
-    } else if (isCurrent(sourceEdit)) {
-        sourceEdit->setExtraSelections(selections);
-        sourceEdit->setTextCursor(match);
-        sourceEdit->ensureCursorVisible();
-    } else if (isCurrent(codeView)) {
-        codeView->setExtraSelections(selections);
-        codeView->setTextCursor(match);
-        codeView->ensureCursorVisible();
-    }
+    if (PreviewView* view = currentView())
+        view->showTextMatches(selections, findMatches[currentMatchIndex]);
 }
 
 void PreviewWidget::clearFindHighlights()
 {
-    if (textBrowser)
-        textBrowser->setExtraSelections({});
-    if (codeView)
-        codeView->setExtraSelections({});
-    if (sourceEdit)
-        sourceEdit->setExtraSelections({});
-    if (pdfView)
-        pdfView->clearFind();
-    if (spreadsheetView)
-        spreadsheetView->clearFind();
+    for (PreviewView* view : views)
+        view->clearFind();
     findMatches.clear();
     currentMatchIndex = -1;
     if (findStatusLabel)
         setFindCounter(0);
 }
 
-void PreviewWidget::onSpreadsheetFindMatchesChanged(int count)
+void PreviewWidget::onViewFindMatchesChanged(PreviewView* view, int count)
 {
-    if (!isCurrent(spreadsheetView) || !findEdit || findEdit->text().trimmed().isEmpty())
+    if (view != currentView() || !findEdit || findEdit->text().trimmed().isEmpty())
         return;
     if (count < 1) {
         currentMatchIndex = -1;
@@ -343,15 +296,15 @@ void PreviewWidget::onSpreadsheetFindMatchesChanged(int count)
     }
     if (currentMatchIndex < 0) {
         currentMatchIndex = 0;
-        spreadsheetView->showFindMatch(currentMatchIndex);
+        view->showFindMatch(currentMatchIndex);
     } else if (currentMatchIndex >= count) {
         currentMatchIndex = count - 1;
-        spreadsheetView->showFindMatch(currentMatchIndex);
+        view->showFindMatch(currentMatchIndex);
     }
     setFindCounter(count);
 }
 
-void PreviewWidget::onPdfTextLayerChanged()
+void PreviewWidget::onFindableContentChanged()
 {
     if (findBar && findBar->isVisible() && findEdit && !findEdit->text().trimmed().isEmpty())
         runFind(true);

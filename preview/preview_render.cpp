@@ -8,6 +8,7 @@
 #include "core/office_operations.h"
 #include "core/renderer_registry.h"
 #include "core/settings_store.h"
+#include "preview/preview_style.h"
 #include "preview/preview_views.h"
 
 #include <QDesktopServices>
@@ -80,6 +81,55 @@ bool isOpenableLink(const QUrl& url)
 
 } // namespace
 
+// How each kind of view is made and filled; adding a view is one line in
+// viewKindFor (and its make function).
+struct PreviewWidget::ViewKind {
+    PreviewTarget target;
+    PreviewView* (*make)(PreviewWidget& widget);
+    // Calls the renderer's renderFile overload for this view; markdown is
+    // given for the text view only.
+    bool (*render)(IRenderer& renderer, const QString& path, PreviewView& view, QString* markdown, QString* error);
+};
+
+namespace {
+
+template <typename View>
+bool renderInto(IRenderer& renderer, const QString& path, PreviewView& view, QString* markdown, QString* error)
+{
+    Q_UNUSED(markdown);
+    return renderer.renderFile(path, static_cast<View&>(view), error);
+}
+
+bool renderText(IRenderer& renderer, const QString& path, PreviewView& view, QString* markdown, QString* error)
+{
+    QTextBrowser& browser = static_cast<PreviewTextBrowser&>(view);
+    return renderer.renderFile(path, browser, markdown, error);
+}
+
+} // namespace
+
+const PreviewWidget::ViewKind& PreviewWidget::viewKindFor(PreviewTarget target)
+{
+    static const ViewKind kinds[] = {
+        {PreviewTarget::TextBrowser, [](PreviewWidget& w) -> PreviewView* { return w.textBrowser; }, renderText},
+        {PreviewTarget::ImagePreview, [](PreviewWidget& w) -> PreviewView* { return w.ensureImagePreview(); },
+         renderInto<ImagePreviewWidget>},
+        {PreviewTarget::CodePreview, [](PreviewWidget& w) -> PreviewView* { return w.ensureCodePreview(); },
+         renderInto<CodePreviewWidget>},
+        {PreviewTarget::PdfPreview, [](PreviewWidget& w) -> PreviewView* { return w.ensurePdfPreview(); },
+         renderInto<PdfPreviewWidget>},
+        {PreviewTarget::SpreadsheetPreview,
+         [](PreviewWidget& w) -> PreviewView* { return w.ensureSpreadsheetPreview(); },
+         renderInto<SpreadsheetPreviewWidget>},
+    };
+    for (const ViewKind& kind : kinds) {
+        if (kind.target == target)
+            return kind;
+    }
+    // An unknown target shows in the text view.
+    return kinds[0];
+}
+
 bool PreviewWidget::renderFile(const QString& path, QString* error)
 {
     TraceSpan span(kCategory, L"PreviewWidget.renderFile", QStringLiteral("path=") + path);
@@ -90,38 +140,26 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
     if (currentFormat == DocumentFormat::Doc && mode == OfficePreviewMode::Native
         && qgetenv("GLIMRA_DOC_VIA_MODEL") != "0") {
         if (std::unique_ptr<IRenderer> office = createStepRenderer(RendererStep::Office)) {
-            ensurePdfPreview();
-            showView(pdfView);
-            lastRasterWidth = pdfView->preferredRenderWidth();
             IRenderer& pages = *office;
-            rememberPagesRenderer(nullptr, std::move(office));
-            const bool ok = pages.renderFile(path, *pdfView, error);
-            if (ok) {
-                resetScrollAfterRender();
-                clearMarkdown();
-            }
-            return ok;
+            rememberShownRenderer(nullptr, std::move(office));
+            return renderInView(pages, PreviewTarget::PdfPreview, path, error);
         }
     }
 
     if (isOfficeMarkdownFormat(currentFormat) && mode == OfficePreviewMode::Markdown) {
         if (std::unique_ptr<IRenderer> converter = createStepRenderer(RendererStep::OfficeMarkdown)) {
-            showView(textBrowser);
-            enableTextLinks();
-            QString markdown;
-            const bool ok = converter->renderFile(path, *textBrowser, &markdown, error);
-            if (ok) {
-                resetScrollAfterRender();
-                setCurrentMarkdown(markdown);
-            }
-            return ok;
+            IRenderer& text = *converter;
+            rememberShownRenderer(nullptr, std::move(converter));
+            return renderInView(text, PreviewTarget::TextBrowser, path, error);
         }
     }
 
     if (currentFormat == DocumentFormat::Pdf && pdfRenderAsMarkdown())
         return renderPdfAsMarkdown(path, error);
 
-    IRenderer* renderer = RendererRegistry::instance().rendererForFile(path);
+    IRenderer* renderer = currentDetectionMade
+        ? RendererRegistry::instance().rendererForFile(path, currentDetection)
+        : RendererRegistry::instance().rendererForFile(path);
     if (!renderer) {
         setError(error, tr("Unsupported file: %1").arg(QFileInfo(path).fileName()));
         return false;
@@ -134,24 +172,8 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
                             + info.absoluteFilePath());
     setMarkdownMode(0);
 
-    switch (renderer->target()) {
-    case PreviewTarget::ImagePreview: {
-        ensureImagePreview();
-        showView(imageView);
-        const bool ok = renderer->renderFile(path, *imageView, error);
-        if (ok)
-            resetScrollAfterRender();
-        return ok;
-    }
-    case PreviewTarget::CodePreview: {
-        ensureCodePreview();
-        showView(codeView);
-        const bool ok = renderer->renderFile(path, *codeView, error);
-        if (ok)
-            resetScrollAfterRender();
-        return ok;
-    }
-    case PreviewTarget::PdfPreview: {
+    // DOCX and PPTX pages can give way to a flowing text document.
+    if (renderer->target() == PreviewTarget::PdfPreview) {
         bool asText = false;
         if (mode == OfficePreviewMode::Auto)
             asText = currentFormat == DocumentFormat::Docx
@@ -160,38 +182,28 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
             asText = currentFormat == DocumentFormat::Docx || currentFormat == DocumentFormat::Pptx;
         if (asText && renderOfficeTextDocument(path, renderer, error))
             return true;
-        ensurePdfPreview();
-        showView(pdfView);
-        rememberRasterWidth();
-        rememberPagesRenderer(renderer, nullptr);
-        if (!renderer->renderFile(path, *pdfView, error))
-            return false;
-        resetScrollAfterRender();
-        clearMarkdown();
-        return true;
     }
-    case PreviewTarget::SpreadsheetPreview: {
-        ensureSpreadsheetPreview();
-        showView(spreadsheetView);
-        if (!renderer->renderFile(path, *spreadsheetView, error))
-            return false;
-        resetScrollAfterRender();
-        clearMarkdown();
-        return true;
-    }
-    case PreviewTarget::TextBrowser:
-    default: {
-        showView(textBrowser);
+    rememberShownRenderer(renderer, nullptr);
+    return renderInView(*renderer, renderer->target(), path, error);
+}
+
+bool PreviewWidget::renderInView(IRenderer& renderer, PreviewTarget target, const QString& path, QString* error)
+{
+    const ViewKind& kind = viewKindFor(target);
+    PreviewView& view = *kind.make(*this);
+    showView(view.scrollArea());
+    const bool text = kind.target == PreviewTarget::TextBrowser;
+    if (text)
         enableTextLinks();
-        QString markdown;
-        const bool ok = renderer->renderFile(path, *textBrowser, &markdown, error);
-        if (ok) {
-            resetScrollAfterRender();
-            setCurrentMarkdown(markdown);
-        }
-        return ok;
-    }
-    }
+    if (kind.target == PreviewTarget::PdfPreview)
+        rememberRasterWidth();
+    QString markdown;
+    if (!kind.render(renderer, path, view, text ? &markdown : nullptr, error))
+        return false;
+    resetScrollAfterRender();
+    // Only the text view keeps Markdown for copying; every other view clears it.
+    setCurrentMarkdown(markdown);
+    return true;
 }
 
 bool PreviewWidget::renderPdfAsMarkdown(const QString& path, QString* error)
@@ -226,30 +238,14 @@ bool PreviewWidget::renderOfficeTextDocument(const QString& path, IRenderer* ren
     auto* office = dynamic_cast<OfficeRendererOperations*>(renderer);
     if (!office)
         return false;
-    if (pdfView)
-        pdfView->beginRender();
+    // Pages of the document still on their way are no longer wanted.
+    for (PreviewView* view : views)
+        view->cancelPendingWork();
     rasterRefreshTimer->stop();
 
     textBrowser->setOpenExternalLinks(false);
     textBrowser->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    const bool light = isLightPalette(QGuiApplication::palette());
-    const QColor background(light ? QStringLiteral("#ffffff") : QStringLiteral("#202124"));
-    const QColor text(light ? QStringLiteral("#1f2328") : QStringLiteral("#e8eaed"));
-    const QColor link(light ? QStringLiteral("#0969da") : QStringLiteral("#8ab4f8"));
-    QPalette palette = textBrowser->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, background);
-        palette.setColor(group, QPalette::Text, text);
-        palette.setColor(group, QPalette::Link, link);
-        palette.setColor(group, QPalette::LinkVisited, link);
-    }
-    textBrowser->setPalette(palette);
-    textBrowser->viewport()->setPalette(palette);
-    textBrowser->viewport()->setStyleSheet(
-        QStringLiteral("background: %1; color: %2;").arg(background.name(), text.name()));
-    textBrowser->document()->setDocumentMargin(24);
-    textBrowser->setStyleSheet(textDocumentStyleSheet(QGuiApplication::palette()));
-    textBrowserDocumentStyled = true;
+    textBrowser->wearTextDocumentStyle(QGuiApplication::palette());
     showView(textBrowser);
 
     const bool ok = office->renderFileAsTextDocument(path, textBrowser, error);
@@ -271,8 +267,8 @@ void PreviewWidget::enableTextLinks()
 {
     // An Office text document restyled the browser with its fixed colours;
     // every other page follows the theme again.
-    if (textBrowserDocumentStyled)
-        applyTextBrowserTheme();
+    if (textBrowser->wearsTextDocumentStyle())
+        textBrowser->restoreThemeStyle(preview_style::viewPalette(), font());
     textBrowser->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
                                          | Qt::LinksAccessibleByKeyboard);
 }
@@ -315,8 +311,9 @@ void PreviewWidget::resetScrollAfterRender()
 
 void PreviewWidget::rememberRasterWidth()
 {
-    if (isPagedOfficeFormat(currentFormat) && pdfView)
-        lastRasterWidth = pdfView->preferredRenderWidth();
+    PdfPreviewWidget* pages = pagesOnShow();
+    if (isPagedOfficeFormat(currentFormat) && pages)
+        lastRasterWidth = pages->preferredRenderWidth();
 }
 
 void PreviewWidget::attachScrollView(QAbstractScrollArea* view)
@@ -340,10 +337,17 @@ void PreviewWidget::attachScrollView(QAbstractScrollArea* view)
     });
 }
 
-void PreviewWidget::ensureImagePreview()
+void PreviewWidget::adoptView(PreviewView* view)
+{
+    views.append(view);
+    viewStack->addWidget(view->scrollArea());
+    attachScrollView(view->scrollArea());
+}
+
+ImagePreviewWidget* PreviewWidget::ensureImagePreview()
 {
     if (imageView)
-        return;
+        return imageView;
     TraceSpan span(kCategory, L"PreviewWidget.ensureImagePreview");
     imageView = new ImagePreviewWidget(this);
     imageView->setFocusPolicy(Qt::NoFocus);
@@ -351,15 +355,15 @@ void PreviewWidget::ensureImagePreview()
     imageView->viewport()->setFocusPolicy(Qt::NoFocus);
     imageView->viewport()->setAutoFillBackground(true);
     connect(imageView, &ImagePreviewWidget::zoomChanged, this, &PreviewWidget::updateZoomControls);
-    viewStack->addWidget(imageView);
-    attachScrollView(imageView);
+    adoptView(imageView);
     applyTheme(false);
+    return imageView;
 }
 
-void PreviewWidget::ensureCodePreview()
+CodePreviewWidget* PreviewWidget::ensureCodePreview()
 {
     if (codeView)
-        return;
+        return codeView;
     TraceSpan span(kCategory, L"PreviewWidget.ensureCodePreview");
     codeView = new CodePreviewWidget(this);
     codeView->setFocusPolicy(Qt::NoFocus);
@@ -367,15 +371,15 @@ void PreviewWidget::ensureCodePreview()
     codeView->viewport()->setFocusPolicy(Qt::NoFocus);
     codeView->viewport()->setAutoFillBackground(true);
     connect(codeView, &CodePreviewWidget::zoomChanged, this, &PreviewWidget::updateZoomControls);
-    viewStack->addWidget(codeView);
-    attachScrollView(codeView);
+    adoptView(codeView);
     applyTheme(false);
+    return codeView;
 }
 
-void PreviewWidget::ensurePdfPreview()
+PdfPreviewWidget* PreviewWidget::ensurePdfPreview()
 {
     if (pdfView)
-        return;
+        return pdfView;
     TraceSpan span(kCategory, L"PreviewWidget.ensurePdfPreview");
     pdfView = new PdfPreviewWidget(this);
     pdfView->setFocusPolicy(Qt::NoFocus);
@@ -383,39 +387,40 @@ void PreviewWidget::ensurePdfPreview()
     pdfView->viewport()->setAutoFillBackground(true);
     connect(pdfView, &PdfPreviewWidget::zoomChanged, this, &PreviewWidget::onPdfZoomChanged);
     connect(pdfView->verticalScrollBar(), &QScrollBar::valueChanged, this, &PreviewWidget::onPdfScrolled);
-    connect(pdfView, &PdfPreviewWidget::textLayerChanged, this, &PreviewWidget::onPdfTextLayerChanged);
+    connect(pdfView, &PdfPreviewWidget::textLayerChanged, this, &PreviewWidget::onFindableContentChanged);
     connect(pdfView, &PdfPreviewWidget::outlineChanged, this, &PreviewWidget::updateOutlineButton);
     connect(pdfView, &PdfPreviewWidget::linkRefused, this, &PreviewWidget::onLinkRefused);
-    viewStack->addWidget(pdfView);
-    attachScrollView(pdfView);
+    adoptView(pdfView);
     // Wide pages scroll sideways with the native bar.
     pdfView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     applyTheme(false);
+    return pdfView;
 }
 
-void PreviewWidget::ensureSpreadsheetPreview()
+SpreadsheetPreviewWidget* PreviewWidget::ensureSpreadsheetPreview()
 {
     if (spreadsheetView)
-        return;
+        return spreadsheetView;
     TraceSpan span(kCategory, L"PreviewWidget.ensureSpreadsheetPreview");
-    spreadsheetView = new SpreadsheetPreviewWidget(this);
-    spreadsheetView->setFocusPolicy(Qt::NoFocus);
-    spreadsheetView->setAutoFillBackground(true);
-    spreadsheetView->viewport()->setAutoFillBackground(true);
-    connect(spreadsheetView, &SpreadsheetPreviewWidget::zoomChanged, this, &PreviewWidget::updateZoomControls);
-    connect(spreadsheetView, &SpreadsheetPreviewWidget::loadFailed, this, &PreviewWidget::onSpreadsheetLoadFailed);
-    connect(spreadsheetView, &SpreadsheetPreviewWidget::findMatchesChanged, this,
-            &PreviewWidget::onSpreadsheetFindMatchesChanged);
-    viewStack->addWidget(spreadsheetView);
-    attachScrollView(spreadsheetView);
-    spreadsheetView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    spreadsheetView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SpreadsheetPreviewWidget* sheet = spreadsheetView = new SpreadsheetPreviewWidget(this);
+    sheet->setFocusPolicy(Qt::NoFocus);
+    sheet->setAutoFillBackground(true);
+    sheet->viewport()->setAutoFillBackground(true);
+    connect(sheet, &SpreadsheetPreviewWidget::zoomChanged, this, &PreviewWidget::updateZoomControls);
+    connect(sheet, &SpreadsheetPreviewWidget::loadFailed, this,
+            [this, sheet](const QString& message) { onViewLoadFailed(sheet, message); });
+    connect(sheet, &SpreadsheetPreviewWidget::findMatchesChanged, this,
+            [this, sheet](int count) { onViewFindMatchesChanged(sheet, count); });
+    adoptView(sheet);
+    sheet->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    sheet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     applyTheme(false);
+    return sheet;
 }
 
-void PreviewWidget::onSpreadsheetLoadFailed(const QString& message)
+void PreviewWidget::onViewLoadFailed(PreviewView* view, const QString& message)
 {
-    if (isCurrent(spreadsheetView))
+    if (view == currentView())
         showMessage(tr("Preview Failed"), message);
 }
 
@@ -443,9 +448,14 @@ void PreviewWidget::onLinkRefused(const QString& url, const QString& message)
 
 // ---- Sharper pages after zoom, scroll and resize ----
 
+PdfPreviewWidget* PreviewWidget::pagesOnShow() const
+{
+    return currentViewAs<PdfPreviewWidget>();
+}
+
 bool PreviewWidget::isPagedOfficeDocumentShown() const
 {
-    return !currentPath.isEmpty() && isPagedOfficeFormat(currentFormat) && isCurrent(pdfView);
+    return !currentPath.isEmpty() && isPagedOfficeFormat(currentFormat) && pagesOnShow();
 }
 
 void PreviewWidget::onPdfZoomChanged()
@@ -465,21 +475,23 @@ void PreviewWidget::onPdfScrolled()
 
 void PreviewWidget::schedulePdfZoomRefresh()
 {
-    if (currentPath.isEmpty() || currentFormat != DocumentFormat::Pdf || !isCurrent(pdfView) || !pdfZoomRefreshTimer)
+    PdfPreviewWidget* pages = pagesOnShow();
+    if (currentPath.isEmpty() || currentFormat != DocumentFormat::Pdf || !pages || !pdfZoomRefreshTimer)
         return;
-    if (pdfView->pagesNeedingRefresh(pdfView->zoomedRenderWidth(), kPdfRefreshTolerance, kRefreshMarginPages).first >= 0)
+    if (pages->pagesNeedingRefresh(pages->zoomedRenderWidth(), kPdfRefreshTolerance, kRefreshMarginPages).first >= 0)
         pdfZoomRefreshTimer->start();
 }
 
 void PreviewWidget::refreshPdfZoom()
 {
-    if (currentPath.isEmpty() || currentFormat != DocumentFormat::Pdf || !isCurrent(pdfView))
+    PdfPreviewWidget* pages = pagesOnShow();
+    if (currentPath.isEmpty() || currentFormat != DocumentFormat::Pdf || !pages)
         return;
-    const std::pair<int, int> visible = pdfView->visiblePageRange();
+    const std::pair<int, int> visible = pages->visiblePageRange();
     if (visible.first < 0 || visible.second < 0)
         return;
-    const int width = pdfView->zoomedRenderWidth();
-    const std::pair<int, int> refresh = pdfView->pagesNeedingRefresh(width, kPdfRefreshTolerance, kRefreshMarginPages);
+    const int width = pages->zoomedRenderWidth();
+    const std::pair<int, int> refresh = pages->pagesNeedingRefresh(width, kPdfRefreshTolerance, kRefreshMarginPages);
     if (refresh.first < 0)
         return;
     writeLog(kCategory, QStringLiteral("PDF zoom refresh visible=%1-%2 refresh=%3-%4 targetWidth=%5 path=")
@@ -493,20 +505,20 @@ void PreviewWidget::refreshPdfZoom()
     std::unique_ptr<IRenderer> temporary;
     auto* refresher = dynamic_cast<PageRefreshOperations*>(pagesRendererForRefresh(&temporary));
     if (!refresher
-        || !refresher->refreshShownPages(currentPath, currentFormat, *pdfView, refresh.first, refresh.second, width,
+        || !refresher->refreshShownPages(currentPath, currentFormat, *pages, refresh.first, refresh.second, width,
                                          &error))
         writeLog(kCategory, QStringLiteral("PDF zoom refresh skipped error=") + error);
 }
 
-void PreviewWidget::rememberPagesRenderer(IRenderer* shared, std::unique_ptr<IRenderer> owned)
+void PreviewWidget::rememberShownRenderer(IRenderer* shared, std::unique_ptr<IRenderer> owned)
 {
-    ownedPagesRenderer = std::move(owned);
-    pagesRenderer = ownedPagesRenderer ? ownedPagesRenderer.get() : shared;
+    ownedShownRenderer = std::move(owned);
+    shownRenderer = ownedShownRenderer ? ownedShownRenderer.get() : shared;
 }
 
 IRenderer* PreviewWidget::pagesRendererForRefresh(std::unique_ptr<IRenderer>* temporary) const
 {
-    IRenderer* renderer = pagesRenderer;
+    IRenderer* renderer = shownRenderer;
     // Legacy Word pages always come from the Office renderer.
     if (currentFormat == DocumentFormat::Doc) {
         *temporary = createStepRenderer(RendererStep::Office);
@@ -518,16 +530,17 @@ IRenderer* PreviewWidget::pagesRendererForRefresh(std::unique_ptr<IRenderer>* te
 void PreviewWidget::refreshOfficeRasterForCurrentFile()
 {
     const int serialAtStart = requestSerial;
-    if (!isPagedOfficeDocumentShown())
+    PdfPreviewWidget* pages = isPagedOfficeDocumentShown() ? pagesOnShow() : nullptr;
+    if (!pages)
         return;
-    const int targetWidth = pdfView->zoomedRenderWidth();
-    const std::pair<int, int> visible = pdfView->visiblePageRange();
+    const int targetWidth = pages->zoomedRenderWidth();
+    const std::pair<int, int> visible = pages->visiblePageRange();
     if (visible.first < 0 || visible.second < 0) {
         writeLog(kCategory, QStringLiteral("Office raster refresh skipped reason=no-visible-pages path=") + currentPath);
         return;
     }
     const std::pair<int, int> refresh =
-        pdfView->pagesNeedingRefresh(targetWidth, kOfficeRefreshTolerance, kRefreshMarginPages);
+        pages->pagesNeedingRefresh(targetWidth, kOfficeRefreshTolerance, kRefreshMarginPages);
     if (refresh.first < 0) {
         writeLog(kCategory, QStringLiteral("Office raster refresh skipped reason=visible-pages-sharp lastWidth=%1 target=%2 path=")
                                     .arg(lastRasterWidth)
@@ -555,7 +568,7 @@ void PreviewWidget::refreshOfficeRasterForCurrentFile()
                 writeLog(kCategory, QStringLiteral("Office raster refresh stale before visible pages serial=%1").arg(serialAtStart));
                 return;
             }
-            if (refresher->refreshShownPages(path, currentFormat, *pdfView, refresh.first, refresh.second, targetWidth,
+            if (refresher->refreshShownPages(path, currentFormat, *pages, refresh.first, refresh.second, targetWidth,
                                              &error)) {
                 if (refresher->refreshSetsRasterWidth())
                     lastRasterWidth = targetWidth;

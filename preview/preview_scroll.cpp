@@ -4,10 +4,9 @@
 
 #include "core/appearance.h"
 #include "preview/floating_scroll_bar.h"
-#include "preview/preview_views.h"
-#include "preview/qmarkdown_text_edit.h"
+#include "views/preview_view.h"
+#include "views/spreadsheet_preview_widget.h"
 
-#include <QClipboard>
 #include <QCursor>
 #include <QEvent>
 #include <QFrame>
@@ -17,19 +16,12 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStackedLayout>
-#include <QTextBrowser>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-const char kOverlayStyle[] =
-    "QScrollBar:vertical { width: 12px; margin: 0; border: 0; background: transparent; }"
-    "QScrollBar::handle:vertical { background: transparent; min-height: 44px; }"
-    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical { background: transparent; }"
-    "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical { height: 0; width: 0; background: transparent; }";
 
 constexpr int kMinThumb = 8;
 constexpr int kPreferredThumb = 44;
@@ -45,10 +37,21 @@ FloatingScrollBar::FloatingScrollBar(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_MouseTracking);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QLatin1String(kOverlayStyle));
+    setStyleSheet(overlayStyleSheet());
 }
 
 FloatingScrollBar::~FloatingScrollBar() = default;
+
+QString FloatingScrollBar::overlayStyleSheet()
+{
+    // The style only sizes the bar; paintEvent draws the thumb.
+    ScrollBarStyle style;
+    style.horizontal = false;
+    style.width = kWidth;
+    style.radius = 0;
+    style.minimumLength = 44;
+    return scrollBarStyleSheet(style);
+}
 
 QRect FloatingScrollBar::thumbRect(int width, int height, int minimum, int maximum, int pageStep, int value)
 {
@@ -68,10 +71,8 @@ void FloatingScrollBar::paintEvent(QPaintEvent*)
     const QRect thumb = thumbRect(width(), height(), minimum(), maximum(), pageStep(), value());
     if (thumb.isEmpty())
         return;
-    const bool light = isLightPalette(palette());
-    const bool hovered = testAttribute(Qt::WA_UnderMouse);
-    const QColor colour = light ? (hovered ? QColor(174, 180, 186) : QColor(197, 201, 206))
-                                : (hovered ? QColor(122, 127, 133) : QColor(95, 99, 104));
+    const ScrollBarColours colours = scrollBarColours(isLightPalette(palette()));
+    const QColor colour(testAttribute(Qt::WA_UnderMouse) ? colours.hover : colours.handle);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -146,10 +147,8 @@ void PreviewWidget::scrollToTop()
     scrollTarget = view;
     adoptFloatingScrollBar();
     positionFloatingScrollBar();
-    if (view == textBrowser)
-        textBrowser->moveCursor(QTextCursor::Start);
-    else if (sourceEdit && view == sourceEdit)
-        sourceEdit->moveCursor(QTextCursor::Start);
+    if (PreviewView* shown = currentView())
+        shown->moveCursorToStart();
     if (QScrollBar* bar = view->verticalScrollBar())
         bar->setValue(bar->minimum());
     if (QScrollBar* bar = view->horizontalScrollBar())
@@ -199,10 +198,8 @@ bool PreviewWidget::isPreviewViewObject(QObject* object) const
         return false;
     if (object == floatingScrollBar)
         return true;
-    const QAbstractScrollArea* views[] = {textBrowser, codeView, imageView, pdfView, spreadsheetView, sourceEdit};
-    for (const QAbstractScrollArea* view : views) {
-        if (!view)
-            continue;
+    for (PreviewView* content : views) {
+        const QAbstractScrollArea* view = content->scrollArea();
         if (object == view || object == view->viewport() || object == view->verticalScrollBar()
             || object == view->horizontalScrollBar())
             return true;
@@ -249,135 +246,7 @@ bool PreviewWidget::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// ---- Automation hooks ----
-
-int PreviewWidget::setFindQueryForTesting(const QString& query)
-{
-    showFindBar();
-    if (findEdit) {
-        const QSignalBlocker blocker(findEdit);
-        findEdit->setText(query);
-    }
-    runFind(false);
-    if (!findMatches.isEmpty())
-        return findMatches.size();
-    if (isCurrent(pdfView))
-        return pdfView->findMatchCount();
-    if (isCurrent(spreadsheetView))
-        return spreadsheetView->findMatchCount();
-    return 0;
-}
-
-bool PreviewWidget::findNextForTesting(bool backwards)
-{
-    const int before = currentMatchIndex;
-    stepFindMatch(backwards);
-    if (currentMatchIndex < 0)
-        return false;
-    return !(currentMatchIndex == before && before != 0);
-}
-
-QString PreviewWidget::activeMatchTextForTesting() const
-{
-    if (!findMatches.isEmpty() && currentMatchIndex >= 0 && currentMatchIndex < findMatches.size())
-        return findMatches[currentMatchIndex].selectedText();
-    if (isCurrent(pdfView))
-        return pdfView->selectedText();
-    return QString();
-}
-
-QString PreviewWidget::copyActiveTextForTesting()
-{
-    if (isCurrent(codeView)) {
-        codeView->selectAll();
-        codeView->copy();
-    } else if (isCurrent(sourceEdit)) {
-        sourceEdit->selectAll();
-        sourceEdit->copy();
-    } else if (isCurrent(textBrowser)) {
-        textBrowser->selectAll();
-        textBrowser->copy();
-    } else {
-        return QString();
-    }
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard ? clipboard->text() : QString();
-}
-
-QString PreviewWidget::copyMarkdownForTesting()
-{
-    if (currentMarkdown.isEmpty() || materializedCopyMarkdown().isEmpty())
-        return QString();
-    copyMarkdown();
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard ? clipboard->text() : QString();
-}
-
-bool PreviewWidget::copyImageForTesting()
-{
-    return isCurrent(imageView) && imageView->copyImageForTesting();
-}
-
-bool PreviewWidget::saveImageForTesting(const QString& path)
-{
-    return isCurrent(imageView) && imageView->saveImageForTesting(path);
-}
-
-void PreviewWidget::copyPdfSelectionForTesting()
-{
-    if (isCurrent(pdfView))
-        pdfView->copySelection();
-}
-
-QString PreviewWidget::pdfSelectedTextForTesting() const
-{
-    return isCurrent(pdfView) ? pdfView->selectedText() : QString();
-}
-
-bool PreviewWidget::selectPdfTextDragForTesting(int startPage, const QPointF& start, int endPage, const QPointF& end)
-{
-    return isCurrent(pdfView) && pdfView->selectTextDragForTesting(startPage, start, endPage, end);
-}
-
-bool PreviewWidget::selectPdfTextRangeForTesting(int page, int start, int count)
-{
-    return isCurrent(pdfView) && pdfView->selectTextRangeForTesting(page, start, count);
-}
-
-bool PreviewWidget::selectPdfTextRectForTesting(int page, const QRectF& rect)
-{
-    return isCurrent(pdfView) && pdfView->selectTextRectForTesting(page, rect);
-}
-
-bool PreviewWidget::selectPdfWordForTesting(int page, double fx, double fy)
-{
-    return isCurrent(pdfView) && pdfView->selectWordForTesting(page, fx, fy);
-}
-
-QString PreviewWidget::pdfLinkAtForTesting(int page, double fx, double fy) const
-{
-    return pdfView ? pdfView->linkAtForTesting(page, fx, fy) : QString();
-}
-
-int PreviewWidget::pdfOutlineCountForTesting() const
-{
-    return pdfView ? pdfView->outlineCount() : 0;
-}
-
-bool PreviewWidget::copySpreadsheetSelectionForTesting()
-{
-    return isCurrent(spreadsheetView) && spreadsheetView->copySelectionForTesting();
-}
-
-bool PreviewWidget::selectSpreadsheetRangeForTesting(int row1, int column1, int row2, int column2)
-{
-    return isCurrent(spreadsheetView) && spreadsheetView->selectRangeForTesting(row1, column1, row2, column2);
-}
-
-QString PreviewWidget::spreadsheetSelectedTextForTesting() const
-{
-    return isCurrent(spreadsheetView) ? spreadsheetView->selectedTextForTesting() : QString();
-}
+// ---- Scroll position for scripted checks ----
 
 void PreviewWidget::scrollPreviewForTesting(int x, int y)
 {

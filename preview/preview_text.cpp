@@ -6,10 +6,11 @@
 #include "core/log.h"
 #include "core/menu_style.h"
 #include "core/shared_file_reader.h"
+#include "markdown/markdown_renderer.h"
 #include "platform/process.h"
 #include "platform/program_files.h"
 #include "preview/floating_scroll_bar.h"
-#include "preview/preview_views.h"
+#include "preview/preview_style.h"
 #include "preview/qmarkdown_text_edit.h"
 
 #include <QApplication>
@@ -85,12 +86,9 @@ void putOnClipboard(const QString& text)
 
 QString messagePageHtml(const QString& title, const QString& message, const QPalette& palette, const QFont& font)
 {
-    const double pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : 10.5;
-    QString family = font.family();
-    if (family.isEmpty())
-        family = QStringLiteral("Helvetica Neue");
+    const double pointSize = preview_style::pointSize(font);
     // The family sits in a quoted CSS string inside a quoted attribute.
-    family = family.replace(QLatin1Char('\''), QStringLiteral("\\'")).toHtmlEscaped();
+    const QString family = preview_style::cssFamily(font).toHtmlEscaped();
     const QHash<QString, QString> values {
         {QStringLiteral("fontFamily"), family},
         {QStringLiteral("fontSize"), QString::number(pointSize, 'f', 1) + QStringLiteral("pt")},
@@ -142,8 +140,7 @@ void PreviewWidget::ensureSourceEdit()
     sourceEdit->viewport()->setFocusPolicy(Qt::NoFocus);
     sourceEdit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sourceEdit, &QWidget::customContextMenuRequested, this, &PreviewWidget::showTextContextMenu);
-    viewStack->addWidget(sourceEdit);
-    attachScrollView(sourceEdit);
+    adoptView(sourceEdit);
     applyTheme(false);
 }
 
@@ -222,17 +219,11 @@ void PreviewWidget::copyMarkdown()
 
 void PreviewWidget::showTextContextMenu(const QPoint& position)
 {
-    QMenu* menu = nullptr;
-    QAbstractScrollArea* view = nullptr;
-    if (sender() == textBrowser) {
-        menu = textBrowser->createStandardContextMenu(position);
-        view = textBrowser;
-    } else if (sourceEdit && sender() == sourceEdit) {
-        menu = sourceEdit->createStandardContextMenu(position);
-        view = sourceEdit;
-    }
+    auto* source = dynamic_cast<PreviewView*>(sender());
+    QMenu* menu = source ? source->createTextContextMenu(position) : nullptr;
     if (!menu)
         return;
+    QAbstractScrollArea* view = source->scrollArea();
     menu->setParent(view, menu->windowFlags());
     if (!currentMarkdown.isEmpty()) {
         menu->addSeparator();

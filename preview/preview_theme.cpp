@@ -5,8 +5,8 @@
 #include "core/appearance.h"
 #include "core/log.h"
 #include "preview/floating_scroll_bar.h"
-#include "preview/preview_views.h"
-#include "preview/qmarkdown_text_edit.h"
+#include "preview/preview_style.h"
+#include "views/preview_view.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,8 +18,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTextBrowser>
-#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
@@ -27,7 +25,6 @@
 namespace {
 
 constexpr wchar_t kCategory[] = L"GlimraHost";
-constexpr double kDefaultPointSize = 10.5;
 
 struct ColourPair {
     const char* light;
@@ -35,8 +32,6 @@ struct ColourPair {
     QString pick(bool isLight) const { return QLatin1String(isLight ? light : dark); }
 };
 
-constexpr ColourPair kScrollHandle {"#c5c9ce", "#5f6368"};
-constexpr ColourPair kScrollHover {"#aeb4ba", "#7a7f85"};
 constexpr ColourPair kFindBackground {"#ffffff", "#26282d"};
 constexpr ColourPair kFindBorder {"#d0d7de", "#3b4048"};
 constexpr ColourPair kFindFieldBackground {"#f8fafc", "#1f2126"};
@@ -49,29 +44,6 @@ constexpr ColourPair kPopupButton {"#f3f4f6", "#333333"};
 constexpr ColourPair kPopupButtonHover {"#e8eef5", "#3f3f46"};
 constexpr ColourPair kPopupButtonPressed {"#dbeafe", "#4b4b52"};
 constexpr ColourPair kPopupSelection {"#0969da", "#094771"};
-
-const char kTextBrowserTemplate[] =
-    "QTextBrowser {  background: ${base};  color: ${text};  border: 0;  font-family: '${fontFamily}';  font-size: "
-    "${fontSize};}QTextBrowser QWidget { background: ${base}; }a { color: ${link}; }";
-
-const char kScrollBarTemplate[] =
-    "%1 QAbstractScrollArea::corner { background: transparent; }"
-    "%1 QScrollBar:vertical { width: 8px; margin: 0; border: 0; background: transparent; }"
-    "%1 QScrollBar:horizontal { height: 8px; margin: 0; border: 0; background: transparent; }"
-    "%1 QScrollBar::handle:vertical,%1 QScrollBar::handle:horizontal { border: 0; border-radius: 4px; background: %2; }"
-    "%1 QScrollBar::handle:vertical { min-height: 30px; }"
-    "%1 QScrollBar::handle:horizontal { min-width: 30px; }"
-    "%1 QScrollBar::handle:vertical:hover,%1 QScrollBar::handle:horizontal:hover { background: %3; }"
-    "%1 QScrollBar::add-page:vertical,%1 QScrollBar::sub-page:vertical,%1 QScrollBar::add-page:horizontal,"
-    "%1 QScrollBar::sub-page:horizontal { background: transparent; }"
-    "%1 QScrollBar::add-line:vertical,%1 QScrollBar::sub-line:vertical,%1 QScrollBar::add-line:horizontal,"
-    "%1 QScrollBar::sub-line:horizontal { height: 0; width: 0; background: transparent; }";
-
-const char kOverlayTemplate[] =
-    "QScrollBar:vertical { width: 12px; margin: 0; border: 0; background: transparent; }"
-    "QScrollBar::handle:vertical { border: 0; background: transparent; min-height: 44px; }"
-    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical { background: transparent; }"
-    "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical { height: 0; width: 0; background: transparent; }";
 
 const char kToolbarTemplate[] =
     "QWidget#previewToolbar { background: %1; border-bottom: 1px solid %2; }"
@@ -111,19 +83,6 @@ const char kPopupCopyTemplate[] =
     "QPushButton {  color: %1;  background-color: %2;  border: 1px solid %3;  border-radius: 4px;  padding: 5px 11px;  "
     "font-size: %4pt;}QPushButton:hover { background-color: %5; }QPushButton:pressed { background-color: %6; }";
 
-const char kSourceEditTemplate[] =
-    "QMarkdownTextEdit {  background: %1;  color: %2;  border: 0;  selection-background-color: %3;  selection-color: "
-    "%2;  font-family: Menlo, monospace;  font-size: %4pt;}QMarkdownTextEdit QWidget { background: %1; }";
-
-const char kTextDocumentTemplate[] =
-    "QTextBrowser {  background: %1;  color: %2;  border: 0;  padding: 0;}QTextBrowser > QWidget { background: %1; "
-    "color: %2; }a { color: %3; }";
-
-QString scrollBarStyle(const char* selector, const QString& handle, const QString& hover)
-{
-    return QLatin1String(kScrollBarTemplate).arg(QLatin1String(selector), handle, hover);
-}
-
 QIcon themedIcon(const char* name, bool light)
 {
     return QIcon(QStringLiteral(":/preview/icons/%1-%2.svg")
@@ -149,43 +108,7 @@ QIcon dimmedDisabledIcon(const QString& resourcePath)
     return icon;
 }
 
-// The application palette with Base and Text restated in every group.
-QPalette viewPalette()
-{
-    QPalette palette = QGuiApplication::palette();
-    const QColor base = palette.color(QPalette::Active, QPalette::Base);
-    const QColor text = palette.color(QPalette::Active, QPalette::Text);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, base);
-        palette.setColor(group, QPalette::Text, text);
-    }
-    return palette;
-}
-
-double basePointSize(const QFont& font)
-{
-    return font.pointSizeF() > 0 ? font.pointSizeF() : kDefaultPointSize;
-}
-
-QString escapedFamily(const QFont& font)
-{
-    QString family = font.family();
-    if (family.isEmpty())
-        family = QStringLiteral("Helvetica Neue");
-    return family.replace(QLatin1Char('\''), QStringLiteral("\\'"));
-}
-
 } // namespace
-
-QString textDocumentStyleSheet(const QPalette& palette)
-{
-    const bool light = isLightPalette(palette);
-    return QLatin1String(kTextDocumentTemplate)
-               .arg(light ? QStringLiteral("#ffffff") : QStringLiteral("#202124"),
-                    light ? QStringLiteral("#1f2328") : QStringLiteral("#e8eaed"),
-                    light ? QStringLiteral("#0969da") : QStringLiteral("#8ab4f8"))
-        + scrollBarStyle("QTextBrowser", kScrollHandle.pick(light), kScrollHover.pick(light));
-}
 
 bool PreviewWidget::event(QEvent* event)
 {
@@ -215,26 +138,6 @@ void PreviewWidget::changeEvent(QEvent* event)
     }
 }
 
-void PreviewWidget::applyTextBrowserTheme()
-{
-    const QPalette app = QGuiApplication::palette();
-    const bool light = isLightPalette(app);
-    const QPalette palette = viewPalette();
-    textBrowser->setPalette(palette);
-    textBrowser->viewport()->setPalette(palette);
-    textBrowser->viewport()->setStyleSheet(QString());
-    textBrowser->setFont(font());
-    textBrowser->document()->setDocumentMargin(4);
-    QString sheet = QLatin1String(kTextBrowserTemplate);
-    sheet.replace(QLatin1String("${base}"), app.color(QPalette::Base).name());
-    sheet.replace(QLatin1String("${text}"), app.color(QPalette::Text).name());
-    sheet.replace(QLatin1String("${fontSize}"), QString::number(basePointSize(font()), 'f', 1));
-    sheet.replace(QLatin1String("${fontFamily}"), escapedFamily(font()));
-    sheet.replace(QLatin1String("${link}"), app.color(QPalette::Link).name());
-    textBrowser->setStyleSheet(sheet + scrollBarStyle("QTextBrowser", kScrollHandle.pick(light), kScrollHover.pick(light)));
-    textBrowserDocumentStyled = false;
-}
-
 void PreviewWidget::applyTheme(bool rerender)
 {
     TraceSpan span(kCategory, L"PreviewWidget.applyTheme");
@@ -247,25 +150,15 @@ void PreviewWidget::applyTheme(bool rerender)
     const QPalette app = QGuiApplication::palette();
     const bool light = isLightPalette(app);
     const QString window = app.color(QPalette::Window).name();
-    const QString base = app.color(QPalette::Base).name();
-    const QString text = app.color(QPalette::Text).name();
     const QString windowText = app.color(QPalette::WindowText).name();
-    const QString handle = kScrollHandle.pick(light);
-    const QString hover = kScrollHover.pick(light);
-    const QString sizeText = QString::number(basePointSize(font()), 'f', 1);
 
     QPalette own = app;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         own.setColor(group, QPalette::Window, app.color(QPalette::Window));
     setPalette(own);
 
-    // While an Office text document is on show it keeps its fixed style; a
-    // re-render below restyles it, and any other page restores the theme's.
-    if (!textBrowserDocumentStyled)
-        applyTextBrowserTheme();
-
     if (floatingScrollBar) {
-        floatingScrollBar->setStyleSheet(QLatin1String(kOverlayTemplate));
+        floatingScrollBar->setStyleSheet(FloatingScrollBar::overlayStyleSheet());
         floatingScrollBar->update();
     }
 
@@ -306,7 +199,7 @@ void PreviewWidget::applyTheme(bool rerender)
 
     if (popupPanel && popupLabel) {
         QFont popupFont = font();
-        const double popupSize = std::clamp(basePointSize(font()) - 2.0, 9.0, 11.0);
+        const double popupSize = std::clamp(preview_style::pointSize(font()) - 2.0, 9.0, 11.0);
         popupFont.setPointSizeF(popupSize);
         const QString popupSizeText = QString::number(popupSize, 'f', 1);
         const QString popupText = kPopupText.pick(light);
@@ -355,34 +248,12 @@ void PreviewWidget::applyTheme(bool rerender)
         centerPopup();
     }
 
-    const QPalette views = viewPalette();
-    if (sourceEdit) {
-        sourceEdit->setPalette(views);
-        sourceEdit->viewport()->setPalette(views);
-        sourceEdit->setFont(font());
-        sourceEdit->setStyleSheet(QLatin1String(kSourceEditTemplate).arg(base, text, hover, sizeText)
-                                  + scrollBarStyle("QMarkdownTextEdit", handle, hover));
-    }
-    if (imageView) {
-        imageView->setPalette(views);
-        imageView->viewport()->setPalette(views);
-        imageView->applyTheme();
-    }
-    if (codeView) {
-        codeView->setPalette(views);
-        codeView->viewport()->setPalette(views);
-        codeView->applyTheme();
-    }
-    if (pdfView) {
-        pdfView->setPalette(views);
-        pdfView->viewport()->setPalette(views);
-        pdfView->applyTheme();
-    }
-    if (spreadsheetView) {
-        spreadsheetView->setPalette(views);
-        spreadsheetView->viewport()->setPalette(views);
-        spreadsheetView->applyTheme();
-    }
+    // Every view takes the theme. While an Office text document is on show
+    // the text view keeps its fixed style; a re-render below restyles it, and
+    // any other page restores the theme's.
+    const QPalette viewPalette = preview_style::viewPalette();
+    for (PreviewView* view : views)
+        view->applyPreviewTheme(viewPalette, font());
 
     setStyleSheet(QStringLiteral("PreviewWidget { background: %1; }").arg(window));
 

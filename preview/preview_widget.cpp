@@ -6,7 +6,7 @@
 #include "preview/markdown_upload_action.h"
 #include "preview/preview_text_browser.h"
 #include "preview/floating_scroll_bar.h"
-#include "preview/preview_views.h"
+#include "views/preview_view.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -114,8 +114,8 @@ PreviewWidget::PreviewWidget(QWidget* parent)
         toolbarLayout->addWidget(w);
 
     connect(outlineButton, &QToolButton::toggled, this, [this](bool checked) {
-        if (pdfView)
-            pdfView->setBookmarksVisible(checked);
+        if (PreviewView* view = currentView())
+            view->setBookmarksVisible(checked);
     });
     connect(zoomOutButton, &QToolButton::clicked, this, [this] { zoomOut(); });
     connect(zoomInButton, &QToolButton::clicked, this, [this] { zoomIn(); });
@@ -212,8 +212,7 @@ PreviewWidget::PreviewWidget(QWidget* parent)
     textBrowser->viewport()->setAutoFillBackground(true);
     textBrowser->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(textBrowser, &QWidget::customContextMenuRequested, this, &PreviewWidget::showTextContextMenu);
-    attachScrollView(textBrowser);
-    viewStack->addWidget(textBrowser);
+    adoptView(textBrowser);
     viewStack->setCurrentWidget(textBrowser);
     mainLayout->addLayout(viewStack);
 
@@ -275,22 +274,23 @@ void PreviewWidget::setRequestDelay(int ms)
 int PreviewWidget::setFile(const QString& path)
 {
     TraceSpan span(kCategory, L"PreviewWidget.setFile", QStringLiteral("path=") + path);
-    if (spreadsheetView)
-        spreadsheetView->cancelPendingLoad();
     const int serial = beginPreviewRequest(path);
     currentPath = path;
     currentFormat = DocumentFormat::Unknown;
+    currentDetection = FormatDetection();
+    currentDetectionMade = false;
     if (displayPath.isEmpty())
         displayPath = path;
     lastRasterWidth = 0;
-    rememberPagesRenderer(nullptr, nullptr);
+    rememberShownRenderer(nullptr, nullptr);
     rasterRefreshTimer->stop();
     pdfZoomRefreshTimer->stop();
     setScrollBarHovered(false);
     clearMarkdown();
     clearFindHighlights();
-    if (pdfView)
-        pdfView->beginRender();
+    // Loads and page renders of the earlier file stop delivering.
+    for (PreviewView* view : views)
+        view->cancelPendingWork();
     queuePreviewRequest(serial, path);
     return serial;
 }
@@ -345,7 +345,10 @@ void PreviewWidget::dispatchPreview()
                                 .arg(serial)
                                 .arg(queuedMs)
                                 .arg(path));
-        currentFormat = resolveDocumentFormat(path);
+        // The one look at the file's head this request makes; the registry reuses it.
+        currentDetection = detectDocumentFormat(path);
+        currentDetectionMade = true;
+        currentFormat = resolveDocumentFormat(currentDetection, path);
         QString error;
         if (markdownViewMode == 1 && isMarkdownPath(path))
             ok = showSourceFile(path, &error);

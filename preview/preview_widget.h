@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/document_format.h"
+#include "core/renderer.h"
+#include "preview/preview_text_browser.h"
 
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTextCursor>
@@ -14,10 +17,10 @@
 
 class CodePreviewWidget;
 class FloatingScrollBar;
-class IRenderer;
 class ImagePreviewWidget;
 class OtlUploadAction;
 class PdfPreviewWidget;
+class PreviewView;
 class QAbstractScrollArea;
 class QFont;
 class QFrame;
@@ -27,7 +30,6 @@ class QMarkdownTextEdit;
 class QPalette;
 class QPushButton;
 class QStackedLayout;
-class QTextBrowser;
 class QTimer;
 class QToolButton;
 class QUrl;
@@ -62,6 +64,17 @@ public:
 
     // Also asked by the host when its pane is resized.
     bool isPagedOfficeDocumentShown() const;
+
+    // Host-only members (preview_host.cpp): only the host program calls them.
+    // Lays the overlays out again for a new native size and refreshes paged
+    // Office rasters 350 ms after the last change; true when such a document
+    // is shown.
+    bool notifyNativeBoundsChanged();
+    // A Ctrl shortcut the host took for this preview (Windows virtual keys).
+    void handleForwardedKey(int virtualKey);
+    bool isFindBarVisible() const;
+    // A short message centred 32 pixels above the bottom edge for ms.
+    void showTransientNotice(const QString& text, int ms);
 
     // Zoom commands for the current view (toolbar, shortcuts, keys forwarded by the host).
     void zoomIn();
@@ -113,8 +126,12 @@ private:
     void queuePreviewRequest(int serial, const QString& path);
     void dispatchPreview();
 
-    // Rendering into views (preview_render.cpp).
+    // Rendering into views (preview_render.cpp). ViewKind is the one line
+    // per kind of view that says how it is made and filled.
+    struct ViewKind;
+    static const ViewKind& viewKindFor(PreviewTarget target);
     bool renderFile(const QString& path, QString* error);
+    bool renderInView(IRenderer& renderer, PreviewTarget target, const QString& path, QString* error);
     bool renderOfficeTextDocument(const QString& path, IRenderer* renderer, QString* error);
     bool renderPdfAsMarkdown(const QString& path, QString* error);
     void showView(QWidget* view);
@@ -123,16 +140,17 @@ private:
     void resetScrollAfterRender();
     void rememberRasterWidth();
     void attachScrollView(QAbstractScrollArea* view);
-    void ensureImagePreview();
-    void ensureCodePreview();
-    void ensurePdfPreview();
-    void ensureSpreadsheetPreview();
-    void onSpreadsheetLoadFailed(const QString& message);
+    void adoptView(PreviewView* view);
+    ImagePreviewWidget* ensureImagePreview();
+    CodePreviewWidget* ensureCodePreview();
+    PdfPreviewWidget* ensurePdfPreview();
+    SpreadsheetPreviewWidget* ensureSpreadsheetPreview();
+    void onViewLoadFailed(PreviewView* view, const QString& message);
     void onTextLinkActivated(const QUrl& url);
     void onLinkRefused(const QString& url, const QString& message);
 
     // Sharper pages after zoom, scroll and resize (preview_render.cpp).
-    void rememberPagesRenderer(IRenderer* shared, std::unique_ptr<IRenderer> owned);
+    void rememberShownRenderer(IRenderer* shared, std::unique_ptr<IRenderer> owned);
     IRenderer* pagesRendererForRefresh(std::unique_ptr<IRenderer>* temporary) const;
     void refreshOfficeRasterForCurrentFile();
     void refreshPdfZoom();
@@ -174,8 +192,8 @@ private:
     void applyFindHighlights();
     void clearFindHighlights();
     void setFindCounter(int count);
-    void onSpreadsheetFindMatchesChanged(int count);
-    void onPdfTextLayerChanged();
+    void onViewFindMatchesChanged(PreviewView* view, int count);
+    void onFindableContentChanged();
 
     // Overlay scroll bar, scroll position and events (preview_scroll.cpp).
     void setScrollBarHovered(bool hovered);
@@ -188,10 +206,20 @@ private:
     bool isPreviewViewObject(QObject* object) const;
     QAbstractScrollArea* currentScrollArea() const;
     bool isCurrent(const QWidget* view) const;
+    // The view on show; null before the first view is made.
+    PreviewView* currentView() const;
+    // The view on show when it is a View: the page refresh (which works on
+    // pages) and the scripted checks of one kind of view.
+    template <typename View>
+    View* currentViewAs() const
+    {
+        return qobject_cast<View*>(shownWidget());
+    }
+    QWidget* shownWidget() const;
+    PdfPreviewWidget* pagesOnShow() const;
 
     // Theme (preview_theme.cpp).
     void applyTheme(bool rerender);
-    void applyTextBrowserTheme();
 
     // Toolbar and its controls.
     QWidget* toolbar = nullptr;
@@ -231,9 +259,12 @@ private:
     // after the widget is gone finds no one to report to.
     OtlUploadAction* otlUpload = nullptr;
 
-    // Views; all but the text browser made on first use.
+    // Views; all but the text browser made on first use. The widget asks
+    // the view on show through PreviewView; the typed pointers serve where
+    // views are made and the page refresh, which works on pages.
     QStackedLayout* viewStack = nullptr;
-    QTextBrowser* textBrowser = nullptr;
+    QVector<PreviewView*> views;
+    PreviewTextBrowser* textBrowser = nullptr;
     CodePreviewWidget* codeView = nullptr;
     ImagePreviewWidget* imageView = nullptr;
     PdfPreviewWidget* pdfView = nullptr;
@@ -252,13 +283,22 @@ private:
     QTimer* rasterRefreshTimer = nullptr;
     QTimer* pdfZoomRefreshTimer = nullptr;
 
+    // Host-only state.
+    QSize lastNativeSize {-1, -1};
+    QLabel* transientNotice = nullptr;
+    QTimer* transientNoticeTimer = nullptr;
+
     // Document state.
     QString currentPath;
-    // The renderer of the pages on show, asked for sharper pages; owned when
+    // The renderer of the view on show, asked for sharper pages; owned when
     // it is a temporary instance, else the registry's.
-    IRenderer* pagesRenderer = nullptr;
-    std::unique_ptr<IRenderer> ownedPagesRenderer;
+    IRenderer* shownRenderer = nullptr;
+    std::unique_ptr<IRenderer> ownedShownRenderer;
     QString displayPath;
+    // The dispatch's look at the file's head, reused by the registry; a theme
+    // re-render before the dispatch looks for itself.
+    FormatDetection currentDetection;
+    bool currentDetectionMade = false;
     DocumentFormat currentFormat = DocumentFormat::Unknown;
     int markdownViewMode = 0;
     QString currentMarkdown;
@@ -274,16 +314,11 @@ private:
 
     // The source editor holds the Markdown of an earlier document until refilled.
     bool sourceEditStale = true;
-    // The text browser wears the fixed text-document style of an Office preview.
-    bool textBrowserDocumentStyled = false;
     // The message page on show, rebuilt on a theme change instead of re-rendering.
     bool messageShown = false;
     QString messageTitle;
     QString messageText;
 };
-
-// The fixed light or dark style of the text browser for Office text documents.
-QString textDocumentStyleSheet(const QPalette& palette);
 
 // The page that reports a failure: title and message escaped, in the
 // palette's Base and Text colours and the given font.

@@ -2,9 +2,11 @@
 
 #include "core/appearance.h"
 #include "preview/markdown_highlighter.h"
+#include "preview/preview_style.h"
 #include "views/line_number_area.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBlock>
@@ -116,4 +118,19 @@ void QMarkdownTextEdit::paintLineNumbers(QPaintEvent* event)
         block = block.next();
         top = bottom;
     }
+}
+
+void QMarkdownTextEdit::applyPreviewTheme(const QPalette& palette, const QFont& font)
+{
+    static const char sheet[] =
+        "QMarkdownTextEdit {  background: %1;  color: %2;  border: 0;  selection-background-color: %3;  selection-color: "
+        "%2;  font-family: Menlo, monospace;  font-size: %4pt;}QMarkdownTextEdit QWidget { background: %1; }";
+    const bool light = isLightPalette(palette);
+    setPalette(palette);
+    viewport()->setPalette(palette);
+    setFont(font);
+    setStyleSheet(QLatin1String(sheet).arg(palette.color(QPalette::Base).name(), palette.color(QPalette::Text).name(),
+                                           scrollBarColours(light).hover,
+                                           QString::number(preview_style::pointSize(font), 'f', 1))
+                  + preview_style::textViewScrollBars(QStringLiteral("QMarkdownTextEdit"), light));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/preview_view.h"
+
 #include <QPlainTextEdit>
 
 class MarkdownHighlighter;
@@ -7,7 +9,7 @@ class MarkdownHighlighter;
 // The Markdown source editor: a plain-text editor with Markdown syntax
 // colours and an optional line-number gutter. Style sheets select it by its
 // class name, QMarkdownTextEdit.
-class QMarkdownTextEdit : public QPlainTextEdit {
+class QMarkdownTextEdit : public QPlainTextEdit, public TextPreviewView<QMarkdownTextEdit> {
     Q_OBJECT
 
 public:
@@ -28,6 +30,10 @@ public:
     bool lineNumberEnabled() const { return lineNumbers; }
     int lineNumberAreaWidth() const;
     void paintLineNumbers(QPaintEvent* event);
+
+    // A monospace source view in the theme's colours at the font's size.
+    void applyPreviewTheme(const QPalette& palette, const QFont& font) override;
+    void moveCursorToStart() override { moveCursor(QTextCursor::Start); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

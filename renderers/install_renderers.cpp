@@ -13,6 +13,18 @@
 // - docx_html_services (declared in office/docx_html_slots.h): the Office
 //   renderer's DOCX text-document preview and raster fallback call the DOCX
 //   HTML builder in docx_html/, above office/.
+// - spreadsheet_view_services::workbookReader (declared in
+//   views/spreadsheet_workbook_reader.h): the sheet view's background loader
+//   reads XLSX workbooks with the session of spreadsheet/, above views/.
+// - xlsx_services::chartPainter (declared in spreadsheet/xlsx_drawings.h):
+//   charts on worksheets are painted by the chart painter of layout/, above
+//   spreadsheet/; not installed until that painter lands, so sheet charts
+//   add nothing yet.
+// - dump_services::docxModelDumper (declared in viewer/dump_services.h):
+//   --dump-docx-model reads the file through the DOCX import and writes the
+//   document model's JSON, both in docmodel/, above viewer/.
+// - docmodel::chartPartParser (declared in docmodel/chart_parser_slot.h): the
+//   DOCX import reads chart parts through the chart reader of layout/.
 // - legacy_office_services::wordPageHtml (declared in
 //   legacy_office/legacy_renderers.h): the legacy Word renderer shows the
 //   document adapted to the document model, which importers/ builds above
@@ -27,7 +39,10 @@
 #include "renderers/install_renderers.h"
 
 #include "core/renderer_registry.h"
+#include "docmodel/document_json.h"
+#include "docmodel/docx_import.h"
 #include "docx_html/docx_html.h"
+#include "importers/legacy_word_adapter.h"
 #include "importers/legacy_word_html.h"
 #include "legacy_office/legacy_model_json.h"
 #include "legacy_office/legacy_office_parser.h"
@@ -38,8 +53,11 @@
 #include "markdown/markdown_renderer.h"
 #include "markdown/office_markdown_renderer.h"
 #include "office/docx_html_slots.h"
+#include "spreadsheet/xlsx_session.h"
 #include "viewer/dump_services.h"
 #include "views/pdf_renderer.h"
+#include "views/spreadsheet_workbook_reader.h"
+#include "views/spreadsheet_xlsx_renderer.h"
 
 #include <QJsonDocument>
 
@@ -65,6 +83,15 @@ bool dumpLegacyHtmlPage(const QString& path, bool modelHtml, QString* html, QStr
     return true;
 }
 
+bool dumpLegacyDocumentModel(const QString& path, QByteArray* json, QString* error)
+{
+    LegacyOfficeDocument document;
+    if (!LegacyOfficeParser::parseFile(path, &document, error))
+        return false;
+    *json = docmodel::documentToJson(adaptLegacyDocument(document));
+    return true;
+}
+
 } // namespace
 
 void installGlimraRenderers()
@@ -77,6 +104,7 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::LegacyWord, [] { return std::make_unique<LegacyWordRenderer>(); });
     installRendererFactory(RendererStep::LegacyPowerPoint, [] { return std::make_unique<LegacyPowerPointRenderer>(); });
     installRendererFactory(RendererStep::LegacySpreadsheet, [] { return std::make_unique<LegacySpreadsheetRenderer>(); });
+    installRendererFactory(RendererStep::Xlsx, [] { return std::make_unique<XlsxRenderer>(); });
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
 
@@ -90,4 +118,16 @@ void installGlimraRenderers()
     legacy_office_services::wordPageHtml().install(&legacyWordPageHtml);
     dump_services::legacyModelDumper().install(&dumpLegacyModelJson);
     dump_services::legacyHtmlDumper().install(&dumpLegacyHtmlPage);
+    dump_services::legacyDocModelDumper().install(&dumpLegacyDocumentModel);
+    spreadsheet_view_services::workbookReader().install(
+        []() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<xlsx_parse::Session>(); });
+    dump_services::docxModelDumper().install([](const QString& path, QByteArray* json, QString* error) {
+        docmodel::Document document;
+        if (!docmodel::buildDocxPreviewModelFromFile(path, &document, error))
+            return false;
+        *json = docmodel::documentToJson(document);
+        return true;
+    });
+    // docmodel::chartPartParser() is filled here with the page layout's chart
+    // reader once layout/ lands; until then a DOCX chart yields no object.
 }

@@ -274,7 +274,14 @@ void addMathFunctions(FunctionTable& table)
 Value callFunction(const Node& call, EvaluationContext& context)
 {
     const FunctionTable& table = functionTable();
-    const auto it = table.constFind(call.function);
+    // Files write functions newer than the original set with a prefix
+    // (_xlfn.CONCAT); the prefix names no other function.
+    QStringRef name(&call.function);
+    for (const QLatin1String prefix : {QLatin1String("_XLFN."), QLatin1String("_XLWS.")}) {
+        if (name.startsWith(prefix))
+            name = name.mid(prefix.size());
+    }
+    const auto it = table.constFind(name.toString());
     if (it == table.constEnd())
         return nameError();
     return it.value()(call, context);

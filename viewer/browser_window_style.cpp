@@ -39,17 +39,7 @@ const char kWindowStyleTemplate[] =
     "padding: 0 9px; selection-background-color: ${highlight}; selection-color: ${highlightedText}; }"
     "QLineEdit#pathEdit[invalidPath=\"true\"] { border-bottom: 1px solid #d13438; }"
     "QLabel#pathHint { color: ${text}; padding: 2px 12px 7px; }"
-    "QScrollBar:vertical { width: 8px; margin: 0; border: 0; background: transparent; }"
-    "QScrollBar:horizontal { height: 8px; margin: 0; border: 0; background: transparent; }"
-    "QScrollBar::handle:vertical, QScrollBar::handle:horizontal { border: 0; border-radius: 4px; "
-    "background: ${scrollHandle}; }"
-    "QScrollBar::handle:vertical { min-height: 30px; }"
-    "QScrollBar::handle:horizontal { min-width: 30px; }"
-    "QScrollBar::handle:vertical:hover, QScrollBar::handle:horizontal:hover { background: ${scrollHover}; }"
-    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical,QScrollBar::add-page:horizontal, "
-    "QScrollBar::sub-page:horizontal { background: transparent; }"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical,QScrollBar::add-line:horizontal, "
-    "QScrollBar::sub-line:horizontal { height: 0; width: 0; background: transparent; }"
+    "${scrollBars}"
     "QAbstractScrollArea::corner { background: transparent; }"
     "QHeaderView::section { background: ${window}; color: ${windowText}; border: 0; "
     "border-bottom: 1px solid ${border}; padding: 5px 6px; }"
@@ -76,8 +66,7 @@ QString browserWindowStyleSheet(const QPalette& palette)
         {"${highlight}", palette.color(QPalette::Highlight).name()},
         {"${highlightedText}", palette.color(QPalette::HighlightedText).name()},
         {"${hover}", QLatin1String(light ? "#eef3f8" : "#2a2d2e")},
-        {"${scrollHandle}", QLatin1String(light ? "#c5c9ce" : "#5f6368")},
-        {"${scrollHover}", QLatin1String(light ? "#aeb4ba" : "#7a7f85")},
+        {"${scrollBars}", scrollBarStyleSheet(ScrollBarStyle::thin(QString(), scrollBarColours(light)))},
         {"${treeSurface}", colors.surface.name()},
         {"${border}", QLatin1String(light ? "#e0e3e7" : "#3c3f43")},
     };

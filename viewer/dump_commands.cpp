@@ -131,9 +131,14 @@ int dumpDocxModel(const QString& input, const QString& output)
     int code = 0;
     if (!checkInput("--dump-docx-model", input, false, &code))
         return code;
-    Q_UNUSED(output);
-    report(QStringLiteral("--dump-docx-model: build failed: %1").arg(docxBuilderUnavailable()));
-    return 1;
+    const auto dumper = dump_services::docxModelDumper().provider();
+    QByteArray json;
+    QString error = docxBuilderUnavailable();
+    if (!dumper || !(*dumper)(QFileInfo(input).absoluteFilePath(), &json, &error)) {
+        report(QStringLiteral("--dump-docx-model: build failed: %1").arg(error));
+        return 1;
+    }
+    return writeOrReport("--dump-docx-model", input, output, json);
 }
 
 int dumpLegacyHtml(const QString& input, const QString& output, bool modelHtml)
@@ -157,7 +162,7 @@ QByteArray formatReportJson(const QString& absolutePath)
     const QString suffix = QFileInfo(absolutePath).suffix().toLower();
     const DocumentFormat suffixFormat = documentFormatFromSuffix(suffix);
     const FormatDetection detection = detectDocumentFormat(absolutePath);
-    const IRenderer* renderer = RendererRegistry::instance().rendererForFile(absolutePath);
+    const IRenderer* renderer = RendererRegistry::instance().rendererForFile(absolutePath, detection);
 
     QJsonObject object;
     object.insert(QStringLiteral("contentFormat"), documentFormatName(detection.format));

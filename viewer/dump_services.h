@@ -11,6 +11,16 @@
 // links without the viewer library.
 namespace dump_services {
 
+// Reads a DOCX file into the document model and writes it as JSON; false
+// with the builder's text.
+using DocxModelDumper = ServiceSlot<bool(const QString& path, QByteArray* json, QString* error)>;
+
+inline DocxModelDumper& docxModelDumper()
+{
+    static DocxModelDumper slot;
+    return slot;
+}
+
 // Reads a legacy Office file and writes its record as the legacy model
 // JSON; false with the reader's text.
 using LegacyModelDumper = ServiceSlot<bool(const QString& path, QByteArray* json, QString* error)>;

@@ -17,13 +17,6 @@ namespace {
 constexpr int kScreenshotWriteFailed = 2;
 constexpr int kOfficeQuitDelayMs = 3000;
 
-bool pdfSelectionRequested(const ViewerOptions& o)
-{
-    return (o.pdfSelectTextPage >= 0 && o.pdfSelectTextStart >= 0 && o.pdfSelectTextCount > 0)
-        || (o.pdfSelectRectPage >= 0 && o.pdfSelectRect.isValid()) || o.pdfDragStartPage >= 0
-        || o.pdfSelectWordPage >= 0;
-}
-
 } // namespace
 
 int viewerActionDelayMs(ViewerAction action, const ViewerOptions& o)
@@ -96,9 +89,9 @@ void scheduleViewerActions(const ViewerOptions& o, QWidget* window, PreviewWidge
         });
     if (o.resizeTo.isValid())
         at(ViewerAction::Resize, [window, size = o.resizeTo] { resizeWindowForTesting(window, size); });
-    if (pdfSelectionRequested(o))
+    if (o.pdfSelection.requested())
         at(ViewerAction::Checks, [request = pdfSelectionRequestFrom(o, preview)] { pdfSelectTextForTesting(request); });
-    if (!o.pdfProbeOutput.isEmpty())
+    if (!o.pdfProbe.output.isEmpty())
         at(ViewerAction::Checks, [request = pdfProbeRequestFrom(o, preview)] { pdfProbeForTesting(request); });
     if (o.copyImage)
         at(ViewerAction::Checks, [preview, out = o.copiedImageOutput] { imageCopyForTesting(preview, out); });

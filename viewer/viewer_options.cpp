@@ -140,9 +140,9 @@ void parseDrag(const QString& value, ViewerOptions* o)
         const auto quad = parsePageQuad(parts);
         if (!quad)
             return;
-        o->pdfDragStartPage = o->pdfDragEndPage = quad->page;
-        o->pdfDragStart = QPointF(quad->v[0], quad->v[1]);
-        o->pdfDragEnd = QPointF(quad->v[2], quad->v[3]);
+        o->pdfSelection.dragStartPage = o->pdfSelection.dragEndPage = quad->page;
+        o->pdfSelection.dragStart = QPointF(quad->v[0], quad->v[1]);
+        o->pdfSelection.dragEnd = QPointF(quad->v[2], quad->v[3]);
     } else if (parts.size() == 4) {
         const auto startPage = toInt(parts[0]);
         const auto start = parsePoint(parts[1]);
@@ -150,10 +150,10 @@ void parseDrag(const QString& value, ViewerOptions* o)
         const auto end = parsePoint(parts[3]);
         if (!startPage || !start || !endPage || !end)
             return;
-        o->pdfDragStartPage = qMax(0, *startPage);
-        o->pdfDragEndPage = qMax(0, *endPage);
-        o->pdfDragStart = *start;
-        o->pdfDragEnd = *end;
+        o->pdfSelection.dragStartPage = qMax(0, *startPage);
+        o->pdfSelection.dragEndPage = qMax(0, *endPage);
+        o->pdfSelection.dragStart = *start;
+        o->pdfSelection.dragEnd = *end;
     }
 }
 
@@ -162,8 +162,8 @@ void parseRect(const QString& value, ViewerOptions* o)
     const auto quad = parsePageQuad(value.split(QLatin1Char(':'), Qt::SkipEmptyParts));
     if (!quad)
         return;
-    o->pdfSelectRectPage = quad->page;
-    o->pdfSelectRect = QRectF(quad->v[0], quad->v[1], qMax(1.0, quad->v[2]), qMax(1.0, quad->v[3]));
+    o->pdfSelection.rectPage = quad->page;
+    o->pdfSelection.rect = QRectF(quad->v[0], quad->v[1], qMax(1.0, quad->v[2]), qMax(1.0, quad->v[3]));
 }
 
 using ValueHandler = std::function<void(ViewerOptions*, const QString&)>;
@@ -250,23 +250,23 @@ const OptionTable& optionTable()
             }
         });
 
-        text("--pdf-probe", &ViewerOptions::pdfProbeOutput);
+        value("--pdf-probe", [](ViewerOptions* o, const QString& v) { o->pdfProbe.output = v; });
         value("--pdf-probe-point", [](ViewerOptions* o, const QString& v) {
             if (const auto point = parsePagePoint(v))
-                o->pdfProbePoints.append(*point);
+                o->pdfProbe.points.append(*point);
         });
         value("--pdf-select-word", [](ViewerOptions* o, const QString& v) {
             if (const auto point = parsePagePoint(v)) {
-                o->pdfSelectWordPage = point->page;
-                o->pdfSelectWordX = point->x;
-                o->pdfSelectWordY = point->y;
+                o->pdfSelection.wordPage = point->page;
+                o->pdfSelection.wordX = point->x;
+                o->pdfSelection.wordY = point->y;
             }
         });
         value("--pdf-select-text", [](ViewerOptions* o, const QString& v) {
             if (const auto r = toInts(v.split(QLatin1Char(':'), Qt::SkipEmptyParts), 3)) {
-                o->pdfSelectTextPage = qMax(0, (*r)[0]);
-                o->pdfSelectTextStart = qMax(0, (*r)[1]);
-                o->pdfSelectTextCount = qBound(1, (*r)[2], kMaxPdfSelectCount);
+                o->pdfSelection.textPage = qMax(0, (*r)[0]);
+                o->pdfSelection.textStart = qMax(0, (*r)[1]);
+                o->pdfSelection.textCount = qBound(1, (*r)[2], kMaxPdfSelectCount);
             }
         });
         value("--pdf-select-rect", [](ViewerOptions* o, const QString& v) { parseRect(v, o); });
@@ -280,6 +280,12 @@ const OptionTable& optionTable()
 }
 
 } // namespace
+
+bool PdfSelectionProbe::requested() const
+{
+    return (textPage >= 0 && textStart >= 0 && textCount > 0) || (rectPage >= 0 && rect.isValid())
+        || dragStartPage >= 0 || wordPage >= 0;
+}
 
 ViewerOptions::ViewerOptions()
     : markdownMode(::markdownMode() == MarkdownMode::Source ? 1 : 0)

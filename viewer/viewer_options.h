@@ -14,6 +14,32 @@ struct PdfProbePoint {
     double y = 0.0;
 };
 
+// A scripted selection of PDF text: a word at a point, a drag, a rectangle
+// or a character range, in this order of precedence.
+struct PdfSelectionProbe {
+    int textPage = -1;
+    int textStart = -1;
+    int textCount = 0;
+    int rectPage = -1;
+    QRectF rect;
+    int dragStartPage = -1;
+    int dragEndPage = -1;
+    QPointF dragStart;
+    QPointF dragEnd;
+    int wordPage = -1;
+    double wordX = 0.0;
+    double wordY = 0.0;
+
+    // Some gesture was asked for.
+    bool requested() const;
+};
+
+// The outline's size and the link targets at points of pages, written to output.
+struct PdfLinkProbe {
+    QString output;
+    QList<PdfProbePoint> points;
+};
+
 // The standalone viewer's command line, parsed once by the entry and copied
 // into the dumps, the browser window and the scripted actions.
 struct ViewerOptions {
@@ -46,20 +72,8 @@ struct ViewerOptions {
     QString findText;
     int findNextSteps = 0;
     bool showFindBar = false;
-    int pdfSelectTextPage = -1;
-    int pdfSelectTextStart = -1;
-    int pdfSelectTextCount = 0;
-    int pdfSelectRectPage = -1;
-    QRectF pdfSelectRect;
-    int pdfDragStartPage = -1;
-    int pdfDragEndPage = -1;
-    QPointF pdfDragStart;
-    QPointF pdfDragEnd;
-    int pdfSelectWordPage = -1;
-    double pdfSelectWordX = 0.0;
-    double pdfSelectWordY = 0.0;
-    QString pdfProbeOutput;
-    QList<PdfProbePoint> pdfProbePoints;
+    PdfSelectionProbe pdfSelection;
+    PdfLinkProbe pdfProbe;
     int xlsxSelectRow1 = -1;
     int xlsxSelectColumn1 = -1;
     int xlsxSelectRow2 = -1;

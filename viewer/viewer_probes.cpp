@@ -23,19 +23,8 @@ QString fixed3(double value)
 PdfSelectionRequest pdfSelectionRequestFrom(const ViewerOptions& options, PreviewWidget* preview)
 {
     PdfSelectionRequest request;
+    static_cast<PdfSelectionProbe&>(request) = options.pdfSelection;
     request.previewWidget = preview;
-    request.textPage = options.pdfSelectTextPage;
-    request.textStart = options.pdfSelectTextStart;
-    request.textCount = options.pdfSelectTextCount;
-    request.rectPage = options.pdfSelectRectPage;
-    request.rect = options.pdfSelectRect;
-    request.dragStartPage = options.pdfDragStartPage;
-    request.dragEndPage = options.pdfDragEndPage;
-    request.dragStart = options.pdfDragStart;
-    request.dragEnd = options.pdfDragEnd;
-    request.wordPage = options.pdfSelectWordPage;
-    request.wordX = options.pdfSelectWordX;
-    request.wordY = options.pdfSelectWordY;
     request.copiedTextOutput = options.copiedTextOutput;
     return request;
 }
@@ -43,9 +32,8 @@ PdfSelectionRequest pdfSelectionRequestFrom(const ViewerOptions& options, Previe
 PdfProbeRequest pdfProbeRequestFrom(const ViewerOptions& options, PreviewWidget* preview)
 {
     PdfProbeRequest request;
+    static_cast<PdfLinkProbe&>(request) = options.pdfProbe;
     request.previewWidget = preview;
-    request.output = options.pdfProbeOutput;
-    request.points = options.pdfProbePoints;
     return request;
 }
 

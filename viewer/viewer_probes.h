@@ -15,27 +15,14 @@ class QWidget;
 // Scripted navigation, zoom and PDF probes of a live viewer window. Like the
 // copy checks they run once on the GUI thread and never end the viewer.
 
-struct PdfSelectionRequest {
+// The options' probes with the window they act on.
+struct PdfSelectionRequest : PdfSelectionProbe {
     PreviewWidget* previewWidget = nullptr;
-    int textPage = -1;
-    int textStart = -1;
-    int textCount = 0;
-    int rectPage = -1;
-    QRectF rect;
-    int dragStartPage = -1;
-    int dragEndPage = -1;
-    QPointF dragStart;
-    QPointF dragEnd;
-    int wordPage = -1;
-    double wordX = 0.0;
-    double wordY = 0.0;
     QString copiedTextOutput;
 };
 
-struct PdfProbeRequest {
+struct PdfProbeRequest : PdfLinkProbe {
     PreviewWidget* previewWidget = nullptr;
-    QString output;
-    QList<PdfProbePoint> points;
 };
 
 PdfSelectionRequest pdfSelectionRequestFrom(const ViewerOptions& options, PreviewWidget* preview);

@@ -25,9 +25,6 @@
 namespace {
 
 constexpr double kDefaultPointSize = 10.5;
-constexpr double kMinZoom = 0.25;
-constexpr double kMaxZoom = 4.0;
-constexpr double kZoomStep = 1.1;
 
 QFont codeFont()
 {
@@ -82,7 +79,7 @@ CodePreviewWidget::CodePreviewWidget(QWidget* parent)
     highlighter = new CodeSyntaxHighlighter(document());
     lineNumberArea = new LineNumberArea<CodePreviewWidget>(this);
     baseFontPointSize = kDefaultPointSize;
-    zoomFactor = 1.0;
+    zoom.reset();
 
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
@@ -183,25 +180,25 @@ void CodePreviewWidget::paintLineNumbers(QPaintEvent* event)
 
 void CodePreviewWidget::zoomIn()
 {
-    zoomFactor = std::min(zoomFactor * kZoomStep, kMaxZoom);
+    zoom.zoomIn();
     applyZoom();
 }
 
 void CodePreviewWidget::zoomOut()
 {
-    zoomFactor = std::max(zoomFactor / kZoomStep, kMinZoom);
+    zoom.zoomOut();
     applyZoom();
 }
 
 int CodePreviewWidget::zoomPercent() const
 {
-    return int(std::floor(zoomFactor * 100.0 + 0.5));
+    return zoom.percent();
 }
 
 void CodePreviewWidget::applyZoom()
 {
     QFont zoomed = font();
-    zoomed.setPointSizeF(baseFontPointSize * zoomFactor);
+    zoomed.setPointSizeF(baseFontPointSize * zoom.factor());
     setFont(zoomed);
     updateGutterMargins();
     emit zoomChanged();
@@ -220,7 +217,7 @@ void CodePreviewWidget::applyTheme()
     const QFont base = codeFont();
     baseFontPointSize = base.pointSizeF();
     QFont shown = base;
-    shown.setPointSizeF(baseFontPointSize * zoomFactor);
+    shown.setPointSizeF(baseFontPointSize * zoom.factor());
     setFont(shown);
     updateGutterMargins();
 
@@ -228,32 +225,17 @@ void CodePreviewWidget::applyTheme()
     const QString baseColour = pal.color(QPalette::Base).name();
     const QString textColour = pal.color(QPalette::Text).name();
     const bool light = isLightPalette(pal);
-    const QString track = light ? QStringLiteral("#f1f3f4") : QStringLiteral("#1a1a1a");
-    const QString handle = light ? QStringLiteral("#c5c9ce") : QStringLiteral("#5f6368");
-    const QString hover = light ? QStringLiteral("#aeb4ba") : QStringLiteral("#7a7f85");
+    const ScrollBarColours colours = scrollBarColours(light);
 
     const QString editor = QStringLiteral("QPlainTextEdit {  background:%1;  color:%2;  border:0;}"
                                           "QPlainTextEdit QWidget { background:%1; }")
                                .arg(baseColour, textColour);
-    const QString bars = QStringLiteral(
-        "%1 QAbstractScrollArea::corner { background:%2; }"
-        "%1 QScrollBar:vertical { width:12px; margin:0; border:0; background:%2; }"
-        "%1 QScrollBar:horizontal { height:12px; margin:0; border:0; background:%2; }"
-        "%1 QScrollBar::handle:vertical, %1 QScrollBar::handle:horizontal"
-        " { border:0; border-radius:0; background:%3; }"
-        "%1 QScrollBar::handle:vertical { min-height:28px; }"
-        "%1 QScrollBar::handle:horizontal { min-width:28px; }"
-        "%1 QScrollBar::handle:vertical:hover, %1 QScrollBar::handle:horizontal:hover { background:%4; }"
-        "%1 QScrollBar::add-page:vertical, %1 QScrollBar::sub-page:vertical,"
-        " %1 QScrollBar::add-page:horizontal, %1 QScrollBar::sub-page:horizontal { background:%2; }"
-        "%1 QScrollBar::add-line:vertical, %1 QScrollBar::sub-line:vertical,"
-        " %1 QScrollBar::add-line:horizontal, %1 QScrollBar::sub-line:horizontal"
-        " { height:0; width:0; background:%2; }")
-                               .arg(QStringLiteral("QPlainTextEdit"), track, handle, hover);
+    const QString bars = QStringLiteral("QPlainTextEdit QAbstractScrollArea::corner { background:%1; }").arg(colours.track)
+        + scrollBarStyleSheet(ScrollBarStyle::solid(QStringLiteral("QPlainTextEdit"), colours.track, colours));
     const QString noticeRule = QStringLiteral("QPlainTextEdit QLabel#codeNotice { background:%1; color:%2;"
                                               " padding:6px 12px; border:0; border-bottom:1px solid %3; }")
                                    .arg(light ? QStringLiteral("#fff8e1") : QStringLiteral("#3a3220"),
-                                        textColour, handle);
+                                        textColour, colours.handle);
     setStyleSheet(editor + bars + noticeRule);
     highlighter->applyPalette(pal);
     lineNumberArea->update();

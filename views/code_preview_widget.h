@@ -1,5 +1,8 @@
 #pragma once
 
+#include "views/preview_view.h"
+#include "views/zoom_level.h"
+
 #include <QPlainTextEdit>
 
 class CodeSyntaxHighlighter;
@@ -7,20 +10,22 @@ class QLabel;
 
 // The read-only source view: monospace text with a line-number gutter,
 // syntax colouring, zoom and colours that follow the palette.
-class CodePreviewWidget : public QPlainTextEdit {
+class CodePreviewWidget : public QPlainTextEdit, public TextPreviewView<CodePreviewWidget> {
     Q_OBJECT
 public:
     // Larger files show their head and a notice instead of freezing the view.
     static constexpr qint64 kMaxShownBytes = 4 * 1024 * 1024;
+    static constexpr ZoomLevel::Range kZoomRange {0.25, 4.0, 1.1};
 
     explicit CodePreviewWidget(QWidget* parent = nullptr);
     ~CodePreviewWidget() override;
 
     bool setCodeFile(const QString& path, QString* error);
-    void applyTheme();
-    void zoomIn();
-    void zoomOut();
-    int zoomPercent() const;
+    void applyTheme() override;
+    bool isZoomable() const override { return true; }
+    void zoomIn() override;
+    void zoomOut() override;
+    int zoomPercent() const override;
 
     int lineNumberAreaWidth() const;
     void paintLineNumbers(QPaintEvent* event);
@@ -47,5 +52,5 @@ private:
     QWidget* lineNumberArea = nullptr;
     QLabel* notice = nullptr;
     double baseFontPointSize = 10.5;
-    double zoomFactor = 1.0;
+    ZoomLevel zoom {kZoomRange};
 };

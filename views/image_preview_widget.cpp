@@ -1,5 +1,6 @@
 #include "views/image_preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/bounded_image.h"
 #include "core/image_format.h"
 #include "core/log.h"
@@ -33,15 +34,6 @@
 
 namespace {
 
-constexpr double kMinScale = 0.05;
-constexpr double kMaxScale = 8.0;
-constexpr double kZoomStep = 1.2;
-
-double clampScale(double scale)
-{
-    return std::max(kMinScale, std::min(kMaxScale, scale));
-}
-
 QBrush checkerboardBrush(const QPalette& palette)
 {
     const QColor base = palette.color(QPalette::Base);
@@ -69,20 +61,14 @@ const char* imageFormatForPath(const QString& path)
     return "PNG";
 }
 
-const QString& imageStyleSheet()
+QString imageStyleSheet(const QPalette& palette)
 {
-    static const QString text = QStringLiteral(
-        "ImagePreviewWidget { border:0; background:%1; }"
-        "ImagePreviewWidget QScrollBar:vertical { width:12px; margin:0; border:0; background:%2; }"
-        "ImagePreviewWidget QScrollBar:horizontal { height:12px; margin:0; border:0; background:%2; }"
-        "ImagePreviewWidget QScrollBar::handle:vertical, ImagePreviewWidget QScrollBar::handle:horizontal"
-        " { border:0; border-radius:0; background:%3; }"
-        "ImagePreviewWidget QScrollBar::handle:vertical { min-height:28px; }"
-        "ImagePreviewWidget QScrollBar::handle:horizontal { min-width:28px; }"
-        "ImagePreviewWidget QScrollBar::add-line:vertical, ImagePreviewWidget QScrollBar::sub-line:vertical,"
-        " ImagePreviewWidget QScrollBar::add-line:horizontal, ImagePreviewWidget QScrollBar::sub-line:horizontal"
-        " { height:0; width:0; background:%2; }");
-    return text;
+    // The bars sit on the checkerboard's own colour and keep their grey under the mouse.
+    ScrollBarStyle bars = ScrollBarStyle::solid(QStringLiteral("ImagePreviewWidget"),
+                                                palette.color(QPalette::AlternateBase).name(), ScrollBarColours());
+    bars.handle = palette.color(QPalette::PlaceholderText).name();
+    return QStringLiteral("ImagePreviewWidget { border:0; background:%1; }").arg(palette.color(QPalette::Base).name())
+        + scrollBarStyleSheet(bars);
 }
 
 } // namespace
@@ -205,7 +191,7 @@ void ImagePreviewWidget::setImage(const QImage& image)
     pixmapItem->setTransformationMode(Qt::SmoothTransformation);
     imageScene->setSceneRect(pixmapItem->boundingRect());
     appliedScale = 1.0;
-    customScale = 1.0;
+    customZoom.reset();
     lastLoggedScale = -1.0;
     lastLoggedMode = Custom;
     panning = false;
@@ -223,12 +209,12 @@ void ImagePreviewWidget::applyZoom()
     const QRectF bounds = pixmapItem->boundingRect();
     if (bounds.isEmpty())
         return;
-    double scale = customScale;
+    double scale = customZoom.factor();
     if (currentZoomMode == FitWidth) {
         const double available = std::max(1.0, double(viewport()->width() - 4));
         scale = std::min(1.0, available / std::max(1.0, bounds.width()));
     }
-    scale = clampScale(scale);
+    scale = customZoom.clamped(scale);
     const double previous = appliedScale;
     QGraphicsView::scale(scale, scale);
     appliedScale = scale;
@@ -254,7 +240,7 @@ void ImagePreviewWidget::zoomAroundPoint(double scale, const QPoint& viewportPos
         return;
     const QPointF scenePoint = mapToScene(viewportPos);
     currentZoomMode = Custom;
-    customScale = clampScale(scale);
+    customZoom.setFactor(scale);
     applyZoom();
     const QPoint moved = mapFromScene(scenePoint);
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + moved.x() - viewportPos.x());
@@ -265,14 +251,14 @@ void ImagePreviewWidget::zoomAroundPoint(double scale, const QPoint& viewportPos
 void ImagePreviewWidget::zoomIn()
 {
     currentZoomMode = Custom;
-    customScale = clampScale(appliedScale * kZoomStep);
+    customZoom.zoomInFrom(appliedScale);
     reapplyZoom();
 }
 
 void ImagePreviewWidget::zoomOut()
 {
     currentZoomMode = Custom;
-    customScale = clampScale(appliedScale / kZoomStep);
+    customZoom.zoomOutFrom(appliedScale);
     reapplyZoom();
 }
 
@@ -285,13 +271,13 @@ void ImagePreviewWidget::zoomToFitWidth()
 void ImagePreviewWidget::zoomToActualSize()
 {
     currentZoomMode = Custom;
-    customScale = 1.0;
+    customZoom.reset();
     reapplyZoom();
 }
 
 int ImagePreviewWidget::zoomPercent() const
 {
-    return std::max(1, std::min(999, int(std::lround(appliedScale * 100.0))));
+    return customZoom.percentOf(appliedScale);
 }
 
 bool ImagePreviewWidget::isPannable() const
@@ -339,18 +325,16 @@ void ImagePreviewWidget::applyTheme()
     const QBrush brush = checkerboardBrush(palette());
     setBackgroundBrush(brush);
     imageScene->setBackgroundBrush(brush);
-    setStyleSheet(imageStyleSheet().arg(palette().color(QPalette::Base).name(),
-                                        palette().color(QPalette::AlternateBase).name(),
-                                        palette().color(QPalette::PlaceholderText).name()));
+    setStyleSheet(imageStyleSheet(palette()));
 }
 
 void ImagePreviewWidget::wheelEvent(QWheelEvent* event)
 {
     const int delta = event->angleDelta().y();
     if (delta > 0)
-        zoomAroundPoint(appliedScale * kZoomStep, event->position().toPoint());
+        zoomAroundPoint(appliedScale * customZoom.range().step, event->position().toPoint());
     else if (delta < 0)
-        zoomAroundPoint(appliedScale / kZoomStep, event->position().toPoint());
+        zoomAroundPoint(appliedScale / customZoom.range().step, event->position().toPoint());
     event->accept();
 }
 

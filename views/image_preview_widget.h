@@ -1,5 +1,8 @@
 #pragma once
 
+#include "views/preview_view.h"
+#include "views/zoom_level.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QGraphicsView>
@@ -12,23 +15,30 @@ class QMovie;
 
 // The image view: a picture (or an animation) centred on a checkerboard, with
 // fit-width and custom zoom, hand panning, copy and save.
-class ImagePreviewWidget : public QGraphicsView {
+class ImagePreviewWidget : public QGraphicsView, public PreviewView {
     Q_OBJECT
 public:
     enum ZoomMode { FitWidth = 0, Custom = 2 };
+    static constexpr ZoomLevel::Range kZoomRange {0.05, 8.0, 1.2};
 
     explicit ImagePreviewWidget(QWidget* parent = nullptr);
     ~ImagePreviewWidget() override;
 
     bool setImageFile(const QString& path, QString* error);
-    void applyTheme();
 
-    void zoomIn();
-    void zoomOut();
-    void zoomToFitWidth();
-    void zoomToActualSize();
+    // What the preview widget asks: zoom with both fit modes, no find.
+    QAbstractScrollArea* scrollArea() override { return this; }
+    void applyTheme() override;
+    bool isZoomable() const override { return true; }
+    void zoomIn() override;
+    void zoomOut() override;
+    int zoomPercent() const override;
+    bool hasFitModes() const override { return true; }
+    bool fitsWidth() const override { return currentZoomMode == FitWidth; }
+    void zoomToFitWidth() override;
+    void zoomToActualSize() override;
+    bool isFindable() const override { return false; }
     int zoomMode() const { return currentZoomMode; }
-    int zoomPercent() const;
 
     bool copyImageForTesting() { return copyImage(); }
     bool saveImageForTesting(const QString& path) { return saveImageTo(path); }
@@ -66,7 +76,7 @@ private:
     QGraphicsScene* imageScene = nullptr;
     QGraphicsPixmapItem* pixmapItem = nullptr;
     double appliedScale = 1.0;
-    double customScale = 1.0;
+    ZoomLevel customZoom {kZoomRange};
     double lastLoggedScale = -1.0;
     int currentZoomMode = FitWidth;
     int lastLoggedMode = Custom;

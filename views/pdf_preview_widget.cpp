@@ -30,9 +30,6 @@ constexpr double kPageMargin = 12.0;
 constexpr double kShadowOffset = 3.0;
 constexpr int kMinRenderWidth = 320;
 constexpr int kMaxRenderWidth = 4096;
-constexpr double kZoomStep = 1.2;
-constexpr double kMinZoomFactor = 0.05;
-constexpr double kMaxZoomFactor = 4.0;
 // Pages on each side of the visible ones that keep their raster whatever the
 // budget, the same margin the preview widget refreshes around them.
 constexpr int kKeptNeighbourPages = 1;
@@ -422,7 +419,7 @@ void PdfPreviewWidget::clearPages()
     naturalPageWidth = 0;
     lastLoggedScale = -1;
     appliedScale = 1;
-    customScale = 1;
+    customZoom.reset();
     zoomMode_ = FitWidth;
     resetTransform();
 }
@@ -596,7 +593,7 @@ void PdfPreviewWidget::applyZoom()
     if (contentWidth <= 0)
         return;
     resetTransform();
-    double s = customScale;
+    double s = customZoom.factor();
     if (zoomMode_ == FitWidth) {
         s = fitWidthScale();
     } else if (zoomMode_ == FitPage) {
@@ -614,7 +611,7 @@ void PdfPreviewWidget::applyZoom()
         }
     }
     const double n = naturalScale();
-    s = std::clamp(s, kMinZoomFactor * n, kMaxZoomFactor * n);
+    s = customZoom.clamped(s, n);
     scale(s, s);
     const int before = zoomPercent();
     appliedScale = s;
@@ -649,6 +646,13 @@ void PdfPreviewWidget::zoomToFitWidth()
     reapplyZoom();
 }
 
+void PdfPreviewWidget::zoomToFitPage()
+{
+    if (zoomMode_ != FitPage)
+        zoomMode_ = FitPage;
+    reapplyZoom();
+}
+
 void PdfPreviewWidget::zoomToActualSize()
 {
     setCustomZoom(naturalScale());
@@ -656,26 +660,24 @@ void PdfPreviewWidget::zoomToActualSize()
 
 void PdfPreviewWidget::setCustomZoom(double value)
 {
-    const double n = naturalScale();
     zoomMode_ = Custom;
-    customScale = std::clamp(value, kMinZoomFactor * n, kMaxZoomFactor * n);
+    customZoom.setFactor(value, naturalScale());
     reapplyZoom();
 }
 
 void PdfPreviewWidget::zoomIn()
 {
-    setCustomZoom(appliedScale * kZoomStep);
+    setCustomZoom(appliedScale * customZoom.range().step);
 }
 
 void PdfPreviewWidget::zoomOut()
 {
-    setCustomZoom(appliedScale / kZoomStep);
+    setCustomZoom(appliedScale / customZoom.range().step);
 }
 
 int PdfPreviewWidget::zoomPercent() const
 {
-    const double factor = std::min(kMaxZoomFactor, std::max(kMinZoomFactor, appliedScale / naturalScale()));
-    return static_cast<int>(std::lround(factor * 100));
+    return customZoom.percentOf(appliedScale / naturalScale());
 }
 
 void PdfPreviewWidget::setAllowUpscale(bool allow)
@@ -730,22 +732,12 @@ void PdfPreviewWidget::applyTheme()
 {
     const bool light = isLightPalette(palette());
     const QColor desk = light ? QColor(QStringLiteral("#c9ccd1")) : palette().color(QPalette::Base);
-    const QString track = light ? QStringLiteral("#f1f3f4") : QStringLiteral("#1a1a1a");
-    const QString handle = light ? QStringLiteral("#c5c9ce") : QStringLiteral("#5f6368");
-    const QString hover = light ? QStringLiteral("#aeb4ba") : QStringLiteral("#7a7f85");
     scene_->setBackgroundBrush(desk);
     setBackgroundBrush(desk);
     setStyleSheet(QStringLiteral("PdfPreviewWidget { border: 0; background: %1; }").arg(desk.name()));
-    const QString bars = QStringLiteral(
-        "QScrollBar:vertical { width: 12px; margin: 0; border: 0; background: %1; }"
-        "QScrollBar:horizontal { height: 12px; margin: 0; border: 0; background: %1; }"
-        "QScrollBar::handle:vertical, QScrollBar::handle:horizontal { border: 0; border-radius: 0; background: %2; }"
-        "QScrollBar::handle:vertical { min-height: 28px; }"
-        "QScrollBar::handle:horizontal { min-width: 28px; }"
-        "QScrollBar::handle:vertical:hover, QScrollBar::handle:horizontal:hover { background: %3; }"
-        "QScrollBar::add-page, QScrollBar::sub-page { background: %1; }"
-        "QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; background: %1; }")
-                             .arg(track, handle, hover);
+    // Set on the bars themselves, so no selector.
+    const ScrollBarColours colours = scrollBarColours(light);
+    const QString bars = scrollBarStyleSheet(ScrollBarStyle::solid(QString(), colours.track, colours));
     verticalScrollBar()->setStyleSheet(bars);
     horizontalScrollBar()->setStyleSheet(bars);
     applyBookmarksTheme();

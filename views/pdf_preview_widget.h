@@ -1,5 +1,8 @@
 #pragma once
 
+#include "views/preview_view.h"
+#include "views/zoom_level.h"
+
 #include <QGraphicsView>
 #include <QPointF>
 #include <QRectF>
@@ -31,7 +34,7 @@ class DocxLayoutCache;
 // The paged page view: page images on a grey desk with a selectable text
 // layer, links and a bookmarks panel. Producers deliver pages, text, links and
 // the outline from worker threads through queued calls carrying a render token.
-class PdfPreviewWidget : public QGraphicsView {
+class PdfPreviewWidget : public QGraphicsView, public PreviewView {
     Q_OBJECT
 
 public:
@@ -55,6 +58,7 @@ public:
     using RenderToken = std::shared_ptr<std::atomic<bool>>;
 
     enum ZoomMode : int { FitWidth = 0, FitPage = 1, Custom = 2 };
+    static constexpr ZoomLevel::Range kZoomRange {0.05, 4.0, 1.2};
 
     struct TextPosition {
         int page = -1;
@@ -99,15 +103,27 @@ public:
     bool isPageRasterDropped(int page) const;
     void setRasterBudgetForTesting(qint64 bytes);
 
+    // What the preview widget asks: zoom with both fit modes once pages
+    // arrived, find, the outline, and dropping an earlier document's pages.
+    QAbstractScrollArea* scrollArea() override { return this; }
+    bool isZoomable() const override { return true; }
+    bool isZoomReady() const override { return renderedPageCount_ > 0; }
+    bool hasFitModes() const override { return true; }
+    bool fitsWidth() const override { return zoomMode_ == FitWidth; }
+    QString findMatchText() const override { return selectedText(); }
+    void cancelPendingWork() override { beginRender(); }
+
     // Zoom and scrolling.
     void applyZoom();
     void reapplyZoom();
-    void zoomToFitWidth();
-    void zoomToActualSize();
+    void zoomToFitWidth() override;
+    void zoomToActualSize() override;
+    // Fit page, then re-applied (the host's Ctrl+0).
+    void zoomToFitPage();
     void setCustomZoom(double scale);
-    void zoomIn();
-    void zoomOut();
-    int zoomPercent() const;
+    void zoomIn() override;
+    void zoomOut() override;
+    int zoomPercent() const override;
     int zoomMode() const { return zoomMode_; }
     void setZoomMode(ZoomMode mode) { zoomMode_ = mode; }
     double appliedZoomScale() const { return appliedScale; }
@@ -116,7 +132,7 @@ public:
     void setAllowUpscale(bool allow);
     void setSmoothTransform(bool smooth);
     void scrollToPage(int page);
-    void applyTheme();
+    void applyTheme() override;
 
     // Text layer, selection and copy.
     QString selectedText() const;
@@ -130,18 +146,18 @@ public:
     const std::vector<TextPosition>& selectedPositions() const { return selectedChars; }
 
     // Find.
-    int setFindQuery(const QString& query);
-    int findMatchCount() const { return static_cast<int>(findResults.size()); }
-    bool showFindMatch(int index);
-    void clearFind();
+    int setFindQuery(const QString& query) override;
+    int findMatchCount() const override { return static_cast<int>(findResults.size()); }
+    bool showFindMatch(int index) override;
+    void clearFind() override;
     int currentFindMatch() const { return currentMatch; }
 
     // Links, outline and password.
     QString linkAt(int page, const QPointF& point) const;
     QString linkAtForTesting(int page, double fx, double fy) const;
-    int outlineCount() const { return outlineEntryCount; }
-    void setBookmarksVisible(bool show);
-    bool bookmarksShown() const { return bookmarksVisible; }
+    int outlineCount() const override { return outlineEntryCount; }
+    void setBookmarksVisible(bool show) override;
+    bool bookmarksShown() const override { return bookmarksVisible; }
     QTreeWidget* outlineTreeWidget() const { return outlineTree; }
     QWidget* bookmarksPanelWidget() const { return bookmarksPanel; }
     QWidget* bookmarksResizeHandle() const { return resizeHandle; }
@@ -243,7 +259,8 @@ private:
     double naturalPageWidth = 0;
 
     double appliedScale = 1;
-    double customScale = 1;
+    // Scene scale of the custom zoom; its range is in factors of the natural size.
+    ZoomLevel customZoom {kZoomRange};
     double lastLoggedScale = -1;
     ZoomMode zoomMode_ = FitWidth;
     bool allowUpscale = false;

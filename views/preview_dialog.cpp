@@ -1,5 +1,6 @@
 #include "views/preview_dialog.h"
 
+#include "core/appearance.h"
 #include "core/svg_icons.h"
 
 #include <QDialogButtonBox>
@@ -34,11 +35,7 @@ const QString& dialogStyleTemplate()
         " min-width:52px; }"
         "QPushButton:hover, QToolButton:hover { background:%5; }"
         "QPushButton:focus { border-color:#60a5fa; }"
-        "QToolButton { background:transparent; color:%2; border:0; border-radius:4px; }"
-        "QScrollBar:vertical { background:transparent; width:8px; }"
-        "QScrollBar::handle:vertical { background:%3; min-height:24px; border-radius:4px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:transparent; }");
+        "QToolButton { background:transparent; color:%2; border:0; border-radius:4px; }");
     return text;
 }
 
@@ -145,10 +142,16 @@ void PreviewDialog::applyStyle()
         {"#ffffff", "#25272d"}, {"#1f2328", "#e8eaed"}, {"#d0d7de", "#444a55"},
         {"#f3f4f6", "#343943"}, {"#e5eaf0", "#3f4652"}};
     const int column = light ? 0 : 1;
+    // The message's bar: a thumb in the border colour, nothing else.
+    ScrollBarStyle bars;
+    bars.horizontal = false;
+    bars.minimumLength = 24;
+    bars.handle = QLatin1String(colours[2][column]);
     setStyleSheet(dialogStyleTemplate()
                       .arg(QLatin1String(colours[0][column]), QLatin1String(colours[1][column]),
                            QLatin1String(colours[2][column]), QLatin1String(colours[3][column]),
-                           QLatin1String(colours[4][column])));
+                           QLatin1String(colours[4][column]))
+                  + scrollBarStyleSheet(bars));
 }
 
 void PreviewDialog::changeEvent(QEvent* event)

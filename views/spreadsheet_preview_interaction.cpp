@@ -24,15 +24,7 @@
 
 namespace {
 
-constexpr double kMinZoom = 0.5;
-constexpr double kMaxZoom = 3.0;
-constexpr double kZoomStep = 1.1;
 constexpr double kFallbackPointSize = 10.0;
-
-int scaled(int base, double zoom)
-{
-    return int(std::floor(base * zoom + 0.5));
-}
 
 } // namespace
 
@@ -156,19 +148,19 @@ void SpreadsheetPreviewWidget::syncVerticalScroll(int value)
 
 void SpreadsheetPreviewWidget::zoomIn()
 {
-    zoom = std::min(zoom * kZoomStep, kMaxZoom);
+    zoom.zoomIn();
     applyZoom();
 }
 
 void SpreadsheetPreviewWidget::zoomOut()
 {
-    zoom = std::max(zoom / kZoomStep, kMinZoom);
+    zoom.zoomOut();
     applyZoom();
 }
 
 int SpreadsheetPreviewWidget::zoomPercent() const
 {
-    return int(std::floor(zoom * 100.0 + 0.5));
+    return zoom.percent();
 }
 
 void SpreadsheetPreviewWidget::applyZoom()
@@ -177,15 +169,15 @@ void SpreadsheetPreviewWidget::applyZoom()
         const QSignalBlocker h(horizontalHeader());
         const QSignalBlocker v(verticalHeader());
         for (const auto& [column, base] : baseColumnWidths)
-            setColumnWidth(column, scaled(base, zoom));
+            setColumnWidth(column, zoom.scaledLength(base));
         for (const auto& [row, base] : baseRowHeights)
-            setRowHeight(row, scaled(base, zoom));
+            setRowHeight(row, zoom.scaledLength(base));
     }
     double points = QApplication::font().pointSizeF();
     if (points <= 0)
         points = kFallbackPointSize;
     QFont zoomed = font();
-    zoomed.setPointSizeF(points * zoom);
+    zoomed.setPointSizeF(points * zoom.factor());
     setFont(zoomed);
     horizontalHeader()->setFont(zoomed);
     verticalHeader()->setFont(zoomed);
@@ -255,16 +247,17 @@ void SpreadsheetPreviewWidget::refreshFindHighlights()
     sheetModel->setFindHighlights(std::move(keys), current);
 }
 
-void SpreadsheetPreviewWidget::showFindMatch(int index)
+bool SpreadsheetPreviewWidget::showFindMatch(int index)
 {
     if (index < 0 || index >= int(findMatches.size()))
-        return;
+        return false;
     currentMatch = index;
     const FindMatch match = findMatches[size_t(index)];
     if (match.sheet != currentSheet)
         setCurrentSheet(match.sheet);
     refreshFindHighlights();
     scrollTo(sheetModel->index(match.row, match.column), QAbstractItemView::EnsureVisible);
+    return true;
 }
 
 void SpreadsheetPreviewWidget::clearFind()

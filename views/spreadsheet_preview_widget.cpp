@@ -69,26 +69,11 @@ const QString& viewStyleTemplate()
         " border-bottom:1px solid %3; }"
         "QHeaderView::section { background:%6; color:%2; padding:4px 6px; border:0; border-right:1px solid %3;"
         " border-bottom:1px solid %3; }"
-        "QScrollBar:horizontal { background:%7; height:8px; margin:0; border:0; }"
-        "QScrollBar::handle:horizontal { background:%8; min-width:32px; border-radius:4px; }"
-        "QScrollBar::handle:horizontal:hover { background:%9; }"
-        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width:0; border:0; }"
-        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background:transparent; }"
-        "QScrollBar:vertical { background:%7; width:12px; margin:0; border:0; }"
-        "QScrollBar::handle:vertical { background:%8; min-height:32px; border-radius:6px; }"
-        "QScrollBar::handle:vertical:hover { background:%9; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; border:0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:transparent; }"
-        "QTabBar { background:%10; border-top:1px solid %3; }"
-        "QTabBar::tab { background:%11; color:%12; padding:5px 14px; margin:0 1px 0 0; border:0; }"
+        "QTabBar { background:%7; border-top:1px solid %3; }"
+        "QTabBar::tab { background:%8; color:%9; padding:5px 14px; margin:0 1px 0 0; border:0; }"
         "QTabBar::tab:selected { background:%4; color:%5; font-weight:600; }"
-        "QTabBar::tab:hover:!selected { background:%13; color:%2; }");
+        "QTabBar::tab:hover:!selected { background:%10; color:%2; }");
     return text;
-}
-
-int scaled(int base, double zoom)
-{
-    return int(std::floor(base * zoom + 0.5));
 }
 
 // The style sheet draws the selected tab in a heavier weight than the one the
@@ -256,12 +241,12 @@ void SpreadsheetPreviewWidget::showSheet(int index)
             const int base =
                 sectionBaseSize(sheet.columnWidths, c, kDefaultColumnWidth, kMinColumnWidth, kMaxColumnWidth);
             baseColumnWidths[c] = base;
-            setColumnWidth(c, scaled(base, zoom));
+            setColumnWidth(c, zoom.scaledLength(base));
         }
         for (int r = 0; r < rows; ++r) {
             const int base = sectionBaseSize(sheet.rowHeights, r, kDefaultRowHeight, kMinRowHeight, kMaxRowHeight);
             baseRowHeights[r] = base;
-            setRowHeight(r, scaled(base, zoom));
+            setRowHeight(r, zoom.scaledLength(base));
         }
     }
     updateGeometries();
@@ -282,6 +267,7 @@ void SpreadsheetPreviewWidget::showSheet(int index)
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
 
     updateFrozenPanes();
+    loadSheetImagesAsync(index);
     if (!findQuery.isEmpty())
         refreshFindHighlights();
 }
@@ -366,11 +352,21 @@ void SpreadsheetPreviewWidget::applyTheme()
     for (const auto& role : roles)
         pal.setBrush(QPalette::All, role.first, QBrush(QColor(QLatin1String(role.second))));
     const auto name = [](const char* colour) { return QColor(QLatin1String(colour)).name(); };
+    // The grid's bars: a thin one along the sheet tabs, a wider one beside the rows.
+    ScrollBarStyle bars;
+    bars.width = 12;
+    bars.height = 8;
+    bars.radius = 6;
+    bars.horizontalRadius = 4;
+    bars.minimumLength = 32;
+    bars.track = name(c.track);
+    bars.handle = name(c.handle);
+    bars.hover = name(c.handleHover);
     const QString sheet = viewStyleTemplate()
                               .arg(name(c.background), name(c.text), name(c.grid), name(c.selection),
-                                   name(c.selectionText), name(c.header), name(c.track), name(c.handle),
-                                   name(c.handleHover))
-                              .arg(name(c.tabBar), name(c.tab), name(c.tabText), name(c.tabHover));
+                                   name(c.selectionText), name(c.header), name(c.tabBar), name(c.tab), name(c.tabText))
+                              .arg(name(c.tabHover))
+        + scrollBarStyleSheet(bars);
     // The style sheet first: re-polishing restores the palette it found, so
     // the palette set before it would be lost.
     setStyleSheet(sheet);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/spreadsheet_model.h"
+#include "views/preview_view.h"
+#include "views/zoom_level.h"
 
 #include <QColor>
 #include <QTableView>
@@ -15,7 +17,7 @@ class SpreadsheetTableModel;
 
 // The spreadsheet grid: one sheet of a workbook at a time, a tab bar of all
 // sheets along the bottom, frozen panes, zoom, find, selection and copy.
-class SpreadsheetPreviewWidget : public QTableView {
+class SpreadsheetPreviewWidget : public QTableView, public PreviewView {
     Q_OBJECT
 public:
     // Shared with background loads, which must never touch the view itself.
@@ -24,11 +26,18 @@ public:
         std::atomic<int> requestedSheet {0};
     };
 
+    static constexpr ZoomLevel::Range kZoomRange {0.5, 3.0, 1.1};
+
     explicit SpreadsheetPreviewWidget(QWidget* parent = nullptr);
     ~SpreadsheetPreviewWidget() override;
 
     bool setWorkbook(const SpreadsheetWorkbook& workbook, QString* error);
     bool loadWorkbook(const SpreadsheetWorkbook& workbook, QString* error);
+    // Empties the view and reads the workbook on a worker thread with the
+    // installed reader: first the first `firstRows` rows of sheet 0, then its
+    // rest, then the other sheets (a clicked one first). Failures arrive as
+    // loadFailed. `firstColumns` is not used: a snapshot spans all columns.
+    bool loadXlsxAsync(const QString& path, int firstRows, int firstColumns, QString* error);
     void showSheet(int index);
     void setCurrentSheet(int index);
     int currentSheetIndex() const { return currentSheet; }
@@ -40,16 +49,21 @@ public:
     int loadSerial() const { return loadState->serial.load(); }
     std::shared_ptr<LoadState> sharedLoadState() const { return loadState; }
 
-    void updateFrozenPanes();
-    void zoomIn();
-    void zoomOut();
-    int zoomPercent() const;
-    double zoomFactor() const { return zoom; }
+    // What the preview widget asks: zoom, find, and dropping earlier loads.
+    QAbstractScrollArea* scrollArea() override { return this; }
+    bool isZoomable() const override { return true; }
+    void cancelPendingWork() override { cancelPendingLoad(); }
 
-    int setFindQuery(const QString& query);
-    void showFindMatch(int index);
-    void clearFind();
-    int findMatchCount() const { return int(findMatches.size()); }
+    void updateFrozenPanes();
+    void zoomIn() override;
+    void zoomOut() override;
+    int zoomPercent() const override;
+    double zoomFactor() const { return zoom.factor(); }
+
+    int setFindQuery(const QString& query) override;
+    bool showFindMatch(int index) override;
+    void clearFind() override;
+    int findMatchCount() const override { return int(findMatches.size()); }
     int currentFindMatch() const { return currentMatch; }
     QString selectedText() const;
     bool copySelection();
@@ -57,7 +71,7 @@ public:
     QString selectedTextForTesting() const { return selectedText(); }
     bool selectRangeForTesting(int row1, int column1, int row2, int column2);
 
-    void applyTheme();
+    void applyTheme() override;
     QColor tableBackgroundColour() const;
     QColor tableTextColour() const;
 
@@ -86,8 +100,24 @@ private:
         int column;
     };
 
+    struct XlsxParseJob;
+    struct SheetImageLoad;
+
     void clearIndexWidgets();
     void placeSheetImage(const SpreadsheetImage& picture);
+    // Background loading (spreadsheet_preview_loading.cpp) and pictures
+    // (spreadsheet_preview_pictures.cpp); results come back through the
+    // application object and are dropped when stale.
+    static void runXlsxParse(const XlsxParseJob& job);
+    void applyFirstSnapshot(int firstRows, const SpreadsheetWorkbook& snapshot);
+    void applyFirstSheetRest(const std::unordered_map<SpreadsheetCellKey, SpreadsheetCell>& cells,
+                             const std::map<int, int>& rowHeights, const std::vector<SpreadsheetImage>& pictures,
+                             int lastRow, int lastColumn);
+    void applyLoadedSheet(int index, const SpreadsheetSheet& sheet);
+    void refreshFind();
+    void loadSheetImagesAsync(int sheet);
+    static void decodeSheetImages(const SheetImageLoad& job);
+    void applySheetImage(int sheet, int index, const QImage& image, const QSize& sourceSize);
     void ensureFrozenViews();
     QTableView* createFrozenView(const char* name);
     void applyZoom();
@@ -114,7 +144,7 @@ private:
     QColor headerBackground;
     QColor gridColour;
     QWidget* cornerButton = nullptr;
-    double zoom = 1.0;
+    ZoomLevel zoom {kZoomRange};
     std::map<int, int> baseColumnWidths;
     std::map<int, int> baseRowHeights;
     std::vector<FindMatch> findMatches;

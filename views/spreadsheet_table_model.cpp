@@ -189,6 +189,14 @@ void SpreadsheetTableModel::emitColoursChanged()
         emit dataChanged(index(0, 0), index(rows - 1, columns - 1), {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
+void SpreadsheetTableModel::notifyAllCellsChanged()
+{
+    const int rows = rowCount();
+    const int columns = columnCount();
+    if (rows > 0 && columns > 0)
+        emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
+}
+
 void SpreadsheetTableModel::setFindHighlights(std::unordered_set<SpreadsheetCellKey> keys,
                                               std::optional<SpreadsheetCellKey> current)
 {

@@ -37,6 +37,8 @@ public:
     const SpreadsheetCell* cellAt(int row, int column) const;
     void setFindHighlights(std::unordered_set<SpreadsheetCellKey> keys, std::optional<SpreadsheetCellKey> current);
     void clearFindHighlights();
+    // Every cell of the sheet may show something new (merged in place, no reset).
+    void notifyAllCellsChanged();
     void setColours(const QColor& background, const QColor& text);
     QColor backgroundColour() const;
     QColor textColour() const;

@@ -165,8 +165,8 @@ TEST(NavigationTree, StyleAndConstructionGiveTheSharedLook)
     EXPECT_EQ(tree.palette().color(QPalette::Window), darkPalette().color(QPalette::Window));
     const QString sheet = tree.styleSheet();
     EXPECT_TRUE(sheet.startsWith(QLatin1String("QTreeView { outline: 0; background: #20252d; }")));
-    EXPECT_TRUE(sheet.contains(QLatin1String("QScrollBar::handle:vertical { background: #a7b4c5; min-height: 24px; "
-                                             "border: 2px solid #20252d; border-radius: 4px; }")));
+    EXPECT_TRUE(sheet.contains(QLatin1String("QScrollBar::handle:vertical { border: 2px solid #20252d; border-radius: 4px; "
+                                             "background: #a7b4c5; min-height: 24px; }")));
     applyNavigationTreeStyle(&tree, lightPalette());
     EXPECT_EQ(tree.palette().color(QPalette::Base), QColor("#f6f8fc"));
     applyNavigationTreeStyle(nullptr, lightPalette());

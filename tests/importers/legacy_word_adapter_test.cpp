@@ -1,4 +1,5 @@
 #include "importers/legacy_word_adapter.h"
+#include "tests/support/docmodel_checker.h"
 #include "tests/support/word_fixture.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,7 @@ TEST(LegacyWordAdaptation, ParagraphsRunsAndPictures)
     ASSERT_EQ(plain.spans.size(), 1u);
     EXPECT_EQ(doc.chpPool[std::size_t(plain.spans[0].chp)], docmodel::CharProps());
     EXPECT_EQ(doc.chpPool.size(), 3u);
+    EXPECT_EQ(docmodel_checker::check(doc), QStringList());
 }
 
 TEST(LegacyWordAdaptation, TablesKeepVerticalContinuations)
@@ -221,6 +223,7 @@ TEST(LegacyWordAdaptation, TextBoxesBecomeFloatingObjectsWithAnchors)
     EXPECT_EQ(doc.chpPool[std::size_t(anchor.spans[0].chp)], docmodel::CharProps());
     for (const docmodel::Block& block : doc.mainStory)
         EXPECT_EQ(block.sectionIndex, 0);
+    EXPECT_EQ(docmodel_checker::check(doc), QStringList());
 }
 
 } // namespace

@@ -67,7 +67,6 @@ TEST_F(PreviewLegacyWord, DocumentFillsTheTextViewAndItsLinksReachTheWidget)
         QTextCursor cursor(browser->document());
         cursor.setPosition(position + 1);
         QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, browser->cursorRect(cursor).center());
-        pump(20);
     };
     click(QStringLiteral("web"));
     click(QStringLiteral("local"));

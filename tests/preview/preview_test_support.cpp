@@ -8,6 +8,7 @@
 #include "light_renderers/csv_renderer.h"
 #include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
+#include "tests/support/log_lines.h"
 #include "platform/program_files.h"
 #include "preview/floating_scroll_bar.h"
 #include "preview/preview_views.h"
@@ -43,22 +44,7 @@ int& logMark()
 
 QStringList allLogLines()
 {
-    const QString folder = QString::fromStdString(logDirectory(false).string());
-    const QString prefix = QStringLiteral("glimra-%1-").arg(::getpid());
-    QStringList lines;
-    const QStringList files = QDir(folder).entryList({prefix + QStringLiteral("*.log")}, QDir::Files, QDir::Name);
-    for (const QString& name : files) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& raw : file.readAll().split('\n')) {
-            const QString line = QString::fromUtf8(raw);
-            const int start = line.indexOf(QLatin1String("] GlimraHost "));
-            if (start >= 0)
-                lines.append(line.mid(start + 13));
-        }
-    }
-    return lines;
+    return glimra_test::hostLogLines(::getpid());
 }
 
 bool recordCall(const QString& name, const char* operation, const QString& path, QString* error)
@@ -288,13 +274,21 @@ QStringList logLinesContaining(const QString& needle)
     return logLinesSinceMark().filter(needle);
 }
 
-void pump(int ms)
+ApplicationCallCounter::ApplicationCallCounter()
 {
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    } while (timer.elapsed() < ms);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+ApplicationCallCounter::~ApplicationCallCounter()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool ApplicationCallCounter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::MetaCall)
+        ++calls_;
+    return false;
 }
 
 QPalette lightPalette()

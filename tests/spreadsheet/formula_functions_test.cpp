@@ -413,6 +413,10 @@ TEST(FormulaFunctions, NamesAndArgumentOrder)
         {"FOO(1/0)", kName},
         {"sum(1,2)", number(3)},
         {"Sum(A1,A1)", number(2)},
+        // Newer functions as files write them.
+        {"_xlfn.CONCAT(\"a\",\"b\")", text(QStringLiteral("ab"))},
+        {"_xlws.SUM(A1,2)", number(3)},
+        {"_xlfn.NOSUCH(1)", kName},
     });
     // Unknown functions evaluate nothing; IF evaluates only the branch it takes.
     sheet.calls.clear();

@@ -6,11 +6,22 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace glimra_test {
 namespace {
@@ -21,7 +32,62 @@ QTemporaryDir*& sandbox()
     return dir;
 }
 
+pid_t& privateXvfbPid()
+{
+    static pid_t pid = 0;
+    return pid;
+}
+
+// Starts "Xvfb -displayfd" and returns ":N", or empty when Xvfb cannot run.
+QString startPrivateXvfb()
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return QString();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // The child gets the pipe's write end as fd 3 and nothing else of ours.
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    QByteArray number;
+    if (spawned == 0) {
+        pollfd p {fds[0], POLLIN, 0};
+        char c = 0;
+        while (::poll(&p, 1, 15000) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n')
+            number.append(c);
+    }
+    ::close(fds[0]);
+    if (spawned != 0)
+        return QString();
+    privateXvfbPid() = pid;
+    if (number.isEmpty()) {
+        stopPrivateXvfb();
+        return QString();
+    }
+    return QStringLiteral(":") + QString::fromLatin1(number);
+}
+
 } // namespace
+
+void stopPrivateXvfb()
+{
+    if (privateXvfbPid() > 0) {
+        ::kill(privateXvfbPid(), SIGTERM);
+        ::waitpid(privateXvfbPid(), nullptr, 0);
+        privateXvfbPid() = 0;
+    }
+}
+
+QString testDisplay()
+{
+    return QString::fromLocal8Bit(qgetenv("GLIMRA_TEST_ACTIVE_DISPLAY"));
+}
 
 void setFolderVariable(const char* name, const QString& path)
 {
@@ -58,6 +124,18 @@ QString dataDir()
     return QStringLiteral(GLIMRA_TEST_DATA_DIR);
 }
 
+bool waitForMarker(int afterMs)
+{
+    bool fired = false;
+    QTimer marker;
+    marker.setSingleShot(true);
+    marker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&marker, &QTimer::timeout, [&fired] { fired = true; });
+    marker.start(afterMs);
+    // The bound only ends a test whose event loop is stuck.
+    return QTest::qWaitFor([&fired] { return fired; }, afterMs + 60000);
+}
+
 } // namespace glimra_test
 
 int main(int argc, char** argv)
@@ -74,11 +152,19 @@ int main(int argc, char** argv)
     glimra_test::setFolderVariable("XDG_RUNTIME_DIR", root + QStringLiteral("/runtime"));
     glimra_test::setFolderVariable("GLIMRA_REGISTRY_ROOT", root + QStringLiteral("/registry"));
     glimra_test::setFolderVariable("TMPDIR", root + QStringLiteral("/tmp"));
-    // Tests labelled x11 get the Xvfb display that scripts/test started.
-    const QByteArray x11Display = qgetenv("GLIMRA_TEST_DISPLAY");
+    // No test ever reports to a real telemetry endpoint.
+    for (const char* name : {"GLIMRA_TELEMETRY_KEY", "GLIMRA_TELEMETRY_URL"})
+        qunsetenv(name);
+    // Tests labelled x11 get the Xvfb display that scripts/test started, or
+    // one of their own when they use keys, pointer or foreground.
+    QByteArray x11Display = qgetenv("GLIMRA_TEST_DISPLAY");
+    if (qgetenv("GLIMRA_NEEDS_X11") == "private")
+        x11Display = glimra_test::startPrivateXvfb().toLocal8Bit();
+    qunsetenv("GLIMRA_TEST_ACTIVE_DISPLAY");
     if (qEnvironmentVariableIsSet("GLIMRA_NEEDS_X11") && !x11Display.isEmpty()) {
         qputenv("DISPLAY", x11Display);
         qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("GLIMRA_TEST_ACTIVE_DISPLAY", x11Display);
     } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -90,6 +176,7 @@ int main(int argc, char** argv)
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
         result = RUN_ALL_TESTS();
     }
+    glimra_test::stopPrivateXvfb();
     delete dir;
     glimra_test::sandbox() = nullptr;
     return result;

@@ -282,4 +282,29 @@ TEST_F(DumpCommandsTest, LegacyHtmlDumpsWriteThePages)
     EXPECT_EQ(capturedCriticals()[0], QStringLiteral("--dump-html: cannot write ") + doc);
 }
 
+TEST_F(DumpCommandsTest, DocModelDumpAdaptsLegacyWord)
+{
+    word_fixture::Document source;
+    word_fixture::Paragraph paragraph;
+    paragraph.text = QStringLiteral("Adapted text");
+    source.paragraphs.push_back(paragraph);
+    const QString doc = file(QStringLiteral("letter.doc"), word_fixture::buildFile(source));
+    const QString output = folder_ + QStringLiteral("/docmodel.json");
+    EXPECT_EQ(dumpLegacyDocModel(doc, output), 0);
+    QJsonObject model = viewer_test::parseObject(read(output));
+    EXPECT_EQ(model.value("schemaVersion").toInt(), 1);
+    EXPECT_EQ(model.value("sections").toArray().size(), 1);
+    EXPECT_TRUE(QString::fromUtf8(read(output)).contains(QStringLiteral("Adapted text")));
+
+    // A workbook gives the empty model with the adaptation's warning, and 0.
+    const QString book = file(QStringLiteral("book.xls"),
+                              biff_fixture::xlsFile(biff_fixture::workbookStream(
+                                  QByteArray(), {{QStringLiteral("S"), biff_fixture::number(0, 0, 1)}})));
+    EXPECT_EQ(dumpLegacyDocModel(book, output), 0);
+    model = viewer_test::parseObject(read(output));
+    EXPECT_TRUE(model.value("sections").toArray().isEmpty());
+    EXPECT_TRUE(model.value("warnings").toArray().last().toString().startsWith(QStringLiteral("adaptLegacyDocument:")));
+    EXPECT_TRUE(capturedCriticals().isEmpty());
+}
+
 } // namespace

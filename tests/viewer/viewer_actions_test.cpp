@@ -87,10 +87,11 @@ TEST(ViewerActionsTest, ActionsDieWithTheirWindow)
     auto* preview = new PreviewWidget(window);
     ViewerOptions options;
     options.actionDelayMs = 800;  // the probe fires at 300 ms
-    options.pdfProbeOutput = output;
+    options.pdfProbe.output = output;
     scheduleViewerActions(options, window, preview, nullptr);
     delete window;
-    QTest::qWait(500);
+    // Past the time the probe was due, it did not run.
+    ASSERT_TRUE(glimra_test::waitForMarker(viewerActionDelayMs(ViewerAction::Checks, options) + 200));
     EXPECT_FALSE(QFile::exists(output));
 }
 

@@ -99,6 +99,26 @@ TEST_F(ViewerChecksProgramTest, SpreadsheetRangeCopy)
                            + " clipboardChars=" + n});
 }
 
+TEST_F(ViewerChecksProgramTest, WorkbookRangeCopySheetAndFind)
+{
+    const QString input = file(QStringLiteral("prices.xlsx"), viewer_test::workbook());
+    auto run = check(input, {"--xlsx-select-range", "0,0,3,2", "--copied-text-output", out("cells.txt")});
+    const QByteArray cells = read(out("cells.txt"));
+    // Formatted numbers, and formulas evaluated where the file caches nothing.
+    EXPECT_EQ(cells, QByteArray("item\tprice\ttotal\npear\t1.50\t3.00\nfig\t2.25\t4.50\nsum\t\t7.50"));
+    const QString n = QString::number(cells.size());
+    EXPECT_EQ(run.reportLines("COPY_CHECK"),
+              QStringList {"COPY_CHECK kind=xlsx selected=1 copied=1 clipboardMatchesSelection=1 selectedChars=" + n
+                           + " clipboardChars=" + n});
+
+    run = check(input, {"--sheet-index", "1", "--find-text", "needle", "--xlsx-select-range", "0,0,1,0",
+                        "--copied-text-output", out("notes.txt")});
+    EXPECT_EQ(read(out("notes.txt")), QByteArray("needle here\nanother needle"));
+    const QStringList found = run.reportLines("FIND_CHECK");
+    ASSERT_EQ(found.size(), 1) << run.err.constData();
+    EXPECT_TRUE(found[0].startsWith(QStringLiteral("FIND_CHECK query=needle matches=2 "))) << qPrintable(found[0]);
+}
+
 TEST_F(ViewerChecksProgramTest, ImageCopyAndSave)
 {
     const QString input = file(QStringLiteral("photo.png"), viewer_test::pngBytes(16, 8, Qt::green));

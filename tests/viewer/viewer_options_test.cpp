@@ -53,54 +53,54 @@ TEST(ViewerOptionsTest, ValuesFollowTheirRules)
          [](const ViewerOptions& o) { EXPECT_EQ(o.rapidSwitchIntervalMs, 10); }},
         {"probe point clamped", {"--pdf-probe-point", "2:1.5:-0.2"},
          [](const ViewerOptions& o) {
-             ASSERT_EQ(o.pdfProbePoints.size(), 1);
-             EXPECT_EQ(o.pdfProbePoints[0].page, 2);
-             EXPECT_DOUBLE_EQ(o.pdfProbePoints[0].x, 1.0);
-             EXPECT_DOUBLE_EQ(o.pdfProbePoints[0].y, 0.0);
+             ASSERT_EQ(o.pdfProbe.points.size(), 1);
+             EXPECT_EQ(o.pdfProbe.points[0].page, 2);
+             EXPECT_DOUBLE_EQ(o.pdfProbe.points[0].x, 1.0);
+             EXPECT_DOUBLE_EQ(o.pdfProbe.points[0].y, 0.0);
          }},
         {"probe point needs three parts", {"--pdf-probe-point", "2:0.5", "--pdf-probe-point", "0::0.5:0.25"},
          [](const ViewerOptions& o) {
-             ASSERT_EQ(o.pdfProbePoints.size(), 1);
-             EXPECT_EQ(o.pdfProbePoints[0].page, 0);
-             EXPECT_DOUBLE_EQ(o.pdfProbePoints[0].y, 0.25);
+             ASSERT_EQ(o.pdfProbe.points.size(), 1);
+             EXPECT_EQ(o.pdfProbe.points[0].page, 0);
+             EXPECT_DOUBLE_EQ(o.pdfProbe.points[0].y, 0.25);
          }},
         {"probe point rejects infinity", {"--pdf-probe-point", "0:inf:0.5"},
-         [](const ViewerOptions& o) { EXPECT_TRUE(o.pdfProbePoints.isEmpty()); }},
+         [](const ViewerOptions& o) { EXPECT_TRUE(o.pdfProbe.points.isEmpty()); }},
         {"rectangle raised to one point", {"--pdf-select-rect", "0:10,20,0.5,0"},
          [](const ViewerOptions& o) {
-             EXPECT_EQ(o.pdfSelectRectPage, 0);
-             EXPECT_EQ(o.pdfSelectRect, QRectF(10, 20, 1, 1));
+             EXPECT_EQ(o.pdfSelection.rectPage, 0);
+             EXPECT_EQ(o.pdfSelection.rect, QRectF(10, 20, 1, 1));
          }},
         {"text range clamps", {"--pdf-select-text", "1:-5:0"},
          [](const ViewerOptions& o) {
-             EXPECT_EQ(o.pdfSelectTextPage, 1);
-             EXPECT_EQ(o.pdfSelectTextStart, 0);
-             EXPECT_EQ(o.pdfSelectTextCount, 1);
+             EXPECT_EQ(o.pdfSelection.textPage, 1);
+             EXPECT_EQ(o.pdfSelection.textStart, 0);
+             EXPECT_EQ(o.pdfSelection.textCount, 1);
          }},
         {"drag within one page", {"--pdf-select-drag", "3:0.1,0.1,0.9,0.9"},
          [](const ViewerOptions& o) {
-             EXPECT_EQ(o.pdfDragStartPage, 3);
-             EXPECT_EQ(o.pdfDragEndPage, 3);
-             EXPECT_EQ(o.pdfDragEnd, QPointF(0.9, 0.9));
+             EXPECT_EQ(o.pdfSelection.dragStartPage, 3);
+             EXPECT_EQ(o.pdfSelection.dragEndPage, 3);
+             EXPECT_EQ(o.pdfSelection.dragEnd, QPointF(0.9, 0.9));
          }},
         {"drag across pages unclamped", {"--pdf-select-drag", "-1:10,20:2:300,400"},
          [](const ViewerOptions& o) {
-             EXPECT_EQ(o.pdfDragStartPage, 0);
-             EXPECT_EQ(o.pdfDragEndPage, 2);
-             EXPECT_EQ(o.pdfDragStart, QPointF(10, 20));
-             EXPECT_EQ(o.pdfDragEnd, QPointF(300, 400));
+             EXPECT_EQ(o.pdfSelection.dragStartPage, 0);
+             EXPECT_EQ(o.pdfSelection.dragEndPage, 2);
+             EXPECT_EQ(o.pdfSelection.dragStart, QPointF(10, 20));
+             EXPECT_EQ(o.pdfSelection.dragEnd, QPointF(300, 400));
          }},
         {"drag with a bad point", {"--pdf-select-drag", "1:10:2:300,400"},
-         [](const ViewerOptions& o) { EXPECT_EQ(o.pdfDragStartPage, -1); }},
+         [](const ViewerOptions& o) { EXPECT_EQ(o.pdfSelection.dragStartPage, -1); }},
         {"word point", {"--pdf-select-word", "1:0.5:0.25"},
          [](const ViewerOptions& o) {
-             EXPECT_EQ(o.pdfSelectWordPage, 1);
-             EXPECT_DOUBLE_EQ(o.pdfSelectWordX, 0.5);
+             EXPECT_EQ(o.pdfSelection.wordPage, 1);
+             EXPECT_DOUBLE_EQ(o.pdfSelection.wordX, 0.5);
          }},
         {"grouped digits are no decimal", {"--pdf-probe-point", "0:1,000:0.5", "--pdf-select-word", "1:0.25:2,000"},
          [](const ViewerOptions& o) {
-             EXPECT_TRUE(o.pdfProbePoints.isEmpty());
-             EXPECT_EQ(o.pdfSelectWordPage, -1);
+             EXPECT_TRUE(o.pdfProbe.points.isEmpty());
+             EXPECT_EQ(o.pdfSelection.wordPage, -1);
          }},
         {"scroll negatives become zero", {"--preview-scroll", "5x-3"},
          [](const ViewerOptions& o) {

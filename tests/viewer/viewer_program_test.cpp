@@ -40,6 +40,8 @@ TEST_F(ViewerProgramTest, FormatDumpForEveryKindOfFixture)
         {"notes.md", "# Notes\n\nSome *text*.\n", "unknown", false, "Markdown"},
         {"paper.pdf", viewer_test::linkedPdf(), "pdf", false, "PDF"},
         {"report.docx", viewer_test::linkedPdf(), "pdf", true, "PDF"},
+        {"book.xlsx", viewer_test::workbook(), "xlsx", false, "XLSX Spreadsheet"},
+        {"macros.xlsm", viewer_test::workbook(), "xlsx", false, "XLSX Spreadsheet"},
     };
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 // program (the settings program started with "--viewer").
 
 #include "tests/support/test_environment.h"
+#include "tests/support/xlsx_package.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -36,6 +37,29 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* os)
 }
 
 namespace viewer_test {
+
+// A workbook of two sheets: prices with formulas that carry no cached value
+// and a number format, and notes holding the word "needle" twice.
+inline QByteArray workbook()
+{
+    using namespace xlsx_fixture;
+    const auto text = [](const char* ref, const char* value) {
+        return "<c r=\"" + QByteArray(ref) + "\" t=\"inlineStr\"><is><t>" + value + "</t></is></c>";
+    };
+    Book book;
+    book.styles = "<cellXfs><xf/><xf numFmtId=\"2\"/></cellXfs>";
+    book.sheet(sheetData("<row r=\"1\">" + text("A1", "item") + text("B1", "price") + text("C1", "total") + "</row>"
+                         "<row r=\"2\">" + text("A2", "pear") + "<c r=\"B2\" s=\"1\"><v>1.5</v></c>"
+                         "<c r=\"C2\" s=\"1\"><f>B2*2</f></c></row>"
+                         "<row r=\"3\">" + text("A3", "fig") + "<c r=\"B3\" s=\"1\"><v>2.25</v></c>"
+                         "<c r=\"C3\" s=\"1\"><f>B3*2</f></c></row>"
+                         "<row r=\"4\">" + text("A4", "sum") + "<c r=\"C4\" s=\"1\"><f>SUM(C2:C3)</f></c></row>"),
+               "Prices")
+        .sheet(sheetData("<row r=\"1\">" + text("A1", "needle here") + "</row><row r=\"2\">"
+                         + text("A2", "another needle") + "</row>"),
+               "Notes");
+    return book.package();
+}
 
 inline QByteArray pngBytes(int width, int height, QColor colour)
 {

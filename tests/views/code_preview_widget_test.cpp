@@ -130,8 +130,8 @@ TEST(CodePreviewWidget, ThemeColoursAndMenuSafety)
     view->applyTheme();
     EXPECT_TRUE(view->styleSheet().startsWith(
         QStringLiteral("QPlainTextEdit {  background:#282a2d;  color:#e8eaed;  border:0;}")));
-    EXPECT_TRUE(view->styleSheet().contains(QStringLiteral("QPlainTextEdit QScrollBar:vertical { width:12px; margin:0;"
-                                                           " border:0; background:#1a1a1a; }")));
+    EXPECT_TRUE(view->styleSheet().contains(QStringLiteral("QPlainTextEdit QScrollBar:vertical { width: 12px; margin: 0;"
+                                                           " border: 0; background: #1a1a1a; }")));
     view->resize(300, 200);
     view->show();
     const QImage shot = view->grab().toImage();

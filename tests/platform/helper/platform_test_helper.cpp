@@ -4,12 +4,21 @@
 //       when its standard input closes or the seconds have passed.
 //   platform_test_helper sleep <seconds>
 //       prints "sleeping <pid>" and ends after the seconds (or when killed).
-// The seconds bound every helper, so none outlives a crashed test for long.
+//   platform_test_helper serve|hang <class> <title>
+//       registers a message window and prints its handle; serve answers
+//       WM_COPYDATA with dwData + payload size and ends on WM_CLOSE, hang
+//       never reads.
+//   platform_test_helper send <handle> <dwData> <payload> <timeoutMs>
+//       prints the reply or "none".
+// The seconds bound every helper, so none outlives a crashed test for long;
+// a message window ends with the test that kills it.
 
+#include "platform/message_window.h"
 #include "platform/named_mutex.h"
 #include "platform/process.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <chrono>
@@ -33,6 +42,28 @@ void waitForInputEnd(int seconds)
     }
 }
 
+int serveMessageWindow(int argc, char** argv, bool hang)
+{
+    QCoreApplication app(argc, argv);
+    auto window = platform::MessageWindow::create(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (!window)
+        return 3;
+    window->setHandler([](const platform::WindowMessage& message) -> std::int64_t {
+        if (message.message == platform::kWmClose) {
+            QCoreApplication::quit();
+            return 0;
+        }
+        return std::int64_t(message.dwData) + message.data.size();
+    });
+    std::printf("%llu\n", static_cast<unsigned long long>(window->handle()));
+    std::fflush(stdout);
+    if (hang) {
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -40,6 +71,14 @@ int main(int argc, char** argv)
     if (argc < 3)
         return 2;
     const QByteArray mode = argv[1];
+    if ((mode == "serve" || mode == "hang") && argc >= 4)
+        return serveMessageWindow(argc, argv, mode == "hang");
+    if (mode == "send" && argc >= 6) {
+        const auto reply = platform::sendCopyData(QByteArray(argv[2]).toULongLong(), QByteArray(argv[3]).toULongLong(),
+                                                  QByteArray(argv[4]), QByteArray(argv[5]).toInt());
+        std::printf("%s\n", reply ? QByteArray::number(qlonglong(*reply)).constData() : "none");
+        return 0;
+    }
     if (mode == "hold" && argc >= 4) {
         platform::NamedMutex mutex(QString::fromLocal8Bit(argv[2]));
         if (mutex.lock(10000) == platform::MutexWait::Failed)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "spreadsheet/xlsx_drawings.h"
+#include "spreadsheet/xlsx_session.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <unistd.h>
+
+// Shared by the workbook fuzzers: the session opens files, so each input is
+// written to one file of this process first.
+namespace xlsx_fuzz {
+
+inline QString writeInput(const QByteArray& bytes)
+{
+    static const QString path = [] {
+        const QString folder = QDir::tempPath() + QStringLiteral("/glimra-fuzz-%1").arg(::getpid());
+        QDir().mkpath(folder);
+        // Charts go through a stand-in painter, so their anchors are read too.
+        xlsx_services::chartPainter().install([](const QByteArray& part, QImage* image) {
+            image->fill(Qt::gray);
+            return part.contains("chart");
+        });
+        return folder + QStringLiteral("/input.xlsx");
+    }();
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+    return path;
+}
+
+// Opens the file and reads its first sheets the way the sheet view does.
+inline void readWorkbook(const QString& path, int maxSheets)
+{
+    xlsx_parse::Session session;
+    QString error;
+    if (!session.open(path, &error))
+        return;
+    for (int i = 0; i < session.sheetCount() && i < maxSheets; ++i) {
+        SpreadsheetSheet sheet;
+        SpreadsheetWorkbookReader::CellMap later;
+        std::map<int, int> laterHeights;
+        std::vector<SpreadsheetImage> laterImages;
+        int snapshots = 0;
+        session.readSheet(i, i == 0 ? 30 : -1, &sheet, &later, &laterHeights, &laterImages, &error,
+                          [&snapshots](SpreadsheetSheet) { ++snapshots; });
+    }
+}
+
+} // namespace xlsx_fuzz

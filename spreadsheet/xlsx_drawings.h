@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/service_slot.h"
+#include "core/spreadsheet_model.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <functional>
+#include <map>
+
+class ZipArchive;
+
+namespace xlsx_services {
+
+// Paints a chart part (its XML bytes) into `image`, which is already sized and
+// transparent; false when the bytes are no chart it can draw. The chart
+// painter lives above this folder; the composition root installs it. Until
+// then chart anchors add nothing.
+using ChartPainterSlot = ServiceSlot<bool(const QByteArray& chartPart, QImage* image)>;
+ChartPainterSlot& chartPainter();
+
+} // namespace xlsx_services
+
+namespace xlsx_parse {
+
+// Appends the pictures (by part name, undecoded) and painted charts of the
+// sheet's drawings to its images and raises its extent over their anchor cells.
+void appendDrawingImageRefs(const ZipArchive& package, const QString& sheetPart, const pugi::xml_document& sheetXml,
+                            SpreadsheetSheet* sheet);
+
+// "xl/cellimages.xml": in-cell picture id (its cNvPr name) -> picture part.
+std::map<QString, QString> readCellImages(const ZipArchive& package);
+
+// The picture id a cell names through DISPIMG in its formula or cached value.
+QString cellImageId(const pugi::xml_node& cell);
+QString cellImageId(const QString& formula, const QString& value);
+
+} // namespace xlsx_parse

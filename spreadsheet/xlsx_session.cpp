@@ -1,0 +1,183 @@
+#include "spreadsheet/xlsx_session.h"
+
+#include "core/compound_file_probe.h"
+#include "core/office_open_error.h"
+#include "spreadsheet/xlsx_drawings.h"
+#include "spreadsheet/xlsx_limits.h"
+#include "spreadsheet/xlsx_xml.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace xlsx_parse {
+namespace {
+
+const QString kWorkbookPart = QStringLiteral("xl/workbook.xml");
+const QString kSharedStringsPart = QStringLiteral("xl/sharedStrings.xml");
+const QString kStylesPart = QStringLiteral("xl/styles.xml");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("XlsxRenderer", text);
+}
+
+QString partLimitMessage(const QString& part)
+{
+    OfficeOpenError error;
+    error.kind = OfficeOpenError::LimitExceeded;
+    error.part = part;
+    error.limit = QStringLiteral("XML part over %1 MiB").arg(xlsx_limits::kMaxXmlPartBytes / (1024 * 1024));
+    return error.message();
+}
+
+std::vector<QString> sharedStringsOf(const pugi::xml_document& document)
+{
+    std::vector<QString> strings;
+    for (const pugi::xml_node& si : findElement(document, "sst").children()) {
+        if (si.type() == pugi::node_element && hasLocalName(si, "si"))
+            strings.push_back(ooxml::collectText(si).simplified());
+    }
+    return strings;
+}
+
+} // namespace
+
+bool ensureNotOleFile(const QString& path, QString* error)
+{
+    static const QByteArray kSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    if (file.read(8) != kSignature)
+        return true;
+    file.close();
+    // The directory is walked with positioned reads; the file is never read whole.
+    if (detectCompoundFileKindOfFile(path) == CompoundEncrypted) {
+        OfficeOpenError encrypted;
+        encrypted.kind = OfficeOpenError::Encrypted;
+        if (error)
+            *error = encrypted.message();
+        return false;
+    }
+    if (error) {
+        *error = tr("This file has a .%1 extension, but its content is a legacy Excel binary workbook. Native "
+                    "preview currently supports standard OOXML packages only; macros are never executed.")
+                     .arg(QFileInfo(path).suffix().toLower());
+    }
+    return false;
+}
+
+std::vector<SheetEntry> readWorkbookSheets(const ZipArchive& package)
+{
+    std::vector<SheetEntry> sheets;
+    pugi::xml_document document;
+    if (!loadXmlPart(package, kWorkbookPart, &document))
+        return sheets;
+    const Relationships relationships = readRelationships(package, kWorkbookPart);
+    int ordinal = 0;
+    for (const pugi::xml_node& item : findElement(document, "sheets").children()) {
+        if (item.type() != pugi::node_element || !hasLocalName(item, "sheet"))
+            continue;
+        if (++ordinal > xlsx_limits::kMaxSheets)
+            break;
+        SheetEntry entry;
+        const auto relationship = relationships.find(attributeValue(item, "id"));
+        entry.partPath = relationship != relationships.end() ? relationship->second.target
+                                                             : QStringLiteral("xl/worksheets/sheet%1.xml").arg(ordinal);
+        entry.name = QString::fromUtf8(item.attribute("name").value());
+        if (entry.name.isEmpty())
+            entry.name = QStringLiteral("Sheet%1").arg(ordinal);
+        sheets.push_back(entry);
+    }
+    return sheets;
+}
+
+std::vector<QString> readSharedStrings(const ZipArchive& package)
+{
+    pugi::xml_document document;
+    if (!loadXmlPart(package, kSharedStringsPart, &document))
+        return {};
+    return sharedStringsOf(document);
+}
+
+bool readDate1904(const ZipArchive& package)
+{
+    pugi::xml_document document;
+    if (!loadXmlPart(package, kWorkbookPart, &document))
+        return false;
+    const QString flag = attributeValue(findElement(document, "workbookPr"), "date1904");
+    return flag == QLatin1String("1") || flag == QLatin1String("true");
+}
+
+Session::Session()
+    : state_(std::make_unique<State>())
+{
+}
+
+Session::~Session() = default;
+
+bool Session::open(const QString& path, QString* error)
+{
+    if (!ensureNotOleFile(path, error))
+        return false;
+    State& s = *state_;
+    QString openError;
+    if (!s.package.openPackage(path, &openError)) {
+        if (error)
+            *error = openError.isEmpty() ? tr("Unable to open XLSX archive") : openError;
+        return false;
+    }
+
+    // Parts too large to parse are refused here rather than read as absent:
+    // a workbook without its sheet list or its strings would show wrong data.
+    for (const QString& part : {kWorkbookPart, kSharedStringsPart}) {
+        if (partTooLarge(s.package, part)) {
+            if (error)
+                *error = partLimitMessage(part);
+            return false;
+        }
+    }
+    s.sheets = readWorkbookSheets(s.package);
+    if (s.sheets.empty()) {
+        if (error)
+            *error = tr("XLSX has no worksheets");
+        return false;
+    }
+    s.sharedStrings = readSharedStrings(s.package);
+    pugi::xml_document styles;
+    if (loadXmlPart(s.package, kStylesPart, &styles)) {
+        s.cellFormats = readCellFormats(styles);
+        s.differentialFormats = readDifferentialFormats(styles);
+    } else {
+        s.cellFormats = {SpreadsheetCellFormat()};
+    }
+    s.date1904 = readDate1904(s.package);
+    s.cellImages = readCellImages(s.package);
+    s.filePath = path;
+    return true;
+}
+
+QString Session::filePath() const
+{
+    return state_->filePath;
+}
+
+const std::vector<SpreadsheetCellFormat>& Session::cellFormats() const
+{
+    return state_->cellFormats;
+}
+
+int Session::sheetCount() const
+{
+    return int(state_->sheets.size());
+}
+
+QString Session::sheetName(int index) const
+{
+    if (index < 0 || index >= sheetCount())
+        return QString();
+    return state_->sheets[size_t(index)].name;
+}
+
+} // namespace xlsx_parse

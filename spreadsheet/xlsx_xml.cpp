@@ -1,0 +1,260 @@
+#include "spreadsheet/xlsx_xml.h"
+
+#include "core/zip_archive.h"
+#include "spreadsheet/xlsx_limits.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <climits>
+#include <cstring>
+
+namespace xlsx_parse {
+namespace {
+
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+const char* localPart(const char* name)
+{
+    if (!name)
+        return "";
+    const char* colon = std::strchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+
+char asciiOf(char ch)
+{
+    return static_cast<unsigned char>(ch) < 128 ? ch : '\0';
+}
+
+char asciiOf(QChar ch)
+{
+    return ch.unicode() < 128 ? char(ch.unicode()) : '\0';
+}
+
+template <typename Text>
+int columnIndex(const Text& text, int length)
+{
+    long long n = 0;
+    for (int i = 0; i < length; ++i) {
+        char ch = asciiOf(text[i]);
+        if (ch >= 'a' && ch <= 'z')
+            ch = char(ch - 'a' + 'A');
+        if (ch < 'A' || ch > 'Z')
+            break;
+        n = n * 26 + (ch - 'A' + 1);
+        if (n > INT_MAX)
+            return 0;
+    }
+    return n > 0 ? int(n - 1) : 0;
+}
+
+template <typename Text>
+int rowIndex(const Text& text, int length)
+{
+    long long n = 0;
+    bool any = false;
+    for (int i = 0; i < length; ++i) {
+        const char ch = asciiOf(text[i]);
+        if (ch < '0' || ch > '9')
+            continue;
+        any = true;
+        n = n * 10 + (ch - '0');
+        if (n > INT_MAX)
+            return 0;
+    }
+    return any && n >= 1 ? int(n - 1) : 0;
+}
+
+} // namespace
+
+bool parseXml(const QByteArray& data, pugi::xml_document* document, QString* error)
+{
+    if (data.isEmpty()) {
+        if (error)
+            *error = QCoreApplication::translate("XlsxRenderer", "XML data is empty");
+        return false;
+    }
+    const pugi::xml_parse_result result =
+        document->load_buffer(data.constData(), std::size_t(data.size()), kParseOptions, pugi::encoding_auto);
+    if (result)
+        return true;
+    if (error) {
+        *error = QCoreApplication::translate("XlsxRenderer", "XML parse failed: %1")
+                     .arg(QString::fromUtf8(result.description()));
+    }
+    return false;
+}
+
+bool hasLocalName(const pugi::xml_node& node, const char* name)
+{
+    return std::strcmp(localPart(node.name()), name) == 0;
+}
+
+QString attributeValue(const pugi::xml_node& node, const char* name)
+{
+    if (!node)
+        return QString();
+    if (const pugi::xml_attribute exact = node.attribute(name))
+        return QString::fromUtf8(exact.value());
+    for (const pugi::xml_attribute& attribute : node.attributes()) {
+        if (std::strcmp(localPart(attribute.name()), name) == 0)
+            return QString::fromUtf8(attribute.value());
+    }
+    return QString();
+}
+
+QString attributeValue(const pugi::xml_node& node, const QString& name)
+{
+    return attributeValue(node, name.toUtf8().constData());
+}
+
+int attributeInt(const pugi::xml_node& node, const char* name)
+{
+    // Style indexes and the like are plain digits in nearly every cell: read
+    // those without making a string; anything else goes the long way.
+    const pugi::xml_attribute exact = node.attribute(name);
+    if (exact) {
+        const char* text = exact.value();
+        int value = 0;
+        int digits = 0;
+        for (; text[digits] >= '0' && text[digits] <= '9' && digits < 9; ++digits)
+            value = value * 10 + (text[digits] - '0');
+        if (digits > 0 && text[digits] == '\0')
+            return value;
+    }
+    return attributeValue(node, name).toInt();
+}
+
+pugi::xml_node findElement(const pugi::xml_node& node, const char* name)
+{
+    if (!node)
+        return pugi::xml_node();
+    if (node.type() == pugi::node_element && hasLocalName(node, name))
+        return node;
+    return ooxml::descendant(node, name);
+}
+
+pugi::xml_node findOutsideCells(const pugi::xml_node& root, const char* name)
+{
+    pugi::xml_node found;
+    walkOutsideCells(root, [&](const pugi::xml_node& node) {
+        if (!hasLocalName(node, name))
+            return WalkStep::Descend;
+        found = node;
+        return WalkStep::Stop;
+    });
+    return found;
+}
+
+QString elementText(const pugi::xml_node& node)
+{
+    return QString::fromUtf8(node.text().get());
+}
+
+QString normalizePartPath(const QString& path)
+{
+    QString text = path;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QStringList kept;
+    for (const QString& segment : text.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (segment == QLatin1String("."))
+            continue;
+        if (segment == QLatin1String("..")) {
+            if (!kept.isEmpty())
+                kept.removeLast();
+            continue;
+        }
+        kept.append(segment);
+    }
+    return kept.join(QLatin1Char('/'));
+}
+
+int columnIndexFromReference(const QString& reference)
+{
+    return columnIndex(reference, reference.size());
+}
+
+int columnIndexFromReference(const char* reference)
+{
+    return reference ? columnIndex(reference, int(std::strlen(reference))) : 0;
+}
+
+int rowIndexFromReference(const QString& reference)
+{
+    return rowIndex(reference, reference.size());
+}
+
+int rowIndexFromReference(const char* reference)
+{
+    return reference ? rowIndex(reference, int(std::strlen(reference))) : 0;
+}
+
+Relationships readRelationships(const ZipArchive& package, const QString& partPath)
+{
+    Relationships relationships;
+    const int slash = partPath.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QString() : partPath.left(slash);
+    const QString file = slash < 0 ? partPath : partPath.mid(slash + 1);
+    const QString relsPath = folder.isEmpty() ? QStringLiteral("_rels/%1.rels").arg(file)
+                                              : QStringLiteral("%1/_rels/%2.rels").arg(folder, file);
+    pugi::xml_document document;
+    if (!loadXmlPart(package, relsPath, &document))
+        return relationships;
+    for (const pugi::xml_node& item : document.document_element().children()) {
+        if (item.type() != pugi::node_element || !hasLocalName(item, "Relationship"))
+            continue;
+        Relationship relationship;
+        relationship.external =
+            attributeValue(item, "TargetMode").compare(QLatin1String("External"), Qt::CaseInsensitive) == 0;
+        const QString target = attributeValue(item, "Target");
+        if (relationship.external)
+            relationship.target = target;
+        else if (target.startsWith(QLatin1Char('/')) || folder.isEmpty())
+            relationship.target = normalizePartPath(target);
+        else
+            relationship.target = normalizePartPath(folder + QLatin1Char('/') + target);
+        relationship.type = attributeValue(item, "Type");
+        relationships[attributeValue(item, "Id")] = relationship;
+    }
+    return relationships;
+}
+
+namespace {
+
+PartStatus statPart(const ZipArchive& package, const QString& name)
+{
+    ZipEntryStat stat;
+    const bool present = !name.isEmpty() && package.statEntry(name, &stat);
+    // The declared size is filled in even when the archive refuses an entry as too large.
+    if (stat.uncompressedSize > xlsx_limits::kMaxXmlPartBytes)
+        return PartStatus::TooLarge;
+    return present ? PartStatus::Read : PartStatus::Missing;
+}
+
+} // namespace
+
+PartStatus readPart(const ZipArchive& package, const QString& partPath, QByteArray* bytes)
+{
+    const QString name = normalizePartPath(partPath);
+    const PartStatus status = statPart(package, name);
+    if (status != PartStatus::Read)
+        return status;
+    *bytes = package.readEntry(name);
+    return bytes->isEmpty() ? PartStatus::Missing : PartStatus::Read;
+}
+
+bool partTooLarge(const ZipArchive& package, const QString& partPath)
+{
+    return statPart(package, normalizePartPath(partPath)) == PartStatus::TooLarge;
+}
+
+bool loadXmlPart(const ZipArchive& package, const QString& partPath, pugi::xml_document* document)
+{
+    QByteArray bytes;
+    if (readPart(package, partPath, &bytes) != PartStatus::Read)
+        return false;
+    return parseXml(bytes, document, nullptr);
+}
+
+} // namespace xlsx_parse

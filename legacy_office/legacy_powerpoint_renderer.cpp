@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QThread>
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <map>
@@ -81,6 +82,50 @@ private:
     bool routineInstalled_ = false;
 };
 
+// Slides a worker has posted that the GUI thread has not taken yet. The
+// worker paints faster than the view takes pages, so without a bound a long
+// deck would pile up in the event queue, every card a few megabytes.
+class DeliveryQueue {
+public:
+    static constexpr int kMaxQueued = 3;
+
+    // One queued slide; released when its delivery has run or was dropped.
+    class Ticket {
+    public:
+        explicit Ticket(std::shared_ptr<DeliveryQueue> queue)
+            : queue_(std::move(queue))
+        {
+            std::lock_guard<std::mutex> lock(queue_->mutex_);
+            ++queue_->queued_;
+        }
+        ~Ticket()
+        {
+            std::lock_guard<std::mutex> lock(queue_->mutex_);
+            --queue_->queued_;
+            queue_->taken_.notify_all();
+        }
+        Ticket(const Ticket&) = delete;
+        Ticket& operator=(const Ticket&) = delete;
+
+    private:
+        std::shared_ptr<DeliveryQueue> queue_;
+    };
+
+    // Waits until there is room; false once the render is superseded.
+    bool waitForRoom(const Token& token)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (queued_ >= kMaxQueued && !superseded(token))
+            taken_.wait_for(lock, std::chrono::milliseconds(20)); // the token is not a signal; look again soon
+        return !superseded(token);
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable taken_;
+    int queued_ = 0;
+};
+
 struct SlideRenderJob {
     QString path;
     int width = 0;
@@ -126,17 +171,20 @@ void postFinish(const SlideRenderJob& job, const QString& notice)
 void paintAndPost(const SlideRenderJob& job, const LegacyOfficeDocument& document)
 {
     int pageIndex = job.firstPage;
+    const auto queue = std::make_shared<DeliveryQueue>();
     paintLegacySlides(document, job.width, job.firstPage, job.lastPage, job.token,
-                      [&job, &pageIndex](LegacyRenderedSlide&& slide) {
-                          if (superseded(job.token))
+                      [&job, &pageIndex, &queue](LegacyRenderedSlide&& slide) {
+                          if (!queue->waitForRoom(job.token))
                               return false;
                           auto chars = std::make_shared<TextChars>(std::move(slide.textChars));
-                          postToApplication([target = job.target, token = job.token, index = pageIndex,
-                                             refresh = job.refresh, image = std::move(slide.image), chars] {
-                              deliverLegacySlide(target, token, index, refresh, image, std::move(*chars));
-                          });
+                          auto ticket = std::make_shared<DeliveryQueue::Ticket>(queue);
+                          const bool posted = postToApplication(
+                              [target = job.target, token = job.token, index = pageIndex, refresh = job.refresh,
+                               image = std::move(slide.image), chars, ticket] {
+                                  deliverLegacySlide(target, token, index, refresh, image, std::move(*chars));
+                              });
                           ++pageIndex;
-                          return true;
+                          return posted; // no application any more: nothing can take the slides
                       });
     if (superseded(job.token))
         return;

@@ -243,7 +243,17 @@ Rules legacyHtmlRules()
 
 QString check(const QString& html, const Rules& rules)
 {
-    return Checker(html, rules).run();
+    // Text from a damaged file may hold unpaired surrogates; the regular
+    // expressions refuse invalid UTF-16, so they stand as U+FFFD here.
+    QString valid = html;
+    for (int i = 0; i < valid.size(); ++i) {
+        const QChar c = valid.at(i);
+        if (c.isHighSurrogate() && i + 1 < valid.size() && valid.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            valid[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return Checker(valid, rules).run();
 }
 
 } // namespace html_safety

@@ -26,6 +26,7 @@ enum PptRecord : std::uint16_t {
     kTextChars = 4000,
     kTextBytes = 4008,
     kCString = 4026,
+    kProgTags = 5000,
     kGroupContainer = 0xF003,
     kShapeContainer = 0xF004,
     kGroupCoordinates = 0xF009,
@@ -169,14 +170,18 @@ int mapGroupY(const ShapeGroupFrame& f, int y)
 
 void addPowerPointText(PowerPointTextState* state, int slideIndex, QString text)
 {
-    text = cleanLegacyText(text);
-    if (!state || text.size() < 2)
+    if (!state)
         return;
     QStringList& list = slideIndex >= 0 && std::size_t(slideIndex) < state->slideTexts.size()
         ? state->slideTexts[std::size_t(slideIndex)]
         : state->looseTexts;
-    if (list.size() < kMaxStringsPerSlide && !list.contains(text))
-        list.append(text);
+    // A text atom holds a whole text body, its paragraphs ended by carriage
+    // returns; each paragraph is a line of the slide.
+    for (const QString& paragraph : text.split(QChar(0x000D))) {
+        const QString line = cleanLegacyText(paragraph);
+        if (line.size() >= 2 && list.size() < kMaxStringsPerSlide && !list.contains(line))
+            list.append(line);
+    }
 }
 
 void collectPowerPointText(const QByteArray& stream, int begin, int end, int depth, int slideIndex,
@@ -208,7 +213,9 @@ void collectPowerPointText(const QByteArray& stream, int begin, int end, int dep
         default:
             break;
         }
-        if (h.version == 0xF && h.length >= 8)
+        // Programmable tags hold names such as "___PPT10" for the producer,
+        // never slide text.
+        if (h.version == 0xF && h.length >= 8 && h.type != kProgTags)
             collectPowerPointText(stream, content, int(content + h.length), depth + 1, child, state);
         pos += 8 + std::int64_t(h.length);
     }

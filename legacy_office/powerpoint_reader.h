@@ -41,6 +41,7 @@ struct SlidePictureBudget {
 
 void collectPowerPointText(const QByteArray& stream, int begin, int end, int depth, int slideIndex,
                            PowerPointTextState* state);
+// Adds each paragraph (text between carriage returns) of an atom's text.
 void addPowerPointText(PowerPointTextState* state, int slideIndex, QString text);
 // `context`: 0 outside any slide container, 1 on a slide, 2 on notes or masters.
 void collectSlideImages(const QByteArray& stream, int begin, int end, int depth, int slideIndex, int context,

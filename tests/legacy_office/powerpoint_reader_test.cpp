@@ -62,6 +62,19 @@ TEST(PowerPointReader, SlidesGiveTitlesAndTextsOnce)
                                 "slide text.")});
 }
 
+// As producers write them: one atom for a text body, paragraphs ended by
+// carriage returns, and tag names in the slide's programmable tags.
+TEST(PowerPointReader, ParagraphsOfOneAtomAreLinesAndTagsAreNotText)
+{
+    const QByteArray tags = container(5000, container(5002, atom(4026, QByteArray("_\0_\0_\0P\0P\0T\0" "1\0" "0\0", 16))));
+    const QByteArray stream = slide(textChars(QStringLiteral("Title")) + textChars(QStringLiteral("One\rTwo\x0bhalf\r\rOne\rx"))
+                                    + tags);
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(readDeck(stream, &doc));
+    EXPECT_EQ(slideBlocks(doc), (QStringList {QStringLiteral("0/5:Title"), QStringLiteral("0/6:One"),
+                                              QStringLiteral("0/6:Two\nhalf")}));
+}
+
 TEST(PowerPointReader, LooseTextIsUsedWhenNoSlideHasText)
 {
     const QByteArray stream =

@@ -2,7 +2,6 @@
 
 #include "core/application_guard.h"
 #include "core/log.h"
-#include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_slide_painter.h"
 #include "views/pdf_preview_widget.h"
 
@@ -205,15 +204,14 @@ void legacySlideRenderWorker(const SlideRenderJob& job)
         return;
     LegacyOfficeDocument document;
     QString error;
-    if (!LegacyOfficeParser::parseFile(job.path, &document, &error)) {
-        if (!superseded(job.token))
-            postFinish(job, error);
-        return;
-    }
+    const bool read = readLegacyFileOfKind(
+        job.path, LegacyKindPowerPoint,
+        LegacyPowerPointRenderer::tr("The selected file is not a supported legacy PowerPoint presentation."), &document,
+        &error);
     if (superseded(job.token))
         return;
-    if (document.kind != LegacyKindPowerPoint) {
-        postFinish(job, LegacyPowerPointRenderer::tr("The selected file is not a supported legacy PowerPoint presentation."));
+    if (!read) {
+        postFinish(job, error);
         return;
     }
     paintAndPost(job, document);

@@ -23,6 +23,11 @@ WordPageHtml& wordPageHtml();
 
 } // namespace legacy_office_services
 
+// Reads a file that must be of `kind`: the parser's message when it cannot
+// be read, `wrongKind` when it is another kind.
+bool readLegacyFileOfKind(const QString& path, LegacyOfficeKind kind, const QString& wrongKind,
+                          LegacyOfficeDocument* document, QString* error);
+
 class LegacyWordRenderer : public IRenderer {
     Q_DECLARE_TR_FUNCTIONS(LegacyWordRenderer)
 

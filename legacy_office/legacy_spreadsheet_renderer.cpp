@@ -2,7 +2,6 @@
 
 #include "core/log.h"
 #include "legacy_office/legacy_limits.h"
-#include "legacy_office/legacy_office_parser.h"
 #include "views/spreadsheet_preview_widget.h"
 
 #include <QFileInfo>
@@ -64,16 +63,13 @@ bool LegacySpreadsheetRenderer::renderFile(const QString& path, SpreadsheetPrevi
 {
     TraceSpan span(L"GlimraHost", L"LegacySpreadsheetRenderer.renderFile", QStringLiteral("path=") + path);
     LegacyOfficeDocument document;
-    if (!LegacyOfficeParser::parseFile(path, &document, error))
+    if (!readLegacyFileOfKind(path, LegacyKindExcel, tr("The selected file is not a supported legacy Excel workbook."),
+                              &document, error))
         return false;
-    const auto fail = [error](const QString& message) {
+    if (document.sheets.empty()) {
         if (error)
-            *error = message;
+            *error = tr("No readable worksheets were found in the legacy Excel workbook.");
         return false;
-    };
-    if (document.kind != LegacyKindExcel)
-        return fail(tr("The selected file is not a supported legacy Excel workbook."));
-    if (document.sheets.empty())
-        return fail(tr("No readable worksheets were found in the legacy Excel workbook."));
+    }
     return view.loadWorkbook(legacySpreadsheetWorkbook(document, path), error);
 }

@@ -17,6 +17,18 @@ WordPageHtml& wordPageHtml()
 
 } // namespace legacy_office_services
 
+bool readLegacyFileOfKind(const QString& path, LegacyOfficeKind kind, const QString& wrongKind,
+                          LegacyOfficeDocument* document, QString* error)
+{
+    if (!LegacyOfficeParser::parseFile(path, document, error))
+        return false;
+    if (document->kind == kind)
+        return true;
+    if (error)
+        *error = wrongKind;
+    return false;
+}
+
 QString LegacyWordRenderer::name() const
 {
     static const QString text = QStringLiteral("Legacy Word Document");
@@ -27,13 +39,9 @@ bool LegacyWordRenderer::renderFile(const QString& path, QTextBrowser& browser, 
 {
     TraceSpan span(L"GlimraHost", L"LegacyWordRenderer.renderFile", QStringLiteral("path=") + path);
     LegacyOfficeDocument document;
-    if (!LegacyOfficeParser::parseFile(path, &document, error))
+    if (!readLegacyFileOfKind(path, LegacyKindWord, tr("The selected file is not a supported legacy Word document."),
+                              &document, error))
         return false;
-    if (document.kind != LegacyKindWord) {
-        if (error)
-            *error = tr("The selected file is not a supported legacy Word document.");
-        return false;
-    }
     browser.clear();
     browser.document()->setDefaultFont(QFont(QStringLiteral("Segoe UI"), 10));
     browser.document()->setDocumentMargin(20);

@@ -79,6 +79,19 @@ QString legacyReaderUnavailable()
     return QStringLiteral("the legacy Office reader is not available in this build");
 }
 
+// Runs the legacy reader's dump service on the input; false with the
+// reader's text, or when the service is not installed.
+template <typename Service, typename... Outputs>
+bool runLegacyService(const Service& slot, const QString& input, QString* error, Outputs... outputs)
+{
+    const auto service = slot.provider();
+    if (!service) {
+        *error = legacyReaderUnavailable();
+        return false;
+    }
+    return (*service)(QFileInfo(input).absoluteFilePath(), outputs..., error);
+}
+
 QString docxBuilderUnavailable()
 {
     return QStringLiteral("the DOCX document model builder is not available in this build");
@@ -93,10 +106,7 @@ int dumpLegacyModel(const QString& input, const QString& output)
         return code;
     QByteArray json;
     QString error;
-    const auto dumper = dump_services::legacyModelDumper().provider();
-    if (!dumper)
-        error = legacyReaderUnavailable();
-    else if ((*dumper)(QFileInfo(input).absoluteFilePath(), &json, &error))
+    if (runLegacyService(dump_services::legacyModelDumper(), input, &error, &json))
         return writeOrReport("--dump-model", input, output, json);
     // The failure object goes to the output when it can; the parse failure
     // is what is reported either way.
@@ -117,10 +127,7 @@ int dumpLegacyDocModel(const QString& input, const QString& output)
         return code;
     QByteArray json;
     QString error;
-    const auto dumper = dump_services::legacyDocModelDumper().provider();
-    if (!dumper)
-        error = legacyReaderUnavailable();
-    else if ((*dumper)(QFileInfo(input).absoluteFilePath(), &json, &error))
+    if (runLegacyService(dump_services::legacyDocModelDumper(), input, &error, &json))
         return writeOrReport("--dump-docmodel", input, output, json);
     report(QStringLiteral("--dump-docmodel: parse failed: %1").arg(error));
     return 1;
@@ -148,10 +155,7 @@ int dumpLegacyHtml(const QString& input, const QString& output, bool modelHtml)
         return code;
     QString html;
     QString error;
-    const auto dumper = dump_services::legacyHtmlDumper().provider();
-    if (!dumper)
-        error = legacyReaderUnavailable();
-    else if ((*dumper)(QFileInfo(input).absoluteFilePath(), modelHtml, &html, &error))
+    if (runLegacyService(dump_services::legacyHtmlDumper(), input, &error, modelHtml, &html))
         return writeOrReport("--dump-html", input, output, html.toUtf8());
     report(QStringLiteral("--dump-html: parse failed: %1").arg(error));
     return 1;

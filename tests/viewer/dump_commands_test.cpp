@@ -222,6 +222,22 @@ TEST_F(DumpCommandsTest, OnlyTheFirstRequestedDumpRuns)
     EXPECT_FALSE(runRequestedDump(options, &code));
 }
 
+// A .doc of one paragraph, and an .xls of one number.
+QByteArray wordFile(const QString& text)
+{
+    word_fixture::Document source;
+    word_fixture::Paragraph paragraph;
+    paragraph.text = text;
+    source.paragraphs.push_back(paragraph);
+    return word_fixture::buildFile(source);
+}
+
+QByteArray workbookFile()
+{
+    return biff_fixture::xlsFile(
+        biff_fixture::workbookStream(QByteArray(), {{QStringLiteral("S"), biff_fixture::number(0, 0, 1)}}));
+}
+
 TEST_F(DumpCommandsTest, LegacyModelDumpWritesTheRecord)
 {
     using namespace ppt_fixture;
@@ -252,11 +268,7 @@ TEST_F(DumpCommandsTest, LegacyModelDumpWritesTheRecord)
 
 TEST_F(DumpCommandsTest, LegacyHtmlDumpsWriteThePages)
 {
-    word_fixture::Document source;
-    word_fixture::Paragraph paragraph;
-    paragraph.text = QStringLiteral("A & B");
-    source.paragraphs.push_back(paragraph);
-    const QString doc = file(QStringLiteral("letter.doc"), word_fixture::buildFile(source));
+    const QString doc = file(QStringLiteral("letter.doc"), wordFile(QStringLiteral("A & B")));
     const QString page = folder_ + QStringLiteral("/page.html");
     EXPECT_EQ(dumpLegacyHtml(doc, page, false), 0);
     QString html = QString::fromUtf8(read(page));
@@ -271,9 +283,7 @@ TEST_F(DumpCommandsTest, LegacyHtmlDumpsWriteThePages)
     EXPECT_TRUE(html.contains(QStringLiteral("A &amp; B")));
 
     // A workbook's model page carries the adaptation's warning.
-    const QString book = file(QStringLiteral("book.xls"),
-                              biff_fixture::xlsFile(biff_fixture::workbookStream(
-                                  QByteArray(), {{QStringLiteral("S"), biff_fixture::number(0, 0, 1)}})));
+    const QString book = file(QStringLiteral("book.xls"), workbookFile());
     EXPECT_EQ(dumpLegacyHtml(book, modelPage, true), 0);
     EXPECT_TRUE(QString::fromUtf8(read(modelPage)).contains(QStringLiteral("adaptLegacyDocument:")));
 
@@ -284,11 +294,7 @@ TEST_F(DumpCommandsTest, LegacyHtmlDumpsWriteThePages)
 
 TEST_F(DumpCommandsTest, DocModelDumpAdaptsLegacyWord)
 {
-    word_fixture::Document source;
-    word_fixture::Paragraph paragraph;
-    paragraph.text = QStringLiteral("Adapted text");
-    source.paragraphs.push_back(paragraph);
-    const QString doc = file(QStringLiteral("letter.doc"), word_fixture::buildFile(source));
+    const QString doc = file(QStringLiteral("letter.doc"), wordFile(QStringLiteral("Adapted text")));
     const QString output = folder_ + QStringLiteral("/docmodel.json");
     EXPECT_EQ(dumpLegacyDocModel(doc, output), 0);
     QJsonObject model = viewer_test::parseObject(read(output));
@@ -297,9 +303,7 @@ TEST_F(DumpCommandsTest, DocModelDumpAdaptsLegacyWord)
     EXPECT_TRUE(QString::fromUtf8(read(output)).contains(QStringLiteral("Adapted text")));
 
     // A workbook gives the empty model with the adaptation's warning, and 0.
-    const QString book = file(QStringLiteral("book.xls"),
-                              biff_fixture::xlsFile(biff_fixture::workbookStream(
-                                  QByteArray(), {{QStringLiteral("S"), biff_fixture::number(0, 0, 1)}})));
+    const QString book = file(QStringLiteral("book.xls"), workbookFile());
     EXPECT_EQ(dumpLegacyDocModel(book, output), 0);
     model = viewer_test::parseObject(read(output));
     EXPECT_TRUE(model.value("sections").toArray().isEmpty());

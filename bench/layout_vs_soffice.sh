@@ -35,7 +35,7 @@ convert "$work/docx/layout-30.docx"
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 runs=${SOFFICE_RUNS:-5}
-echo "== soffice --headless --convert-to pdf (warm, median of $runs; 1 run above 300 pages)"
+echo "== soffice --headless --convert-to pdf (warm, median of $runs; 1 run above 300 pages; page counts as laid here)"
 while read -r file pages; do
   times=()
   n=$runs

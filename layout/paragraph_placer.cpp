@@ -4,8 +4,6 @@
 #include "layout/line_spacing.h"
 #include "layout/paginator.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace docmodel {
@@ -36,20 +34,23 @@ Paginator::ParagraphAnchors Paginator::collectAnchors(const Paragraph& paragraph
     }
     if (!anyNote) {
         // Older files mark a note reference only as superscript "[n]".
-        static const QRegularExpression reference(QStringLiteral("\\[(\\d+)\\]"));
         const int chpCount = int(document->chpPool.size());
         for (const Span& span : paragraph.spans) {
             if (span.chp < 0 || span.chp >= chpCount || span.length <= 2
                 || document->chpPool[std::size_t(span.chp)].vertAlign != CharProps::kSuperscript)
                 continue;
             const QString text = paragraph.text.mid(span.start, span.length);
-            auto matches = reference.globalMatch(text);
-            while (matches.hasNext()) {
-                const QRegularExpressionMatch match = matches.next();
+            for (int open = int(text.indexOf(QLatin1Char('['))); open >= 0;
+                 open = int(text.indexOf(QLatin1Char('['), open + 1))) {
+                int close = open + 1;
+                while (close < text.size() && text.at(close).isDigit() && text.at(close).unicode() < 128)
+                    ++close;
+                if (close == open + 1 || close >= text.size() || text.at(close) != QLatin1Char(']'))
+                    continue;
                 bool ok = false;
-                const int number = match.captured(1).toInt(&ok);
+                const int number = text.midRef(open + 1, close - open - 1).toInt(&ok);
                 if (ok)
-                    anchors.notes.push_back({span.start + int(match.capturedStart(0)), number, false});
+                    anchors.notes.push_back({span.start + open, number, false});
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/spreadsheet_model.h"
+
 #include <cstdint>
 
 // Limits of the legacy readers against damaged and hostile files, in one
@@ -45,8 +47,8 @@ constexpr int kMaxJpegCandidates = 64;  // failed FF D8 FF starts tried per sear
 
 // Excel reader: the grid a sheet shows, the sheet directory and the shared
 // string table. Records themselves are bounded only by the stream cap.
-constexpr int kMaxSheetRows = 2000;
-constexpr int kMaxSheetColumns = 200;
+constexpr int kMaxSheetRows = kSpreadsheetMaxRows;       // 2,000
+constexpr int kMaxSheetColumns = kSpreadsheetMaxColumns; // 200
 constexpr int kMaxSheets = 128;
 constexpr int kMaxSharedStrings = 200000;
 

@@ -236,9 +236,9 @@ void importBenchmark(benchmark::State& state, const QString& kind)
             state.SkipWithError(qPrintable(error));
         benchmark::DoNotOptimize(document.mainStory.data());
     }
-    state.counters["ms_per_page"] = benchmark::Counter(double(pages) / 1000.0,
-                                                       benchmark::Counter::kIsIterationInvariantRate
-                                                           | benchmark::Counter::kInvert);
+    // Seconds per page: it must not grow with the book.
+    state.counters["per_page"] = benchmark::Counter(
+        double(pages), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_RtfImport(benchmark::State& state) { importBenchmark(state, QStringLiteral("rtf")); }

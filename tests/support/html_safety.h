@@ -25,6 +25,10 @@ struct Rules {
 // What the DOCX HTML builder writes; picture names must be entries of `images`.
 Rules docxHtmlRules(const std::map<QString, QImage>& images);
 
+// What the legacy HTML pages write: pictures only as data: URIs of PNG,
+// JPEG or BMP, links only to web, mail and in-page targets.
+Rules legacyHtmlRules();
+
 // Empty when the HTML keeps the rules, else the first problem and where.
 QString check(const QString& html, const Rules& rules);
 

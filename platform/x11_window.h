@@ -83,6 +83,9 @@ struct PointerState {
     bool valid = false;
     QPoint position; // root coordinates
     bool ctrl = false;
+    bool shift = false;
+    bool alt = false;   // Mod1
+    bool super = false; // Mod4, the Windows keys
 };
 PointerState queryPointer();
 

@@ -176,13 +176,4 @@ int runGlimraViewer(int argc, char** argv)
     return exitCode;
 }
 
-int runGlimraQuickLook(int argc, char** argv)
-{
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    writeLog(L"GlimraView", QStringLiteral("QuickLook.run unavailable"));
-    qCritical("GlimraQuickLook: quick look is not available in this build");
-    return 1;
-}
-
 } // namespace glimra_viewer

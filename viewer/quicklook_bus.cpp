@@ -107,10 +107,13 @@ PreviewerBusService::~PreviewerBusService()
 
 QString PreviewerBusService::regularFileFromUri(const QString& uri)
 {
-    const QUrl url(uri, QUrl::StrictMode);
+    QUrl url(uri, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("file") || !url.isLocalFile())
         return QString();
-    if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
+    // Another host's file is not ours to read; "localhost" is this machine.
+    if (url.host() == QLatin1String("localhost"))
+        url.setHost(QString());
+    if (!url.host().isEmpty())
         return QString();
     const QFileInfo info(url.toLocalFile());
     // A FIFO or device would hang the preview; folders are not previewed.

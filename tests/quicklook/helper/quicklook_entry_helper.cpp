@@ -7,7 +7,6 @@
 #include "viewer/viewer_entry.h"
 
 #include <QCoreApplication>
-#include <QObject>
 
 #include <atomic>
 #include <cstdio>
@@ -17,21 +16,17 @@ namespace {
 
 std::atomic<int> postedDuringTeardown {-1};
 
-// Deleted with the application, in the middle of its destruction.
-class TeardownProbe : public QObject {
-public:
-    using QObject::QObject;
-    ~TeardownProbe() override
-    {
-        std::thread worker([] { postedDuringTeardown = postToApplication([] {}) ? 1 : 0; });
-        worker.join();
-    }
-};
+// Runs while the application object is being deleted (it still exists).
+void probeTeardown()
+{
+    std::thread worker([] { postedDuringTeardown = postToApplication([] {}) ? 1 : 0; });
+    worker.join();
+}
 
 void addProbe()
 {
     if (qgetenv("GLIMRA_ENTRY_HELPER_MODE") == "teardown")
-        new TeardownProbe(QCoreApplication::instance());
+        qAddPostRoutine(probeTeardown);
 }
 Q_COREAPP_STARTUP_FUNCTION(addProbe)
 

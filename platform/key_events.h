@@ -13,6 +13,8 @@ namespace platform {
 
 // Windows virtual-key codes of the keys the programs look at.
 namespace vk {
+constexpr int kShift = 0x10;
+constexpr int kControl = 0x11;
 constexpr int kEscape = 0x1B;
 constexpr int kSpace = 0x20;
 constexpr int kDigit0 = 0x30;

@@ -89,6 +89,10 @@ struct PointerState {
 };
 PointerState queryPointer();
 
+// WM_CLOSE for a plain window: a WM_DELETE_WINDOW client message to the
+// program that made it (which decides what closing means).
+bool postDeleteWindow(WindowHandle window);
+
 // A plain input-output window (parent 0 = the root), unmapped, with a
 // background colour (0xRRGGBB) and WM_CLASS; 0 on failure.
 WindowHandle createWindow(WindowHandle parent, const QRect& rect, const QString& className,

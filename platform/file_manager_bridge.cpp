@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <cstdint>
+
 namespace platform {
 namespace {
 
@@ -43,6 +45,14 @@ public:
             return false;
         *value = qFromLittleEndian<quint32>(bytes_.constData() + position_);
         position_ += 4;
+        return true;
+    }
+    bool code(HRESULT* value)
+    {
+        std::uint32_t bits = 0;
+        if (!u32(&bits))
+            return false;
+        *value = HRESULT(bits);
         return true;
     }
     bool u64(std::uint64_t* value)
@@ -101,7 +111,7 @@ QByteArray encodeWindowList(const std::vector<ShellWindowEntry>& windows)
     QByteArray bytes;
     appendU32(&bytes, std::uint32_t(windows.size()));
     for (const ShellWindowEntry& entry : windows) {
-        appendU32(&bytes, entry.status);
+        appendU32(&bytes, std::uint32_t(entry.status));
         appendU64(&bytes, entry.window);
         appendU64(&bytes, entry.browser);
     }
@@ -117,7 +127,7 @@ bool decodeWindowList(const QByteArray& bytes, std::vector<ShellWindowEntry>* wi
         return false;
     std::vector<ShellWindowEntry> decoded(count);
     for (ShellWindowEntry& entry : decoded) {
-        if (!reader.u32(&entry.status) || !reader.u64(&entry.window) || !reader.u64(&entry.browser))
+        if (!reader.code(&entry.status) || !reader.u64(&entry.window) || !reader.u64(&entry.browser))
             return false;
     }
     *windows = std::move(decoded);
@@ -128,7 +138,7 @@ QByteArray encodeDesktopView(const DesktopView& view)
 {
     QByteArray bytes;
     appendU32(&bytes, view.found ? 1 : 0);
-    appendU32(&bytes, view.browserStatus);
+    appendU32(&bytes, std::uint32_t(view.browserStatus));
     appendU64(&bytes, view.browser);
     return bytes;
 }
@@ -138,7 +148,7 @@ bool decodeDesktopView(const QByteArray& bytes, DesktopView* view)
     Reader reader(bytes);
     std::uint32_t found = 0;
     DesktopView decoded;
-    if (!reader.u32(&found) || found > 1 || !reader.u32(&decoded.browserStatus) || !reader.u64(&decoded.browser)
+    if (!reader.u32(&found) || found > 1 || !reader.code(&decoded.browserStatus) || !reader.u64(&decoded.browser)
         || !reader.atEnd())
         return false;
     decoded.found = found == 1;
@@ -151,7 +161,7 @@ QByteArray encodeSelectedItems(const std::vector<SelectedItem>& items)
     QByteArray bytes;
     appendU32(&bytes, std::uint32_t(items.size()));
     for (const SelectedItem& item : items) {
-        appendU32(&bytes, item.status);
+        appendU32(&bytes, std::uint32_t(item.status));
         if (item.hasPath)
             appendString(&bytes, item.path);
         else
@@ -174,7 +184,7 @@ bool decodeSelectedItems(const QByteArray& bytes, std::vector<SelectedItem>* ite
     for (std::uint32_t i = 0; i < count; ++i) {
         SelectedItem item;
         std::uint32_t length = 0;
-        if (!reader.u32(&item.status) || !reader.u32(&length))
+        if (!reader.code(&item.status) || !reader.u32(&length))
             return false;
         if (length != kNoPath) {
             if (!reader.path(length, &item.path))
@@ -255,18 +265,18 @@ bool postSelectionNotice(std::uint64_t window, int timeoutMs)
     return sink && sendCopyData(sink, kSelectionNotice, encodeWindowNotice(window), timeoutMs).has_value();
 }
 
-std::unique_ptr<EndpointFileManagerBridge> EndpointFileManagerBridge::open(std::uint32_t* code, int timeoutMs)
+std::unique_ptr<EndpointFileManagerBridge> EndpointFileManagerBridge::open(HRESULT* code, int timeoutMs)
 {
     const WindowHandle endpoint =
         findWindow(QString::fromLatin1(kShellWindowsClass), QString::fromLatin1(kShellWindowsTitle));
     if (code)
-        *code = endpoint ? hr::kOk : hr::kClassNotRegistered;
+        *code = endpoint ? S_OK : kBridgeNotRegistered;
     if (!endpoint)
         return nullptr;
     return std::unique_ptr<EndpointFileManagerBridge>(new EndpointFileManagerBridge(endpoint, timeoutMs));
 }
 
-std::uint32_t EndpointFileManagerBridge::request(BridgeRequest kind, const QByteArray& payload, QByteArray* reply)
+HRESULT EndpointFileManagerBridge::request(BridgeRequest kind, const QByteArray& payload, QByteArray* reply)
 {
     ReplyError error = ReplyError::None;
     const auto answer = sendCopyDataForReply(endpoint_, std::uint64_t(kind), payload, timeoutMs_,
@@ -274,76 +284,77 @@ std::uint32_t EndpointFileManagerBridge::request(BridgeRequest kind, const QByte
     if (!answer) {
         switch (error) {
         case ReplyError::TimedOut:
-            return hr::kTimeout;
+            return kBridgeTimeout;
         case ReplyError::Malformed:
         case ReplyError::TooLarge:
-            return hr::kInvalidData;
+            return kBridgeInvalidData;
         default:
-            return hr::kServerUnavailable;
+            return kBridgeUnavailable;
         }
     }
-    if (answer->result < 0 || answer->result > 0xffffffffll)
-        return hr::kInvalidData;
-    const auto code = std::uint32_t(answer->result);
-    if (hr::succeeded(code) && !decodeBridgeReply(kind, answer->data))
-        return hr::kInvalidData;
+    // An HRESULT travels as itself: anything outside its range is not one.
+    if (answer->result < INT32_MIN || answer->result > INT32_MAX)
+        return kBridgeInvalidData;
+    const auto code = HRESULT(answer->result);
+    if (SUCCEEDED(code) && !decodeBridgeReply(kind, answer->data))
+        return kBridgeInvalidData;
     *reply = answer->data;
     return code;
 }
 
-std::uint32_t EndpointFileManagerBridge::windowList(std::vector<ShellWindowEntry>* windows)
+HRESULT EndpointFileManagerBridge::windowList(std::vector<ShellWindowEntry>* windows)
 {
     QByteArray reply;
-    const std::uint32_t code = request(BridgeRequest::WindowList, QByteArray(), &reply);
-    if (hr::succeeded(code))
+    const HRESULT code = request(BridgeRequest::WindowList, QByteArray(), &reply);
+    if (SUCCEEDED(code))
         decodeWindowList(reply, windows);
     return code;
 }
 
-std::uint32_t EndpointFileManagerBridge::desktopView(DesktopView* view)
+HRESULT EndpointFileManagerBridge::desktopView(DesktopView* view)
 {
     QByteArray reply;
-    const std::uint32_t code = request(BridgeRequest::DesktopView, QByteArray(), &reply);
-    if (hr::succeeded(code))
+    const HRESULT code = request(BridgeRequest::DesktopView, QByteArray(), &reply);
+    if (SUCCEEDED(code))
         decodeDesktopView(reply, view);
     return code;
 }
 
-std::uint32_t EndpointFileManagerBridge::activeView(std::uint64_t browser, std::uint64_t* view)
+HRESULT EndpointFileManagerBridge::activeView(std::uint64_t browser, std::uint64_t* view)
 {
     QByteArray reply;
-    const std::uint32_t code = request(BridgeRequest::ActiveView, encodeHandle(browser), &reply);
-    if (hr::succeeded(code))
+    const HRESULT code = request(BridgeRequest::ActiveView, encodeHandle(browser), &reply);
+    if (SUCCEEDED(code))
         *view = decodeHandle(reply).value_or(0);
     return code;
 }
 
-std::uint32_t EndpointFileManagerBridge::folderView(std::uint64_t view)
+HRESULT EndpointFileManagerBridge::folderView(std::uint64_t view)
 {
     QByteArray reply;
     return request(BridgeRequest::FolderView, encodeHandle(view), &reply);
 }
 
-std::uint32_t EndpointFileManagerBridge::selectedItems(std::uint64_t view, std::vector<SelectedItem>* items)
+HRESULT EndpointFileManagerBridge::selectedItems(std::uint64_t view, std::vector<SelectedItem>* items)
 {
     QByteArray reply;
-    const std::uint32_t code = request(BridgeRequest::SelectedItems, encodeHandle(view), &reply);
-    if (hr::succeeded(code))
+    const HRESULT code = request(BridgeRequest::SelectedItems, encodeHandle(view), &reply);
+    if (SUCCEEDED(code))
         decodeSelectedItems(reply, items);
     return code;
 }
 
-std::uint32_t EndpointFileManagerBridge::showItems(const QString& folder, const QString& file)
+HRESULT EndpointFileManagerBridge::showItems(const QString& folder, const QString& file)
 {
     QByteArray reply;
     return request(BridgeRequest::ShowItems, encodeShowItems(folder, file), &reply);
 }
 
-std::uint32_t EndpointFileManagerBridge::caretBlinking(std::uint64_t focusWindow, bool* blinking)
+HRESULT EndpointFileManagerBridge::caretBlinking(std::uint64_t focusWindow, bool* blinking)
 {
     QByteArray reply;
-    const std::uint32_t code = request(BridgeRequest::CaretBlinking, encodeHandle(focusWindow), &reply);
-    if (hr::succeeded(code))
+    const HRESULT code = request(BridgeRequest::CaretBlinking, encodeHandle(focusWindow), &reply);
+    if (SUCCEEDED(code))
         decodeFlag(reply, blinking);
     return code;
 }
@@ -355,7 +366,7 @@ namespace {
 std::int64_t serve(FileManagerBridge* model, const WindowMessage& message, QByteArray* reply)
 {
     const auto handle = decodeHandle(message.data);
-    std::uint32_t code = hr::kInvalidArgument;
+    HRESULT code = E_INVALIDARG;
     switch (BridgeRequest(message.dwData)) {
     case BridgeRequest::WindowList: {
         std::vector<ShellWindowEntry> windows;
@@ -402,7 +413,7 @@ std::int64_t serve(FileManagerBridge* model, const WindowMessage& message, QByte
         }
         break;
     }
-    if (!hr::succeeded(code))
+    if (!SUCCEEDED(code))
         reply->clear();
     return code;
 }

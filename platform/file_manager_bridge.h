@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/com.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,7 +22,7 @@
 // A file manager's replies are outside input: only a peer of our own user is
 // believed, each reply must arrive within kBridgeTimeoutMs and stay within
 // the limits below, and a malformed or over-limit reply fails its step with
-// kInvalidData.
+// kBridgeInvalidData.
 namespace platform {
 
 constexpr char kShellWindowsClass[] = "GlimraShellWindows";
@@ -32,21 +34,15 @@ constexpr char kWinEventSinkTitle[] = "Quick Look";
 // payload is the window whose selection it is (encodeWindowNotice).
 constexpr std::uint64_t kSelectionNotice = 0x8006; // EVENT_OBJECT_SELECTION
 
-namespace hr {
-constexpr std::uint32_t kOk = 0;
-constexpr std::uint32_t kFalse = 1;
-constexpr std::uint32_t kFail = 0x80004005;
-constexpr std::uint32_t kInvalidArgument = 0x80070057;
+// The bridge's own failures, beside the file manager's codes.
 // No file manager speaks the bridge (REGDB_E_CLASSNOTREG).
-constexpr std::uint32_t kClassNotRegistered = 0x80040154;
-// The file manager did not answer in time (HRESULT_FROM_WIN32(ERROR_TIMEOUT)).
-constexpr std::uint32_t kTimeout = 0x800705B4;
+constexpr HRESULT kBridgeNotRegistered = REGDB_E_CLASSNOTREG;
+// The file manager did not answer in time (ERROR_TIMEOUT).
+constexpr HRESULT kBridgeTimeout = hresultFromWin32(1460);
 // The endpoint went away or is not our user's (RPC_S_SERVER_UNAVAILABLE).
-constexpr std::uint32_t kServerUnavailable = 0x800706BA;
-// A malformed or over-limit reply (HRESULT_FROM_WIN32(ERROR_INVALID_DATA)).
-constexpr std::uint32_t kInvalidData = 0x8007000D;
-constexpr bool succeeded(std::uint32_t code) { return (code & 0x80000000u) == 0; }
-} // namespace hr
+constexpr HRESULT kBridgeUnavailable = hresultFromWin32(1722);
+// A malformed or over-limit reply (ERROR_INVALID_DATA).
+constexpr HRESULT kBridgeInvalidData = hresultFromWin32(13);
 
 // Limits of the reply decoder. A file manager lists at most kMaxBridgeItems
 // windows or selected items in one reply, each path at most
@@ -72,19 +68,19 @@ enum class BridgeRequest : std::uint64_t {
 
 // One open folder window's browser.
 struct ShellWindowEntry {
-    std::uint32_t status = 0;  // not S_OK: this entry could not be read, skip it
+    HRESULT status = 0;  // not S_OK: this entry could not be read, skip it
     std::uint64_t window = 0;  // the browser's window (top-level or tab)
     std::uint64_t browser = 0; // names the browser in later requests; 0 = none
 };
 
 struct DesktopView {
     bool found = false;              // the desktop has a shell window
-    std::uint32_t browserStatus = 0; // not S_OK: no browser behind it
+    HRESULT browserStatus = 0; // not S_OK: no browser behind it
     std::uint64_t browser = 0;
 };
 
 struct SelectedItem {
-    std::uint32_t status = 0; // not S_OK: the item could not be read
+    HRESULT status = 0; // not S_OK: the item could not be read
     bool hasPath = false;     // false for an item outside the file system
     QString path;
 };
@@ -95,16 +91,16 @@ struct SelectedItem {
 class FileManagerBridge {
 public:
     virtual ~FileManagerBridge() = default;
-    virtual std::uint32_t windowList(std::vector<ShellWindowEntry>* windows) = 0;
-    virtual std::uint32_t desktopView(DesktopView* view) = 0;
-    virtual std::uint32_t activeView(std::uint64_t browser, std::uint64_t* view) = 0;
+    virtual HRESULT windowList(std::vector<ShellWindowEntry>* windows) = 0;
+    virtual HRESULT desktopView(DesktopView* view) = 0;
+    virtual HRESULT activeView(std::uint64_t browser, std::uint64_t* view) = 0;
     // S_OK when the view offers its items (a folder view).
-    virtual std::uint32_t folderView(std::uint64_t view) = 0;
-    virtual std::uint32_t selectedItems(std::uint64_t view, std::vector<SelectedItem>* items) = 0;
+    virtual HRESULT folderView(std::uint64_t view) = 0;
+    virtual HRESULT selectedItems(std::uint64_t view, std::vector<SelectedItem>* items) = 0;
     // Opens the folder in a window with the file selected.
-    virtual std::uint32_t showItems(const QString& folder, const QString& file) = 0;
+    virtual HRESULT showItems(const QString& folder, const QString& file) = 0;
     // Whether the caret blinks in the focus window (a text field has the keys).
-    virtual std::uint32_t caretBlinking(std::uint64_t focusWindow, bool* blinking) = 0;
+    virtual HRESULT caretBlinking(std::uint64_t focusWindow, bool* blinking) = 0;
 };
 
 // Wire form of the payloads (little-endian; strings are u32 length + UTF-8).
@@ -132,24 +128,24 @@ inline std::optional<std::uint64_t> decodeWindowNotice(const QByteArray& bytes) 
 bool postSelectionNotice(std::uint64_t window, int timeoutMs = kBridgeTimeoutMs);
 
 // The bridge of the running file manager, over its endpoint. Each request
-// waits at most the time-out; a time-out fails the step with kTimeout.
+// waits at most the time-out; a time-out fails the step with kBridgeTimeout.
 class EndpointFileManagerBridge : public FileManagerBridge {
 public:
-    // Null, with *code kClassNotRegistered, when no file manager speaks the bridge.
-    static std::unique_ptr<EndpointFileManagerBridge> open(std::uint32_t* code, int timeoutMs = kBridgeTimeoutMs);
+    // Null, with *code kBridgeNotRegistered, when no file manager speaks the bridge.
+    static std::unique_ptr<EndpointFileManagerBridge> open(HRESULT* code, int timeoutMs = kBridgeTimeoutMs);
 
-    std::uint32_t windowList(std::vector<ShellWindowEntry>* windows) override;
-    std::uint32_t desktopView(DesktopView* view) override;
-    std::uint32_t activeView(std::uint64_t browser, std::uint64_t* view) override;
-    std::uint32_t folderView(std::uint64_t view) override;
-    std::uint32_t selectedItems(std::uint64_t view, std::vector<SelectedItem>* items) override;
-    std::uint32_t showItems(const QString& folder, const QString& file) override;
-    std::uint32_t caretBlinking(std::uint64_t focusWindow, bool* blinking) override;
+    HRESULT windowList(std::vector<ShellWindowEntry>* windows) override;
+    HRESULT desktopView(DesktopView* view) override;
+    HRESULT activeView(std::uint64_t browser, std::uint64_t* view) override;
+    HRESULT folderView(std::uint64_t view) override;
+    HRESULT selectedItems(std::uint64_t view, std::vector<SelectedItem>* items) override;
+    HRESULT showItems(const QString& folder, const QString& file) override;
+    HRESULT caretBlinking(std::uint64_t focusWindow, bool* blinking) override;
 
 private:
     EndpointFileManagerBridge(std::uint64_t endpoint, int timeoutMs) : endpoint_(endpoint), timeoutMs_(timeoutMs) {}
     // The step's code; on success *reply holds its bytes.
-    std::uint32_t request(BridgeRequest kind, const QByteArray& payload, QByteArray* reply);
+    HRESULT request(BridgeRequest kind, const QByteArray& payload, QByteArray* reply);
 
     std::uint64_t endpoint_;
     int timeoutMs_;

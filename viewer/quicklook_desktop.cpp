@@ -52,7 +52,7 @@ public:
         const x11::PointerState state = x11::queryPointer();
         return state.valid && (state.shift || state.ctrl || state.alt || state.super);
     }
-    std::unique_ptr<platform::FileManagerBridge> openShellWindows(std::uint32_t* code) override
+    std::unique_ptr<platform::FileManagerBridge> openShellWindows(HRESULT* code) override
     {
         return platform::EndpointFileManagerBridge::open(code);
     }

@@ -43,7 +43,7 @@ public:
     virtual bool anyModifierPressed() = 0;
     // A new connection to the file manager's bridge; null with the code
     // (kClassNotRegistered) when no file manager speaks it.
-    virtual std::unique_ptr<platform::FileManagerBridge> openShellWindows(std::uint32_t* code) = 0;
+    virtual std::unique_ptr<platform::FileManagerBridge> openShellWindows(HRESULT* code) = 0;
 
     // Hooks report on the GUI thread; false when one cannot be installed.
     virtual bool installKeyboardHook(KeyCallback callback) = 0;

@@ -91,9 +91,9 @@ bool selectFileInExplorer(Desktop& desktop, const QString& path)
         return false;
     const QString file = QDir::toNativeSeparators(info.absoluteFilePath());
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
-    std::uint32_t code = 0;
+    HRESULT code = S_OK;
     const auto bridge = desktop.openShellWindows(&code);
-    if (!bridge || !platform::hr::succeeded(bridge->showItems(folder, file)))
+    if (!bridge || !SUCCEEDED(bridge->showItems(folder, file)))
         return false;
     for (const char* className : {"CabinetWClass", "ExploreWClass"}) {
         for (const WindowHandle window : desktop.topLevelWindows()) {

@@ -7,7 +7,6 @@ namespace quicklook {
 namespace {
 
 using platform::FileManagerBridge;
-namespace hr = platform::hr;
 
 // GetClassNameW's buffer: longer names are cut to its size less the NUL.
 constexpr int kClassNameChars = 128;
@@ -17,7 +16,7 @@ ExplorerSelection failure(const QString& text)
     return ExplorerSelection {QStringList(), text};
 }
 
-ExplorerSelection failure(const char* text, std::uint32_t code)
+ExplorerSelection failure(const char* text, HRESULT code)
 {
     return failure(formatHResultError(QString::fromLatin1(text), code));
 }
@@ -45,19 +44,19 @@ ExplorerSelection readBrowserSelection(FileManagerBridge& bridge, std::uint64_t 
     if (!browser)
         return failure(QStringLiteral("Shell browser is unavailable"));
     std::uint64_t view = 0;
-    const std::uint32_t viewCode = bridge.activeView(browser, &view);
-    if (!hr::succeeded(viewCode) || !view)
+    const HRESULT viewCode = bridge.activeView(browser, &view);
+    if (!SUCCEEDED(viewCode) || !view)
         return failure("Cannot read active Explorer view", viewCode);
-    if (!hr::succeeded(bridge.folderView(view)))
+    if (!SUCCEEDED(bridge.folderView(view)))
         return failure(QStringLiteral("Active Explorer view does not expose IFolderView"));
     std::vector<platform::SelectedItem> items;
-    if (!hr::succeeded(bridge.selectedItems(view, &items)) || items.empty())
+    if (!SUCCEEDED(bridge.selectedItems(view, &items)) || items.empty())
         return failure(QStringLiteral("No selected Explorer item"));
 
     ExplorerSelection selection;
     QSet<QString> taken;
     for (const platform::SelectedItem& item : items) {
-        if (!hr::succeeded(item.status) || !item.hasPath || item.path.isEmpty())
+        if (!SUCCEEDED(item.status) || !item.hasPath || item.path.isEmpty())
             continue;
         const QFileInfo info(item.path);
         if (!info.isFile())
@@ -76,11 +75,11 @@ ExplorerSelection readBrowserSelection(FileManagerBridge& bridge, std::uint64_t 
 ExplorerSelection readDesktopSelection(FileManagerBridge& bridge)
 {
     platform::DesktopView desktop;
-    const std::uint32_t code = bridge.desktopView(&desktop);
+    const HRESULT code = bridge.desktopView(&desktop);
     // A success code without a view is printed as it came.
-    if (!hr::succeeded(code) || !desktop.found)
+    if (!SUCCEEDED(code) || !desktop.found)
         return failure("Cannot locate desktop Shell view", code);
-    if (!hr::succeeded(desktop.browserStatus))
+    if (!SUCCEEDED(desktop.browserStatus))
         return failure(QStringLiteral("Desktop Shell browser is unavailable"));
     return readBrowserSelection(bridge, desktop.browser);
 }
@@ -89,11 +88,11 @@ ExplorerSelection readExplorerWindowSelection(Desktop& desktop, FileManagerBridg
 {
     const WindowHandle tab = firstChildOfClass(desktop, foreground, QStringLiteral("ShellTabWindowClass"));
     std::vector<platform::ShellWindowEntry> windows;
-    const std::uint32_t code = bridge.windowList(&windows);
-    if (!hr::succeeded(code))
+    const HRESULT code = bridge.windowList(&windows);
+    if (!SUCCEEDED(code))
         return failure("Cannot enumerate Explorer windows", code);
     for (const platform::ShellWindowEntry& entry : windows) {
-        if (!hr::succeeded(entry.status))
+        if (!SUCCEEDED(entry.status))
             continue;
         if (entry.window == foreground || (tab && entry.window == tab))
             return readBrowserSelection(bridge, entry.browser);
@@ -135,10 +134,10 @@ bool isTextInputActive(Desktop& desktop, WindowHandle rootWindow)
     if (className.contains(QLatin1String("Edit"), Qt::CaseInsensitive)
         || className.contains(QLatin1String("Input"), Qt::CaseInsensitive))
         return true;
-    std::uint32_t code = 0;
+    HRESULT code = S_OK;
     const auto bridge = desktop.openShellWindows(&code);
     bool blinking = false;
-    return bridge && hr::succeeded(bridge->caretBlinking(focus, &blinking)) && blinking;
+    return bridge && SUCCEEDED(bridge->caretBlinking(focus, &blinking)) && blinking;
 }
 
 ExplorerSelection readExplorerSelection(Desktop& desktop, WindowHandle foregroundWindow)
@@ -146,16 +145,16 @@ ExplorerSelection readExplorerSelection(Desktop& desktop, WindowHandle foregroun
     bool isDesktop = false;
     if (!isExplorerOrDesktopWindow(desktop, foregroundWindow, &isDesktop))
         return failure(QStringLiteral("Foreground window is not Explorer or Desktop"));
-    std::uint32_t code = 0;
+    HRESULT code = S_OK;
     const auto bridge = desktop.openShellWindows(&code);
     if (!bridge)
-        return failure("Cannot create IShellWindows", hr::succeeded(code) ? hr::kFail : code);
+        return failure("Cannot create IShellWindows", SUCCEEDED(code) ? E_FAIL : code);
     return isDesktop ? readDesktopSelection(*bridge) : readExplorerWindowSelection(desktop, *bridge, foregroundWindow);
 }
 
-QString formatHResultError(const QString& text, std::uint32_t code)
+QString formatHResultError(const QString& text, HRESULT code)
 {
-    return QStringLiteral("%1 (0x%2)").arg(text).arg(code, 8, 16, QLatin1Char('0'));
+    return QStringLiteral("%1 (%2)").arg(text, platform::com::hresultText(code));
 }
 
 } // namespace quicklook

@@ -31,6 +31,6 @@ bool isExplorerOrDesktopWindow(Desktop& desktop, WindowHandle window, bool* isDe
 bool isTextInputActive(Desktop& desktop, WindowHandle rootWindow);
 ExplorerSelection readExplorerSelection(Desktop& desktop, WindowHandle foregroundWindow);
 // "text (0x0000abcd)": the code as 8 lower-case hexadecimal digits.
-QString formatHResultError(const QString& text, std::uint32_t code);
+QString formatHResultError(const QString& text, HRESULT code);
 
 } // namespace quicklook

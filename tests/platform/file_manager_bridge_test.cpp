@@ -34,17 +34,17 @@ QByteArray itemWithPath(const QByteArray& utf8)
 
 TEST(FileManagerBridgeCodec, RepliesRoundTrip)
 {
-    const std::vector<ShellWindowEntry> windows = {{0, 0x400001, 1}, {0x80004005, 0, 0}};
+    const std::vector<ShellWindowEntry> windows = {{S_OK, 0x400001, 1}, {E_FAIL, 0, 0}};
     std::vector<ShellWindowEntry> decodedWindows;
     ASSERT_TRUE(decodeWindowList(encodeWindowList(windows), &decodedWindows));
     ASSERT_EQ(decodedWindows.size(), 2u);
     EXPECT_EQ(decodedWindows[0].window, 0x400001u);
-    EXPECT_EQ(decodedWindows[1].status, 0x80004005u);
+    EXPECT_EQ(decodedWindows[1].status, E_FAIL);
 
     std::vector<SelectedItem> items(3);
     items[0].hasPath = true;
     items[0].path = QStringLiteral("/home/ü/a b.txt");
-    items[1].status = 0x80004005;
+    items[1].status = E_FAIL;
     items[2].hasPath = true; // an empty path is still a path
     std::vector<SelectedItem> decodedItems;
     ASSERT_TRUE(decodeSelectedItems(encodeSelectedItems(items), &decodedItems));
@@ -108,38 +108,38 @@ class Model : public FileManagerBridge {
 public:
     std::atomic<int> requests {0};
     int delayMs = 0;
-    std::uint32_t windowList(std::vector<ShellWindowEntry>* windows) override
+    HRESULT windowList(std::vector<ShellWindowEntry>* windows) override
     {
         ++requests;
         if (delayMs)
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         windows->push_back({0, 0x400001, 1});
-        return hr::kOk;
+        return S_OK;
     }
-    std::uint32_t desktopView(DesktopView*) override { return 0x80070005; }
-    std::uint32_t activeView(std::uint64_t browser, std::uint64_t* view) override
+    HRESULT desktopView(DesktopView*) override { return hresultFromWin32(5); }
+    HRESULT activeView(std::uint64_t browser, std::uint64_t* view) override
     {
         *view = browser + 10;
-        return hr::kOk;
+        return S_OK;
     }
-    std::uint32_t folderView(std::uint64_t) override { return hr::kOk; }
-    std::uint32_t selectedItems(std::uint64_t, std::vector<SelectedItem>* items) override
+    HRESULT folderView(std::uint64_t) override { return S_OK; }
+    HRESULT selectedItems(std::uint64_t, std::vector<SelectedItem>* items) override
     {
         SelectedItem item;
         item.hasPath = true;
         item.path = QStringLiteral("/tmp/a.txt");
         items->push_back(item);
-        return hr::kOk;
+        return S_OK;
     }
-    std::uint32_t showItems(const QString&, const QString& file) override
+    HRESULT showItems(const QString&, const QString& file) override
     {
         shown = file;
-        return hr::kOk;
+        return S_OK;
     }
-    std::uint32_t caretBlinking(std::uint64_t, bool* blinking) override
+    HRESULT caretBlinking(std::uint64_t, bool* blinking) override
     {
         *blinking = true;
-        return hr::kOk;
+        return S_OK;
     }
     QString shown;
 };
@@ -169,9 +169,9 @@ private:
 
 TEST(FileManagerBridgeEndpoint, RequestsReachTheFileManagerAndItsCodesComeBack)
 {
-    std::uint32_t code = 0;
+    HRESULT code = S_OK;
     EXPECT_EQ(EndpointFileManagerBridge::open(&code), nullptr);
-    EXPECT_EQ(code, hr::kClassNotRegistered);
+    EXPECT_EQ(code, platform::kBridgeNotRegistered);
 
     Model model;
     std::unique_ptr<FileManagerBridgeServer> server;
@@ -179,25 +179,25 @@ TEST(FileManagerBridgeEndpoint, RequestsReachTheFileManagerAndItsCodesComeBack)
     ASSERT_NE(server, nullptr);
     auto bridge = EndpointFileManagerBridge::open(&code);
     ASSERT_NE(bridge, nullptr);
-    EXPECT_EQ(code, hr::kOk);
+    EXPECT_EQ(code, S_OK);
 
     std::vector<ShellWindowEntry> windows;
-    EXPECT_EQ(bridge->windowList(&windows), hr::kOk);
+    EXPECT_EQ(bridge->windowList(&windows), S_OK);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0].window, 0x400001u);
     DesktopView view;
-    EXPECT_EQ(bridge->desktopView(&view), 0x80070005u);
+    EXPECT_EQ(bridge->desktopView(&view), hresultFromWin32(5)) << "the file manager's own code";
     std::uint64_t activeView = 0;
-    EXPECT_EQ(bridge->activeView(5, &activeView), hr::kOk);
+    EXPECT_EQ(bridge->activeView(5, &activeView), S_OK);
     EXPECT_EQ(activeView, 15u);
     std::vector<SelectedItem> items;
-    EXPECT_EQ(bridge->selectedItems(15, &items), hr::kOk);
+    EXPECT_EQ(bridge->selectedItems(15, &items), S_OK);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].path, QStringLiteral("/tmp/a.txt"));
-    EXPECT_EQ(bridge->showItems(QStringLiteral("/tmp"), QStringLiteral("/tmp/a.txt")), hr::kOk);
+    EXPECT_EQ(bridge->showItems(QStringLiteral("/tmp"), QStringLiteral("/tmp/a.txt")), S_OK);
     EXPECT_EQ(model.shown, QStringLiteral("/tmp/a.txt"));
     bool blinking = false;
-    EXPECT_EQ(bridge->caretBlinking(1, &blinking), hr::kOk);
+    EXPECT_EQ(bridge->caretBlinking(1, &blinking), S_OK);
     EXPECT_TRUE(blinking);
 }
 
@@ -207,11 +207,11 @@ TEST(FileManagerBridgeEndpoint, AHungFileManagerTimesOutItsStep)
     model.delayMs = 600;
     std::unique_ptr<FileManagerBridgeServer> server;
     EndpointThread thread([&] { server = FileManagerBridgeServer::create(&model); }, [&] { server.reset(); });
-    std::uint32_t code = 0;
+    HRESULT code = S_OK;
     auto bridge = EndpointFileManagerBridge::open(&code, 100);
     ASSERT_NE(bridge, nullptr);
     std::vector<ShellWindowEntry> windows;
-    EXPECT_EQ(bridge->windowList(&windows), hr::kTimeout);
+    EXPECT_EQ(bridge->windowList(&windows), platform::kBridgeTimeout);
     EXPECT_TRUE(windows.empty());
 }
 
@@ -228,18 +228,18 @@ TEST(FileManagerBridgeEndpoint, MalformedOversizedAndForeignRepliesFailTheirStep
             });
         },
         [&] { raw.reset(); });
-    std::uint32_t code = 0;
+    HRESULT code = S_OK;
     auto bridge = EndpointFileManagerBridge::open(&code);
     ASSERT_NE(bridge, nullptr);
     std::vector<ShellWindowEntry> windows;
 
     reply = u32(3) + "garbage";
-    EXPECT_EQ(bridge->windowList(&windows), hr::kInvalidData);
+    EXPECT_EQ(bridge->windowList(&windows), platform::kBridgeInvalidData);
     // More than a reply may carry is refused before it is read.
     reply = u32(0) + QByteArray(int(kMaxBridgeReplyBytes), '\0');
-    EXPECT_EQ(bridge->windowList(&windows), hr::kInvalidData);
+    EXPECT_EQ(bridge->windowList(&windows), platform::kBridgeInvalidData);
     reply = encodeWindowList({{0, 7, 1}});
-    EXPECT_EQ(bridge->windowList(&windows), hr::kOk);
+    EXPECT_EQ(bridge->windowList(&windows), S_OK);
     EXPECT_EQ(windows.size(), 1u);
 
     // A peer of another user is not believed (nor asked).
@@ -249,7 +249,7 @@ TEST(FileManagerBridgeEndpoint, MalformedOversizedAndForeignRepliesFailTheirStep
         return true;
     });
     windows.clear();
-    EXPECT_EQ(bridge->windowList(&windows), hr::kServerUnavailable);
+    EXPECT_EQ(bridge->windowList(&windows), platform::kBridgeUnavailable);
     EXPECT_TRUE(windows.empty());
     setPeerCredentialReaderForTesting(nullptr);
 }

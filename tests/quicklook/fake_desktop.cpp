@@ -7,19 +7,19 @@ namespace {
 class ShellConnection : public platform::FileManagerBridge {
 public:
     explicit ShellConnection(FakeShell& shell) : shell_(shell) {}
-    std::uint32_t windowList(std::vector<platform::ShellWindowEntry>* w) override { return shell_.windowList(w); }
-    std::uint32_t desktopView(platform::DesktopView* v) override { return shell_.desktopView(v); }
-    std::uint32_t activeView(std::uint64_t b, std::uint64_t* v) override { return shell_.activeView(b, v); }
-    std::uint32_t folderView(std::uint64_t v) override { return shell_.folderView(v); }
-    std::uint32_t selectedItems(std::uint64_t v, std::vector<platform::SelectedItem>* i) override
+    HRESULT windowList(std::vector<platform::ShellWindowEntry>* w) override { return shell_.windowList(w); }
+    HRESULT desktopView(platform::DesktopView* v) override { return shell_.desktopView(v); }
+    HRESULT activeView(std::uint64_t b, std::uint64_t* v) override { return shell_.activeView(b, v); }
+    HRESULT folderView(std::uint64_t v) override { return shell_.folderView(v); }
+    HRESULT selectedItems(std::uint64_t v, std::vector<platform::SelectedItem>* i) override
     {
         return shell_.selectedItems(v, i);
     }
-    std::uint32_t showItems(const QString& folder, const QString& file) override
+    HRESULT showItems(const QString& folder, const QString& file) override
     {
         return shell_.showItems(folder, file);
     }
-    std::uint32_t caretBlinking(std::uint64_t w, bool* b) override { return shell_.caretBlinking(w, b); }
+    HRESULT caretBlinking(std::uint64_t w, bool* b) override { return shell_.caretBlinking(w, b); }
 
 private:
     FakeShell& shell_;
@@ -106,9 +106,9 @@ QRect FakeDesktop::windowRect(WindowHandle window)
     return windows_.count(window) ? QRect(100, 80, 600, 400) : QRect();
 }
 
-std::unique_ptr<platform::FileManagerBridge> FakeDesktop::openShellWindows(std::uint32_t* code)
+std::unique_ptr<platform::FileManagerBridge> FakeDesktop::openShellWindows(HRESULT* code)
 {
-    *code = bridgeAvailable ? platform::hr::kOk : platform::hr::kClassNotRegistered;
+    *code = bridgeAvailable ? S_OK : platform::kBridgeNotRegistered;
     if (!bridgeAvailable)
         return nullptr;
     return std::make_unique<ShellConnection>(shell);

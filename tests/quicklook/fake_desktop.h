@@ -53,7 +53,7 @@ public:
     QRect windowRect(WindowHandle window) override;
     WindowHandle focusWindow() override { return focus; }
     bool anyModifierPressed() override { return modifiers; }
-    std::unique_ptr<platform::FileManagerBridge> openShellWindows(std::uint32_t* code) override;
+    std::unique_ptr<platform::FileManagerBridge> openShellWindows(HRESULT* code) override;
     bool installKeyboardHook(KeyCallback callback) override;
     bool installWindowEventHooks(WindowEventCallback callback) override;
     void removeHooks() override;

@@ -56,17 +56,17 @@ public:
         if (hangMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(hangMs));
     }
-    std::uint32_t windowList(std::vector<platform::ShellWindowEntry>* windows) override
+    HRESULT windowList(std::vector<platform::ShellWindowEntry>* windows) override
     {
         wait();
         return FakeShell::windowList(windows);
     }
-    std::uint32_t desktopView(platform::DesktopView* view) override
+    HRESULT desktopView(platform::DesktopView* view) override
     {
         wait();
         return FakeShell::desktopView(view);
     }
-    std::uint32_t selectedItems(std::uint64_t view, std::vector<platform::SelectedItem>* items) override
+    HRESULT selectedItems(std::uint64_t view, std::vector<platform::SelectedItem>* items) override
     {
         wait();
         return FakeShell::selectedItems(view, items);
@@ -160,7 +160,7 @@ private:
         } else if (command == QLatin1String("fail")) {
             FakeStep step;
             bool ok = false;
-            const std::uint32_t code = fields.value(2).toUInt(&ok, 16);
+            const auto code = HRESULT(fields.value(2).toUInt(&ok, 16));
             if (parseFakeStep(fields.value(1), &step) && ok)
                 shell_.fail(step, code);
         } else if (command == QLatin1String("hang")) {

@@ -2,7 +2,6 @@
 
 namespace quicklook_test {
 
-namespace hr = platform::hr;
 
 bool parseFakeStep(const QString& name, FakeStep* step)
 {
@@ -51,13 +50,13 @@ std::vector<platform::SelectedItem> FakeShell::items(const QStringList& paths)
     return result;
 }
 
-std::uint32_t FakeShell::failure(FakeStep step) const
+HRESULT FakeShell::failure(FakeStep step) const
 {
     const auto it = failures.find(step);
-    return it == failures.end() ? hr::kOk : it->second;
+    return it == failures.end() ? S_OK : it->second;
 }
 
-std::uint32_t FakeShell::windowList(std::vector<platform::ShellWindowEntry>* list)
+HRESULT FakeShell::windowList(std::vector<platform::ShellWindowEntry>* list)
 {
     ++requestCount;
     if (failing(FakeStep::WindowList))
@@ -65,13 +64,13 @@ std::uint32_t FakeShell::windowList(std::vector<platform::ShellWindowEntry>* lis
     list->clear();
     for (std::size_t i = 0; i < windows.size(); ++i) {
         const FakeBrowser& entry = windows[i];
-        const std::uint32_t status = i == 0 && failing(FakeStep::Entry) ? failure(FakeStep::Entry) : entry.entryStatus;
+        const HRESULT status = i == 0 && failing(FakeStep::Entry) ? failure(FakeStep::Entry) : entry.entryStatus;
         list->push_back({status, entry.window, failing(FakeStep::NullBrowser) ? 0 : entry.id});
     }
-    return hr::kOk;
+    return S_OK;
 }
 
-std::uint32_t FakeShell::desktopView(platform::DesktopView* view)
+HRESULT FakeShell::desktopView(platform::DesktopView* view)
 {
     ++requestCount;
     if (failing(FakeStep::Desktop))
@@ -79,41 +78,41 @@ std::uint32_t FakeShell::desktopView(platform::DesktopView* view)
     view->found = desktopBrowser.id != 0 && !failing(FakeStep::DesktopMissing);
     view->browserStatus = failure(FakeStep::DesktopBrowser);
     view->browser = failing(FakeStep::NullBrowser) ? 0 : desktopBrowser.id;
-    return failing(FakeStep::DesktopMissing) ? failure(FakeStep::DesktopMissing) : hr::kOk;
+    return failing(FakeStep::DesktopMissing) ? failure(FakeStep::DesktopMissing) : S_OK;
 }
 
-std::uint32_t FakeShell::activeView(std::uint64_t id, std::uint64_t* view)
+HRESULT FakeShell::activeView(std::uint64_t id, std::uint64_t* view)
 {
     ++requestCount;
     if (failing(FakeStep::ActiveView))
         return failure(FakeStep::ActiveView);
     if (!browser(id))
-        return hr::kFail;
+        return E_FAIL;
     *view = failing(FakeStep::NullView) ? 0 : id + kViewOffset;
-    return failing(FakeStep::NullView) ? failure(FakeStep::NullView) : hr::kOk;
+    return failing(FakeStep::NullView) ? failure(FakeStep::NullView) : S_OK;
 }
 
-std::uint32_t FakeShell::folderView(std::uint64_t view)
+HRESULT FakeShell::folderView(std::uint64_t view)
 {
     ++requestCount;
     if (failing(FakeStep::FolderView))
         return failure(FakeStep::FolderView);
-    return browser(view - kViewOffset) ? hr::kOk : hr::kFail;
+    return browser(view - kViewOffset) ? S_OK : E_FAIL;
 }
 
-std::uint32_t FakeShell::selectedItems(std::uint64_t view, std::vector<platform::SelectedItem>* items)
+HRESULT FakeShell::selectedItems(std::uint64_t view, std::vector<platform::SelectedItem>* items)
 {
     ++requestCount;
     if (failing(FakeStep::SelectedItems))
         return failure(FakeStep::SelectedItems);
     const FakeBrowser* owner = browser(view - kViewOffset);
     if (!owner)
-        return hr::kFail;
+        return E_FAIL;
     *items = owner->selection;
-    return hr::kOk;
+    return S_OK;
 }
 
-std::uint32_t FakeShell::showItems(const QString& folder, const QString& file)
+HRESULT FakeShell::showItems(const QString& folder, const QString& file)
 {
     ++requestCount;
     if (failing(FakeStep::ShowItems))
@@ -122,16 +121,16 @@ std::uint32_t FakeShell::showItems(const QString& folder, const QString& file)
         windows.front().selection = items({file});
     if (onShowItems)
         onShowItems(folder, file);
-    return hr::kOk;
+    return S_OK;
 }
 
-std::uint32_t FakeShell::caretBlinking(std::uint64_t focusWindow, bool* blinking)
+HRESULT FakeShell::caretBlinking(std::uint64_t focusWindow, bool* blinking)
 {
     ++requestCount;
     if (failing(FakeStep::Caret))
         return failure(FakeStep::Caret);
     *blinking = caretBlinks && focusWindow != 0;
-    return hr::kOk;
+    return S_OK;
 }
 
 } // namespace quicklook_test

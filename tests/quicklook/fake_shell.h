@@ -20,7 +20,7 @@ namespace quicklook_test {
 struct FakeBrowser {
     std::uint64_t id = 0;
     std::uint64_t window = 0;      // what the window list reports for it
-    std::uint32_t entryStatus = 0; // not S_OK: its list entry cannot be read
+    HRESULT entryStatus = 0; // not S_OK: its list entry cannot be read
     std::vector<platform::SelectedItem> selection;
 };
 
@@ -47,31 +47,31 @@ public:
     std::vector<FakeBrowser> windows; // the window list, in order
     FakeBrowser desktopBrowser;       // id 0: no desktop view at all
     // Failures by step; the code a step fails with (S_OK: it does not).
-    std::map<FakeStep, std::uint32_t> failures;
+    std::map<FakeStep, HRESULT> failures;
     bool caretBlinks = false;
     // Called for a successful show-items request.
     std::function<void(const QString& folder, const QString& file)> onShowItems;
     int requestCount = 0;
 
-    void fail(FakeStep step, std::uint32_t code) { failures[step] = code; }
+    void fail(FakeStep step, HRESULT code) { failures[step] = code; }
     void clearFailures() { failures.clear(); }
     FakeBrowser* browser(std::uint64_t id);
     // Selected items: a path each, or "-" for an item outside the file system.
     static std::vector<platform::SelectedItem> items(const QStringList& paths);
 
-    std::uint32_t windowList(std::vector<platform::ShellWindowEntry>* windows) override;
-    std::uint32_t desktopView(platform::DesktopView* view) override;
-    std::uint32_t activeView(std::uint64_t browser, std::uint64_t* view) override;
-    std::uint32_t folderView(std::uint64_t view) override;
-    std::uint32_t selectedItems(std::uint64_t view, std::vector<platform::SelectedItem>* items) override;
-    std::uint32_t showItems(const QString& folder, const QString& file) override;
-    std::uint32_t caretBlinking(std::uint64_t focusWindow, bool* blinking) override;
+    HRESULT windowList(std::vector<platform::ShellWindowEntry>* windows) override;
+    HRESULT desktopView(platform::DesktopView* view) override;
+    HRESULT activeView(std::uint64_t browser, std::uint64_t* view) override;
+    HRESULT folderView(std::uint64_t view) override;
+    HRESULT selectedItems(std::uint64_t view, std::vector<platform::SelectedItem>* items) override;
+    HRESULT showItems(const QString& folder, const QString& file) override;
+    HRESULT caretBlinking(std::uint64_t focusWindow, bool* blinking) override;
 
     // A view's id is its browser's plus this.
     static constexpr std::uint64_t kViewOffset = 1000;
 
 private:
-    std::uint32_t failure(FakeStep step) const;
+    HRESULT failure(FakeStep step) const;
     bool failing(FakeStep step) const { return failures.count(step) != 0; }
 };
 

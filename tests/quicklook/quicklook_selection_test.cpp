@@ -14,7 +14,6 @@
 
 using namespace quicklook;
 using namespace quicklook_test;
-namespace hr = platform::hr;
 
 namespace {
 
@@ -46,30 +45,30 @@ TEST_F(SelectionReaderTest, EachFailureHasItsOwnText)
          [](FakeDesktop& d, const QString&) { d.foreground = d.other; }},
         {"Cannot create IShellWindows (0x80040154)", false, [](FakeDesktop& d, const QString&) { d.bridgeAvailable = false; }},
         {"Cannot locate desktop Shell view (0x800705b4)", true,
-         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::Desktop, hr::kTimeout); }},
+         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::Desktop, platform::kBridgeTimeout); }},
         {"Cannot locate desktop Shell view (0x00000001)", true,
-         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::DesktopMissing, hr::kFalse); }},
+         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::DesktopMissing, S_FALSE); }},
         {"Desktop Shell browser is unavailable", true,
-         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::DesktopBrowser, hr::kFail); }},
+         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::DesktopBrowser, E_FAIL); }},
         {"Cannot enumerate Explorer windows (0x8007000d)", false,
-         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::WindowList, hr::kInvalidData); }},
+         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::WindowList, platform::kBridgeInvalidData); }},
         {"Cannot locate the active Explorer tab", false,
-         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::Entry, hr::kFail); }},
+         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::Entry, E_FAIL); }},
         {"Shell browser is unavailable", true,
-         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::NullBrowser, hr::kOk); }},
+         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::NullBrowser, S_OK); }},
         {"Cannot read active Explorer view (0x80004005)", false,
-         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::ActiveView, hr::kFail); }},
+         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::ActiveView, E_FAIL); }},
         {"Cannot read active Explorer view (0x00000000)", false,
-         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::NullView, hr::kOk); }},
+         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::NullView, S_OK); }},
         {"Active Explorer view does not expose IFolderView", false,
-         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::FolderView, 0x80004002); }},
+         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::FolderView, E_NOINTERFACE); }},
         {"No selected Explorer item", false,
-         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::SelectedItems, hr::kTimeout); }},
+         [](FakeDesktop& d, const QString&) { d.shell.fail(FakeStep::SelectedItems, platform::kBridgeTimeout); }},
         {"No selected Explorer item", true, [](FakeDesktop& d, const QString&) { d.shell.desktopBrowser.selection.clear(); }},
         {"The selected item is not a local file", false,
          [](FakeDesktop& d, const QString& folder) {
              platform::SelectedItem unreadable;
-             unreadable.status = hr::kFail;
+             unreadable.status = E_FAIL;
              unreadable.hasPath = true;
              unreadable.path = folder + QStringLiteral("/a.txt");
              d.shell.windows.front().selection = FakeShell::items({folder, QStringLiteral("-"), folder + "/gone.txt", ""});
@@ -179,13 +178,6 @@ TEST_F(SelectionReaderTest, TextFieldsByClassOrCaretInsideTheRootOnly)
     desktop.focus = desktop.tab;
     desktop.bridgeAvailable = false;
     EXPECT_FALSE(isTextInputActive(desktop, desktop.cabinet));
-}
-
-TEST(HResultText, EightLowerCaseDigits)
-{
-    EXPECT_EQ(formatHResultError(QStringLiteral("x"), 0x80040154), QStringLiteral("x (0x80040154)"));
-    EXPECT_EQ(formatHResultError(QStringLiteral("x"), 0x8007000D), QStringLiteral("x (0x8007000d)"));
-    EXPECT_EQ(formatHResultError(QStringLiteral("x"), 1), QStringLiteral("x (0x00000001)"));
 }
 
 } // namespace

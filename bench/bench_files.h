@@ -3,6 +3,7 @@
 // Generated input files shared by the benchmark programs.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -14,6 +15,19 @@ inline QTemporaryDir& benchDir()
 {
     static QTemporaryDir dir;
     return dir;
+}
+
+// Points HOME, the XDG folders and the runtime folder into the run's own
+// folder, so programs the benchmark starts touch none of the user's files.
+inline void usePrivateFolders()
+{
+    const QString root = benchDir().path();
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
+        const QString folder = root + QLatin1Char('/') + QString::fromLatin1(name);
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(name, folder.toLocal8Bit());
+    }
 }
 
 // A file of about `bytes` made of `line` repeated, written once per process.

@@ -339,13 +339,7 @@ BENCHMARK(BM_SelectionChangeToContent)->UseManualTime()->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    const QString root = benchDir().path();
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
-        const QString folder = root + QLatin1Char('/') + QString::fromLatin1(name);
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv(name, folder.toLocal8Bit());
-    }
+    bench_files::usePrivateFolders();
     if (!x11::available()) {
         std::fprintf(stderr, "bench_quicklook needs an X display (bench/quicklook_bench.sh starts one)\n");
         return 1;

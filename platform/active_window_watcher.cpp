@@ -1,5 +1,7 @@
 #include "platform/active_window_watcher.h"
 
+#include "platform/xcb_connect.h"
+
 #include <QSocketNotifier>
 
 #include <xcb/xcb.h>
@@ -42,17 +44,10 @@ bool ActiveWindowWatcher::start()
 {
     if (state_->connection)
         return state_->notifier != nullptr;
-    int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    xcb_connection_t* c = connectDisplay(&state_->root);
     state_->connection = c;
-    if (!c || xcb_connection_has_error(c))
+    if (!state_->root)
         return false;
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber && screens.rem; ++i)
-        xcb_screen_next(&screens);
-    if (!screens.rem)
-        return false;
-    state_->root = screens.data->root;
     const char name[] = "_NET_ACTIVE_WINDOW";
     auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
     if (!atom)
@@ -61,11 +56,8 @@ bool ActiveWindowWatcher::start()
     std::free(atom);
     // Other clients keep their own event masks on the root; this one adds ours.
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    auto* error = xcb_request_check(c, xcb_change_window_attributes_checked(c, state_->root, XCB_CW_EVENT_MASK, &mask));
-    if (error) {
-        std::free(error);
+    if (!requestSucceeded(c, xcb_change_window_attributes_checked(c, state_->root, XCB_CW_EVENT_MASK, &mask)))
         return false;
-    }
     state_->notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c), QSocketNotifier::Read);
     connect(state_->notifier.get(), &QSocketNotifier::activated, this, [this] { readEvents(); });
     return true;

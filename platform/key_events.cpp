@@ -1,5 +1,7 @@
 #include "platform/key_events.h"
 
+#include "platform/xcb_connect.h"
+
 #include <QByteArray>
 #include <QSocketNotifier>
 
@@ -132,10 +134,10 @@ bool X11RawKeySource::start()
 {
     if (state_->connection)
         return state_->notifier != nullptr;
-    int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    xcb_window_t root = 0;
+    xcb_connection_t* c = connectDisplay(&root);
     state_->connection = c;
-    if (!c || xcb_connection_has_error(c))
+    if (!root)
         return false;
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_input_id);
     if (!extension || !extension->present)
@@ -148,11 +150,6 @@ bool X11RawKeySource::start()
         return false;
 
     const xcb_setup_t* setup = xcb_get_setup(c);
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
-    for (int i = 0; i < screenNumber && screens.rem; ++i)
-        xcb_screen_next(&screens);
-    if (!screens.rem)
-        return false;
 
     // Keycodes mean keysyms through the keyboard map; the first keysym of a
     // key that has a code of ours wins (the keypad's 0 is KP_Insert, KP_0).
@@ -183,11 +180,8 @@ bool X11RawKeySource::start()
     mask.head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
     mask.head.mask_len = 1;
     mask.bits = XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE;
-    auto* error = xcb_request_check(c, xcb_input_xi_select_events_checked(c, screens.data->root, 1, &mask.head));
-    if (error) {
-        std::free(error);
+    if (!requestSucceeded(c, xcb_input_xi_select_events_checked(c, root, 1, &mask.head)))
         return false;
-    }
     state_->notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c), QSocketNotifier::Read);
     connect(state_->notifier.get(), &QSocketNotifier::activated, this, [this] { readEvents(); });
     return true;
@@ -220,24 +214,16 @@ void X11RawKeySource::readEvents()
 
 int sendKeyTap(std::uint32_t keysym)
 {
-    int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    xcb_window_t root = 0;
+    xcb_connection_t* c = connectDisplay(&root);
     int sent = 0;
-    const xcb_query_extension_reply_t* extension =
-        c && !xcb_connection_has_error(c) ? xcb_get_extension_data(c, &xcb_test_id) : nullptr;
+    const xcb_query_extension_reply_t* extension = root ? xcb_get_extension_data(c, &xcb_test_id) : nullptr;
     if (extension && extension->present) {
-        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-        for (int i = 0; i < screenNumber && screens.rem; ++i)
-            xcb_screen_next(&screens);
         const xcb_keycode_t keycode = keycodeForKeysym(c, keysym);
-        if (screens.rem && keycode) {
+        if (keycode) {
             for (const std::uint8_t type : {std::uint8_t(XCB_KEY_PRESS), std::uint8_t(XCB_KEY_RELEASE)}) {
-                auto* error = xcb_request_check(c, xcb_test_fake_input_checked(c, type, keycode, XCB_CURRENT_TIME,
-                                                                              screens.data->root, 0, 0, 0));
-                if (error) {
-                    std::free(error);
+                if (!requestSucceeded(c, xcb_test_fake_input_checked(c, type, keycode, XCB_CURRENT_TIME, root, 0, 0, 0)))
                     break;
-                }
                 ++sent;
             }
         }

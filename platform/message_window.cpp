@@ -154,6 +154,36 @@ void logRefused(const WindowMessage& message, const char* reason)
                    .arg(QLatin1String(reason)));
 }
 
+// Reads exactly size bytes before the deadline.
+bool readExactly(int fd, char* into, std::size_t size, const QElapsedTimer& clock, int timeoutMs)
+{
+    std::size_t have = 0;
+    while (have < size) {
+        pollfd p {fd, POLLIN, 0};
+        const int wait = remainingMs(clock, timeoutMs);
+        if (wait <= 0 || ::poll(&p, 1, wait) <= 0)
+            return false;
+        const ssize_t n = ::recv(fd, into + have, size - have, 0);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n <= 0)
+            return false;
+        have += std::size_t(n);
+    }
+    return true;
+}
+
+WindowMessage copyDataMessage(WindowHandle target, std::uint64_t dwData, const QByteArray& data)
+{
+    WindowMessage message;
+    message.target = target;
+    message.message = kWmCopyData;
+    message.dwData = dwData;
+    message.wParam = std::uint64_t(processId());
+    message.data = data;
+    return message;
+}
+
 } // namespace
 
 QByteArray encodeFrame(const WindowMessage& message)
@@ -506,56 +536,15 @@ std::optional<std::int64_t> sendCopyData(WindowHandle target, std::uint64_t dwDa
     const int fd = connectEndpoint(target, clock, timeoutMs);
     if (fd < 0)
         return std::nullopt;
-    WindowMessage message;
-    message.target = target;
-    message.message = kWmCopyData;
-    message.dwData = dwData;
-    message.wParam = std::uint64_t(processId());
-    message.data = data;
     std::optional<std::int64_t> result;
-    if (writeAll(fd, encodeFrame(message), clock, timeoutMs)) {
-        QByteArray reply;
-        char buffer[kReplyBytes];
-        while (std::size_t(reply.size()) < kReplyBytes) {
-            pollfd p {fd, POLLIN, 0};
-            const int wait = remainingMs(clock, timeoutMs);
-            if (wait <= 0 || ::poll(&p, 1, wait) <= 0)
-                break;
-            const ssize_t n = ::recv(fd, buffer, kReplyBytes - std::size_t(reply.size()), 0);
-            if (n < 0 && (errno == EINTR || errno == EAGAIN))
-                continue;
-            if (n <= 0)
-                break;
-            reply.append(buffer, int(n));
-        }
-        result = decodeReply(reply);
-    }
+    char reply[kReplyBytes];
+    if (writeAll(fd, encodeFrame(copyDataMessage(target, dwData, data)), clock, timeoutMs)
+        && readExactly(fd, reply, kReplyBytes, clock, timeoutMs))
+        result = decodeReply(QByteArray(reply, int(kReplyBytes)));
     ::close(fd);
     return result;
 }
 
-namespace {
-
-// Reads exactly size bytes before the deadline.
-bool readExactly(int fd, char* into, std::size_t size, const QElapsedTimer& clock, int timeoutMs)
-{
-    std::size_t have = 0;
-    while (have < size) {
-        pollfd p {fd, POLLIN, 0};
-        const int wait = remainingMs(clock, timeoutMs);
-        if (wait <= 0 || ::poll(&p, 1, wait) <= 0)
-            return false;
-        const ssize_t n = ::recv(fd, into + have, size - have, 0);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (n <= 0)
-            return false;
-        have += std::size_t(n);
-    }
-    return true;
-}
-
-} // namespace
 
 std::optional<CopyDataReply> sendCopyDataForReply(WindowHandle target, std::uint64_t dwData, const QByteArray& data,
                                                   int timeoutMs, std::uint32_t maxReplyBytes, ReplyError* error)
@@ -582,13 +571,7 @@ std::optional<CopyDataReply> sendCopyDataForReply(WindowHandle target, std::uint
     PeerCredentials peer;
     if (!peerReader().load()(fd, &peer) || peer.uid != ::getuid())
         return fail(ReplyError::OtherUser);
-    WindowMessage message;
-    message.target = target;
-    message.message = kWmCopyData;
-    message.dwData = dwData;
-    message.wParam = std::uint64_t(processId());
-    message.data = data;
-    if (!writeAll(fd, encodeFrame(message), clock, timeoutMs))
+    if (!writeAll(fd, encodeFrame(copyDataMessage(target, dwData, data)), clock, timeoutMs))
         return fail(ReplyError::TimedOut);
     char header[kDataReplyHeaderBytes];
     if (!readExactly(fd, header, sizeof(header), clock, timeoutMs))

@@ -1,11 +1,11 @@
 #include "viewer/quicklook_entry.h"
 
 #include "core/appearance.h"
-#include "core/application_guard.h"
 #include "core/log.h"
 #include "core/translations.h"
 #include "platform/key_events.h"
 #include "renderers/install_renderers.h"
+#include "viewer/entry_application.h"
 #include "viewer/quicklook_agent.h"
 #include "viewer/quicklook_bus.h"
 #include "viewer/quicklook_options.h"
@@ -138,18 +138,10 @@ namespace glimra_viewer {
 
 int runGlimraQuickLook(int argc, char** argv)
 {
-    // The application keeps a reference to the count: the copy outlives it.
-    int applicationArgc = argc;
-    std::unique_ptr<QApplication> ownedApplication;
-    if (!QCoreApplication::instance()) {
-        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-        QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
-        ownedApplication = std::make_unique<QApplication>(applicationArgc, argv);
-    } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        // A second application object cannot be made, and the window needs one.
-        qCritical("GlimraQuickLook: the running application cannot show windows");
+    EntryApplication application(argc, argv, {Qt::AA_EnableHighDpiScaling, Qt::AA_UseHighDpiPixmaps},
+                                 "GlimraQuickLook: the running application cannot show windows");
+    if (!application.usable())
         return 1;
-    }
     const bool quitOnLastWindowClosed = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
     installGlimraRenderers();
@@ -168,11 +160,7 @@ int runGlimraQuickLook(int argc, char** argv)
     }
 
     QApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
-    if (ownedApplication) {
-        // Workers posting results must not reach the application while it dies.
-        ApplicationTeardown teardown;
-        ownedApplication.reset();
-    }
+    application.release();
     return result;
 }
 

@@ -57,10 +57,7 @@ protected:
         QCoreApplication::processEvents();
     }
     static int count(const QString& line) { return ownLogLines().filter(line).size(); }
-    bool waitShowing(const QString& path)
-    {
-        return QTest::qWaitFor([&] { return window()->isVisible() && window()->currentPath() == path; }, 5000);
-    }
+    bool waitShowing(const QString& path) { return quicklook_test::waitShowing(window(), path); }
     QuickLookWindow* window() const { return agent->window(); }
 
     std::shared_ptr<FakeDesktop> desktop;

@@ -79,11 +79,7 @@ protected:
         return call(QStringLiteral("org.freedesktop.DBus.Properties.Get"),
                     {QStringLiteral("org.gnome.NautilusPreviewer2"), QStringLiteral("Visible")});
     }
-    bool waitShowing(const QString& path)
-    {
-        return QTest::qWaitFor(
-            [&] { return agent->window()->isVisible() && agent->window()->currentPath() == path; }, 5000);
-    }
+    bool waitShowing(const QString& path) { return quicklook_test::waitShowing(agent->window(), path); }
 
     QProcess daemon;
     QString address;

@@ -8,9 +8,8 @@
 //   activate <cabinet|desktop|workerw|other>   make it the foreground window
 //   focus <name|edit>                          give it the X input focus
 //   fail <step> <hex code>    a bridge step fails (tests/quicklook/fake_shell.h)
-//   hang <ms>                 every later request waits that long first
 //   caret <on|off>            a blinking caret in the focus window
-//   reset                     no failures, no hang, no caret
+//   reset                     no failures, no caret
 //   notify <cabinet|desktop>  post a selection notice to quick look
 //   quit
 //
@@ -25,11 +24,9 @@
 #include <QSocketNotifier>
 #include <QStringList>
 
-#include <chrono>
 #include <cstdio>
 #include <future>
 #include <map>
-#include <thread>
 #include <unistd.h>
 
 namespace x11 = platform::x11;
@@ -46,32 +43,6 @@ void say(const QString& line)
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
 }
-
-// The shell with an optional delay before each answer, for time-outs.
-class SlowShell : public FakeShell {
-public:
-    int hangMs = 0;
-    void wait() const
-    {
-        if (hangMs > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(hangMs));
-    }
-    HRESULT windowList(std::vector<platform::ShellWindowEntry>* windows) override
-    {
-        wait();
-        return FakeShell::windowList(windows);
-    }
-    HRESULT desktopView(platform::DesktopView* view) override
-    {
-        wait();
-        return FakeShell::desktopView(view);
-    }
-    HRESULT selectedItems(std::uint64_t view, std::vector<platform::SelectedItem>* items) override
-    {
-        wait();
-        return FakeShell::selectedItems(view, items);
-    }
-};
 
 class FakeFileManager {
 public:
@@ -163,13 +134,10 @@ private:
             const auto code = HRESULT(fields.value(2).toUInt(&ok, 16));
             if (parseFakeStep(fields.value(1), &step) && ok)
                 shell_.fail(step, code);
-        } else if (command == QLatin1String("hang")) {
-            shell_.hangMs = fields.value(1).toInt();
         } else if (command == QLatin1String("caret")) {
             shell_.caretBlinks = fields.value(1) == QLatin1String("on");
         } else if (command == QLatin1String("reset")) {
             shell_.clearFailures();
-            shell_.hangMs = 0;
             shell_.caretBlinks = false;
         } else if (command == QLatin1String("notify")) {
             // From a thread of its own: quick look may be asking us meanwhile.
@@ -187,7 +155,7 @@ private:
     }
 
     std::map<std::string, std::uint64_t> windows_;
-    SlowShell shell_;
+    FakeShell shell_;
     std::unique_ptr<platform::FileManagerBridgeServer> server_;
     std::unique_ptr<QSocketNotifier> input_;
     QByteArray pending_;

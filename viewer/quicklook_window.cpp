@@ -183,7 +183,7 @@ bool QuickLookWindow::saveScreenshot(const QString& path)
 
 bool QuickLookWindow::isLoadingOverlayVisibleForTesting() const
 {
-    return loadingOverlay->isVisibleTo(const_cast<QuickLookWindow*>(this));
+    return loadingOverlay->isVisibleTo(this);
 }
 
 QWidget* QuickLookWindow::titleBarForTesting() const

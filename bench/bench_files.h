@@ -22,7 +22,8 @@ inline QTemporaryDir& benchDir()
 inline void usePrivateFolders()
 {
     const QString root = benchDir().path();
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
+    for (const char* name :
+         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
         const QString folder = root + QLatin1Char('/') + QString::fromLatin1(name);
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -51,9 +52,8 @@ inline QString repeatedLineFile(const QString& name, qint64 bytes, const QByteAr
 // object exists.
 inline void usePrivateHome()
 {
+    usePrivateFolders();
     const QString home = benchDir().path();
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
-        qputenv(name, QFile::encodeName(home + QLatin1Char('/') + QLatin1String(name)));
     qputenv("GLIMRA_REGISTRY_ROOT", QFile::encodeName(home + QStringLiteral("/registry")));
     qputenv("TMPDIR", QFile::encodeName(home));
     qputenv("QT_QPA_PLATFORM", "offscreen");

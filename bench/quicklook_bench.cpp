@@ -339,13 +339,12 @@ BENCHMARK(BM_SelectionChangeToContent)->UseManualTime()->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    bench_files::usePrivateFolders();
+    // This process only writes the input files; the programs it starts run on X.
+    bench_files::usePrivateHome();
     if (!x11::available()) {
         std::fprintf(stderr, "bench_quicklook needs an X display (bench/quicklook_bench.sh starts one)\n");
         return 1;
     }
-    // This process only writes the input files; the programs it starts run on X.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "tests/support/log_lines.h"
+#include "tests/support/test_environment.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class PdfPreviewWidget;
+
+// Helpers shared by the Office renderer's tests.
+namespace office_test {
+
+inline QString writeTemp(const QString& name, const QByteArray& bytes)
+{
+    return glimra_test::writeFile(glimra_test::makeTempDir(QStringLiteral("office")) + QLatin1Char('/') + name, bytes);
+}
+
+// `bytes` at the head of a sparse file of `size` bytes: a file too large to
+// read whole that costs no disk space.
+QString writeSparse(const QString& name, const QByteArray& bytes, std::int64_t size);
+
+inline QStringList logLines()
+{
+    return glimra_test::hostLogLines(QCoreApplication::applicationPid());
+}
+
+// The log lines containing `needle` written after the first `from` lines.
+inline QStringList logLinesSince(int from, const QString& needle)
+{
+    return logLines().mid(from).filter(needle);
+}
+
+// The texts of the view's scene items (placeholder and notices).
+QStringList sceneTexts(const PdfPreviewWidget& view);
+
+// Sets an environment variable for the scope and restores it afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    QByteArray name_;
+    QByteArray old_;
+    bool wasSet_;
+};
+
+} // namespace office_test

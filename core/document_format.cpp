@@ -305,9 +305,13 @@ FormatDetection detectDocumentFormat(const QString& path)
 
 DocumentFormat resolveDocumentFormat(const QString& path)
 {
-    const DocumentFormat detected = detectDocumentFormat(path).format;
-    if (detected != DocumentFormat::Unknown)
-        return detected;
+    return resolveDocumentFormat(detectDocumentFormat(path), path);
+}
+
+DocumentFormat resolveDocumentFormat(const FormatDetection& detection, const QString& path)
+{
+    if (detection.format != DocumentFormat::Unknown)
+        return detection.format;
     return documentFormatFromPathSuffix(path);
 }
 

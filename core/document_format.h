@@ -33,6 +33,8 @@ struct FormatDetection {
 FormatDetection detectDocumentFormat(const QString& path);
 // Detected format, or the suffix's format when detection finds nothing.
 DocumentFormat resolveDocumentFormat(const QString& path);
+// The same for a detection already made of the file at path.
+DocumentFormat resolveDocumentFormat(const FormatDetection& detection, const QString& path);
 // Content sniffing over bytes already read (the head of a file, up to 256 KiB).
 DocumentFormat detectDocumentFormatFromBytes(const QByteArray& bytes);
 

@@ -119,12 +119,17 @@ void RendererRegistry::build()
 
 IRenderer* RendererRegistry::rendererForFile(const QString& path) const
 {
+    return rendererForFile(path, detectDocumentFormat(path));
+}
+
+IRenderer* RendererRegistry::rendererForFile(const QString& path, const FormatDetection& detection) const
+{
     const QString suffix = QFileInfo(path).suffix().toLower();
     const std::shared_ptr<IRenderer> bySuffix = renderers_.value(suffix);
 
     // Read errors are ignored: the fallback is the suffix's own format, which
     // never disagrees with the suffix.
-    const DocumentFormat detected = detectDocumentFormat(path).format;
+    const DocumentFormat detected = detection.format;
     const QString rematch = canonicalSuffixForFormat(detected);
     if (!rematch.isEmpty()) {
         const auto byContent = renderers_.constFind(rematch);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document_format.h"
 #include "core/renderer.h"
 
 #include <QHash>
@@ -52,6 +53,9 @@ public:
     // Not owned; valid as long as the registry. Null: the file is not supported.
     // Reads the head of the file.
     IRenderer* rendererForFile(const QString& path) const;
+    // The same with the file's content already detected, so that a request
+    // reads the file's head once.
+    IRenderer* rendererForFile(const QString& path, const FormatDetection& detection) const;
 
     // Lower case, one leading '.' removed, empty entries dropped; order and duplicates kept.
     static QStringList catalogExtensionKeys(const std::vector<std::wstring>& extensions);

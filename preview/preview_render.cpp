@@ -89,6 +89,9 @@ struct PreviewWidget::ViewKind {
     // Calls the renderer's renderFile overload for this view; markdown is
     // given for the text view only.
     bool (*render)(IRenderer& renderer, const QString& path, PreviewView& view, QString* markdown, QString* error);
+    // A successful render keeps the Markdown of the text view (which sets
+    // it), drops what an earlier render left, or leaves it alone.
+    enum class Markdown { Set, Clear, Keep } markdown;
 };
 
 namespace {
@@ -111,16 +114,17 @@ bool renderText(IRenderer& renderer, const QString& path, PreviewView& view, QSt
 const PreviewWidget::ViewKind& PreviewWidget::viewKindFor(PreviewTarget target)
 {
     static const ViewKind kinds[] = {
-        {PreviewTarget::TextBrowser, [](PreviewWidget& w) -> PreviewView* { return w.textBrowser; }, renderText},
+        {PreviewTarget::TextBrowser, [](PreviewWidget& w) -> PreviewView* { return w.textBrowser; }, renderText,
+         ViewKind::Markdown::Set},
         {PreviewTarget::ImagePreview, [](PreviewWidget& w) -> PreviewView* { return w.ensureImagePreview(); },
-         renderInto<ImagePreviewWidget>},
+         renderInto<ImagePreviewWidget>, ViewKind::Markdown::Keep},
         {PreviewTarget::CodePreview, [](PreviewWidget& w) -> PreviewView* { return w.ensureCodePreview(); },
-         renderInto<CodePreviewWidget>},
+         renderInto<CodePreviewWidget>, ViewKind::Markdown::Keep},
         {PreviewTarget::PdfPreview, [](PreviewWidget& w) -> PreviewView* { return w.ensurePdfPreview(); },
-         renderInto<PdfPreviewWidget>},
+         renderInto<PdfPreviewWidget>, ViewKind::Markdown::Clear},
         {PreviewTarget::SpreadsheetPreview,
          [](PreviewWidget& w) -> PreviewView* { return w.ensureSpreadsheetPreview(); },
-         renderInto<SpreadsheetPreviewWidget>},
+         renderInto<SpreadsheetPreviewWidget>, ViewKind::Markdown::Clear},
     };
     for (const ViewKind& kind : kinds) {
         if (kind.target == target)
@@ -157,7 +161,9 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
     if (currentFormat == DocumentFormat::Pdf && pdfRenderAsMarkdown())
         return renderPdfAsMarkdown(path, error);
 
-    IRenderer* renderer = RendererRegistry::instance().rendererForFile(path);
+    IRenderer* renderer = currentDetectionMade
+        ? RendererRegistry::instance().rendererForFile(path, currentDetection)
+        : RendererRegistry::instance().rendererForFile(path);
     if (!renderer) {
         setError(error, tr("Unsupported file: %1").arg(QFileInfo(path).fileName()));
         return false;
@@ -199,8 +205,8 @@ bool PreviewWidget::renderInView(IRenderer& renderer, PreviewTarget target, cons
     if (!kind.render(renderer, path, view, text ? &markdown : nullptr, error))
         return false;
     resetScrollAfterRender();
-    // Only the text view keeps Markdown for copying; every other view clears it.
-    setCurrentMarkdown(markdown);
+    if (kind.markdown != ViewKind::Markdown::Keep)
+        setCurrentMarkdown(markdown);
     return true;
 }
 

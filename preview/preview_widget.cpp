@@ -277,6 +277,8 @@ int PreviewWidget::setFile(const QString& path)
     const int serial = beginPreviewRequest(path);
     currentPath = path;
     currentFormat = DocumentFormat::Unknown;
+    currentDetection = FormatDetection();
+    currentDetectionMade = false;
     if (displayPath.isEmpty())
         displayPath = path;
     lastRasterWidth = 0;
@@ -343,7 +345,10 @@ void PreviewWidget::dispatchPreview()
                                 .arg(serial)
                                 .arg(queuedMs)
                                 .arg(path));
-        currentFormat = resolveDocumentFormat(path);
+        // The one look at the file's head this request makes; the registry reuses it.
+        currentDetection = detectDocumentFormat(path);
+        currentDetectionMade = true;
+        currentFormat = resolveDocumentFormat(currentDetection, path);
         QString error;
         if (markdownViewMode == 1 && isMarkdownPath(path))
             ok = showSourceFile(path, &error);

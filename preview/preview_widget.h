@@ -295,6 +295,10 @@ private:
     IRenderer* shownRenderer = nullptr;
     std::unique_ptr<IRenderer> ownedShownRenderer;
     QString displayPath;
+    // The dispatch's look at the file's head, reused by the registry; a theme
+    // re-render before the dispatch looks for itself.
+    FormatDetection currentDetection;
+    bool currentDetectionMade = false;
     DocumentFormat currentFormat = DocumentFormat::Unknown;
     int markdownViewMode = 0;
     QString currentMarkdown;

@@ -17,9 +17,8 @@
 //   views/spreadsheet_workbook_reader.h): the sheet view's background loader
 //   reads XLSX workbooks with the session of spreadsheet/, above views/.
 // - xlsx_services::chartPainter (declared in spreadsheet/xlsx_drawings.h):
-//   charts on worksheets are painted by the chart painter of layout/, above
-//   spreadsheet/; not installed until that painter lands, so sheet charts
-//   add nothing yet.
+//   charts on worksheets are read and painted by the chart reader and
+//   painter of layout/, above spreadsheet/.
 // - dump_services::docxModelDumper (declared in viewer/dump_services.h):
 //   --dump-docx-model reads the file through the DOCX import and writes the
 //   document model's JSON, both in docmodel/, above viewer/.
@@ -32,15 +31,19 @@
 #include "renderers/install_renderers.h"
 
 #include "core/renderer_registry.h"
+#include "docmodel/chart_parser_slot.h"
 #include "docmodel/document_json.h"
 #include "docmodel/docx_import.h"
 #include "docx_html/docx_html.h"
+#include "layout/chart_painter.h"
+#include "layout/chart_reader.h"
 #include "light_renderers/code_renderer.h"
 #include "light_renderers/csv_renderer.h"
 #include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
 #include "markdown/office_markdown_renderer.h"
 #include "office/docx_html_slots.h"
+#include "spreadsheet/xlsx_drawings.h"
 #include "spreadsheet/xlsx_session.h"
 #include "viewer/dump_services.h"
 #include "views/pdf_renderer.h"
@@ -76,6 +79,6 @@ void installGlimraRenderers()
         *json = docmodel::documentToJson(document);
         return true;
     });
-    // docmodel::chartPartParser() is filled here with the page layout's chart
-    // reader once layout/ lands; until then a DOCX chart yields no object.
+    docmodel::chartPartParser().install(&chart::parseChart);
+    xlsx_services::chartPainter().install(&chart::paintChartPart);
 }

@@ -145,7 +145,7 @@ QByteArray formatReportJson(const QString& absolutePath)
     const QString suffix = QFileInfo(absolutePath).suffix().toLower();
     const DocumentFormat suffixFormat = documentFormatFromSuffix(suffix);
     const FormatDetection detection = detectDocumentFormat(absolutePath);
-    const IRenderer* renderer = RendererRegistry::instance().rendererForFile(absolutePath);
+    const IRenderer* renderer = RendererRegistry::instance().rendererForFile(absolutePath, detection);
 
     QJsonObject object;
     object.insert(QStringLiteral("contentFormat"), documentFormatName(detection.format));

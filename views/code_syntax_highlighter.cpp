@@ -111,18 +111,18 @@ void CodeSyntaxHighlighter::rebuildRules()
         escaped.append(QRegularExpression::escape(word));
     if (!escaped.isEmpty())
         rules.push_back({QRegularExpression(QStringLiteral("\\b(?:%1)\\b").arg(escaped.join(QLatin1Char('|')))),
-                         keywordFormat});
+                         keywordFormat, QChar()});
     // Strings are scanned, not matched: a pattern for them backtracks from
     // every quote of a line such as "\"\"\"... to its end (most of a second
     // per line of 30,000 characters) and gives up on longer lines.
     rules.push_back({QRegularExpression(), stringFormat, QLatin1Char('"')});
     rules.push_back({QRegularExpression(), stringFormat, QLatin1Char('\'')});
-    rules.push_back({QRegularExpression(QStringLiteral("\\b\\d+(\\.\\d+)?\\b")), numberFormat});
+    rules.push_back({QRegularExpression(QStringLiteral("\\b\\d+(\\.\\d+)?\\b")), numberFormat, QChar()});
     rules.push_back({QRegularExpression(language == CodeLanguage::Python ? QStringLiteral("#[^\\n]*")
                                                                           : QStringLiteral("//[^\\n]*")),
-                     commentFormat});
+                     commentFormat, QChar()});
     if (language == CodeLanguage::Cpp)
-        rules.push_back({QRegularExpression(QStringLiteral("^\\s*#\\s*\\w+.*$")), preprocessorFormat});
+        rules.push_back({QRegularExpression(QStringLiteral("^\\s*#\\s*\\w+.*$")), preprocessorFormat, QChar()});
 }
 
 void CodeSyntaxHighlighter::highlightQuoted(const QString& text, QChar quote, const QTextCharFormat& format)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/page_raster_limits.h"
 #include "views/pdf_engine/pdf_engine.h"
 #include "views/pdf_preview_widget.h"
 
@@ -22,7 +23,7 @@ constexpr int kMaxOutlineEntries = 2000;
 constexpr int kMaxOutlineDepth = 8;
 
 // One page raster holds at most this many pixels (256 MiB at 32 bits).
-constexpr double kMaxPagePixels = 64.0 * 1024 * 1024;
+constexpr double kMaxPagePixels = page_raster::kMaxPagePixels;
 
 // Blank white page rasters made ahead on helper threads. The first touch of
 // a fresh raster (the kernel maps and clears each of its memory pages) costs

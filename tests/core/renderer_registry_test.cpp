@@ -239,3 +239,16 @@ TEST_F(RendererRegistryTest, CustomFormatsWinOnlyOverEarlierSteps)
     for (const auto& [name, renderer] : cases)
         EXPECT_EQ(nameFor(registry, dir + QLatin1Char('/') + QLatin1String(name)), QLatin1String(renderer)) << name;
 }
+
+TEST_F(RendererRegistryTest, DetectionMadeBeforeIsUsedWithoutReadingAgain)
+{
+    RendererRegistry registry;
+    // No file at all: only the given detection can make the content win.
+    const QString missing = makeTempDir() + QStringLiteral("/notes.txt");
+    FormatDetection pdf;
+    pdf.format = DocumentFormat::Pdf;
+    ASSERT_NE(registry.rendererForFile(missing, pdf), nullptr);
+    EXPECT_EQ(registry.rendererForFile(missing, pdf)->name(), QStringLiteral("PDF"));
+    EXPECT_EQ(registry.rendererForFile(missing, FormatDetection())->name(), QStringLiteral("Code"));
+    EXPECT_EQ(registry.rendererForFile(missing)->name(), QStringLiteral("Code"));
+}

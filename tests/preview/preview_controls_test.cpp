@@ -1,6 +1,7 @@
 // Toolbar state per view, zoom controls and the find bar.
 
 #include "tests/preview/preview_test_support.h"
+#include "tests/support/test_environment.h"
 
 #include "core/settings_store.h"
 #include "preview/preview_views.h"
@@ -128,8 +129,7 @@ TEST_F(PreviewControls, ZoomStepsReachTheCurrentView)
     QWheelEvent wheel(QPointF(20, 20), viewport->mapToGlobal(QPoint(20, 20)), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &wheel);
-    pump(20);
-    EXPECT_EQ(P::zoomLabel(*w)->text(), QStringLiteral("110%"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return P::zoomLabel(*w)->text() == QStringLiteral("110%"); }, 5000));
 
     // Zoom commands with no zoomable view change nothing.
     ASSERT_TRUE(showFile(*w, fixture(QStringLiteral("doc.md"), "x")));

@@ -2,6 +2,7 @@
 // renderers, zoom-driven refreshes, the outline button, find and links.
 
 #include "tests/preview/preview_test_support.h"
+#include "tests/support/test_environment.h"
 
 #include "core/settings_store.h"
 #include "preview/preview_views.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -48,15 +48,17 @@ protected:
     // Waits until the page view has received `count` pages.
     bool waitForPages(int count, int timeoutMs = 5000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
-            if (pages() && pages()->renderedPageCount() >= count)
-                return true;
-            QTest::qWait(10);
-        }
-        return false;
+        return QTest::qWaitFor([&] { return pages() && pages()->renderedPageCount() >= count; }, timeoutMs);
     }
+    // Waits until the new preview has settled: its scroll position is no
+    // longer held and no refresh is pending.
+    bool waitUntilSettled()
+    {
+        return QTest::qWaitFor(
+            [&] { return !P::scrollResetPending(*w) && !P::rasterTimerActive(*w) && !P::pdfZoomTimerActive(*w); },
+            5000);
+    }
+    QStringList refreshLines(const char* start) { return logLinesContaining(QLatin1String(start)); }
     static pdf_fixture::Page textPage(const char* text)
     {
         pdf_fixture::Page page;
@@ -97,8 +99,7 @@ TEST_F(PreviewPages, PdfNamedAsWordDocumentIsShownAsPages)
     EXPECT_FALSE(fitEnabledAtFinish);
 
     ASSERT_TRUE(waitForPages(2));
-    QTest::qWait(50);
-    EXPECT_TRUE(button("zoomInButton")->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button("zoomInButton")->isEnabled(); }, 5000));
     EXPECT_TRUE(button("fitModeButton")->isEnabled());
     EXPECT_TRUE(P::zoomLabel(*w)->text().endsWith(QLatin1Char('%')));
     EXPECT_FALSE(P::outlineButton(*w)->isVisible());
@@ -126,11 +127,7 @@ TEST_F(PreviewPages, OutlineButtonFollowsTheBookmarksPanel)
                              {{QStringLiteral("Chapter 1"), 0, {}}, {QStringLiteral("Chapter 2"), 1, {}}});
     ASSERT_TRUE(showFile(*w, path));
     ASSERT_TRUE(waitForPages(2));
-    QElapsedTimer timer;
-    timer.start();
-    while (!P::outlineButton(*w)->isVisible() && timer.elapsed() < 3000)
-        QTest::qWait(10);
-    ASSERT_TRUE(P::outlineButton(*w)->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return P::outlineButton(*w)->isVisible(); }, 5000));
     EXPECT_EQ(w->pdfOutlineCountForTesting(), 2);
     EXPECT_EQ(P::outlineButton(*w)->isChecked(), pages()->bookmarksShown());
     P::outlineButton(*w)->click();
@@ -155,14 +152,15 @@ TEST_F(PreviewPages, RefusedPageLinksBecomeANotice)
     page.links.push_back({72, 500, 272, 540, QStringLiteral("https://example.org/"), -1});
     ASSERT_TRUE(showFile(*w, pdf("links.pdf", {page})));
     ASSERT_TRUE(waitForPages(1));
-    QTest::qWait(100);
+    // The links arrive after the page.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->pdfLinkAtForTesting(0, 172.0 / 612, 1 - 520.0 / 792).isEmpty(); },
+                                5000));
 
     auto clickAt = [&](double fx, double fy) {
         const QRectF rect = pages()->pageRect(0);
         const QPointF scenePoint(rect.left() + fx * rect.width(), rect.top() + fy * rect.height());
         const QPoint point = pages()->mapFromScene(scenePoint);
         QTest::mouseClick(pages()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-        QTest::qWait(20);
     };
     // Link rectangles in points from the bottom left of a 612 x 792 page.
     clickAt(172.0 / 612, 1 - 620.0 / 792);
@@ -181,7 +179,7 @@ TEST_F(PreviewPages, PdfZoomRefreshesSharperPagesAfterARest)
     stubs().realPdf = true;
     ASSERT_TRUE(showFile(*w, pdf("zoom.pdf", {textPage("a"), textPage("b"), textPage("c")})));
     ASSERT_TRUE(waitForPages(3));
-    QTest::qWait(400);
+    ASSERT_TRUE(waitUntilSettled());
     markLog();
     // Pages are first rasterised wider than the view; zoom until they fall short.
     for (int step = 0; step < 12 && pages()->pagesNeedingRefresh(pages()->zoomedRenderWidth(), 128, 1).first < 0; ++step) {
@@ -189,8 +187,12 @@ TEST_F(PreviewPages, PdfZoomRefreshesSharperPagesAfterARest)
         EXPECT_EQ(P::pdfZoomTimerActive(*w), pages()->pagesNeedingRefresh(pages()->zoomedRenderWidth(), 128, 1).first >= 0);
     }
     EXPECT_TRUE(P::pdfZoomTimerActive(*w));
-    QTest::qWait(600);
-    const QStringList refreshes = logLinesContaining(QStringLiteral("PDF zoom refresh visible="));
+    // One refresh after the rest; once its sharper pages are in, nothing asks for another.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !refreshLines("PDF zoom refresh visible=").isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pages()->pagesNeedingRefresh(pages()->zoomedRenderWidth(), 128, 1).first < 0; }, 5000));
+    EXPECT_FALSE(P::pdfZoomTimerActive(*w));
+    const QStringList refreshes = refreshLines("PDF zoom refresh visible=");
     ASSERT_EQ(refreshes.size(), 1);
     EXPECT_TRUE(refreshes.first().contains(QStringLiteral(" targetWidth=%1 ").arg(pages()->zoomedRenderWidth())));
 
@@ -208,14 +210,16 @@ TEST_F(PreviewPages, PagedOfficeDocumentsAreRefreshedAtTheZoomedWidth)
     ASSERT_EQ(pages()->renderedPageCount(), 3);
     EXPECT_TRUE(w->isPagedOfficeDocumentShown());
     EXPECT_EQ(P::lastRasterWidth(*w), pages()->preferredRenderWidth());
-    QTest::qWait(400);
+    ASSERT_TRUE(waitUntilSettled());
 
     markLog();
     stubs().calls.clear();
     w->zoomIn();
     w->zoomIn();
     EXPECT_TRUE(P::rasterTimerActive(*w));
-    QTest::qWait(600);
+    // The stub refreshes at once, so the rest of the refresh is done when its line is.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !refreshLines("Office raster refresh visible=").isEmpty(); }, 5000));
+    ASSERT_TRUE(waitUntilSettled());
     const int target = pages()->zoomedRenderWidth();
     EXPECT_EQ(logLinesContaining(QStringLiteral("Office raster refresh visible=")).size(), 1);
     ASSERT_EQ(stubs().calls.size(), 1);
@@ -227,7 +231,8 @@ TEST_F(PreviewPages, PagedOfficeDocumentsAreRefreshedAtTheZoomedWidth)
     markLog();
     stubs().calls.clear();
     w->zoomOut();
-    QTest::qWait(600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !refreshLines("Office raster refresh skipped").isEmpty(); }, 5000));
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(logLinesContaining(QStringLiteral("Office raster refresh skipped reason=visible-pages-sharp lastWidth=%1 ")
                                      .arg(target))
                   .size(),
@@ -237,12 +242,13 @@ TEST_F(PreviewPages, PagedOfficeDocumentsAreRefreshedAtTheZoomedWidth)
     // Slides take the legacy slide renderer's refresh and leave the raster width alone.
     ASSERT_TRUE(showFile(*w, fixture(QStringLiteral("deck.ppt"), "x")));
     const int before = P::lastRasterWidth(*w);
-    QTest::qWait(400);
+    ASSERT_TRUE(waitUntilSettled());
     markLog();
     stubs().calls.clear();
     w->zoomIn();
     w->zoomIn();
-    QTest::qWait(600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stubs().calls.isEmpty(); }, 5000));
+    ASSERT_TRUE(waitUntilSettled());
     ASSERT_EQ(stubs().calls.size(), 1);
     EXPECT_TRUE(stubs().calls.first().startsWith(QStringLiteral("Legacy PowerPoint Slides:slides ")));
     EXPECT_TRUE(stubs().calls.first().endsWith(QStringLiteral(" %1 1:deck.ppt").arg(pages()->zoomedRenderWidth())));
@@ -294,7 +300,7 @@ TEST_F(PreviewPages, PdfPagesGivenUpForMemoryAreRefreshedWhenScrolledBack)
         content.push_back(textPage("page"));
     ASSERT_TRUE(showFile(*w, pdf("long.pdf", content)));
     ASSERT_TRUE(waitForPages(8));
-    QTest::qWait(400);
+    ASSERT_TRUE(waitUntilSettled());
     // Without room, only the visible pages and their neighbours keep a raster.
     pages()->setRasterBudgetForTesting(0);
     ASSERT_TRUE(pages()->isPageRasterDropped(7));

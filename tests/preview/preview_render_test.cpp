@@ -1,6 +1,7 @@
 // Which renderer and which view show a file, and what the text view does with links.
 
 #include "tests/preview/preview_test_support.h"
+#include "tests/support/test_environment.h"
 
 #include "core/settings_store.h"
 #include "preview/preview_views.h"
@@ -202,7 +203,6 @@ TEST_F(PreviewRender, LinksOpenOnlyWebAndMailTargets)
         cursor.setPosition(position + 1);
         const QPoint point = browser->cursorRect(cursor).center();
         QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-        pump(20);
     };
     click(QStringLiteral("web"));
     click(QStringLiteral("mail"));

@@ -1,6 +1,7 @@
 // Construction, request serials, debouncing, coalescing and stale results.
 
 #include "tests/preview/preview_test_support.h"
+#include "tests/support/test_environment.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,13 +82,15 @@ TEST_F(PreviewRequests, BurstIsCoalescedIntoOneDispatchAfterTheDelay)
     QSignalSpy finished(&w, &PreviewWidget::previewRequestFinished);
 
     EXPECT_EQ(w.setFile(first), 1);
+    // The second request comes 50 ms into the 120 ms delay that is measured here.
     QTest::qWait(50);
     QElapsedTimer sinceSecond;
     sinceSecond.start();
     EXPECT_EQ(w.setFile(second), 2);
     ASSERT_TRUE(finished.wait(2000));
     const qint64 elapsed = sinceSecond.elapsed();
-    pump(200);
+    // Past twice the delay nothing else was dispatched.
+    ASSERT_TRUE(glimra_test::waitForMarker(300));
 
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished.at(0).at(0).toInt(), 2);
@@ -117,6 +120,7 @@ TEST_F(PreviewRequests, DelayOverrideIsMeasuredFromTheLastCall)
         w.setRequestDelay(delay);
         QSignalSpy finished(&w, &PreviewWidget::previewRequestFinished);
         w.setFile(path);
+        // Halfway into the delay that is measured here.
         QTest::qWait(delay / 2);
         QElapsedTimer sinceLast;
         sinceLast.start();
@@ -142,7 +146,8 @@ TEST_F(PreviewRequests, ZeroDelayStillRendersFromTheEventLoop)
     // The same path twice: two serials, the first coalesced.
     EXPECT_EQ(w.setFile(path), 2);
     EXPECT_EQ(w.setFile(path), 3);
-    pump(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() >= 2; }, 5000));
+    ASSERT_TRUE(glimra_test::waitForMarker(50));
     ASSERT_EQ(finished.size(), 2);
     EXPECT_EQ(finished.at(1).at(0).toInt(), 3);
     EXPECT_EQ(stubs().calls.size(), 2);
@@ -161,7 +166,7 @@ TEST_F(PreviewRequests, EmptyPathClearsStateButDispatchesNothing)
 
     QSignalSpy finished(&w, &PreviewWidget::previewRequestFinished);
     EXPECT_EQ(w.setFile(QString()), 2);
-    pump(100);
+    ASSERT_TRUE(glimra_test::waitForMarker(50));
     EXPECT_EQ(finished.size(), 0);
     EXPECT_TRUE(P::currentMarkdown(w).isEmpty());
     EXPECT_FALSE(w.findChild<QToolButton*>(QStringLiteral("copyMarkdownButton"))->isVisible());
@@ -227,10 +232,13 @@ TEST_F(PreviewRequests, NewerRequestDuringARenderDropsTheOlderResult)
             return;
         once = false;
         w.setFile(second);
-        pump(30);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished.size() == 1; }, 5000));
     };
     w.setFile(first);
-    pump(300);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !logLinesContaining(QStringLiteral("PreviewWidget.setFile stale result ignored")).isEmpty(); },
+        5000));
+    ASSERT_TRUE(glimra_test::waitForMarker(50));
 
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished.at(0).at(0).toInt(), 2);

@@ -1,6 +1,7 @@
 // The overlay scroll bar, the scroll-to-top window and the automation hooks.
 
 #include "tests/preview/preview_test_support.h"
+#include "tests/support/test_environment.h"
 
 #include "preview/floating_scroll_bar.h"
 
@@ -97,8 +98,7 @@ TEST_F(PreviewScroll, OverlayMirrorsALongViewOnlyWhileHovered)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(view->viewport(), &leave);
     EXPECT_TRUE(overlay()->isVisible());
-    pump(20);
-    EXPECT_FALSE(overlay()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !overlay()->isVisible(); }, 5000));
 }
 
 TEST_F(PreviewScroll, NewPreviewStaysAtItsTopWhileItSettles)
@@ -106,12 +106,12 @@ TEST_F(PreviewScroll, NewPreviewStaysAtItsTopWhileItSettles)
     ASSERT_TRUE(showFile(*w, longCode()));
     ASSERT_GT(viewBar()->maximum(), 0);
     viewBar()->setValue(400);
-    pump(60);
-    EXPECT_EQ(viewBar()->value(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewBar()->value() == 0; }, 5000));
 
-    pump(400);
+    // Once settled, the position is the user's.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !P::scrollResetPending(*w); }, 5000));
     viewBar()->setValue(400);
-    pump(100);
+    ASSERT_TRUE(glimra_test::waitForMarker(100));
     EXPECT_EQ(viewBar()->value(), 400);
 
     // The hook clamps to the bar's range.

@@ -274,13 +274,21 @@ QStringList logLinesContaining(const QString& needle)
     return logLinesSinceMark().filter(needle);
 }
 
-void pump(int ms)
+ApplicationCallCounter::ApplicationCallCounter()
 {
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    } while (timer.elapsed() < ms);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+ApplicationCallCounter::~ApplicationCallCounter()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool ApplicationCallCounter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::MetaCall)
+        ++calls_;
+    return false;
 }
 
 QPalette lightPalette()

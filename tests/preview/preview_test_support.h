@@ -74,11 +74,23 @@ private:
     QFont savedFont;
 };
 
-// Process events for about ms milliseconds.
-void pump(int ms);
-
 QPalette lightPalette();
 QPalette darkPalette();
+
+// Counts the calls queued to the application object (postToApplication), so a
+// test can wait until a worker's outcome has arrived even where it changes nothing.
+class ApplicationCallCounter : public QObject {
+public:
+    ApplicationCallCounter();
+    ~ApplicationCallCounter() override;
+    int calls() const { return calls_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int calls_ = 0;
+};
 
 // Records the URLs the desktop is asked to open.
 class UrlSink : public QObject {
@@ -122,6 +134,8 @@ struct PreviewWidgetProbe {
     static int lastRasterWidth(const PreviewWidget& w) { return w.lastRasterWidth; }
     static bool rasterTimerActive(const PreviewWidget& w);
     static bool pdfZoomTimerActive(const PreviewWidget& w);
+    // The new preview's scroll position is still being held at its start.
+    static bool scrollResetPending(const PreviewWidget& w) { return w.scrollResetGeneration != 0; }
     static void setMarkdownState(PreviewWidget& w, const QString& markdown, const QString& baseDir, bool pending);
     static void setUploadInProgress(PreviewWidget& w, bool busy) { w.otlUpload->setInProgress(busy); }
     static bool uploadInProgress(const PreviewWidget& w) { return w.otlUpload->inProgress(); }

@@ -2,6 +2,7 @@
 // regular local files only.
 
 #include "tests/preview/preview_test_support.h"
+#include "tests/support/test_environment.h"
 
 #include "preview/preview_text_browser.h"
 
@@ -20,6 +21,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace preview_test;
@@ -38,22 +41,36 @@ QByteArray pngBytes()
     return bytes;
 }
 
-// Opens the FIFO as a writer after a while and closes it again, so a reader
-// that wrongly blocked on it comes back (late) instead of hanging the test.
+// A watchdog: opens the FIFO as a writer after a while and closes it again,
+// so a reader that wrongly blocked on it comes back (late) instead of hanging
+// the test. A test that never blocked ends it at once.
 class FifoUnblocker {
 public:
     explicit FifoUnblocker(const QString& path)
-        : thread_([native = QFile::encodeName(path)] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        : thread_([this, native = QFile::encodeName(path)] {
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (done_.wait_for(lock, std::chrono::milliseconds(1500), [this] { return finished_; }))
+                return;
             const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
             if (fd >= 0)
                 ::close(fd);
         })
     {
     }
-    ~FifoUnblocker() { thread_.join(); }
+    ~FifoUnblocker()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_all();
+        thread_.join();
+    }
 
 private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
     std::thread thread_;
 };
 
@@ -152,7 +169,8 @@ TEST_F(PreviewTextBrowserTest, MarkdownNamingAFifoAndADeviceAsPicturesFinishesPr
     bool ok = false;
     ASSERT_TRUE(showFile(w, markdown, &ok, 10000));
     EXPECT_TRUE(ok);
-    pump(50); // the view lays out and asks for its pictures
+    // Painting lays the page out and asks for its pictures.
+    P::textBrowser(w)->viewport()->repaint();
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_TRUE(P::textBrowser(w)->toPlainText().contains(QStringLiteral("end")));
     const QUrl fine = QUrl::fromLocalFile(picture);

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,18 +43,18 @@ protected:
 
     static QStringList waitForArguments(const QString& file)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 5000) {
-            QFile f(file);
-            if (f.open(QIODevice::ReadOnly)) {
-                QString text = QString::fromUtf8(f.readAll());
+        QStringList arguments;
+        const bool started = QTest::qWaitFor(
+            [&] {
+                QFile f(file);
+                if (!f.open(QIODevice::ReadOnly))
+                    return false;
+                arguments = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
                 f.remove();
-                return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            }
-            QTest::qWait(20);
-        }
-        return {QStringLiteral("<not started>")};
+                return true;
+            },
+            5000);
+        return started ? arguments : QStringList {QStringLiteral("<not started>")};
     }
 };
 

@@ -1,6 +1,7 @@
 // The widget's colours, fonts, icons and style sheets.
 
 #include "tests/preview/preview_test_support.h"
+#include "tests/support/test_environment.h"
 
 #include "preview/qmarkdown_text_edit.h"
 
@@ -70,7 +71,7 @@ TEST_F(PreviewTheme, PaletteChangeReRendersOnlyTheTextView)
     ASSERT_TRUE(showFile(w, fixture(QStringLiteral("doc.md"), "hello")));
     markLog();
     QApplication::setPalette(darkPalette());
-    pump(20);
+    ASSERT_TRUE(glimra_test::waitForMarker(50));
     EXPECT_EQ(renderCount(), 1);
     EXPECT_TRUE(P::textBrowser(w)->styleSheet().startsWith(QStringLiteral("QTextBrowser {  background: #282a2d;")));
 
@@ -78,7 +79,7 @@ TEST_F(PreviewTheme, PaletteChangeReRendersOnlyTheTextView)
     auto* code = static_cast<QPlainTextEdit*>(P::codeView(w));
     markLog();
     QApplication::setPalette(lightPalette());
-    pump(20);
+    ASSERT_TRUE(glimra_test::waitForMarker(50));
     EXPECT_EQ(renderCount(), 0);
     EXPECT_EQ(code->palette().color(QPalette::Base), lightPalette().color(QPalette::Base));
     EXPECT_EQ(code->toPlainText(), QStringLiteral("int a;"));
@@ -87,7 +88,7 @@ TEST_F(PreviewTheme, PaletteChangeReRendersOnlyTheTextView)
     ASSERT_TRUE(showFile(w, fixture(QStringLiteral("odd.unknownext"), "?")));
     markLog();
     QApplication::setPalette(darkPalette());
-    pump(20);
+    ASSERT_TRUE(glimra_test::waitForMarker(50));
     EXPECT_EQ(renderCount(), 0);
     EXPECT_EQ(P::currentView(w), P::textBrowser(w));
     EXPECT_TRUE(P::textBrowser(w)->toHtml().contains(QStringLiteral("#282a2d")));

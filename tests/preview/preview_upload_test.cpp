@@ -1,6 +1,7 @@
 // The upload button of the preview widget against a local document service.
 
 #include "tests/preview/preview_test_support.h"
+#include "tests/support/test_environment.h"
 
 #include "core/settings_store.h"
 #include "tests/preview/support/fake_mcp_server.h"
@@ -147,12 +148,13 @@ TEST_F(PreviewUpload, WidgetDeletedDuringAnUploadDropsTheOutcome)
     service.setReplyDelay(100);
     useService(service);
     ASSERT_TRUE(showFile(*w, fixture(QStringLiteral("doomed.md"), "# Doomed\n\nbody\n")));
+    ApplicationCallCounter outcomes;
     uploadButton()->click();
     ASSERT_TRUE(P::uploadInProgress(*w));
     w.reset();
 
-    // The upload runs to its end on its own thread; nobody is told.
+    // The upload runs to its end on its own thread; its outcome arrives and nobody is told.
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.server().count(QStringLiteral("share_file")) >= 1; }, 20000));
-    pump(400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.calls() >= 1; }, 20000));
     EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Clipboard), QStringLiteral("before"));
 }

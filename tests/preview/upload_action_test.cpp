@@ -1,5 +1,6 @@
 #include "preview/markdown_upload_action.h"
 
+#include "tests/preview/preview_test_support.h"
 #include "tests/preview/support/fake_mcp_server.h"
 #include "tests/preview/support/qt_printers.h"
 
@@ -199,6 +200,7 @@ TEST(UploadAction, StaleAndOrphanedOutcomesAreDropped)
     auto release = std::make_shared<QSemaphore>();
     auto finished = std::make_shared<std::atomic<bool>>(false);
     int notices = 0;
+    preview_test::ApplicationCallCounter outcomes;
     {
         WidgetStandIn doomed([release, finished](const QString&, const QString&, OtlUploadResult*, QString*) {
             release->acquire();
@@ -211,5 +213,6 @@ TEST(UploadAction, StaleAndOrphanedOutcomesAreDropped)
     EXPECT_EQ(notices, 1);
     release->release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished->load(); }, 10000));
-    QTest::qWait(100);
+    // The outcome still arrives, to no one.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outcomes.calls() >= 1; }, 10000));
 }

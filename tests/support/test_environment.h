@@ -20,4 +20,11 @@ QString testDisplay();
 // Ends the private Xvfb of this process, if one was started.
 void stopPrivateXvfb();
 
+// Runs the event loop until a marker timer due in `afterMs` has fired (false
+// when it never did). Timers fire in the order they fall due and posted events
+// before later ones, so by then everything due or posted earlier has been
+// handled, however slow the machine: how a test shows that nothing happened.
+// Give timers that may fire late (coarse ones, 5 %) a margin.
+bool waitForMarker(int afterMs);
+
 } // namespace glimra_test

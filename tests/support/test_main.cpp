@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,18 @@ QString writeFile(const QString& path, const QByteArray& bytes)
 QString dataDir()
 {
     return QStringLiteral(GLIMRA_TEST_DATA_DIR);
+}
+
+bool waitForMarker(int afterMs)
+{
+    bool fired = false;
+    QTimer marker;
+    marker.setSingleShot(true);
+    marker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&marker, &QTimer::timeout, [&fired] { fired = true; });
+    marker.start(afterMs);
+    // The bound only ends a test whose event loop is stuck.
+    return QTest::qWaitFor([&fired] { return fired; }, afterMs + 60000);
 }
 
 } // namespace glimra_test

@@ -90,7 +90,8 @@ TEST(ViewerActionsTest, ActionsDieWithTheirWindow)
     options.pdfProbe.output = output;
     scheduleViewerActions(options, window, preview, nullptr);
     delete window;
-    QTest::qWait(500);
+    // Past the time the probe was due, it did not run.
+    ASSERT_TRUE(glimra_test::waitForMarker(viewerActionDelayMs(ViewerAction::Checks, options) + 200));
     EXPECT_FALSE(QFile::exists(output));
 }
 

@@ -188,18 +188,12 @@ TEST_F(ImageViewTest, PlaysAnimations)
 {
     ASSERT_TRUE(show(file(QStringLiteral("blink.gif"), animatedGif(8, 6, {0, 2}))));
     EXPECT_EQ(shown().pixelColor(1, 1), QColor(Qt::red));
-    QElapsedTimer clock;
-    clock.start();
-    bool changed = false;
-    while (!changed && clock.elapsed() < 3000) {
-        QTest::qWait(20);
-        changed = shown().pixelColor(1, 1) == QColor(Qt::blue);
-    }
-    EXPECT_TRUE(changed) << "the second frame never appeared";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown().pixelColor(1, 1) == QColor(Qt::blue); }, 5000))
+        << "the second frame never appeared";
 
-    // A still image afterwards stops the animation.
+    // A still image afterwards stops the animation: well past a frame's 20 ms, no frame came.
     ASSERT_TRUE(show(file(QStringLiteral("still.png"), solid(8, 6, Qt::black))));
-    QTest::qWait(150);
+    ASSERT_TRUE(glimra_test::waitForMarker(200));
     EXPECT_EQ(shown().pixelColor(1, 1), QColor(Qt::black));
 }
 

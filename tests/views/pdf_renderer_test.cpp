@@ -198,8 +198,8 @@ TEST_F(PdfRendererTest, PasswordAcceptedRememberedAndReused)
     EXPECT_TRUE(view.rememberedPassword(dir + QStringLiteral("/other.pdf")).isEmpty());
 
     ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    // A prompt would come before the page.
     ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 1; }));
-    QTest::qWait(100);
     EXPECT_EQ(answerer.prompts(), 1); // no second prompt
 }
 

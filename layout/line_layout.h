@@ -1,0 +1,34 @@
+#pragma once
+
+#include "layout/laid_model.h"
+
+#include <QFont>
+#include <QString>
+
+#include <vector>
+
+namespace docmodel {
+
+// 72 / logical DPI of the primary screen; 1.0 without a screen or with a DPI
+// that is not positive. Converts Qt's font-metric pixels to points.
+double screenPointsPerPixel();
+
+// The font of a run, a paragraph mark, a list label or an empty line. Only the
+// family (chosen by the text's script), size, weight and slant matter to the
+// measured layout; the size is clamped to what Qt can lay out.
+QFont runFont(const CharProps& chp, const QString& text, double defaultPointSize);
+
+// Breaks one paragraph into measured lines at availableWidth (points). The
+// result has at least one line, in text order. Heights are the natural ones;
+// the caller applies the line-spacing rule (lineHeight) when it places them.
+// origin, when it is not null and has exclusions, makes the lines flow around
+// those areas.
+std::vector<MeasuredLine> layoutParagraph(const Document& document, const Paragraph& paragraph, int startOffset,
+                                          bool allowLabel, double availableWidth, double firstLineIndent,
+                                          double pointsPerPixel, const LayoutOrigin* origin, double indentLeft);
+
+// The lines of a text-box object inside its own rectangle (box coordinates),
+// cut at the box's bottom; empty for any other kind of object.
+std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObject& object);
+
+} // namespace docmodel

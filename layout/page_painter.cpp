@@ -1,0 +1,469 @@
+#include "layout/page_painter.h"
+
+#include "core/bounded_image.h"
+#include "layout/chart_painter.h"
+#include "layout/drawing_limits.h"
+#include "layout/line_layout.h"
+#include "layout/preset_shapes.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace docmodel {
+namespace {
+
+const QColor kShapeFill(68, 114, 196);
+const QColor kShapeOutline(47, 85, 151);
+const QColor kRuleColor(128, 128, 128);
+constexpr double kShapeOutlinePt = 0.75;
+constexpr double kMinOutlinePx = 0.5;
+constexpr double kMinRulePt = 0.75;
+constexpr double kScriptSize = 0.65;
+constexpr double kSuperscriptRise = 0.35;
+constexpr double kSubscriptDrop = 0.15;
+constexpr double kLeaderUnderlineOffset = 1.6;
+constexpr double kLeaderUnderlinePen = 0.75;
+constexpr double kLeaderHeavyPen = 1.4;
+constexpr double kJpegHeadroom = 1.25;
+
+bool validIndex(int index, std::size_t size)
+{
+    return index >= 0 && std::size_t(index) < size;
+}
+
+bool hasBorder(const LaidLine& line)
+{
+    const ParagraphBorders& b = line.borders;
+    return b.top.style || b.left.style || b.bottom.style || b.right.style || b.between.style;
+}
+
+QPointF scaled(double x, double y, double scale)
+{
+    return QPointF(x * scale, y * scale);
+}
+
+// The painter's resolution is a whole number of dots per inch, so a font in
+// points would come out up to half a dot per inch off; this factor makes one
+// point exactly `scale` pixels, as the layout measured it.
+double fontFactor(const QPainter* painter, double scale)
+{
+    const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
+    return dpi > 0 ? scale * 72.0 / dpi : 1.0;
+}
+
+void setPaintFont(QPainter* painter, QFont font, double scale)
+{
+    font.setPointSizeF(font.pointSizeF() * fontFactor(painter, scale));
+    painter->setFont(font);
+}
+
+// The device's area in the painter's coordinates; empty without a device.
+QRectF visibleArea(const QPainter* painter)
+{
+    const QPaintDevice* device = painter->device();
+    bool invertible = false;
+    const QTransform toLogical = painter->combinedTransform().inverted(&invertible);
+    if (!device || !invertible)
+        return QRectF();
+    return toLogical.mapRect(QRectF(0, 0, device->width(), device->height()));
+}
+
+void drawLeaders(QPainter* painter, double scale, const LaidDocument& laid, const LaidLine& line, double offset)
+{
+    if (line.leaders.empty())
+        return;
+    QColor color(Qt::black);
+    for (const LaidRun& run : line.runs) {
+        if (validIndex(run.chp, laid.document.chpPool.size())
+            && laid.document.chpPool[std::size_t(run.chp)].color.isValid()) {
+            color = laid.document.chpPool[std::size_t(run.chp)].color;
+            break;
+        }
+    }
+    const double baseline = (line.y + line.baseline) * scale;
+    // File tab positions reach far past the page: only the part on the device is filled.
+    const QRectF visible = visibleArea(painter);
+    for (const TabLeader& leader : line.leaders) {
+        if (leader.leader == TabStop::kNoLeader || !(leader.endX > leader.startX + 0.5))
+            continue;
+        const double x1 = std::max(visible.left(), (line.x + leader.startX + offset) * scale);
+        const double x2 = std::min(visible.right(), (line.x + leader.endX + offset) * scale);
+        if (!(x2 > x1))
+            continue;
+        if (leader.leader == TabStop::kUnderscore || leader.leader == TabStop::kHeavy) {
+            const double width = (leader.leader == TabStop::kHeavy ? kLeaderHeavyPen : kLeaderUnderlinePen) * scale;
+            painter->setPen(QPen(color, width));
+            const double y = baseline + kLeaderUnderlineOffset * scale;
+            painter->drawLine(QPointF(x1, y), QPointF(x2, y));
+            continue;
+        }
+        const QChar fill = leader.leader == TabStop::kDot ? QLatin1Char('.')
+            : leader.leader == TabStop::kMiddleDot        ? QChar(0x00B7)
+                                                          : QLatin1Char('-');
+        setPaintFont(painter, runFont(CharProps(), QString(fill), line.fontSize), scale);
+        const double advance = QFontMetricsF(painter->font(), painter->device()).horizontalAdvance(fill);
+        if (!(advance > 0))
+            continue;
+        const int n = int((x2 - x1) / advance);
+        if (n <= 0)
+            continue;
+        painter->save();
+        painter->setClipRect(QRectF(x1, line.y * scale, x2 - x1, line.height * scale), Qt::IntersectClip);
+        painter->setPen(color);
+        painter->drawText(QPointF(x1, baseline), QString(n, fill));
+        painter->restore();
+    }
+}
+
+void drawInlineObject(QPainter* painter, double scale, const LaidDocument& laid, const LaidLine& line,
+                      const LaidRun& run, double x, double baseline, double offset)
+{
+    const DrawingObject& object = laid.document.objects[std::size_t(run.object)];
+    const double w = run.width > 0 ? run.width : object.widthTwips / 20.0;
+    const double h = object.heightTwips / 20.0;
+    const QRectF rect(x, baseline - h * scale, w * scale, h * scale);
+    if (object.kind == DrawingObject::kHorizontalRule) {
+        const double right = (line.x + line.boxWidth + offset) * scale;
+        if (!(right > x))
+            return;
+        const double thickness = std::max(kMinRulePt, h) * scale;
+        const double top = (line.y + line.height / 2) * scale - thickness / 2;
+        painter->fillRect(QRectF(x, top, right - x, thickness),
+                          object.ruleColor.isValid() ? object.ruleColor : kRuleColor);
+    } else if (object.kind == DrawingObject::kImage) {
+        drawImageObject(painter, laid, object, rect);
+    } else if (object.kind == DrawingObject::kChart && validIndex(object.chartIndex, laid.document.charts.size())) {
+        if (rect.width() > 0 && rect.height() > 0)
+            chart::paintChart(painter, laid.document.charts[std::size_t(object.chartIndex)], rect, {});
+    } else {
+        drawShapeObject(painter, scale, object, rect); // an inline text box shows its frame only
+    }
+}
+
+} // namespace
+
+PageRaster laidPageRasterAtScale(const LaidPage& page, double scale)
+{
+    PageRaster raster;
+    raster.scale = std::isfinite(scale) && scale > 0 ? scale : 1.0;
+    const double width = std::isfinite(page.widthPt) ? std::max(0.0, page.widthPt) : 0.0;
+    const double height = std::isfinite(page.heightPt) ? std::max(0.0, page.heightPt) : 0.0;
+    const auto sides = [&](double s) {
+        return std::make_pair(std::max(1.0, width * s), std::max(1.0, height * s));
+    };
+    auto [w, h] = sides(raster.scale);
+    if (w * h > page_raster::kMaxPagePixels) {
+        // Both sides shrink by the same factor; a side already at its 1 px floor does not.
+        raster.scale *= std::sqrt(page_raster::kMaxPagePixels / (w * h));
+        std::tie(w, h) = sides(raster.scale);
+        if (w * h > page_raster::kMaxPagePixels) {
+            const double side = width > height ? width : height;
+            raster.scale = side > 0 ? page_raster::kMaxPagePixels / side : 1.0;
+            std::tie(w, h) = sides(raster.scale);
+        }
+    }
+    raster.size = QSize(std::max(1, int(std::lround(std::min(w, page_raster::kMaxPagePixels)))),
+                        std::max(1, int(std::lround(std::min(h, page_raster::kMaxPagePixels)))));
+    return raster;
+}
+
+PageRaster laidPageRaster(const LaidPage& page, int widthPx)
+{
+    const double scale = page.widthPt > 0 ? double(widthPx) / page.widthPt : 1.0;
+    return laidPageRasterAtScale(page, scale);
+}
+
+double lineAlignmentOffset(const LaidLine& line)
+{
+    if (line.alignment == ParaProps::kCenter)
+        return std::max(0.0, (line.boxWidth - line.naturalWidth) * 0.5);
+    if (line.alignment == ParaProps::kRight)
+        return std::max(0.0, line.boxWidth - line.naturalWidth);
+    return 0.0;
+}
+
+RunPaintFont runPaintFont(const CharProps& format, const QString& text, double lineFontSize, double scale)
+{
+    RunPaintFont out;
+    out.font = runFont(format, text, lineFontSize);
+    const double size = out.font.pointSizeF();
+    if (format.vertAlign == CharProps::kSuperscript || format.vertAlign == CharProps::kSubscript) {
+        out.font.setPointSizeF(size * kScriptSize);
+        out.baselineRise =
+            (format.vertAlign == CharProps::kSuperscript ? kSuperscriptRise : -kSubscriptDrop) * size * scale;
+    }
+    out.font.setUnderline(format.underline != CharProps::kUnderlineNone);
+    out.font.setStrikeOut(format.strike);
+    return out;
+}
+
+QImage decodeImageBytes(const QByteArray& bytes, const QSize& targetSize)
+{
+    if (bytes.isEmpty())
+        return QImage();
+    QSize source;
+    QByteArray format;
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        format = reader.format();
+        source = reader.size();
+    }
+    if (!targetSize.isEmpty() && format == "jpeg" && source.isValid()) {
+        // JPEG decodes straight at a fraction of its size: worth it when the
+        // picture is at least twice as large as drawn, with some headroom.
+        const QSize target(qRound(std::min(targetSize.width() * kJpegHeadroom, 1e9)),
+                           qRound(std::min(targetSize.height() * kJpegHeadroom, 1e9)));
+        const QSize reduced = source.scaled(target, Qt::KeepAspectRatioByExpanding);
+        if (!reduced.isEmpty() && source.width() >= 2 * qint64(reduced.width())
+            && source.height() >= 2 * qint64(reduced.height()))
+            return bounded_image::decode(bytes, reduced);
+    }
+    // Past the pixel limit a picture is decoded at the drawn size where its
+    // format can (bounded_image refuses the ones that cannot).
+    if (bounded_image::pixelCount(source) > bounded_image::kMaxPixels && !targetSize.isEmpty())
+        return bounded_image::decode(bytes, targetSize);
+    return bounded_image::decode(bytes);
+}
+
+void drawBorderLine(QPainter* painter, double scale, const QPointF& from, const QPointF& to, bool horizontal,
+                    const Border& border)
+{
+    if (border.style == Border::kNone)
+        return;
+    const QColor color = border.color.isValid() ? border.color : QColor(Qt::black);
+    const double c = std::max(1.0, border.widthEighths * 0.125 * scale);
+    if (border.style == Border::kDouble) {
+        painter->setPen(QPen(color, std::max(0.75, c * 0.5)));
+        const QPointF shift = horizontal ? QPointF(0, 0.75 * c) : QPointF(0.75 * c, 0);
+        painter->drawLine(from - shift, to - shift);
+        painter->drawLine(from + shift, to + shift);
+        return;
+    }
+    QPen pen(color, border.style == Border::kThick ? 2 * c : c);
+    if (border.style == Border::kDotted)
+        pen.setStyle(Qt::DotLine);
+    else if (border.style == Border::kDashed)
+        pen.setStyle(Qt::DashLine);
+    painter->setPen(pen);
+    painter->drawLine(from, to);
+}
+
+void drawParagraphBorders(QPainter* painter, double scale, const std::vector<LaidLine>& lines)
+{
+    // join[i]: the y (points) where lines i and i + 1 share one between border, or NaN.
+    std::vector<double> join(lines.size(), std::nan(""));
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const LaidLine& a = lines[i];
+        const LaidLine& b = lines[i + 1];
+        if (a.lastLine && b.firstLine && a.blockIndex != b.blockIndex && a.borders.left == b.borders.left
+            && a.borders.right == b.borders.right && (a.borders.between.style || b.borders.between.style))
+            join[i] = ((a.y + a.height) + b.y) / 2;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LaidLine& line = lines[i];
+        if (!hasBorder(line))
+            continue;
+        const ParagraphBorders& b = line.borders;
+        const double left = line.x * scale;
+        const double right = (line.x + line.boxWidth) * scale;
+        const double top = line.y * scale;
+        const double bottom = (line.y + line.height) * scale;
+        const bool joinedAbove = i > 0 && !std::isnan(join[i - 1]);
+        const bool joinedBelow = !std::isnan(join[i]);
+        if (line.firstLine && b.top.style && !joinedAbove) {
+            const double y = top - b.top.spacePoints * scale;
+            drawBorderLine(painter, scale, QPointF(left, y), QPointF(right, y), true, b.top);
+        }
+        if (joinedBelow) {
+            const LaidLine& next = lines[i + 1];
+            const Border& between = next.borders.between.style ? next.borders.between : b.between;
+            const double y = join[i] * scale;
+            drawBorderLine(painter, scale, QPointF(next.x * scale, y), QPointF((next.x + next.boxWidth) * scale, y),
+                           true, between);
+        } else if (line.lastLine && b.bottom.style) {
+            const double y = bottom + b.bottom.spacePoints * scale;
+            drawBorderLine(painter, scale, QPointF(left, y), QPointF(right, y), true, b.bottom);
+        }
+        const double from = joinedAbove ? join[i - 1] * scale : top;
+        const double to = joinedBelow ? join[i] * scale : bottom;
+        if (b.left.style)
+            drawBorderLine(painter, scale, QPointF(left, from), QPointF(left, to), false, b.left);
+        if (b.right.style)
+            drawBorderLine(painter, scale, QPointF(right, from), QPointF(right, to), false, b.right);
+    }
+}
+
+void drawLineRuns(QPainter* painter, double scale, const LaidDocument& laid, const std::vector<LaidLine>& lines,
+                  int pageNumber, int pageCount)
+{
+    const Document& doc = laid.document;
+    for (const LaidLine& line : lines) {
+        const double offset = lineAlignmentOffset(line);
+        const double baseline = (line.y + line.baseline) * scale;
+        if (line.shading.isValid())
+            painter->fillRect(QRectF(scaled(line.x, line.y, scale), QSizeF(line.boxWidth, line.height) * scale),
+                              line.shading);
+        drawLeaders(painter, scale, laid, line, offset);
+
+        // A list label's run comes first; its text takes the front of the line text.
+        int labelLength = 0;
+        const CharProps* fallback = nullptr;
+        for (const LaidRun& run : line.runs) {
+            if (run.start < 0)
+                labelLength = run.length;
+            if (validIndex(run.chp, doc.chpPool.size())) {
+                fallback = &doc.chpPool[std::size_t(run.chp)];
+                break;
+            }
+        }
+        for (const LaidRun& run : line.runs) {
+            const double x = (run.x + offset) * scale;
+            if (validIndex(run.object, doc.objects.size())) {
+                drawInlineObject(painter, scale, laid, line, run, x, baseline, offset);
+                continue;
+            }
+            QString text = run.start < 0
+                ? line.text.left(std::max(0, run.length))
+                : line.text.mid(std::max(0, run.start + labelLength - line.textStart), std::max(0, run.length));
+            if (run.field == Span::kPageField)
+                text = QString::number(pageNumber);
+            else if (run.field == Span::kNumPagesField)
+                text = QString::number(pageCount);
+            if (text.isEmpty())
+                continue;
+            const CharProps format = validIndex(run.chp, doc.chpPool.size()) ? doc.chpPool[std::size_t(run.chp)]
+                : fallback                                                   ? *fallback
+                                                                             : CharProps();
+            const RunPaintFont font = runPaintFont(format, text, line.fontSize, scale);
+            if (format.highlight.isValid())
+                painter->fillRect(QRectF(x, line.y * scale, run.width * scale, line.height * scale), format.highlight);
+            setPaintFont(painter, font.font, scale);
+            painter->setPen(format.color.isValid() ? format.color : QColor(Qt::black));
+            painter->drawText(QPointF(x, baseline - font.baselineRise), text);
+        }
+    }
+}
+
+void drawPlacedObjects(QPainter* painter, double scale, const LaidDocument& laid, const LaidPage& page,
+                       int pageNumber, int pageCount)
+{
+    const Document& doc = laid.document;
+    for (const PlacedObject& placed : page.objects) {
+        if (!validIndex(placed.objectIndex, doc.objects.size()))
+            continue;
+        const DrawingObject& object = doc.objects[std::size_t(placed.objectIndex)];
+        const QRectF rect(scaled(placed.x, placed.y, scale), QSizeF(placed.width, placed.height) * scale);
+        switch (object.kind) {
+        case DrawingObject::kImage:
+            drawImageObject(painter, laid, object, rect);
+            break;
+        case DrawingObject::kChart:
+            if (validIndex(object.chartIndex, doc.charts.size()))
+                chart::paintChart(painter, doc.charts[std::size_t(object.chartIndex)], rect, {});
+            break;
+        case DrawingObject::kShape:
+            drawShapeObject(painter, scale, object, rect);
+            break;
+        case DrawingObject::kTextBox: {
+            drawShapeObject(painter, scale, object, rect);
+            std::vector<LaidLine> lines = layoutTextBox(doc, object);
+            for (LaidLine& line : lines) {
+                line.x += placed.x;
+                line.y += placed.y;
+                for (LaidRun& run : line.runs)
+                    run.x += placed.x;
+            }
+            drawParagraphBorders(painter, scale, lines);
+            drawLineRuns(painter, scale, laid, lines, pageNumber, pageCount);
+            break;
+        }
+        default:
+            break; // a floating horizontal rule draws nothing
+        }
+    }
+}
+
+void drawImageObject(QPainter* painter, const LaidDocument& laid, const DrawingObject& object, const QRectF& rect)
+{
+    if (rect.isEmpty())
+        return;
+    const QByteArray bytes = !object.partName.isEmpty() && laid.document.loadPart
+        ? laid.document.loadPart(object.partName)
+        : object.imageBytes;
+    if (bytes.isEmpty())
+        return;
+    // A picture far larger than the page needs no more pixels than its sides allow.
+    const QSizeF drawn = painter->combinedTransform().mapRect(rect).size();
+    const auto side = [](double v) {
+        return std::isfinite(v) ? int(std::clamp(std::round(v), 0.0, double(drawing_limits::kMaxDecodeTargetSide))) : 0;
+    };
+    const QImage image = decodeImageBytes(bytes, QSize(side(drawn.width()), side(drawn.height())));
+    if (!image.isNull())
+        painter->drawImage(rect, image);
+}
+
+void drawShapeObject(QPainter* painter, double scale, const DrawingObject& object, const QRectF& rect)
+{
+    if (!object.drawShape || !(rect.width() > 0) || !(rect.height() > 0))
+        return;
+    const ShapeStyle& style = object.shape;
+    const QPainterPath path = presetShapePath(style.preset, rect, style.adjust);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    if (style.noFill)
+        painter->setBrush(Qt::NoBrush);
+    else
+        painter->setBrush(style.hasFill ? style.fillColor : kShapeFill);
+    if (style.noLine)
+        painter->setPen(Qt::NoPen);
+    else if (style.hasLine)
+        painter->setPen(QPen(style.lineColor, std::max(kMinOutlinePx, scale * style.lineWidthPt)));
+    else
+        painter->setPen(QPen(kShapeOutline, std::max(kMinOutlinePx, scale * kShapeOutlinePt)));
+    painter->drawPath(path);
+    painter->restore();
+}
+
+QImage renderLaidPage(const LaidDocument& laid, const LaidPage& page, double scale, int pageNumber, int pageCount)
+{
+    const PageRaster raster = laidPageRasterAtScale(page, scale);
+    QImage image(raster.size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    const int dotsPerMeter = std::max(1, qRound(raster.scale * 72 / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    const double s = raster.scale;
+
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    for (const CellFrame& frame : page.cellFrames) {
+        const QRectF rect(scaled(frame.rect.x(), frame.rect.y(), s), frame.rect.size() * s);
+        if (frame.fill.isValid())
+            painter.fillRect(rect, frame.fill);
+        drawBorderLine(&painter, s, rect.topLeft(), rect.topRight(), true, frame.borders.top);
+        drawBorderLine(&painter, s, rect.bottomLeft(), rect.bottomRight(), true, frame.borders.bottom);
+        drawBorderLine(&painter, s, rect.topLeft(), rect.bottomLeft(), false, frame.borders.left);
+        drawBorderLine(&painter, s, rect.topRight(), rect.bottomRight(), false, frame.borders.right);
+    }
+    const std::vector<LaidLine>* lists[] = {&page.bodyLines, &page.footnoteLines, &page.headerLines,
+                                            &page.footerLines};
+    for (const std::vector<LaidLine>* lines : lists)
+        drawParagraphBorders(&painter, s, *lines);
+    for (const std::vector<LaidLine>* lines : lists)
+        drawLineRuns(&painter, s, laid, *lines, pageNumber, pageCount);
+    drawPlacedObjects(&painter, s, laid, page, pageNumber, pageCount);
+    return image;
+}
+
+} // namespace docmodel

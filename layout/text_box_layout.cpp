@@ -1,0 +1,106 @@
+// Text boxes are not paginated: their story is laid inside the object's own
+// rectangle, without spacing, tabs, labels or floats, and cut at its bottom.
+#include "layout/layout_limits.h"
+#include "layout/line_layout.h"
+#include "layout/line_layout_internal.h"
+
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace docmodel {
+
+std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObject& object)
+{
+    std::vector<LaidLine> lines;
+    if (object.kind != DrawingObject::kTextBox)
+        return lines;
+    const double ppp = screenPointsPerPixel();
+    const double boxWidth = object.widthTwips / 20.0;
+    if (boxWidth <= 0.0)
+        return lines;
+    const double boxHeight = object.heightTwips / 20.0;
+    double y = 0.0;
+    for (const Block& block : object.textStory) {
+        if (block.type != Block::kParagraph)
+            continue;
+        const Paragraph& paragraph = block.paragraph;
+        const QString& text = paragraph.text;
+        const int half = paragraph.paraMarkChp.sizeHalfPoints;
+        const double fontSize = half > 0 ? half * 0.5 : 11.0;
+        const int alignment = paragraph.paraProps.alignment;
+
+        const QTextOption option = line_layout::textOption(alignment, text);
+        QTextLayout layout(text, runFont(paragraph.paraMarkChp, text, fontSize));
+        layout.setTextOption(option);
+        line_layout::SpanTable spans;
+        spans.build(document, paragraph, 0, 0, int(text.size()));
+        QVector<QTextLayout::FormatRange> formats;
+        spans.forOverlapping(0, int(text.size()), [&](const line_layout::LaidSpan& span) {
+            if (!span.validChp)
+                return;
+            QTextLayout::FormatRange range;
+            range.start = span.start;
+            range.length = span.end - span.start;
+            const int chp = paragraph.spans[std::size_t(span.index)].chp;
+            range.format.setFont(runFont(document.chpPool[std::size_t(chp)], text.mid(range.start, range.length),
+                                         fontSize));
+            formats.push_back(range);
+        });
+        line_layout::addItemBounds(text, formats);
+        layout.setFormats(formats);
+
+        layout.beginLayout();
+        for (;;) {
+            QTextLine qtLine = layout.createLine();
+            if (!qtLine.isValid())
+                break;
+            qtLine.setLeadingIncluded(true);
+            qtLine.setLineWidth(std::min(boxWidth / ppp, layout_limits::kMaxQtLength));
+            const int lineStart = qtLine.textStart();
+            const int lineEnd = lineStart + qtLine.textLength();
+            const double originX = qtLine.cursorToX(lineStart);
+
+            LaidLine line;
+            line.textStart = lineStart;
+            line.textLength = qtLine.textLength();
+            line.text = text.mid(lineStart, qtLine.textLength());
+            line.y = y;
+            line.naturalWidth = qtLine.naturalTextWidth() * ppp;
+            line.boxWidth = boxWidth;
+            line.height = qtLine.height() * ppp;
+            line.baseline = qtLine.ascent() * ppp;
+            line.alignment = alignment;
+            line.fontSize = fontSize;
+            for (int p = lineStart; p <= lineEnd; ++p)
+                line.caretX.push_back((qtLine.cursorToX(p) - originX) * ppp);
+            spans.forOverlapping(lineStart, lineEnd, [&](const line_layout::LaidSpan& span) {
+                if (!span.textRun)
+                    return;
+                const Span& source = paragraph.spans[std::size_t(span.index)];
+                LaidRun run;
+                run.start = std::max(span.start, lineStart);
+                run.length = std::min(span.end, lineEnd) - run.start;
+                run.chp = source.chp;
+                run.object = span.inlineObject ? source.object : -1;
+                run.field = source.field;
+                run.href = source.href;
+                const double startX = qtLine.cursorToX(run.start);
+                run.x = (startX - originX) * ppp;
+                run.width = span.inlineObject ? document.objects[std::size_t(source.object)].widthTwips / 20.0
+                                              : (qtLine.cursorToX(run.start + run.length) - startX) * ppp;
+                line.runs.push_back(std::move(run));
+            });
+            y += line.height;
+            lines.push_back(std::move(line));
+            if (boxHeight > 0.0 && y > boxHeight) {
+                layout.endLayout();
+                return lines;
+            }
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+} // namespace docmodel

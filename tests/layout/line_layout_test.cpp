@@ -1,0 +1,318 @@
+#include "layout/layout_limits.h"
+#include "layout/line_layout.h"
+#include "layout/line_spacing.h"
+#include "tests/layout/layout_fixtures.h"
+
+#include <QFontInfo>
+
+#include <gtest/gtest.h>
+
+using namespace docmodel;
+using namespace layout_test;
+
+namespace {
+
+double ppp()
+{
+    return screenPointsPerPixel();
+}
+
+std::vector<MeasuredLine> lay(const Document& doc, const Paragraph& p, double width = 400.0, double indent = 0.0,
+                              int start = 0, const LayoutOrigin* origin = nullptr)
+{
+    return layoutParagraph(doc, p, start, start == 0, width, indent, ppp(), origin, 0.0);
+}
+
+const QString kLong = QStringLiteral(
+    "The quick brown fox jumps over the lazy dog while the patient reader waits for the line to wrap "
+    "somewhere near the right edge of a narrow column of text, and then it goes on for a while longer.");
+
+} // namespace
+
+// A missing setup step shows here first: every page would be measured with
+// fallback fonts of other widths.
+TEST(RunFont, WordFontNamesResolveToMetricCompatibleFonts)
+{
+    const struct {
+        const char* asked;
+        const char* resolved;
+    } cases[] = {
+        {"Calibri", "Carlito"},
+        {"Cambria", "Caladea"},
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    for (const auto& c : cases) {
+        CharProps chp;
+        chp.fontAscii = QString::fromLatin1(c.asked);
+        EXPECT_EQ(QFontInfo(runFont(chp, QStringLiteral("Text"), 11.0)).family(), QString::fromLatin1(c.resolved))
+            << c.asked;
+    }
+}
+
+TEST(RunFont, ChoosesFamilyByScriptAndClampsTheSize)
+{
+    CharProps chp;
+    chp.fontAscii = QStringLiteral("Liberation Serif");
+    chp.fontEastAsia = QStringLiteral("WenQuanYi Micro Hei");
+    EXPECT_EQ(runFont(chp, QStringLiteral("abc"), 11).family(), chp.fontAscii);
+    EXPECT_EQ(runFont(chp, QStringLiteral("ab\u4e2d"), 11).family(), chp.fontEastAsia);
+    EXPECT_EQ(runFont(chp, QString(), 11).family(), chp.fontAscii);
+    chp.fontHint = QStringLiteral("eastAsia");
+    EXPECT_EQ(runFont(chp, QString(), 11).family(), chp.fontEastAsia);
+    CharProps onlyEastAsian;
+    onlyEastAsian.fontEastAsia = chp.fontEastAsia;
+    EXPECT_EQ(runFont(onlyEastAsian, QStringLiteral("abc"), 11).family(), chp.fontEastAsia);
+
+    CharProps sized;
+    sized.bold = true;
+    sized.italic = true;
+    EXPECT_DOUBLE_EQ(runFont(sized, QString(), 9.5).pointSizeF(), 9.5);
+    EXPECT_EQ(runFont(sized, QString(), 9.5).weight(), QFont::Bold);
+    EXPECT_TRUE(runFont(sized, QString(), 9.5).italic());
+    sized.sizeHalfPoints = 2000000000; // hostile
+    EXPECT_DOUBLE_EQ(runFont(sized, QString(), 11).pointSizeF(), layout_limits::kMaxFontPoints);
+    sized.sizeHalfPoints = 1;
+    EXPECT_DOUBLE_EQ(runFont(sized, QString(), 11).pointSizeF(), 0.5);
+    sized.sizeHalfPoints = 0;
+    EXPECT_DOUBLE_EQ(runFont(sized, QString(), 1e9).pointSizeF(), layout_limits::kMaxFontPoints);
+}
+
+TEST(LineLayout, EmptyParagraphHasTheMarkHeightAndNoCarets)
+{
+    Document doc;
+    const Paragraph p = paragraph(doc, QString(), font(24));
+    const auto lines = lay(doc, p);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].textLength, 0);
+    EXPECT_TRUE(lines[0].caretX.empty());
+    EXPECT_TRUE(lines[0].firstLine && lines[0].lastLine);
+    EXPECT_NEAR(lines[0].naturalHeight, boxHeight(font(24)), 1e-9);
+    EXPECT_DOUBLE_EQ(lines[0].fontSize, 12.0);
+
+    Paragraph labelled = p;
+    labelled.paraProps.labelText = QStringLiteral("1.");
+    const auto withLabel = lay(doc, labelled);
+    ASSERT_EQ(withLabel.size(), 1u);
+    EXPECT_EQ(withLabel[0].text, QStringLiteral("1. "));
+    ASSERT_FALSE(withLabel[0].runs.empty());
+    EXPECT_EQ(withLabel[0].runs[0].start, -1);
+    EXPECT_EQ(withLabel[0].runs[0].length, 3);
+}
+
+TEST(LineLayout, HardLineBreaks)
+{
+    const struct {
+        const char* text;
+        std::vector<int> lengths; // textLength per line
+    } cases[] = {
+        {"a\nb", {2, 1}},
+        {"a\n", {2, 0}},
+        {"a\n\nb", {2, 1, 1}},
+        {"\n", {1, 0}},
+    };
+    for (const auto& c : cases) {
+        Document doc;
+        const Paragraph p = paragraph(doc, QString::fromLatin1(c.text));
+        const auto lines = lay(doc, p);
+        ASSERT_EQ(lines.size(), c.lengths.size()) << c.text;
+        int offset = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].textStart, offset) << c.text << " line " << i;
+            EXPECT_EQ(lines[i].textLength, c.lengths[i]) << c.text << " line " << i;
+            EXPECT_EQ(lines[i].text, p.text.mid(offset, c.lengths[i]));
+            EXPECT_GT(lines[i].naturalHeight, 0.0);
+            offset += c.lengths[i];
+        }
+        EXPECT_TRUE(lines.front().firstLine);
+        EXPECT_TRUE(lines.back().lastLine);
+    }
+    // The line feed's caret repeats the last position.
+    Document doc;
+    const auto lines = lay(doc, paragraph(doc, QStringLiteral("a\nb")));
+    ASSERT_EQ(lines[0].caretX.size(), 3u);
+    EXPECT_DOUBLE_EQ(lines[0].caretX[2], lines[0].caretX[1]);
+}
+
+TEST(LineLayout, ListLabelStaysInFrontOfTheFirstLine)
+{
+    Document doc;
+    Paragraph p = paragraph(doc, QStringLiteral("item\nnext"));
+    p.paraProps.labelText = QStringLiteral("iv");
+    const auto lines = lay(doc, p);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, QStringLiteral("iv item\n"));
+    EXPECT_EQ(lines[0].textStart, 0);
+    EXPECT_EQ(lines[0].textLength, 5);
+    ASSERT_GE(lines[0].runs.size(), 2u);
+    EXPECT_EQ(lines[0].runs[0].start, -1);
+    EXPECT_EQ(lines[0].runs[0].length, 3);
+    EXPECT_DOUBLE_EQ(lines[0].runs[0].width, lines[0].runs[1].x);
+    EXPECT_EQ(lines[0].caretX.size(), std::size_t(3 + 5 + 1)); // label, text, line feed repeat
+    EXPECT_EQ(lines[1].text, QStringLiteral("next"));
+    for (const LaidRun& run : lines[1].runs)
+        EXPECT_GE(run.start, 0);
+
+    // Continuing at an offset lays the rest without the label.
+    Paragraph longer = paragraph(doc, kLong);
+    longer.paraProps.labelText = QStringLiteral("1.");
+    const auto rest = layoutParagraph(doc, longer, 40, false, 400, 0, ppp(), nullptr, 0);
+    EXPECT_EQ(rest.front().textStart, 40);
+    for (const MeasuredLine& line : rest) {
+        EXPECT_FALSE(line.firstLine);
+        for (const LaidRun& run : line.runs)
+            EXPECT_NE(run.start, -1);
+    }
+}
+
+TEST(LineLayout, LineWidthsHaveFloors)
+{
+    Document doc;
+    const Paragraph p = paragraph(doc, kLong);
+    // A 10 pt column is broken at 60 pt.
+    for (const MeasuredLine& line : lay(doc, p, 10.0))
+        EXPECT_LE(line.naturalWidth, 60.0 + 0.01);
+    const auto wide = lay(doc, p, 60.0);
+    EXPECT_EQ(lay(doc, p, 10.0).size(), wide.size());
+    // A first-line indent wider than the column leaves a first line 30 px wide.
+    const auto indented = lay(doc, p, 200.0, 500.0);
+    EXPECT_LE(indented[0].naturalWidth, 30.0 * ppp() + 0.01);
+    // A hanging indent widens the first line.
+    const auto hanging = lay(doc, p, 200.0, -100.0);
+    EXPECT_GT(hanging[0].naturalWidth, 200.0);
+    EXPECT_LE(hanging[1].naturalWidth, 200.0 + 0.01);
+    // Every character boundary has a caret, and runs cover the line.
+    for (const MeasuredLine& line : wide) {
+        EXPECT_EQ(line.caretX.size(), std::size_t(line.textLength) + 1);
+        EXPECT_DOUBLE_EQ(line.caretX.front(), 0.0);
+        ASSERT_EQ(line.runs.size(), 1u);
+        EXPECT_EQ(line.runs[0].start, line.textStart);
+        EXPECT_EQ(line.runs[0].length, line.textLength);
+    }
+}
+
+TEST(LineLayout, InlineObjectRaisesTheLineAndFloatingAnchorsMakeNoRun)
+{
+    Document doc;
+    DrawingObject picture;
+    picture.widthTwips = 2000; // 100 x 50 pt
+    picture.heightTwips = 1000;
+    doc.objects.push_back(picture);
+    DrawingObject floating = picture;
+    floating.placement = DrawingObject::kFloating;
+    doc.objects.push_back(floating);
+
+    const CharProps chp = font(24);
+    Paragraph p = paragraph(doc, QStringLiteral("ab\uFFFCcd\uFFFC"), chp);
+    const int c = doc.internCharProps(chp);
+    p.spans = {Span(0, 2, c), Span(2, 1, c, 0), Span(3, 2, c), Span(5, 1, c, 1)};
+    const auto lines = lay(doc, p);
+    ASSERT_EQ(lines.size(), 1u);
+    const MeasuredLine& line = lines[0];
+    EXPECT_GE(line.naturalHeight, 50.0);
+    EXPECT_NEAR(line.textHeight, boxHeight(chp, QString(), 12.0), 1e-6);
+    ASSERT_EQ(line.runs.size(), 3u); // the floating anchor has none
+    EXPECT_EQ(line.runs[1].object, 0);
+    EXPECT_DOUBLE_EQ(line.runs[1].width, 100.0);
+    EXPECT_NEAR(line.runs[2].x - line.runs[1].x, 100.0, 1.5); // the layout made room for it
+    // The placed height takes the text height for the rule, but never less
+    // than the natural height.
+    EXPECT_DOUBLE_EQ(lineHeight(p, line, 0.0), line.naturalHeight);
+}
+
+TEST(LineLayout, FlowsAroundExclusions)
+{
+    Document doc;
+    const Paragraph p = paragraph(doc, kLong + QLatin1Char(' ') + kLong);
+    // An object over the left two thirds of a 300 pt column at x 100.
+    std::vector<ExclusionRect> exclusions = {{100.0, 300.0, 0.0, 40.0, 0}};
+    const LayoutOrigin origin {100.0, 0.0, &exclusions};
+    const auto lines = lay(doc, p, 300.0, 0.0, 0, &origin);
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_DOUBLE_EQ(lines[0].xOffset, 200.0);
+    EXPECT_DOUBLE_EQ(lines[0].availableWidth, 100.0);
+    EXPECT_LE(lines[0].naturalWidth, 100.0 + 0.01);
+    EXPECT_DOUBLE_EQ(lines.back().xOffset, 0.0);
+    EXPECT_DOUBLE_EQ(lines.back().availableWidth, 300.0);
+
+    // A gap narrower than 40 pt: a spacer moves the text below the object.
+    exclusions = {{100.0, 370.0, 0.0, 40.0, 0}};
+    const auto below = lay(doc, p, 300.0, 0.0, 0, &origin);
+    ASSERT_TRUE(below[0].spacer);
+    EXPECT_DOUBLE_EQ(below[0].naturalHeight, 40.0);
+    EXPECT_EQ(below[0].textLength, 0);
+    EXPECT_FALSE(below[1].spacer);
+    EXPECT_DOUBLE_EQ(below[1].xOffset, 0.0);
+}
+
+// Under an exact rule each spacer advances y by the rule's height only; one
+// tall exclusion must not yield billions of them.
+TEST(LineLayout, SpacerFloodIsCapped)
+{
+    Document doc;
+    Paragraph p = paragraph(doc, kLong);
+    p.paraProps.lineRule = ParaProps::kLineExact;
+    p.paraProps.lineValue = 1; // 0.05 pt
+    const std::vector<ExclusionRect> exclusions = {{0.0, 1000.0, 0.0, 1.0e9, 0}};
+    const LayoutOrigin origin {0.0, 0.0, &exclusions};
+    const auto lines = lay(doc, p, 400.0, 0.0, 0, &origin);
+    std::size_t spacers = 0;
+    for (const MeasuredLine& line : lines)
+        spacers += line.spacer ? 1 : 0;
+    EXPECT_EQ(spacers, std::size_t(layout_limits::kMaxSpacerLinesPerCall));
+    EXPECT_FALSE(lines.back().spacer); // the text still comes
+}
+
+TEST(TextBox, LaysTheStoryInsideTheBox)
+{
+    Document doc;
+    const CharProps chp = font(28); // 14 pt
+    const double line14 = boxHeight(chp, QStringLiteral("x"), 14.0);
+    DrawingObject box;
+    box.kind = DrawingObject::kTextBox;
+    box.widthTwips = 4000;
+    box.heightTwips = int(20 * (line14 * 1.5)); // between one and two lines
+    box.textStory.push_back(block(paragraph(doc, QStringLiteral("one\u2028two\u2028three"), chp)));
+    const auto cut = layoutTextBox(doc, box);
+    ASSERT_EQ(cut.size(), 2u); // the second line crosses the bottom and is the last kept
+    EXPECT_EQ(cut[0].blockIndex, -1);
+    EXPECT_DOUBLE_EQ(cut[1].y, cut[0].height);
+    EXPECT_DOUBLE_EQ(cut[0].boxWidth, 200.0);
+
+    box.heightTwips = 0; // never cut
+    EXPECT_EQ(layoutTextBox(doc, box).size(), 3u);
+
+    box.textStory.push_back(block(paragraph(doc, QString(), chp)));
+    const auto withEmpty = layoutTextBox(doc, box);
+    ASSERT_EQ(withEmpty.size(), 4u);
+    EXPECT_GT(withEmpty[3].height, 0.0);
+
+    DrawingObject shape = box;
+    shape.kind = DrawingObject::kShape;
+    EXPECT_TRUE(layoutTextBox(doc, shape).empty());
+    box.widthTwips = 0;
+    EXPECT_TRUE(layoutTextBox(doc, box).empty());
+}
+
+TEST(TextBox, RunsOfInlineAndFloatingObjects)
+{
+    Document doc;
+    DrawingObject inlinePicture;
+    inlinePicture.widthTwips = 600;
+    inlinePicture.heightTwips = 200;
+    DrawingObject floating = inlinePicture;
+    floating.placement = DrawingObject::kFloating;
+    doc.objects = {inlinePicture, floating};
+    const int c = doc.internCharProps(font());
+    Paragraph p = paragraph(doc, QStringLiteral("a\uFFFCb\uFFFC"));
+    p.spans = {Span(0, 1, c), Span(1, 1, c, 0), Span(2, 1, c), Span(3, 1, c, 1)};
+    DrawingObject box;
+    box.kind = DrawingObject::kTextBox;
+    box.widthTwips = 6000;
+    box.textStory.push_back(block(p));
+    const auto lines = layoutTextBox(doc, box);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].runs.size(), 3u);
+    EXPECT_EQ(lines[0].runs[1].object, 0);
+    EXPECT_DOUBLE_EQ(lines[0].runs[1].width, 30.0);
+}

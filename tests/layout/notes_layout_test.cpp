@@ -1,0 +1,220 @@
+#include "layout/paginator.h"
+#include "tests/layout/layout_fixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace docmodel;
+using namespace layout_test;
+
+namespace {
+
+const QString kFirst = QStringLiteral("first");
+const QString kEven = QStringLiteral("even");
+const QString kDefault = QStringLiteral("default");
+
+// Stories "H-first", "H-even", "H-default" and the same for footers.
+void addStories(Document& doc)
+{
+    for (const QString& kind : {kFirst, kEven, kDefault}) {
+        doc.headers[QStringLiteral("H-") + kind].push_back(block(paragraph(doc, QStringLiteral("head ") + kind)));
+        doc.footers[QStringLiteral("F-") + kind].push_back(block(paragraph(doc, QStringLiteral("foot ") + kind)));
+    }
+}
+
+void refer(Section& section, const QStringList& kinds)
+{
+    for (const QString& kind : kinds) {
+        section.headerRefs[kind] = QStringLiteral("H-") + kind;
+        section.footerRefs[kind] = QStringLiteral("F-") + kind;
+    }
+}
+
+QStringList headerKeys(const PageLayout& layout)
+{
+    QStringList keys;
+    for (const LaidPage& page : layout.pages)
+        keys << page.headerKey;
+    return keys;
+}
+
+Paragraph heading(Document& doc, const QString& style)
+{
+    Paragraph p = paragraph(doc, style);
+    p.paraProps.styleName = style;
+    return p;
+}
+
+Paragraph note(Document& doc, int number, int lines = 1)
+{
+    Paragraph p = exactLines(doc, lines);
+    p.paraProps.labelText = QStringLiteral("[%1]").arg(number);
+    return p;
+}
+
+// A paragraph referencing a note from its last character.
+Paragraph referring(Document& doc, int number, bool endnote = false, int lines = 1)
+{
+    Paragraph p = exactLines(doc, lines);
+    const int c = doc.internCharProps(font());
+    p.spans = {Span(0, int(p.text.size()) - 1, c), Span(int(p.text.size()) - 1, 1, c, -1, QString(), 0, number, endnote)};
+    return p;
+}
+
+} // namespace
+
+TEST(HeadersFooters, ChoiceByFirstEvenAndDefault)
+{
+    const struct {
+        const char* name;
+        bool titlePage;
+        QStringList refs;
+        bool dropFirstStory;
+        QStringList expected; // header key per page
+    } cases[] = {
+        {"title page", true, {kFirst, kEven, kDefault}, false, {"H-first", "H-even", "H-default"}},
+        {"title page without first", true, {kEven, kDefault}, false, {"H-default", "H-even", "H-default"}},
+        {"first without title page", false, {kFirst, kEven, kDefault}, false, {"H-default", "H-even", "H-default"}},
+        {"even without default", false, {kEven}, false, {"", "H-even", ""}},
+        {"missing first story, no fallback", true, {kFirst, kDefault}, true, {"", "H-default", "H-default"}},
+    };
+    for (const auto& c : cases) {
+        Document doc;
+        addStories(doc);
+        if (c.dropFirstStory)
+            doc.headers.erase(QStringLiteral("H-first"));
+        doc.sections.emplace_back();
+        doc.sections[0].titlePage = c.titlePage;
+        refer(doc.sections[0], c.refs);
+        doc.mainStory = {block(exactLines(doc, 1)), pageBreak(), block(exactLines(doc, 1)), pageBreak(),
+                         block(exactLines(doc, 1))};
+        const PageLayout layout = paginate(doc);
+        EXPECT_EQ(headerKeys(layout), c.expected) << c.name;
+        for (const LaidPage& page : layout.pages)
+            EXPECT_EQ(page.headerLines.empty(), page.headerKey.isEmpty()) << c.name;
+    }
+}
+
+TEST(HeadersFooters, SectionFirstPages)
+{
+    // The blank page an odd-page break inserts is the section's first page.
+    Document odd;
+    addStories(odd);
+    odd.sections.resize(2);
+    odd.sections[1].breakType = Section::kOddPage;
+    odd.sections[1].titlePage = true;
+    refer(odd.sections[1], {kFirst, kDefault});
+    odd.mainStory = {block(exactLines(odd, 1)), block(exactLines(odd, 1), 1)};
+    EXPECT_EQ(headerKeys(paginate(odd)), (QStringList {"", "H-first", "H-default"}));
+
+    // A continuous section that starts on a page in use gets its first
+    // header on the next page it opens.
+    Document continuous;
+    addStories(continuous);
+    continuous.sections.resize(2);
+    continuous.sections[1].breakType = Section::kContinuous;
+    continuous.sections[1].titlePage = true;
+    refer(continuous.sections[1], {kFirst, kDefault});
+    continuous.mainStory = {block(exactLines(continuous, 1)), block(exactLines(continuous, 100), 1)};
+    EXPECT_EQ(headerKeys(paginate(continuous)), (QStringList {"", "H-first"}));
+}
+
+TEST(HeadersFooters, PlacedFromTheirMargins)
+{
+    Document doc;
+    addStories(doc);
+    doc.sections.emplace_back();
+    doc.sections[0].headerMarginTwips = 720;
+    doc.sections[0].footerMarginTwips = 600;
+    refer(doc.sections[0], {kDefault});
+    Paragraph two = exactLines(doc, 2);
+    two.paraProps.spacingAfterTwips = 200; // not counted in the footer height
+    doc.footers[QStringLiteral("F-default")] = {block(two)};
+    doc.mainStory = {block(exactLines(doc, 1))};
+    const LaidPage page = paginate(doc).pages[0];
+    ASSERT_EQ(page.headerLines.size(), 1u);
+    EXPECT_DOUBLE_EQ(page.headerLines[0].y, 36.0);
+    EXPECT_DOUBLE_EQ(page.headerLines[0].x, 72.0);
+    ASSERT_EQ(page.footerLines.size(), 2u);
+    EXPECT_DOUBLE_EQ(page.footerLines[0].y, 792.0 - 30.0 - 24.0);
+    EXPECT_DOUBLE_EQ(page.footerLines[1].y, 792.0 - 30.0 - 12.0);
+    EXPECT_EQ(page.footerKey, QStringLiteral("F-default"));
+}
+
+TEST(Notes, FootnoteAtTheBottomOfTheReferringPage)
+{
+    Document doc;
+    doc.mainStory = {block(referring(doc, 1)), block(exactLines(doc, 1)), block(heading(doc, "NotesHeading")),
+                     block(note(doc, 1)), block(note(doc, 2))};
+    const PageLayout layout = paginate(doc);
+    ASSERT_EQ(layout.pages.size(), 1u);
+    const LaidPage& page = layout.pages[0];
+    EXPECT_EQ(page.bodyLines.size(), 2u); // the notes are cut off the body
+    ASSERT_EQ(page.footnoteLines.size(), 1u); // note 2 is never referenced
+    EXPECT_EQ(page.footnoteLines[0].blockIndex, 3);
+    EXPECT_DOUBLE_EQ(page.footnoteLines[0].y, kBodyTop + kBodyHeight - 12.0);
+    EXPECT_EQ(page.footnoteLines[0].text, QStringLiteral("[1] line"));
+
+    // The reference may also be a superscript "[n]" run.
+    Document old;
+    CharProps super = font();
+    super.vertAlign = CharProps::kSuperscript;
+    Paragraph p = paragraph(old, QStringLiteral("text"));
+    p.text += QStringLiteral("[12]");
+    p.spans.push_back(Span(4, 4, old.internCharProps(super)));
+    old.mainStory = {block(p), block(heading(old, "NotesHeading")), block(note(old, 12))};
+    EXPECT_EQ(paginate(old).pages[0].footnoteLines.size(), 1u);
+}
+
+TEST(Notes, LongFootnoteContinuesBelowASeparator)
+{
+    Document doc;
+    // 40 body lines (480 pt), then the reference; the note needs 30 lines.
+    doc.mainStory = {block(exactLines(doc, 40)), block(referring(doc, 1)), block(exactLines(doc, 30)),
+                     block(heading(doc, "NotesHeading")), block(note(doc, 1, 30))};
+    doc.mainStory[2].paragraph.paraProps.widowControl = false;
+    const PageLayout layout = paginate(doc);
+    ASSERT_GE(layout.pages.size(), 2u);
+    // Room under the reference line: 648 - 492 - 6 = 150 pt, 12 lines.
+    EXPECT_EQ(layout.pages[0].footnoteLines.size(), 12u);
+    EXPECT_EQ(layout.pages[1].footnoteLines.size(), 18u);
+    // The continued note takes 18 lines + 6 pt at the bottom of page 2.
+    const LaidPage& second = layout.pages[1];
+    EXPECT_DOUBLE_EQ(second.footnoteLines.front().y, kBodyTop + kBodyHeight - 18 * 12.0);
+    for (const LaidLine& line : second.bodyLines)
+        EXPECT_LE(line.y + line.height, kBodyTop + kBodyHeight - 18 * 12.0 - 6.0 + 1e-6);
+}
+
+TEST(Notes, EndnotesFollowTheBodyUnderTheirHeading)
+{
+    Document doc;
+    doc.mainStory = {block(referring(doc, 1, true)), block(heading(doc, "EndnotesHeading")), block(note(doc, 1)),
+                     block(exactLines(doc, 1)), block(note(doc, 2))};
+    const PageLayout layout = paginate(doc);
+    ASSERT_EQ(layout.pages.size(), 1u);
+    const auto& lines = layout.pages[0].bodyLines;
+    ASSERT_EQ(lines.size(), 4u); // body, heading, the note and its continuation
+    EXPECT_EQ(lines[1].blockIndex, 1);
+    EXPECT_DOUBLE_EQ(lines[1].y, kBodyTop + 12.0 + 18.0);
+    EXPECT_EQ(lines[2].blockIndex, 2);
+    EXPECT_EQ(lines[3].blockIndex, 3);
+
+    // Without an endnotes heading nothing is shown; a notes heading as the
+    // first block leaves an empty body that still makes a page.
+    Document none;
+    none.mainStory = {block(heading(none, "NotesHeading")), block(note(none, 1))};
+    const PageLayout empty = paginate(none);
+    ASSERT_EQ(empty.pages.size(), 1u);
+    EXPECT_TRUE(empty.pages[0].bodyLines.empty());
+}
+
+TEST(Notes, ReferencesInsideTableCellsAreNotLaidOut)
+{
+    Document doc;
+    Table t;
+    t.grid = {4000};
+    t.rows.resize(1);
+    t.rows[0].cells.resize(1);
+    t.rows[0].cells[0].blocks.push_back(block(referring(doc, 1)));
+    doc.mainStory = {makeTableBlock(std::move(t)), block(heading(doc, "NotesHeading")), block(note(doc, 1))};
+    EXPECT_TRUE(paginate(doc).pages[0].footnoteLines.empty());
+}

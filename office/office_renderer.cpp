@@ -1,6 +1,8 @@
 #include "office/office_renderer.h"
 
 #include "core/log.h"
+#include "layout/layout_cache.h"
+#include "office/docx_pages.h"
 #include "office/office_dump.h"
 #include "office/office_file_type.h"
 #include "office/office_render_worker.h"
@@ -35,8 +37,14 @@ bool isPendingType(const QString& type)
     return isPptxType(type) || isImportedType(type) || (isLegacyDocType(type) && docViaModelEnabled());
 }
 
-OfficeProducer producerFor(const QString& type)
+OfficeProducer producerFor(const QString& type, const std::shared_ptr<docmodel::DocxLayoutCache>& cache)
 {
+    if (isDocxType(type)) {
+        return [cache](OfficeRenderRequest& request, QString* error) {
+            return renderDocxPages(request.path, request.width, request.pageCallback(), QString(), error,
+                                   request.textCallback(), cache, request.token, &request);
+        };
+    }
     if (isXlsxType(type)) {
         return [](OfficeRenderRequest& request, QString* error) {
             return renderXlsx(request.path, request.width, request.pageCallback(), QString(), error,
@@ -72,6 +80,8 @@ bool OfficeRenderer::renderFile(const QString& path, PdfPreviewWidget& target, Q
         return fail(error, tr("Pages of .%1 files are not available in this build.").arg(type));
 
     if (officeDumpEnabled()) {
+        if (isDocxType(type))
+            return renderDocx(absPath, target, error);
         if (isXlsxType(type))
             return renderXlsx(absPath, target, error);
     }
@@ -81,6 +91,11 @@ bool OfficeRenderer::renderFile(const QString& path, PdfPreviewWidget& target, Q
     }
 
     OfficeRenderRequest request = beginOfficeRender(target, absPath, type);
-    startOfficeRenderWorker(std::move(request), producerFor(type));
+    // A later page refresh of the view reuses the layouts this render builds.
+    std::shared_ptr<docmodel::DocxLayoutCache> cache;
+    if (isDocxType(type))
+        cache = std::make_shared<docmodel::DocxLayoutCache>();
+    target.layoutCache = cache;
+    startOfficeRenderWorker(std::move(request), producerFor(type, cache));
     return true;
 }

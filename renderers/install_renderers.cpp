@@ -43,6 +43,7 @@
 #include "markdown/markdown_renderer.h"
 #include "markdown/office_markdown_renderer.h"
 #include "office/docx_html_slots.h"
+#include "office/office_renderer.h"
 #include "spreadsheet/xlsx_drawings.h"
 #include "spreadsheet/xlsx_session.h"
 #include "viewer/dump_services.h"
@@ -59,6 +60,7 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::Image, [] { return std::make_unique<ImageRenderer>(); });
     installRendererFactory(RendererStep::Pdf, [] { return std::make_unique<PdfRenderer>(); });
     installRendererFactory(RendererStep::OfficeMarkdown, [] { return std::make_unique<OfficeMarkdownRenderer>(); });
+    installRendererFactory(RendererStep::Office, [] { return std::make_unique<OfficeRenderer>(); });
     installRendererFactory(RendererStep::Xlsx, [] { return std::make_unique<XlsxRenderer>(); });
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });

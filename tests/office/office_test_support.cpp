@@ -1,5 +1,6 @@
 #include "tests/office/office_test_support.h"
 
+#include "tests/support/zip_fixture.h"
 #include "views/pdf_preview_widget.h"
 
 #include <QFile>
@@ -25,6 +26,34 @@ QStringList sceneTexts(const PdfPreviewWidget& view)
             texts.append(text->toPlainText());
     }
     return texts;
+}
+
+QByteArray docxPackage(const QByteArray& body, const QByteArray& documentRels)
+{
+    const QByteArray relsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
+    const QByteArray relBase = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    QVector<zip_fixture::Entry> entries;
+    entries.push_back({"[Content_Types].xml", "<?xml version=\"1.0\"?><Types/>"});
+    entries.push_back({"_rels/.rels", "<Relationships xmlns=\"" + relsNs + "\"><Relationship Id=\"rId1\" Type=\""
+                                          + relBase + "/officeDocument\" Target=\"word/document.xml\"/></Relationships>"});
+    entries.push_back({"word/document.xml",
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                       "wordprocessingml/2006/main\" xmlns:r=\"" + relBase + "\"><w:body>" + body
+                           + "</w:body></w:document>"});
+    if (!documentRels.isEmpty())
+        entries.push_back({"word/_rels/document.xml.rels", "<Relationships xmlns=\"" + relsNs + "\">" + documentRels
+                                                               + "</Relationships>"});
+    return zip_fixture::build(entries);
+}
+
+QByteArray docxParagraph(const QByteArray& text)
+{
+    return "<w:p><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
+}
+
+QByteArray docxPageBreak()
+{
+    return "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
 }
 
 ScopedEnv::ScopedEnv(const char* name, const QByteArray& value)

@@ -38,6 +38,13 @@ inline QStringList logLinesSince(int from, const QString& needle)
 // The texts of the view's scene items (placeholder and notices).
 QStringList sceneTexts(const PdfPreviewWidget& view);
 
+// A DOCX package around the body content (w: and r: declared) with the
+// document's relationship entries.
+QByteArray docxPackage(const QByteArray& body, const QByteArray& documentRels = QByteArray());
+// A paragraph of one run of text, and one that starts a new page.
+QByteArray docxParagraph(const QByteArray& text);
+QByteArray docxPageBreak();
+
 // Sets an environment variable for the scope and restores it afterwards.
 class ScopedEnv {
 public:

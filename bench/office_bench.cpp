@@ -6,6 +6,9 @@
 //   bench_office                       Google Benchmark runs
 //   bench_office --write DIR           writes the generated files for bench/office_peer.sh
 //   bench_office --first-page FILE     one render: first page and completion times (ms) and the width
+//   bench_office --compare OURS PATTERN REF PATTERN OUT
+//                                      page-by-page comparison with reference images (bench/office_fidelity.sh)
+#include "bench/office_compare.h"
 #include "office/office_renderer.h"
 #include "renderers/install_renderers.h"
 #include "tests/support/log_lines.h"
@@ -85,12 +88,22 @@ QByteArray docx(int pages)
           "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
           "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
           "<Default Extension=\"xml\" ContentType=\"application/xml\"/><Override PartName=\"/word/document.xml\" "
-          "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+          "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+          "<Override PartName=\"/word/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument."
+          "wordprocessingml.styles+xml\"/></Types>"},
          {"_rels/.rels", "<Relationships xmlns=\"" + relsNs + "\"><Relationship Id=\"rId1\" Type=\"" + relBase
                              + "/officeDocument\" Target=\"word/document.xml\"/></Relationships>"},
+         // The fonts and sizes named, as a word processor saves them, so every
+         // program lays the text out in the same faces.
+         {"word/styles.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:styles xmlns:w=\"http://schemas."
+                             "openxmlformats.org/wordprocessingml/2006/main\"><w:docDefaults><w:rPrDefault><w:rPr>"
+                             "<w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\" w:cs=\"Calibri\"/><w:sz w:val=\"22\"/>"
+                             "</w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after=\"160\" w:line=\"259\" "
+                             "w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults></w:styles>"},
          {"word/_rels/document.xml.rels", "<Relationships xmlns=\"" + relsNs + "\"><Relationship Id=\"rIdWeb\" Type=\""
                                               + relBase + "/hyperlink\" Target=\"https://example.org/\" "
-                                                          "TargetMode=\"External\"/></Relationships>"},
+                                                          "TargetMode=\"External\"/><Relationship Id=\"rIdStyles\" Type=\""
+                                              + relBase + "/styles\" Target=\"styles.xml\"/></Relationships>"},
          {"word/document.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas."
                                "openxmlformats.org/wordprocessingml/2006/main\" xmlns:r=\"" + relBase + "\"><w:body>"
                                + body + "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" "
@@ -235,6 +248,10 @@ int main(int argc, char** argv)
         std::printf("firstPageMs=%lld allPagesMs=%lld pages=%d width=%d\n", timing.firstPageMs, timing.completeMs,
                     timing.pages, timing.width);
         return timing.firstPageMs < 0 ? 1 : 0;
+    }
+    if (argc == 7 && std::strcmp(argv[1], "--compare") == 0) {
+        const auto arg = [argv](int i) { return QString::fromLocal8Bit(argv[i]); };
+        return compareOfficePages(arg(2), arg(3), arg(4), arg(5), arg(6)) > 0 ? 0 : 1;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -23,17 +23,8 @@ fi
 documents=()
 for f in "$@"; do documents+=("$(realpath "$f")"); done
 
-missing=()
-command -v soffice >/dev/null || missing+=(libreoffice-writer-nogui libreoffice-calc-nogui)
-[ -d /usr/lib/libreoffice/program ] && [ ! -e /usr/lib/libreoffice/program/libsclo.so ] && missing+=(libreoffice-calc-nogui)
-command -v mutool >/dev/null || missing+=(mupdf-tools)
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+. bench/office_tools.sh
+ensure_office_tools
 cmake --build "$build" --target bench_office GlimraSettings >/dev/null
 
 work=$(mktemp -d)

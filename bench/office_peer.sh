@@ -14,18 +14,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-${GLIMRA_BENCH_BUILD_DIR:-build}}
 
-missing=()
-command -v soffice >/dev/null || missing+=(libreoffice-writer-nogui libreoffice-calc-nogui)
-[ -d /usr/lib/libreoffice/program ] && [ ! -e /usr/lib/libreoffice/program/libsclo.so ] && missing+=(libreoffice-calc-nogui)
-command -v mutool >/dev/null || missing+=(mupdf-tools)
-[ -x /usr/bin/time ] || missing+=(time)
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+. bench/office_tools.sh
+ensure_office_tools
 cmake --build "$build" --target bench_office GlimraSettings >/dev/null
 
 work=$(mktemp -d)

@@ -219,15 +219,8 @@ bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& 
 
 bool renderDocx(const QString& path, PdfPreviewWidget& target, QString* error)
 {
-    const bool dumpOnly = officeDumpOnly();
-    std::vector<QImage> pages;
-    const PageImageCallback collect = [&](QImage image) {
-        if (!dumpOnly)
-            pages.push_back(std::move(image));
-        return true;
-    };
-    if (!renderDocxPages(path, target.preferredRenderWidth(), collect, QStringLiteral("docx-native"), error,
-                         PageTextCallback(), nullptr, nullptr, nullptr))
-        return false;
-    return dumpOnly || target.setPages(pages, error);
+    return showDumpedPages(target, error, [&](const PageImageCallback& collect) {
+        return renderDocxPages(path, target.preferredRenderWidth(), collect, QStringLiteral("docx-native"), error,
+                               PageTextCallback(), nullptr, nullptr, nullptr);
+    });
 }

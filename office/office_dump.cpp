@@ -1,5 +1,7 @@
 #include "office/office_dump.h"
 
+#include "views/pdf_preview_widget.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -49,4 +51,19 @@ bool officeDumpEnabled()
 bool officeDumpOnly()
 {
     return !qEnvironmentVariableIsEmpty("GLIMRA_OFFICE_DUMP_ONLY");
+}
+
+bool showDumpedPages(PdfPreviewWidget& target, QString* error,
+                     const std::function<bool(const PageImageCallback& collect)>& produce)
+{
+    const bool dumpOnly = officeDumpOnly();
+    std::vector<QImage> pages;
+    const PageImageCallback collect = [&](QImage image) {
+        if (!dumpOnly)
+            pages.push_back(std::move(image));
+        return true;
+    };
+    if (!produce(collect))
+        return false;
+    return dumpOnly || target.setPages(pages, error);
 }

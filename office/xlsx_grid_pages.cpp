@@ -414,15 +414,8 @@ bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onP
 
 bool renderXlsx(const QString& path, PdfPreviewWidget& target, QString* error)
 {
-    const bool dumpOnly = officeDumpOnly();
-    std::vector<QImage> pages;
-    const PageImageCallback collect = [&](QImage image) {
-        if (!dumpOnly)
-            pages.push_back(std::move(image));
-        return true;
-    };
-    if (!renderXlsx(path, target.preferredRenderWidth(), collect, QStringLiteral("xlsx-native"), error,
-                    PageTextCallback(), 0, 119))
-        return false;
-    return dumpOnly || target.setPages(pages, error);
+    return showDumpedPages(target, error, [&](const PageImageCallback& collect) {
+        return renderXlsx(path, target.preferredRenderWidth(), collect, QStringLiteral("xlsx-native"), error,
+                          PageTextCallback(), 0, kMaxPages - 1);
+    });
 }

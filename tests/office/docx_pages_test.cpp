@@ -33,14 +33,8 @@ QString writeDocx(const QString& name, const QByteArray& body, const QByteArray&
     return office_test::writeTemp(name, office_test::docxPackage(body, rels));
 }
 
-class DocxPagesTest : public ::testing::Test {
+class DocxPagesTest : public office_test::PageViewTest {
 protected:
-    void SetUp() override
-    {
-        view.resize(900, 700);
-        logStart = office_test::logLines().size();
-    }
-    QStringList logSince(const QString& needle) const { return office_test::logLinesSince(logStart, needle); }
     int logIndex(const QString& needle) const
     {
         const QStringList lines = office_test::logLines().mid(logStart);
@@ -50,19 +44,13 @@ protected:
         }
         return -1;
     }
-    bool waitForComplete()
-    {
-        return QTest::qWaitFor([&] { return !logSince(QStringLiteral("OfficeRenderer.renderComplete")).isEmpty(); },
-                               20000);
-    }
+    bool waitForComplete() { return waitForLog(QStringLiteral("OfficeRenderer.renderComplete"), 20000); }
     QString pageText(int page, int length)
     {
         return view.selectTextRangeForTesting(page, 0, length) ? view.selectedText() : QStringLiteral("<none>");
     }
 
-    PdfPreviewWidget view;
     OfficeRenderer renderer;
-    int logStart = 0;
 };
 
 TEST_F(DocxPagesTest, PagesArriveWithTheirTextFieldsAndLinks)

@@ -30,21 +30,12 @@ PdfPreviewWidget::TextChar character(const QString& text)
     return c;
 }
 
-class OfficeRenderRequestTest : public ::testing::Test {
+class OfficeRenderRequestTest : public office_test::PageViewTest {
 protected:
-    void SetUp() override
-    {
-        view.resize(900, 700);
-        logStart = office_test::logLines().size();
-    }
-    QStringList logSince(const QString& needle) const { return office_test::logLinesSince(logStart, needle); }
     bool waitForPages(int count)
     {
         return QTest::qWaitFor([&] { return view.renderedPageCount() == count; }, 10000);
     }
-
-    PdfPreviewWidget view;
-    int logStart = 0;
 };
 
 TEST_F(OfficeRenderRequestTest, PagesAppendOrFillTheirSlotAndDumpUnderTheirPageNumber)

@@ -52,18 +52,8 @@ QString workbook(const QString& name, const QByteArray& firstCell = "one")
     return office_test::writeTemp(name, book.package());
 }
 
-class OfficeRendererTest : public ::testing::Test {
+class OfficeRendererTest : public office_test::PageViewTest {
 protected:
-    void SetUp() override
-    {
-        view.resize(900, 700);
-        logStart = office_test::logLines().size();
-    }
-    QStringList logSince(const QString& needle) const { return office_test::logLinesSince(logStart, needle); }
-    bool waitForLog(const QString& needle)
-    {
-        return QTest::qWaitFor([&] { return !logSince(needle).isEmpty(); }, 10000);
-    }
     // The view has one page from an earlier document.
     void showEarlierPage()
     {
@@ -72,9 +62,7 @@ protected:
         ASSERT_TRUE(view.setPages({image}, nullptr));
     }
 
-    PdfPreviewWidget view;
     OfficeRenderer renderer;
-    int logStart = 0;
 };
 
 TEST_F(OfficeRendererTest, PackageContentDecidesTheTypeAndTheSuffixTheRest)

@@ -8,9 +8,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
+#include "views/pdf_preview_widget.h"
 
-class PdfPreviewWidget;
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
 
 // Helpers shared by the Office renderer's tests.
 namespace office_test {
@@ -57,6 +61,25 @@ private:
     QByteArray name_;
     QByteArray old_;
     bool wasSet_;
+};
+
+// A page view of the page dump's size, and the log lines written since the
+// test began.
+class PageViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.resize(900, 700);
+        logStart = logLines().size();
+    }
+    QStringList logSince(const QString& needle) const { return logLinesSince(logStart, needle); }
+    bool waitForLog(const QString& needle, int timeoutMs = 10000)
+    {
+        return QTest::qWaitFor([&] { return !logSince(needle).isEmpty(); }, timeoutMs);
+    }
+
+    PdfPreviewWidget view;
+    int logStart = 0;
 };
 
 } // namespace office_test

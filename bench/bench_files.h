@@ -32,4 +32,17 @@ inline QString repeatedLineFile(const QString& name, qint64 bytes, const QByteAr
     return path;
 }
 
+// Points HOME, the XDG folders, the registry and the temporary folder into
+// the run's own folder and makes Qt draw offscreen, before any application
+// object exists.
+inline void usePrivateHome()
+{
+    const QString home = benchDir().path();
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, QFile::encodeName(home + QLatin1Char('/') + QLatin1String(name)));
+    qputenv("GLIMRA_REGISTRY_ROOT", QFile::encodeName(home + QStringLiteral("/registry")));
+    qputenv("TMPDIR", QFile::encodeName(home));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 } // namespace bench_files

@@ -13,6 +13,8 @@ namespace platform {
 
 // Windows virtual-key codes of the keys the programs look at.
 namespace vk {
+constexpr int kShift = 0x10;
+constexpr int kControl = 0x11;
 constexpr int kDigit0 = 0x30;
 constexpr int kA = 0x41;
 constexpr int kC = 0x43;

@@ -418,7 +418,9 @@ void MessageWindow::dispatch(Connection* connection)
     ::close(fd);
 }
 
-WindowHandle findWindow(const QString& className, const QString& title)
+namespace {
+
+WindowHandle findLiveWindow(const QString& className, const std::optional<QString>& title)
 {
     const QString folder = runtimeFolder();
     if (folder.isEmpty())
@@ -436,10 +438,22 @@ WindowHandle findWindow(const QString& className, const QString& title)
             removeEndpointFiles(folder, handle);
             continue;
         }
-        if (entry->className == className && entry->title == title)
+        if (entry->className == className && (!title || entry->title == *title))
             return handle;
     }
     return 0;
+}
+
+} // namespace
+
+WindowHandle findWindow(const QString& className, const QString& title)
+{
+    return findLiveWindow(className, title);
+}
+
+WindowHandle findWindowOfClass(const QString& className)
+{
+    return findLiveWindow(className, std::nullopt);
 }
 
 std::optional<MessageWindowInfo> messageWindowInfo(WindowHandle handle)

@@ -131,6 +131,9 @@ private:
 // The live window with this class and title (FindWindow), 0 when none.
 // Entries of processes that have ended are removed on the way.
 WindowHandle findWindow(const QString& className, const QString& title);
+// The first live window of the class whatever its title (FindWindow with a
+// null title), in handle order; 0 when none.
+WindowHandle findWindowOfClass(const QString& className);
 struct MessageWindowInfo {
     QString className;
     QString title;

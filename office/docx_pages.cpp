@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "docmodel/docx_import.h"
 #include "layout/layout_cache.h"
+#include "office/docx_html_shared.h"
 #include "office/laid_pages.h"
 #include "office/office_dump.h"
 #include "office/office_renderer.h"
@@ -169,7 +170,7 @@ bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& 
                      const PdfPreviewWidget::RenderToken& cancel, OfficeRenderRequest* request)
 {
     writeLog(kCategory, QStringLiteral("renderDocx start"));
-    if (qgetenv("GLIMRA_DOCX_VIA_MODEL") == "0") {
+    if (!docxViaModelEnabled()) {
         if (error)
             *error = OfficeRenderer::tr("DOCX pages without the document model are not available in this build.");
         return false;

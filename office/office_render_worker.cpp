@@ -27,7 +27,9 @@ bool isLive(const PdfPreviewWidget::RenderToken& token)
 bool waitForRenderLock(std::unique_lock<std::mutex>& lock, const OfficeRenderRequest& request)
 {
     const std::int64_t waitStart = steadyNowNs();
+    bool waitedForIt = false;
     while (!lock.try_lock()) {
+        waitedForIt = true;
         if (!isLive(request.token)) {
             writeLog(kCategory, QStringLiteral("OfficeRenderer.worker canceledWhileWaiting type=%1 waited=%2ms path=%3")
                                     .arg(request.type).arg(elapsedMs(waitStart)).arg(request.path));
@@ -35,8 +37,9 @@ bool waitForRenderLock(std::unique_lock<std::mutex>& lock, const OfficeRenderReq
         }
         std::this_thread::sleep_for(kLockPollInterval);
     }
+    // A lock taken at the first try logged nothing, however the thread was scheduled.
     const std::int64_t waited = elapsedMs(waitStart);
-    if (waited > 0) {
+    if (waitedForIt && waited > 0) {
         writeLog(kCategory, QStringLiteral("OfficeRenderer.worker lockWait=%1ms type=%2 path=%3")
                                 .arg(waited).arg(request.type, request.path));
     }

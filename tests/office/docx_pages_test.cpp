@@ -66,6 +66,7 @@ TEST_F(DocxPagesTest, PagesArriveWithTheirTextFieldsAndLinks)
                                    "<Relationship Id=\"rIdLink\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
                                    "2006/relationships/hyperlink\" Target=\"https://example.org/\" TargetMode=\"External\"/>");
     QString error;
+    const int width = view.preferredRenderWidth(); // the view's own layout may change it later
     ASSERT_TRUE(renderer.renderFile(path, view, &error)) << error.toStdString();
     ASSERT_NE(view.layoutCache, nullptr);
     ASSERT_TRUE(waitForComplete());
@@ -75,7 +76,7 @@ TEST_F(DocxPagesTest, PagesArriveWithTheirTextFieldsAndLinks)
     EXPECT_EQ(pageText(0, 5), QStringLiteral("first"));
     EXPECT_EQ(pageText(1, 6), QStringLiteral("Page 2"));
     EXPECT_EQ(pageText(2, 5), QStringLiteral("third"));
-    EXPECT_EQ(view.pageImageSize(1).width(), view.preferredRenderWidth());
+    EXPECT_EQ(view.pageImageSize(1).width(), width);
     // The right-aligned link sits at the right margin, right of the page's middle.
     const QSize size = view.pageImageSize(1);
     int leftmost = size.width();
@@ -199,9 +200,10 @@ TEST_F(DocxPagesTest, TheDumpWritesCappedPageFilesAndShowsThemUnlessDumpOnly)
     EXPECT_TRUE(logSince(QStringLiteral("OfficeRenderer.worker")).isEmpty());
 
     const ScopedEnv only("GLIMRA_OFFICE_DUMP_ONLY", QByteArray());
+    const int width = view.preferredRenderWidth();
     ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
     EXPECT_EQ(view.renderedPageCount(), 7);
-    EXPECT_EQ(QImage(folder + QStringLiteral("/docx-native-page-001.png")).width(), view.preferredRenderWidth());
+    EXPECT_EQ(QImage(folder + QStringLiteral("/docx-native-page-001.png")).width(), width);
 }
 
 } // namespace

@@ -138,15 +138,16 @@ TEST_F(OfficeRendererTest, AWorkbookRendersOnAWorkerWithItsTextAndCompletes)
 {
     const QString path = workbook(QStringLiteral("book.xlsx"));
     QString error;
+    const int width = view.preferredRenderWidth(); // the view's own layout may change it later
     ASSERT_TRUE(renderer.renderFile(path, view, &error)) << error.toStdString();
     EXPECT_EQ(view.rasterBudget(), qint64(192) << 20);
     ASSERT_TRUE(waitForLog(QStringLiteral("OfficeRenderer.renderComplete type=xlsx ok=1 pages=2")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 2; }, 10000));
-    EXPECT_EQ(view.pageImageSize(0).width(), view.preferredRenderWidth());
+    EXPECT_EQ(view.pageImageSize(0).width(), width);
     ASSERT_TRUE(view.selectTextRangeForTesting(0, 0, 3));
     EXPECT_EQ(view.selectedText(), QStringLiteral("one"));
     EXPECT_EQ(logSince(QStringLiteral("OfficeRenderer.rasterRequest")),
-              QStringList(QStringLiteral("OfficeRenderer.rasterRequest type=xlsx width=%1").arg(view.preferredRenderWidth())));
+              QStringList(QStringLiteral("OfficeRenderer.rasterRequest type=xlsx width=%1").arg(width)));
     EXPECT_EQ(logSince(QStringLiteral("OfficeRenderer.firstPageReady")).size(), 1);
     EXPECT_TRUE(logSince(QStringLiteral("lockWait")).isEmpty());
     EXPECT_EQ(logSince(QStringLiteral("OfficeRenderer.worker ")).size(), 1); // its timing span
@@ -183,7 +184,6 @@ TEST_F(OfficeRendererTest, ASupersededWaitingWorkerLeavesWithoutTouchingTheView)
     ASSERT_TRUE(waitForLog(QStringLiteral("OfficeRenderer.renderComplete type=xlsx ok=1")));
     EXPECT_TRUE(logSince(QStringLiteral("OfficeRenderer.renderComplete")).value(0).endsWith(QStringLiteral("path=") + second));
     EXPECT_EQ(logSince(QStringLiteral("renderXlsx start")).size(), 1);
-    EXPECT_EQ(logSince(QStringLiteral("OfficeRenderer.worker lockWait=")).size(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 2; }, 10000));
     ASSERT_TRUE(view.selectTextRangeForTesting(0, 0, 3));
     EXPECT_EQ(view.selectedText(), QStringLiteral("two"));

@@ -334,9 +334,10 @@ TEST(XlsxGridPagesTest, TheDumpEntryShowsThePagesUnlessDumpOnly)
     {
         const ScopedEnv only("GLIMRA_OFFICE_DUMP_ONLY", QByteArray());
         QString error;
+        const int width = view.preferredRenderWidth();
         EXPECT_TRUE(renderXlsx(path, view, &error)) << error.toStdString();
         EXPECT_EQ(view.pageCount(), 2);
-        EXPECT_EQ(view.pageImageSize(0).width(), view.preferredRenderWidth());
+        EXPECT_EQ(view.pageImageSize(0).width(), width);
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
 }

@@ -1,5 +1,7 @@
 #include "layout/page_painter.h"
 
+#include "layout_fixtures.h"
+
 #include "core/bounded_image.h"
 #include "core/page_raster_limits.h"
 
@@ -507,6 +509,72 @@ TEST(PagePainter, TabLeadersAreClippedToTheImage)
     f.page.bodyLines = {l};
     const QImage image = f.render();
     EXPECT_GT(darkPixels(image, QRect(560, 100, 52, 16)), 0); // dots run to the image's edge
+}
+
+// The painter drew each run as one string at the run's x: a justified line
+// kept the extra space of its runs' inner spaces for the next run's start
+// (gaps before bold words), and glyph advances at the page's resolution
+// drifted from the layout's until words ran into each other.
+TEST(PagePainter, TextStandsWhereTheLayoutPutIt)
+{
+    const QString words = QStringLiteral(
+        "Several words of ordinary running text fill these lines so that the layout has to break them and "
+        "stretch the spaces of every full line to the width of the column, as justified paragraphs do, with "
+        "a few more words after that to make the last line.");
+    for (const int alignment : {ParaProps::kJustify, ParaProps::kLeft}) {
+        // One run, and a bold run every third word.
+        for (const bool mixed : {false, true}) {
+            LaidDocument laid;
+            const CharProps chp = layout_test::font(22, QStringLiteral("Liberation Serif"));
+            Paragraph p = layout_test::paragraph(laid.document, words, chp);
+            p.paraProps.alignment = alignment;
+            if (mixed) {
+                p.spans.clear();
+                CharProps bold = chp;
+                bold.bold = true;
+                const int formats[] = {laid.document.internCharProps(chp), laid.document.internCharProps(bold)};
+                for (int start = 0, word = 0; start < int(words.size()); ++word) {
+                    int end = int(words.indexOf(QLatin1Char(' '), start));
+                    end = end < 0 ? int(words.size()) : end + 1;
+                    p.spans.push_back(Span(start, end - start, formats[word % 3 == 2 ? 1 : 0]));
+                    start = end;
+                }
+            }
+            laid.document.mainStory.push_back(layout_test::block(std::move(p)));
+            laid.layout = paginate(laid.document);
+            ASSERT_FALSE(laid.layout.pages.empty());
+            const LaidPage& page = laid.layout.pages.front();
+            ASSERT_GE(page.bodyLines.size(), 3u);
+            for (const double scale : {1.0, 1.7}) {
+                const QImage image = renderLaidPage(laid, page, scale, 1, 1);
+                for (const LaidLine& line : page.bodyLines) {
+                    const int top = int(std::ceil(line.y * scale));
+                    const int rows = int(line.height * scale) - 1;
+                    // No ink in the middle of any space the layout left.
+                    for (int i = 0; i < line.text.size(); ++i) {
+                        if (line.text.at(i) != QLatin1Char(' ') || i + 1 >= int(line.caretX.size()))
+                            continue;
+                        const int from = int(std::ceil((line.x + line.caretX[i]) * scale)) + 1;
+                        const int to = int((line.x + line.caretX[i + 1]) * scale) - 1;
+                        if (to > from) {
+                            EXPECT_EQ(darkPixels(image, QRect(from, top, to - from, rows)), 0)
+                                << "space " << i << " of '" << line.text.toStdString() << "' at scale " << scale
+                                << (mixed ? " (mixed runs)" : "");
+                        }
+                    }
+                    // A full justified line reaches the right edge of its box.
+                    if (alignment == ParaProps::kJustify && !line.lastLine) {
+                        int right = -1;
+                        for (int x = image.width() - 1; x >= 0 && right < 0; --x)
+                            if (darkPixels(image, QRect(x, top, 1, rows)) > 0)
+                                right = x;
+                        EXPECT_NEAR(right, (line.x + line.boxWidth) * scale, 3.0 * scale)
+                            << line.text.toStdString();
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

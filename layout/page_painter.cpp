@@ -131,6 +131,9 @@ void drawLeaders(QPainter* painter, double scale, const LaidDocument& laid, cons
 std::vector<double> laidRunCarets(const LaidLine& line, const LaidRun& run, int labelLength, int n, double x,
                                   double scale)
 {
+    // One caret per character boundary of the line, as the text layer reads them.
+    if (line.caretX.size() != std::size_t(line.text.size()) + 1)
+        return {};
     const qint64 first = run.start < 0 ? 0 : qint64(run.start) + labelLength - line.textStart;
     if (run.field != Span::kNoField || first < 0 || first + n >= qint64(line.caretX.size()))
         return {};

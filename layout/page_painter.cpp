@@ -520,9 +520,16 @@ void drawImageObject(QPainter* painter, const LaidDocument& laid, const DrawingO
     const auto side = [](double v) {
         return std::isfinite(v) ? int(std::clamp(std::round(v), 0.0, double(drawing_limits::kMaxDecodeTargetSide))) : 0;
     };
-    const QImage image = decodeImageBytes(bytes, QSize(side(drawn.width()), side(drawn.height())));
-    if (!image.isNull())
-        painter->drawImage(rect, image);
+    const QSize target(side(drawn.width()), side(drawn.height()));
+    QImage image = decodeImageBytes(bytes, target);
+    if (image.isNull())
+        return;
+    // The painter samples a few source pixels per dot: shrunk much, thin
+    // lines break up or vanish. Averaged down to the drawn size first, every
+    // source pixel counts.
+    if (!target.isEmpty() && (image.width() > 2 * target.width() || image.height() > 2 * target.height()))
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter->drawImage(rect, image);
 }
 
 void drawShapeObject(QPainter* painter, double scale, const DrawingObject& object, const QRectF& rect)

@@ -393,6 +393,32 @@ TEST(PagePainter, PicturesInlineFloatingAndLazy)
     EXPECT_EQ(image.pixel(320, 315), qRgb(0, 0, 255));
 }
 
+// A large picture drawn small was sampled, not averaged: the thin lines of a
+// chart or a scan came out as broken dots or vanished.
+TEST(PagePainter, PicturesShrinkByAveraging)
+{
+    QImage grid(1000, 1000, QImage::Format_RGB32);
+    grid.fill(Qt::white);
+    for (int i = 0; i < 1000; i += 10)
+        for (int j = 0; j < 1000; ++j) {
+            grid.setPixel(i, j, qRgb(0, 0, 0));
+            grid.setPixel(j, i, qRgb(0, 0, 0));
+        }
+    Fixture f;
+    DrawingObject picture;
+    picture.kind = DrawingObject::kImage;
+    picture.imageBytes = encode(grid, "PNG");
+    picture.widthTwips = picture.heightTwips = 100 * 20;
+    f.page.objects.push_back({f.addObject(picture), 100, 100, 100, 100});
+    const QImage image = f.render();
+    // Every 10 x 10 block holds 19 dark pixels: about 81 % white everywhere.
+    int off = 0;
+    for (int y = 105; y < 195; ++y)
+        for (int x = 105; x < 195; ++x)
+            off += std::abs(qGray(image.pixel(x, y)) - 207) > 40;
+    EXPECT_LT(off, 90) << "of 8100 pixels";
+}
+
 TEST(PagePainter, ChartsShapesAndRules)
 {
     Fixture f;

@@ -456,7 +456,11 @@ void drawLineRuns(QPainter* painter, double scale, const LaidDocument& laid, con
             setPaintFont(painter, font.font, scale);
             painter->setPen(format.color.isValid() ? format.color : QColor(Qt::black));
             const double y = baseline - font.baselineRise;
-            const std::vector<double> carets = laidRunCarets(line, run, labelLength, int(text.size()), x, scale);
+            // A super- or subscript is measured at full size but drawn smaller:
+            // its own spacing, from the run's start.
+            const bool script = format.vertAlign == CharProps::kSuperscript || format.vertAlign == CharProps::kSubscript;
+            const std::vector<double> carets =
+                script ? std::vector<double>() : laidRunCarets(line, run, labelLength, int(text.size()), x, scale);
             if (!carets.empty() && drawAtCarets(painter, text, y, carets)) {
                 const auto [left, right] = std::minmax_element(carets.begin(), carets.end());
                 drawDecorations(painter, painter->font(), format, *left, *right, y);

@@ -336,6 +336,32 @@ QByteArray declaredPng(quint32 width, quint32 height)
         + chunk("IDAT", QByteArray::fromHex("789c030000000001")) + chunk("IEND", QByteArray());
 }
 
+// The layout measures a superscript at its full size; drawn smaller at the
+// full size's carets its characters stood apart ("[2 ]").
+TEST(PagePainter, ScriptRunsKeepTheirOwnSpacing)
+{
+    LaidDocument laid;
+    const CharProps chp = layout_test::font(22, QStringLiteral("Liberation Serif"));
+    CharProps raised = chp;
+    raised.vertAlign = CharProps::kSuperscript;
+    Paragraph p = layout_test::paragraph(laid.document, QStringLiteral("Note[12345]"), chp);
+    p.spans = {Span(0, 4, laid.document.internCharProps(chp)), Span(4, 7, laid.document.internCharProps(raised))};
+    laid.document.mainStory.push_back(layout_test::block(std::move(p)));
+    laid.layout = paginate(laid.document);
+    const LaidLine& line = laid.layout.pages.front().bodyLines.front();
+    ASSERT_EQ(line.runs.size(), 2u);
+    const LaidRun& run = line.runs[1];
+    const double scale = 2.0;
+    const QImage image = renderLaidPage(laid, laid.layout.pages.front(), scale, 1, 1);
+    const QRect area(int(run.x * scale), int(line.y * scale), int(run.width * scale) + 4, int(line.height * scale));
+    int right = -1;
+    for (int x = area.right(); x >= area.left() && right < 0; --x)
+        if (darkPixels(image, QRect(x, area.top(), 1, area.height())) > 0)
+            right = x;
+    ASSERT_GT(right, area.left());
+    EXPECT_LT(right - run.x * scale, 0.8 * run.width * scale);
+}
+
 TEST(PagePainter, PicturesDecodeAtTheDrawnSizeWithinTheLimit)
 {
     const QByteArray jpeg = encode(solid(4000, 3000, Qt::darkGreen), "JPG");

@@ -486,6 +486,17 @@ void SettingsWindow::applyControlMetrics()
         languageCombo->setControlWidth(260);
     if (fontSizeSpin)
         fontSizeSpin->setMinimumWidth(110);
+    if (navigationList && navigationList->parentWidget()) {
+        // Page names are shown whole in every language: the sidebar grows to the widest one. Around the text:
+        // 43 px before it (layout margin, item spacing and padding, icon) and 23 px after it.
+        constexpr int kMinimumSidebarWidth = 174;
+        constexpr int kNavigationChrome = 43 + 23;
+        const QFontMetrics metrics(navigationList->font());
+        int widest = 0;
+        for (int i = 0; i < navigationList->count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(navigationList->item(i)->text()));
+        navigationList->parentWidget()->setFixedWidth(std::max(kMinimumSidebarWidth, widest + kNavigationChrome));
+    }
 }
 
 void SettingsWindow::showToast(const QString& text)

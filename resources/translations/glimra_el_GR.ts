@@ -1182,7 +1182,7 @@ AppID: %3
     </message>
     <message>
         <source>Add Custom Format</source>
-        <translation>Προσθήκη προσαρμοσμένης μορφής</translation>
+        <translation>Νέα προσαρμοσμένη μορφή</translation>
     </message>
     <message>
         <source>Choose a previewer that understands the file contents. For example, use Text and Code for plain-text .trace files.</source>
@@ -1362,7 +1362,7 @@ AppID: %3
     </message>
     <message>
         <source>Current Previewer / Status</source>
-        <translation>Τρέχον πρόγραμμα προεπισκόπησης / Κατάσταση</translation>
+        <translation>Τρέχον πρόγραμμα / Κατάσταση</translation>
     </message>
     <message>
         <source>Actions</source>

@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>Switch Formats to Glimra</source>
-        <translation>Přepnout formáty na Glimra</translation>
+        <translation>Přepnout formáty na Glimru</translation>
     </message>
     <message>
         <source>Enable Unassociated Formats</source>
@@ -1122,7 +1122,7 @@ Uvedeno: %5</translation>
     </message>
     <message>
         <source>Stop Using Glimra</source>
-        <translation>Přestat používat Glimra</translation>
+        <translation>Přestat používat Glimru</translation>
     </message>
     <message>
         <source>Restore the previous preview association for %1?</source>
@@ -1142,7 +1142,7 @@ Uvedeno: %5</translation>
     </message>
     <message>
         <source>Set All to Glimra</source>
-        <translation>Nastavit vše na Glimra</translation>
+        <translation>Nastavit vše na Glimru</translation>
     </message>
     <message>
         <source>Confirm Preview Changes</source>
@@ -1270,7 +1270,7 @@ Uvedeno: %5</translation>
     </message>
     <message>
         <source>Switch to Glimra</source>
-        <translation>Přepnout na Glimra</translation>
+        <translation>Přepnout na Glimru</translation>
     </message>
     <message>
         <source>Enable Preview</source>

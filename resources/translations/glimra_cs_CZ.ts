@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>The Word stylesheet was truncated; remaining styles were skipped.</source>
-        <translation>Šablona stylů Wordu byla zkrácená; zbývající styly byly vynechány.</translation>
+        <translation>Tabulka stylů Wordu byla zkrácená; zbývající styly byly vynechány.</translation>
     </message>
     <message>
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
@@ -1527,7 +1527,7 @@ Store builds do not silently take over existing preview associations. Use Settin
         <translation>Odlehčené podokno náhledu pro Průzkumníka souborů Windows.
 Rychlý náhled souborů bez otevírání dalších aplikací.
 
-Verze ze Storu nepřebírají bez upozornění stávající přidružení náhledů. V Nastavení můžete nastavit nebo odebrat uživatelská přidružení pro formáty, které má zpracovávat aplikace Glimra.</translation>
+Verze z obchodu Store nepřebírají bez upozornění stávající přidružení náhledů. V Nastavení můžete nastavit nebo odebrat uživatelská přidružení pro formáty, které má zpracovávat aplikace Glimra.</translation>
     </message>
     <message>
         <source>Bookmarks</source>

@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>The legacy Office parser output is null.</source>
-        <translation>Parser Office 97-2003 nie zwrócił wyniku.</translation>
+        <translation>Analizator plików Office 97-2003 nie zwrócił wyniku.</translation>
     </message>
     <message>
         <source>The legacy Office file is empty.</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>The Word stylesheet was truncated; remaining styles were skipped.</source>
-        <translation>Arkusz stylów dokumentu Word był obcięty; pozostałe style pominięto.</translation>
+        <translation>Tabela stylów dokumentu Word była obcięta; pozostałe style pominięto.</translation>
     </message>
     <message>
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
@@ -1527,7 +1527,7 @@ Store builds do not silently take over existing preview associations. Use Settin
         <translation>Lekkie okienko podglądu dla Eksploratora plików systemu Windows.
 Szybki podgląd plików bez otwierania dodatkowych aplikacji.
 
-Wersje ze Store nie przejmują po cichu istniejących skojarzeń podglądu. W Ustawieniach możesz ustawić lub usunąć skojarzenia użytkownika dla formatów, które ma obsługiwać aplikacja Glimra.</translation>
+Wersje ze sklepu Store nie przejmują po cichu istniejących skojarzeń podglądu. W Ustawieniach możesz ustawić lub usunąć skojarzenia użytkownika dla formatów, które ma obsługiwać aplikacja Glimra.</translation>
     </message>
     <message>
         <source>Bookmarks</source>

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <map>
+
+// How a slide placeholder finds the layout or master placeholder whose
+// position and text defaults it inherits.
+
+// Placeholder key ("type#idx", type "obj" when absent) to the placeholder
+// shape of a layout or master. The nodes point into a parsed document that
+// must outlive the map.
+using PlaceholderMap = std::map<QString, pugi::xml_node>;
+
+// The placeholder shapes (sp) directly in the first spTree; a later shape
+// with the same key replaces the earlier one.
+PlaceholderMap pptxPlaceholderMap(const pugi::xml_node& document);
+
+// "type#idx" of the shape's first ph; empty for a shape that is no placeholder.
+QString pptxPlaceholderKey(const pugi::xml_node& shape);
+// The bare idx of the shape's first ph; empty when there is none.
+QString pptxPlaceholderIndex(const pugi::xml_node& shape);
+// The shape's first xfrm has both an off and an ext child.
+bool hasShapeTransform(const pugi::xml_node& shape);
+
+// The layout or master placeholder the shape inherits from, positioned
+// candidates first (exact key, same idx, same type), then unpositioned ones
+// in the same order; null when none.
+pugi::xml_node resolveInheritedPlaceholder(const pugi::xml_node& shape, const PlaceholderMap& layout,
+                                           const PlaceholderMap& master);

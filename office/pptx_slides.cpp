@@ -1,0 +1,280 @@
+#include "office/pptx_slides.h"
+
+#include "office/pptx_drawing.h"
+#include "office/pptx_table.h"
+#include "office/pptx_text.h"
+#include "office/pptx_theme.h"
+#include "views/page_scheduler.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+bool hasName(const pugi::xml_node& node, const char* name)
+{
+    return ooxml::localName(node.name()) == QLatin1String(name);
+}
+
+double numberAttribute(const pugi::xml_node& node, const char* name)
+{
+    const double value = ooxml::attribute(node, QString::fromLatin1(name)).toDouble();
+    return std::isfinite(value) ? value : 0.0;
+}
+
+bool parsePart(const ZipPackage& package, const QString& part, pugi::xml_document& document)
+{
+    if (part.isEmpty())
+        return false;
+    const QByteArray bytes = package.readPart(part);
+    return !bytes.isEmpty() && ooxml::parseXml(bytes, document);
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("OfficeRenderer", text);
+}
+
+// Characters a painter inside a group collected in its own coordinates,
+// moved to where the group puts them on the slide.
+class GroupChars {
+public:
+    GroupChars(QPainter* painter, std::vector<PdfPreviewWidget::TextChar>* out)
+        : painter_(painter), out_(out)
+    {
+    }
+
+    std::vector<PdfPreviewWidget::TextChar>* sink()
+    {
+        if (!out_ || painter_->worldTransform().isIdentity())
+            return out_;
+        local_.clear();
+        return &local_;
+    }
+
+    void flush()
+    {
+        if (!out_ || painter_->worldTransform().isIdentity())
+            return;
+        const QTransform transform = painter_->worldTransform();
+        for (PdfPreviewWidget::TextChar& character : local_) {
+            character.box = transform.mapRect(character.box);
+            out_->push_back(std::move(character));
+        }
+        local_.clear();
+    }
+
+private:
+    QPainter* painter_;
+    std::vector<PdfPreviewWidget::TextChar>* out_;
+    std::vector<PdfPreviewWidget::TextChar> local_;
+};
+
+struct TreeWalk {
+    QPainter* painter;
+    const ZipPackage& package;
+    const ooxml::Relationships& relationships;
+    double scale;
+    bool isSlide;
+    std::vector<PdfPreviewWidget::TextChar>* chars;
+    const PlaceholderMap& layout;
+    const PlaceholderMap& master;
+
+    void walk(const pugi::xml_node& container, int depth)
+    {
+        GroupChars groupChars(painter, chars);
+        for (const pugi::xml_node& child : container.children()) {
+            if (hasName(child, "pic")) {
+                const QRectF rect = pptxShapeRect(child, scale);
+                if (!rect.isValid() || rect.isEmpty())
+                    continue;
+                const QImage image = pptxBlipImage(package, relationships, child, pptxDeviceSize(painter, rect));
+                if (!image.isNull())
+                    painter->drawImage(rect, image);
+            } else if (hasName(child, "graphicFrame")) {
+                if (ooxml::descendant(child, "tbl")) {
+                    paintPptxTable(painter, child, scale, groupChars.sink());
+                    groupChars.flush();
+                } else if (ooxml::descendant(child, "chart")) {
+                    drawBarChart(painter, package, relationships, child, scale, chars);
+                }
+            } else if (hasName(child, "grpSp")) {
+                if (depth >= pptx_limits::kMaxGroupDepth)
+                    continue;
+                QTransform transform;
+                const bool placed = pptxGroupTransform(child, scale, &transform);
+                painter->save();
+                if (placed)
+                    painter->setTransform(transform, true);
+                walk(child, depth + 1);
+                painter->restore();
+            } else if (hasName(child, "sp")) {
+                if (!isSlide && !pptxPlaceholderKey(child).isEmpty())
+                    continue;
+                paintPptxShape(painter, package, relationships, child, scale,
+                               resolveInheritedPlaceholder(child, layout, master), groupChars.sink());
+                groupChars.flush();
+            }
+        }
+    }
+};
+
+void paintSlide(QPainter* painter, const ZipPackage& package, const QString& slidePart, const pugi::xml_document& slide,
+                double scale, std::vector<PdfPreviewWidget::TextChar>* chars)
+{
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    const ooxml::Relationships slideRelationships = ooxml::readRelationships(package, slidePart);
+    paintPptxBackground(painter, package, slideRelationships, slide,
+                        QRectF(0, 0, painter->device()->width(), painter->device()->height()));
+
+    // The documents behind the placeholder maps live as long as the maps.
+    pugi::xml_document layout;
+    pugi::xml_document master;
+    PlaceholderMap layoutPlaceholders;
+    PlaceholderMap masterPlaceholders;
+    const PlaceholderMap none;
+    const QString layoutPart = ooxml::relationshipTargetByType(slideRelationships, QStringLiteral("/slideLayout"));
+    if (parsePart(package, layoutPart, layout)) {
+        const ooxml::Relationships layoutRelationships = ooxml::readRelationships(package, layoutPart);
+        layoutPlaceholders = pptxPlaceholderMap(layout);
+        const QString masterPart =
+            ooxml::relationshipTargetByType(layoutRelationships, QStringLiteral("/slideMaster"));
+        if (parsePart(package, masterPart, master)) {
+            const ooxml::Relationships masterRelationships = ooxml::readRelationships(package, masterPart);
+            masterPlaceholders = pptxPlaceholderMap(master);
+            paintPptxShapeTree(painter, package, master, masterRelationships, scale, false, nullptr, none,
+                               none);
+        }
+        paintPptxShapeTree(painter, package, layout, layoutRelationships, scale, false, nullptr, none, none);
+    }
+    paintPptxShapeTree(painter, package, slide, slideRelationships, scale, true, chars,
+                       layoutPlaceholders, masterPlaceholders);
+}
+
+} // namespace
+
+bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallback& deliver,
+                          const QString& dumpLabel, QString* error, const PptxSlideRun& run, int firstSlide,
+                          int lastSlide)
+{
+    ZipPackage package;
+    if (!package.openPackage(path, error)) {
+        if (error && error->isEmpty())
+            *error = tr("File is not a valid OpenXML ZIP package");
+        return false;
+    }
+    double slideWidth = pptx_limits::kDefaultSlideWidthEmu;
+    double slideHeight = pptx_limits::kDefaultSlideHeightEmu;
+    pugi::xml_document presentation;
+    const std::vector<QString> slides = readPptxPresentation(package, presentation, &slideWidth, &slideHeight, error);
+    if (slides.empty()) {
+        if (error && error->isEmpty())
+            *error = tr("PPTX has no renderable slides");
+        return false;
+    }
+    const PptxThemeScope theme(readPptxThemeColors(package));
+
+    if (run.opened) {
+        const QSize size = pptxSlideRaster(slideWidth, slideHeight, widthPx).size;
+        run.opened(std::vector<QSize>(slides.size(), size), slideWidth / pptx_limits::kEmuPerPoint);
+    }
+    const int count = int(slides.size());
+    const int first = std::max(firstSlide, 0);
+    const int end = lastSlide >= 0 ? std::min(lastSlide + 1, count) : count;
+    PageScheduler scheduler(first, end, run.focusPage);
+    int rendered = 0;
+    for (int index = scheduler.next(true); index >= 0; index = scheduler.next(true)) {
+        if (run.token && run.token->load())
+            return false;
+        PptxRenderedPage page =
+            renderPptxSlide(package, slides[std::size_t(index)], slideWidth, slideHeight, widthPx);
+        if (page.image.isNull())
+            continue;
+        page.pageIndex = index;
+        ++rendered;
+        if (!dumpLabel.isEmpty())
+            writeDumpPage(dumpLabel, rendered, page.image);
+        if (!deliver(std::move(page)))
+            return false;
+    }
+    if (rendered == 0) {
+        if (error)
+            *error = tr("PPTX has no renderable slides");
+        return false;
+    }
+    return true;
+}
+
+PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slidePart, double slideWidthEmu,
+                                 double slideHeightEmu, int widthPx)
+{
+    PptxRenderedPage page;
+    const PptxSlideRaster raster = pptxSlideRaster(slideWidthEmu, slideHeightEmu, widthPx);
+    page.image = QImage(raster.size, QImage::Format_ARGB32_Premultiplied);
+    if (page.image.isNull())
+        return page;
+    page.image.fill(Qt::white);
+    setPageWidthText(&page.image, slideWidthEmu / pptx_limits::kEmuPerPoint);
+
+    pugi::xml_document slide;
+    if (!parsePart(package, slidePart, slide))
+        return page;
+    QPainter painter(&page.image);
+    paintSlide(&painter, package, slidePart, slide, raster.scale, &page.chars);
+    painter.end();
+    return page;
+}
+
+void paintPptxShapeTree(QPainter* painter, const ZipPackage& package, const pugi::xml_node& root,
+                        const ooxml::Relationships& relationships, double scale, bool isSlide,
+                        std::vector<PdfPreviewWidget::TextChar>* chars, const PlaceholderMap& layoutPlaceholders,
+                        const PlaceholderMap& masterPlaceholders)
+{
+    const pugi::xml_node container = hasName(root, "grpSp") ? root : ooxml::descendant(root, "spTree");
+    TreeWalk walk {painter, package, relationships, scale, isSlide, chars, layoutPlaceholders, masterPlaceholders};
+    walk.walk(container, 0);
+}
+
+bool pptxGroupTransform(const pugi::xml_node& grpSp, double scale, QTransform* out)
+{
+    const pugi::xml_node xfrm = ooxml::child(ooxml::child(grpSp, "grpSpPr"), "xfrm");
+    const pugi::xml_node off = ooxml::child(xfrm, "off");
+    const pugi::xml_node ext = ooxml::child(xfrm, "ext");
+    const pugi::xml_node childOff = ooxml::child(xfrm, "chOff");
+    const pugi::xml_node childExt = ooxml::child(xfrm, "chExt");
+    if (!out || !off || !ext || !childOff || !childExt)
+        return false;
+    double childCx = numberAttribute(childExt, "cx");
+    double childCy = numberAttribute(childExt, "cy");
+    if (childCx <= 1)
+        childCx = 1;
+    if (childCy <= 1)
+        childCy = 1;
+    const double sx = numberAttribute(ext, "cx") / childCx;
+    const double sy = numberAttribute(ext, "cy") / childCy;
+    const double dx = (numberAttribute(off, "x") - numberAttribute(childOff, "x") * sx) * scale;
+    const double dy = (numberAttribute(off, "y") - numberAttribute(childOff, "y") * sy) * scale;
+    *out = QTransform::fromTranslate(dx, dy);
+    out->scale(sx, sy);
+    return true;
+}
+
+void paintPptxBackground(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& slideRelationships,
+                         const pugi::xml_node& slideDocument, const QRectF& pageRect)
+{
+    const pugi::xml_node properties = ooxml::descendant(slideDocument, "bgPr");
+    if (!properties)
+        return;
+    if (const pugi::xml_node blipFill = ooxml::child(properties, "blipFill")) {
+        const QImage image = pptxBlipImage(package, slideRelationships, blipFill, QSize());
+        if (!image.isNull())
+            painter->drawImage(pageRect, image);
+        return;
+    }
+    const QColor color = drawingSolidFillColor(properties, Qt::transparent);
+    if (color.isValid() && color.alpha() > 0)
+        painter->fillRect(pageRect, color);
+}

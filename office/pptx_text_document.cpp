@@ -1,0 +1,129 @@
+#include "office/pptx_text_document.h"
+
+#include "core/log.h"
+#include "office/pptx_theme.h"
+#include "office/text_document_resources.h"
+
+#include <QCoreApplication>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+constexpr wchar_t kCategory[] = L"GlimraHost";
+
+const QString kBlankSlide = QStringLiteral("<p style=\"color:#8c959f;margin:0;\">%1</p>");
+const QString kSlideSection = QStringLiteral(
+    "<section style=\"background:#ffffff;color:#1f2328;border:1px solid #d0d7de;padding:16pt;margin:0 0 14pt 0;\">"
+    "<div style=\"font-size:9pt;color:#6e7781;margin:0 0 8pt 0;\">Slide %1</div>%2</section>");
+const QString kPage = QStringLiteral(
+    "<html><head><style>html,body{background:#ffffff;}body{font-family:'Helvetica Neue','Arial','PingFang "
+    "SC',sans-serif;color:#1f2328;margin:0;}img{max-width:100%;height:auto;}</style></head><body>%1</body></html>");
+const QString kDocumentFamily = QStringLiteral("Helvetica Neue");
+constexpr int kDocumentPoints = 11;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("OfficeRenderer", text);
+}
+
+bool parsePart(const ZipPackage& package, const QString& part, pugi::xml_document& document)
+{
+    if (part.isEmpty())
+        return false;
+    const QByteArray bytes = package.readPart(part);
+    return !bytes.isEmpty() && ooxml::parseXml(bytes, document);
+}
+
+bool hasName(const pugi::xml_node& node, const char* name)
+{
+    return ooxml::localName(node.name()) == QLatin1String(name);
+}
+
+} // namespace
+
+QString pptxShapeTreeHtml(const ZipPackage& package, const pugi::xml_node& slide,
+                          const ooxml::Relationships& slideRelationships, int* imageCounter, PptxInlineImages* images,
+                          const PlaceholderMap& layout, const PlaceholderMap& master)
+{
+    QString html;
+    for (const pugi::xml_node& child : ooxml::descendant(slide, "spTree").children()) {
+        if (hasName(child, "pic"))
+            html += pptxPictureHtml(package, slideRelationships, child, imageCounter, images);
+        else if (hasName(child, "graphicFrame"))
+            html += pptxTableHtml(child);
+        else if (hasName(child, "sp"))
+            html += pptxShapeHtml(child, resolveInheritedPlaceholder(child, layout, master));
+    }
+    return html;
+}
+
+bool renderPptxTextDocument(const QString& path, QTextEdit* target, QString* error)
+{
+    TraceSpan span(kCategory, L"renderPptxTextDocument", QStringLiteral("path=") + path);
+    ZipPackage package;
+    if (!package.openPackage(path, error)) {
+        if (error && error->isEmpty())
+            *error = tr("File is not a valid OpenXML ZIP package");
+        return false;
+    }
+    double slideWidth = pptx_limits::kDefaultSlideWidthEmu;
+    double slideHeight = pptx_limits::kDefaultSlideHeightEmu;
+    pugi::xml_document presentation;
+    const std::vector<QString> slides = readPptxPresentation(package, presentation, &slideWidth, &slideHeight, error);
+    if (slides.empty()) {
+        if (error && error->isEmpty())
+            *error = tr("PPTX has no directly displayable slides");
+        return false;
+    }
+    const PptxThemeScope theme(readPptxThemeColors(package));
+
+    QString body;
+    PptxInlineImages images;
+    int imageCounter = 0;
+    int slideNumber = 0;
+    for (const QString& part : slides) {
+        pugi::xml_document slide;
+        if (!parsePart(package, part, slide))
+            continue;
+        const ooxml::Relationships relationships = ooxml::readRelationships(package, part);
+        pugi::xml_document layout;
+        pugi::xml_document master;
+        PlaceholderMap layoutPlaceholders;
+        PlaceholderMap masterPlaceholders;
+        const QString layoutPart = ooxml::relationshipTargetByType(relationships, QStringLiteral("/slideLayout"));
+        if (parsePart(package, layoutPart, layout)) {
+            layoutPlaceholders = pptxPlaceholderMap(layout);
+            const QString masterPart = ooxml::relationshipTargetByType(ooxml::readRelationships(package, layoutPart),
+                                                                       QStringLiteral("/slideMaster"));
+            if (parsePart(package, masterPart, master))
+                masterPlaceholders = pptxPlaceholderMap(master);
+        }
+        QString content = pptxShapeTreeHtml(package, slide, relationships, &imageCounter, &images, layoutPlaceholders,
+                                            masterPlaceholders);
+        if (content.isEmpty())
+            content = kBlankSlide.arg(tr("Blank slide").toHtmlEscaped());
+        ++slideNumber;
+        body += kSlideSection.arg(slideNumber).arg(content);
+    }
+    if (body.isEmpty()) {
+        if (error)
+            *error = tr("PPTX has no directly displayable content");
+        return false;
+    }
+    QTextDocument* document = target->document();
+    if (!document) {
+        if (error)
+            *error = tr("Failed to initialize PPTX text preview");
+        return false;
+    }
+    document->clear();
+    document->setDefaultFont(QFont(kDocumentFamily, kDocumentPoints));
+    addDocxImageResources(document, images);
+    target->setHtml(kPage.arg(body));
+    target->moveCursor(QTextCursor::Start);
+    writeLog(kCategory, QStringLiteral("renderPptxTextDocument ready slides=%1 images=%2")
+                            .arg(slideNumber)
+                            .arg(images.size()));
+    return true;
+}

@@ -36,6 +36,14 @@ bool hasName(const pugi::xml_node& node, const char* name)
     return ooxml::localName(node.name()) == QLatin1String(name);
 }
 
+// HSL lightness on 0..255, truncated: yellow is 127 and takes white text.
+int hslLightness(const QColor& color)
+{
+    const int high = std::max({color.red(), color.green(), color.blue()});
+    const int low = std::min({color.red(), color.green(), color.blue()});
+    return (high + low) / 2;
+}
+
 } // namespace
 
 void paintPptxTable(QPainter* painter, const pugi::xml_node& graphicFrame, double scale,
@@ -96,7 +104,7 @@ void paintPptxTable(QPainter* painter, const pugi::xml_node& graphicFrame, doubl
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(cellRect);
 
-            painter->setPen(fill.isValid() && fill.lightness() < 128 ? Qt::white : Qt::black);
+            painter->setPen(fill.isValid() && hslLightness(fill) < 128 ? Qt::white : Qt::black);
             const QRectF textRect = cellRect.adjusted(kTextInsetX, kTextInsetY, -kTextInsetX, -kTextInsetY);
             const QString text = pptxCellText(cell);
             painter->drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text);

@@ -211,7 +211,10 @@ Deck threeSlides()
 
 TEST(PptxTextDocument, SlidesPicturesAndLog)
 {
+    // On show, as in the preview: the view lays the document out as it is set.
     RecordingEdit edit;
+    edit.resize(400, 300);
+    edit.show();
     QString error;
     const int logged = hostLog().size();
     ASSERT_TRUE(renderPptxTextDocument(pptx_fixture::write(threeSlides()), &edit, &error)) << error.toStdString();

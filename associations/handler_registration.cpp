@@ -1,60 +1,164 @@
 #include "associations/handler_registration.h"
 
-#include "core/format_catalog.h"
-#include "handler/self_registration.h"
-#include "platform/registry.h"
+#include "associations/association_journal.h"
+#include "platform/program_files.h"
+#include "settings/custom_format_store.h"
 
-#include <QString>
+#include <QFileInfo>
 
 namespace reg = platform::registry;
 
+namespace handler_registration {
+
+QString productClsid()
+{
+    return QString::fromWCharArray(kProductClsid);
+}
+
+QString shellexGuid()
+{
+    return QString::fromWCharArray(kShellexGuid);
+}
+
+QString extensionKey(const QString& extension)
+{
+    return QStringLiteral("Software\\Classes\\") + extension + QStringLiteral("\\shellex\\") + shellexGuid();
+}
+
+QString classKey(const QString& clsid)
+{
+    return QStringLiteral("Software\\Classes\\CLSID\\") + clsid;
+}
+
+} // namespace handler_registration
+
 namespace {
 
-constexpr wchar_t kProductClsid[] = L"{3C9E1A57-6B2D-4F80-9D13-A2E45B7C0F68}";
-constexpr wchar_t kHandlerName[] = L"Glimra Preview Handler";
-constexpr wchar_t kPreviewHandlersKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\PreviewHandlers";
+namespace hr = handler_registration;
 
-QString text(const wchar_t* value)
+QString q(const std::wstring& text)
 {
-    return QString::fromWCharArray(value);
+    return QString::fromStdWString(text);
 }
 
-QString classKey(const wchar_t* clsid)
+QString inprocKey(const QString& clsid)
 {
-    return QStringLiteral("Software\\Classes\\CLSID\\") + text(clsid);
+    return hr::classKey(clsid) + QStringLiteral("\\InprocServer32");
 }
 
-QString selectionKey(const QString& extension)
+// The six values of the class registration under one root and view. Stops at
+// the first failure when stopOnFailure is set; otherwise every value is tried.
+HRESULT writeClassValues(reg::Hive root, reg::View view, const std::wstring& dllPath, bool stopOnFailure)
 {
-    return QStringLiteral("Software\\Classes\\") + extension + QStringLiteral("\\shellex\\") + text(self_registration::kShellexGuid);
+    const std::wstring clsKey = hr::classKey(hr::productClsid()).toStdWString();
+    const std::wstring inproc = inprocKey(hr::productClsid()).toStdWString();
+    HRESULT first = S_OK;
+    auto step = [&](HRESULT result) {
+        if (FAILED(result) && SUCCEEDED(first))
+            first = result;
+        return SUCCEEDED(result) || !stopOnFailure;
+    };
+    if (!step(writeRegistryString(root, clsKey, std::wstring(), hr::kHandlerName, view)))
+        return first;
+    if (!step(writeRegistryString(root, inproc, std::wstring(), dllPath, view)))
+        return first;
+    if (!step(writeRegistryString(root, inproc, L"ThreadingModel", L"Apartment", view)))
+        return first;
+    if (!step(writeRegistryString(root, clsKey, L"DisplayName", hr::kHandlerName, view)))
+        return first;
+    if (!step(writeRegistryString(root, clsKey, L"AppID", hr::kSurrogateAppId, view)))
+        return first;
+    step(writeRegistryDword(root, clsKey, L"DisableLowILProcessIsolation", 1, view));
+    return first;
 }
 
-bool defaultValueIs(reg::Hive hive, const QString& key, const wchar_t* expected)
+// The value as a string, or empty when it is not exactly that.
+bool defaultValueIs(reg::Hive root, const QString& subKey, const wchar_t* expected, reg::View view = reg::View::Default)
 {
+    return readRegistryString(root, subKey.toStdWString(), std::wstring(), view) == expected;
+}
+
+} // namespace
+
+std::wstring readRegistryString(reg::Hive root, const std::wstring& subKey, const std::wstring& valueName, reg::View view)
+{
+    reg::Key key;
+    if (reg::openKey(root, q(subKey), reg::Access::Read, &key, view) != reg::kSuccess)
+        return std::wstring();
     reg::Value value;
-    return reg::getValue(hive, key, QString(), &value) == reg::kSuccess
-        && (value.type == reg::REG_SZ || value.type == reg::REG_EXPAND_SZ) && reg::decodeString(value.data) == text(expected);
+    if (reg::queryValue(key, q(valueName), &value) != reg::kSuccess)
+        return std::wstring();
+    if ((value.type != reg::REG_SZ && value.type != reg::REG_EXPAND_SZ) || value.data.isEmpty())
+        return std::wstring();
+    // size / 2 characters, every trailing NUL removed (an odd last byte is dropped).
+    QString text(reinterpret_cast<const QChar*>(value.data.constData()), value.data.size() / 2);
+    while (!text.isEmpty() && text.back() == QChar(0))
+        text.chop(1);
+    return text.toStdWString();
+}
+
+HRESULT writeRegistryString(reg::Hive root, const std::wstring& subKey, const std::wstring& valueName,
+                            const std::wstring& value, reg::View view)
+{
+    reg::Key key;
+    long status = reg::createKey(root, q(subKey), &key, view);
+    if (status == reg::kSuccess)
+        status = reg::setValue(key, q(valueName), reg::REG_SZ, reg::encodeString(q(value)));
+    return hresultFromWin32(status);
+}
+
+HRESULT writeRegistryDword(reg::Hive root, const std::wstring& subKey, const std::wstring& valueName,
+                           std::uint32_t value, reg::View view)
+{
+    reg::Key key;
+    long status = reg::createKey(root, q(subKey), &key, view);
+    if (status == reg::kSuccess)
+        status = reg::setValue(key, q(valueName), reg::REG_DWORD, reg::encodeDword(value));
+    return hresultFromWin32(status);
+}
+
+HRESULT registerPreviewHandler(const std::wstring& dllPath)
+{
+    const HRESULT result = writeClassValues(reg::Hive::CurrentUser, reg::View::Default, dllPath, true);
+    if (FAILED(result))
+        return result;
+    listPreviewHandler(hr::kProductClsid, hr::kHandlerName);
+    writeClassRegistration(dllPath);
+    return S_OK;
+}
+
+void writeClassRegistration(const std::wstring& dllPath)
+{
+    for (reg::View view : {reg::View::Wow64_64, reg::View::Wow64_32})
+        writeClassValues(reg::Hive::LocalMachine, view, dllPath, false);
+}
+
+void listPreviewHandler(const wchar_t* clsid, const wchar_t* displayName)
+{
+    const std::wstring key = hr::kPreviewHandlersKey;
+    writeRegistryString(reg::Hive::CurrentUser, key, clsid, displayName);
+    writeRegistryString(reg::Hive::LocalMachine, key, clsid, displayName, reg::View::Wow64_64);
+    writeRegistryString(reg::Hive::LocalMachine, key, clsid, displayName, reg::View::Wow64_32);
 }
 
 void unlistPreviewHandler(const wchar_t* clsid)
 {
-    for (const auto& [hive, view] : {std::pair {reg::Hive::CurrentUser, reg::View::Default},
-                                     std::pair {reg::Hive::LocalMachine, reg::View::Wow64_64},
-                                     std::pair {reg::Hive::LocalMachine, reg::View::Wow64_32}}) {
+    const struct {
+        reg::Hive hive;
+        reg::View view;
+    } places[] = {{reg::Hive::CurrentUser, reg::View::Default},
+                  {reg::Hive::LocalMachine, reg::View::Wow64_64},
+                  {reg::Hive::LocalMachine, reg::View::Wow64_32}};
+    for (const auto& place : places) {
         reg::Key key;
-        if (reg::openKey(hive, text(kPreviewHandlersKey), reg::Access::Write, &key, view) == reg::kSuccess)
-            reg::deleteValue(key, text(clsid));
+        if (reg::openKey(place.hive, QString::fromWCharArray(hr::kPreviewHandlersKey), reg::Access::Write, &key,
+                         place.view)
+            == reg::kSuccess)
+            reg::deleteValue(key, QString::fromWCharArray(clsid));
     }
 }
 
-// A custom extension is a registry key name: one that could name another key
-// ("\" or "..") is never offered.
-bool usableExtension(const std::wstring& extension)
-{
-    const QString name = QString::fromStdWString(extension);
-    return name.size() >= 2 && name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1String(".."));
-}
+namespace {
 
 std::function<HRESULT(const std::wstring&)>& extensionWriteFault()
 {
@@ -69,46 +173,6 @@ void setExtensionWriteFaultForTesting(std::function<HRESULT(const std::wstring& 
     extensionWriteFault() = std::move(fault);
 }
 
-HRESULT registerPreviewHandler(const std::wstring& dllPath)
-{
-    const QString path = QString::fromStdWString(dllPath);
-    const HRESULT hr = self_registration::writeClassRegistration(reg::Hive::CurrentUser, reg::View::Default,
-                                                                 text(kProductClsid), text(kHandlerName), path, true);
-    if (FAILED(hr))
-        return hr;
-    listPreviewHandler(kProductClsid, kHandlerName);
-    // The 32-bit view also answers for "Software\Classes\WOW6432Node".
-    for (reg::View view : {reg::View::Wow64_64, reg::View::Wow64_32})
-        self_registration::writeClassRegistration(reg::Hive::LocalMachine, view, text(kProductClsid),
-                                                  text(kHandlerName), path, false);
-    return S_OK;
-}
-
-void listPreviewHandler(const wchar_t* clsid, const wchar_t* displayName)
-{
-    self_registration::writeRegistryString(reg::Hive::CurrentUser, reg::View::Default, text(kPreviewHandlersKey), text(clsid), text(displayName));
-    for (reg::View view : {reg::View::Wow64_64, reg::View::Wow64_32})
-        self_registration::writeRegistryString(reg::Hive::LocalMachine, view, text(kPreviewHandlersKey), text(clsid), text(displayName));
-}
-
-std::vector<ExtensionRegistration> registrableExtensions()
-{
-    std::vector<ExtensionRegistration> entries;
-    const auto collect = [&](const std::vector<FormatCatalogEntry>& rows) {
-        for (const FormatCatalogEntry& row : rows) {
-            if (!row.enabled)
-                continue;
-            for (const std::wstring& extension : row.extensions) {
-                if (usableExtension(extension))
-                    entries.push_back({extension, row.displayName, row.rendererName, row.custom});
-            }
-        }
-    };
-    collect(builtinFormatCatalog());
-    collect(loadCustomFormats());
-    return entries;
-}
-
 HRESULT setPreviewHandlerForExtension(const std::wstring& extension)
 {
     if (extensionWriteFault()) {
@@ -116,32 +180,100 @@ HRESULT setPreviewHandlerForExtension(const std::wstring& extension)
         if (FAILED(injected))
             return injected;
     }
-    return self_registration::writeRegistryString(reg::Hive::CurrentUser, reg::View::Default, selectionKey(QString::fromStdWString(extension)),
-                       QString(), text(kProductClsid));
+    return writeRegistryString(reg::Hive::CurrentUser, hr::extensionKey(q(extension)).toStdWString(), std::wstring(),
+                               hr::kProductClsid);
+}
+
+HRESULT removePreviewHandlerForExtension(const std::wstring& extension)
+{
+    const QString key = hr::extensionKey(q(extension));
+    if (defaultValueIs(reg::Hive::CurrentUser, key, hr::kProductClsid))
+        reg::deleteTree(reg::Hive::CurrentUser, key);
+    return S_OK;
+}
+
+std::vector<ExtensionRegistration> registrableExtensions()
+{
+    std::vector<ExtensionRegistration> entries;
+    for (const FormatCatalogEntry& row : formatCatalogWithCustomFormats()) {
+        if (!row.enabled)
+            continue;
+        for (const std::wstring& extension : row.extensions) {
+            // A hand-edited custom value could hold "\" or "..", which would
+            // make the selection land under another key.
+            if (!isValidExtension(q(extension)))
+                continue;
+            entries.push_back({extension, row.displayName, row.rendererName, row.custom});
+        }
+    }
+    return entries;
+}
+
+HRESULT registerAllFormats(const std::wstring& dllPath)
+{
+    const HRESULT registered = registerPreviewHandler(dllPath);
+    if (FAILED(registered))
+        return registered;
+    for (const ExtensionRegistration& entry : registrableExtensions()) {
+        const HRESULT result = setPreviewHandlerForExtension(entry.extension);
+        if (FAILED(result))
+            return result;
+    }
+    return S_OK;
 }
 
 HRESULT unregisterServer()
 {
-    for (const ExtensionRegistration& entry : registrableExtensions()) {
-        const QString key = selectionKey(QString::fromStdWString(entry.extension));
-        if (defaultValueIs(reg::Hive::CurrentUser, key, kProductClsid))
-            reg::deleteTree(reg::Hive::CurrentUser, key);
-    }
-    unlistPreviewHandler(kProductClsid);
-    const QString wowClasses = QStringLiteral("Software\\Classes\\WOW6432Node\\CLSID\\");
-    for (const wchar_t* clsid : {kProductClsid, self_registration::kTxtDemoClsid}) {
-        reg::deleteTree(reg::Hive::CurrentUser, classKey(clsid));
-        reg::deleteTree(reg::Hive::LocalMachine, classKey(clsid));
-        reg::deleteTree(reg::Hive::LocalMachine, wowClasses + text(clsid));
-    }
-    const QString txtKey = selectionKey(QStringLiteral(".txt"));
-    if (defaultValueIs(reg::Hive::CurrentUser, txtKey, self_registration::kTxtDemoClsid))
+    for (const ExtensionRegistration& entry : registrableExtensions())
+        removePreviewHandlerForExtension(entry.extension);
+    unlistPreviewHandler(hr::kProductClsid);
+    const QString productKey = hr::classKey(hr::productClsid());
+    reg::deleteTree(reg::Hive::CurrentUser, productKey);
+    reg::deleteTree(reg::Hive::LocalMachine, productKey);
+    reg::deleteTree(reg::Hive::LocalMachine, QStringLiteral("Software\\Classes\\WOW6432Node\\CLSID\\") + hr::productClsid());
+
+    // The plain-text demonstration handler.
+    const QString demo = QString::fromWCharArray(hr::kTxtDemoClsid);
+    const QString txtKey = hr::extensionKey(QStringLiteral(".txt"));
+    if (defaultValueIs(reg::Hive::CurrentUser, txtKey, hr::kTxtDemoClsid))
         reg::deleteTree(reg::Hive::CurrentUser, txtKey);
-    const QString wowTxtKey = QStringLiteral("Software\\Classes\\WOW6432Node\\.txt\\shellex\\") + text(self_registration::kShellexGuid);
+    unlistPreviewHandler(hr::kTxtDemoClsid);
+    const QString wowTxtKey = QStringLiteral("Software\\Classes\\WOW6432Node\\.txt\\shellex\\") + hr::shellexGuid();
     for (const QString& key : {txtKey, wowTxtKey}) {
-        if (defaultValueIs(reg::Hive::LocalMachine, key, self_registration::kTxtDemoClsid))
+        if (defaultValueIs(reg::Hive::LocalMachine, key, hr::kTxtDemoClsid))
             reg::deleteTree(reg::Hive::LocalMachine, key);
     }
-    unlistPreviewHandler(self_registration::kTxtDemoClsid);
+    reg::deleteTree(reg::Hive::LocalMachine, QStringLiteral("Software\\Classes\\WOW6432Node\\CLSID\\") + demo);
+    reg::deleteTree(reg::Hive::CurrentUser, hr::classKey(demo));
     return S_OK;
+}
+
+PreviewHandlerRegistration readPreviewHandlerRegistration()
+{
+    PreviewHandlerRegistration registration;
+    {
+        reg::Key key;
+        registration.registered = reg::openKey(reg::Hive::CurrentUser, hr::classKey(hr::productClsid()),
+                                               reg::Access::Read, &key)
+            == reg::kSuccess;
+    }
+    registration.dllPath = readRegistryString(reg::Hive::CurrentUser, inprocKey(hr::productClsid()).toStdWString(),
+                                              std::wstring());
+    registration.appId = readRegistryString(reg::Hive::CurrentUser, hr::classKey(hr::productClsid()).toStdWString(),
+                                            L"AppID");
+    registration.listed = readRegistryString(reg::Hive::CurrentUser, hr::kPreviewHandlersKey, hr::kProductClsid)
+        == hr::kHandlerName;
+    const std::wstring hostName = platform::platformFileName(QStringLiteral("GlimraHost.exe")).toStdWString();
+    const std::size_t separator = registration.dllPath.find_last_of(L"\\/");
+    registration.hostPath = separator == std::wstring::npos ? hostName
+                                                            : registration.dllPath.substr(0, separator + 1) + hostName;
+    registration.hostExists = QFileInfo::exists(q(registration.hostPath));
+    return registration;
+}
+
+RepairResult repairStoreRegistration(const std::wstring& dllPath, bool flag)
+{
+    Q_UNUSED(dllPath);
+    Q_UNUSED(flag);
+    return RepairResult {S_OK};
 }

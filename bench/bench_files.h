@@ -3,6 +3,7 @@
 // Generated input files shared by the benchmark programs.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -14,6 +15,20 @@ inline QTemporaryDir& benchDir()
 {
     static QTemporaryDir dir;
     return dir;
+}
+
+// Points HOME, the XDG folders and the runtime folder into the run's own
+// folder, so programs the benchmark starts touch none of the user's files.
+inline void usePrivateFolders()
+{
+    const QString root = benchDir().path();
+    for (const char* name :
+         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString folder = root + QLatin1Char('/') + QString::fromLatin1(name);
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(name, folder.toLocal8Bit());
+    }
 }
 
 // A file of about `bytes` made of `line` repeated, written once per process.
@@ -30,6 +45,18 @@ inline QString repeatedLineFile(const QString& name, qint64 bytes, const QByteAr
     for (qint64 written = 0; written < bytes; written += block.size())
         file.write(block);
     return path;
+}
+
+// Points HOME, the XDG folders, the registry and the temporary folder into
+// the run's own folder and makes Qt draw offscreen, before any application
+// object exists.
+inline void usePrivateHome()
+{
+    usePrivateFolders();
+    const QString home = benchDir().path();
+    qputenv("GLIMRA_REGISTRY_ROOT", QFile::encodeName(home + QStringLiteral("/registry")));
+    qputenv("TMPDIR", QFile::encodeName(home));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 } // namespace bench_files

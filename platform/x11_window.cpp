@@ -369,6 +369,8 @@ PointerState queryPointer()
     state.position = QPoint(reply->root_x, reply->root_y);
     state.ctrl = (reply->mask & XCB_MOD_MASK_CONTROL) != 0;
     state.shift = (reply->mask & XCB_MOD_MASK_SHIFT) != 0;
+    state.alt = (reply->mask & XCB_MOD_MASK_1) != 0;
+    state.super = (reply->mask & XCB_MOD_MASK_4) != 0;
     return state;
 }
 

@@ -84,6 +84,8 @@ struct PointerState {
     QPoint position; // root coordinates
     bool ctrl = false;
     bool shift = false;
+    bool alt = false;   // Mod1
+    bool super = false; // Mod4, the Windows keys
 };
 PointerState queryPointer();
 

@@ -111,6 +111,8 @@ public:
     bool hasFitModes() const override { return true; }
     bool fitsWidth() const override { return zoomMode_ == FitWidth; }
     QString findMatchText() const override { return selectedText(); }
+    void resetZoom() override { zoomToFitPage(); }
+    bool copySelectionToClipboard() override;
     void cancelPendingWork() override { beginRender(); }
 
     // Zoom and scrolling.

@@ -31,6 +31,10 @@
 // - dump_services (declared in viewer/dump_services.h): the viewer's legacy
 //   model, HTML and document-model dumps read files with the legacy reader
 //   and the importers, which the viewer does not include.
+// - document_import_services (declared in office/document_import_slots.h):
+//   the Office renderer lays out legacy Word documents (and RTF, ODT and
+//   EPUB files once their importers are in) through the legacy reader and
+//   the importers, which sit above office/.
 // A later service adds its line below in the same way: declare the slot in
 // the lower folder that calls it (a ServiceSlot from core/service_slot.h),
 // install its provider here, and name it in this list.
@@ -54,6 +58,7 @@
 #include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
 #include "markdown/office_markdown_renderer.h"
+#include "office/document_import_slots.h"
 #include "office/docx_html_slots.h"
 #include "spreadsheet/xlsx_drawings.h"
 #include "spreadsheet/xlsx_session.h"
@@ -95,6 +100,19 @@ bool dumpLegacyDocumentModel(const QString& path, QByteArray* json, QString* err
     return true;
 }
 
+// Legacy Word for the Office renderer's pages: the parsed kind, and the
+// adapted model of a Word document.
+bool readLegacyWordDocument(const QString& path, docmodel::Document* document, int* legacyKind, QString* error)
+{
+    LegacyOfficeDocument parsed;
+    if (!LegacyOfficeParser::parseFile(path, &parsed, error))
+        return false;
+    *legacyKind = parsed.kind;
+    if (parsed.kind == LegacyKindWord)
+        *document = adaptLegacyDocument(parsed);
+    return true;
+}
+
 } // namespace
 
 void installGlimraRenderers()
@@ -131,6 +149,7 @@ void installGlimraRenderers()
         *json = docmodel::documentToJson(document);
         return true;
     });
+    document_import_services::legacyWordReader().install(&readLegacyWordDocument);
     docmodel::chartPartParser().install(&chart::parseChart);
     xlsx_services::chartPainter().install(&chart::paintChartPart);
 }

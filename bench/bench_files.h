@@ -2,11 +2,15 @@
 
 // Generated input files shared by the benchmark programs.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <cstring>
 
 namespace bench_files {
 
@@ -45,6 +49,34 @@ inline QString repeatedLineFile(const QString& name, qint64 bytes, const QByteAr
     for (qint64 written = 0; written < bytes; written += block.size())
         file.write(block);
     return path;
+}
+
+// A picture of the given size with a colour gradient, as PNG: enough
+// detail that it does not compress to nothing.
+inline QByteArray gradientPng(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Resident kilobytes of this process: "VmRSS:" now or "VmHWM:" (the peak).
+inline long statusKb(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key)) + 1).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
 }
 
 // Points HOME, the XDG folders, the registry and the temporary folder into

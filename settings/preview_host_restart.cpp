@@ -10,6 +10,20 @@
 
 namespace {
 
+QString& testFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+bool insideTestFolder(platform::ProcessId pid)
+{
+    if (testFolder().isEmpty())
+        return true;
+    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    return exe.startsWith(testFolder() + QLatin1Char('/'));
+}
+
 bool ownedByThisUser(platform::ProcessId pid)
 {
     const QFileInfo info(QStringLiteral("/proc/%1").arg(pid));
@@ -23,7 +37,7 @@ PreviewHostRestartCounts endPreviewHostProcesses()
     PreviewHostRestartCounts counts;
     const platform::ProcessId self = platform::processId();
     for (const platform::ProcessEntry& process : platform::listProcesses()) {
-        if (process.pid == self || !ownedByThisUser(process.pid))
+        if (process.pid == self || !ownedByThisUser(process.pid) || !insideTestFolder(process.pid))
             continue;
         const QString name = process.executableName;
         unsigned* counter = nullptr;
@@ -38,4 +52,9 @@ PreviewHostRestartCounts endPreviewHostProcesses()
             ++*counter;
     }
     return counts;
+}
+
+void setPreviewHostFolderForTesting(const QString& folder)
+{
+    testFolder() = folder;
 }

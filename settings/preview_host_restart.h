@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Ends the processes in which previews are shown, as "Restart Preview Host"
 // does: this user's processes (never this one) whose program is the preview
 // surrogate (counted as the system preview host), the preview host, or a
@@ -11,3 +13,7 @@ struct PreviewHostRestartCounts {
 };
 
 PreviewHostRestartCounts endPreviewHostProcesses();
+
+// Tests run beside other tests' hosts: only programs inside this folder are
+// ended while it is set (empty: every folder, as for users).
+void setPreviewHostFolderForTesting(const QString& folder);

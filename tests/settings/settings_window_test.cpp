@@ -6,6 +6,7 @@
 #include "settings/custom_message_dialog.h"
 #include "settings/settings_appearance.h"
 #include "settings/settings_combo_box.h"
+#include "settings/preview_host_restart.h"
 #include "settings/settings_launcher.h"
 #include "settings/update_checker.h"
 #include "tests/support/dialog_driver.h"
@@ -236,6 +237,8 @@ TEST_F(SettingsWindowTest, RestartPreviewHostEndsOnlyTheHostsOfThisProduct)
         return true;
     }, kWaitMs));
 
+    // Hosts of tests running beside this one are left alone.
+    setPreviewHostFolderForTesting(bin);
     SettingsWindow window;
     child<QPushButton>(window, "restartPreviewHostButton")->click();
     EXPECT_EQ(child<QLabel>(window, "toast")->text(), QStringLiteral("Terminated prevhost=1, GlimraHost=1, dllhost=1"));

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <initializer_list>
+
 namespace html_safety {
 namespace {
 
@@ -223,14 +225,16 @@ Rules docxHtmlRules(const std::map<QString, QImage>& images)
     return rules;
 }
 
-Rules legacyHtmlRules()
+namespace {
+
+// Pages written from a model: pictures only as data: URIs of PNG, JPEG or
+// BMP, links only to web, mail and in-page targets.
+Rules modelPageRules(std::initializer_list<const char*> tags, std::initializer_list<const char*> attributes)
 {
     Rules rules;
-    for (const char* tag : {"html", "head", "style", "body", "section", "h2", "h3", "p", "div", "hr", "table",
-                            "colgroup", "col", "tr", "td", "span", "img", "br", "a"})
+    for (const char* tag : tags)
         rules.tags.insert(QLatin1String(tag));
-    for (const char* attribute :
-         {"class", "style", "width", "height", "colspan", "rowspan", "valign", "src", "alt", "href"})
+    for (const char* attribute : attributes)
         rules.attributes.insert(QLatin1String(attribute));
     rules.rawTextTags.insert(QStringLiteral("style"));
     static const QRegularExpression picture(QStringLiteral(R"(^data:image/(png|jpeg|bmp);base64,[A-Za-z0-9+/]*={0,2}$)"));
@@ -239,6 +243,23 @@ Rules legacyHtmlRules()
                                          QRegularExpression::CaseInsensitiveOption);
     rules.linkTarget = [](const QString& target) { return link.match(target).hasMatch(); };
     return rules;
+}
+
+} // namespace
+
+Rules legacyHtmlRules()
+{
+    return modelPageRules({"html", "head", "style", "body", "section", "h2", "h3", "p", "div", "hr", "table",
+                           "colgroup", "col", "tr", "td", "span", "img", "br", "a"},
+                          {"class", "style", "width", "height", "colspan", "rowspan", "valign", "src", "alt", "href"});
+}
+
+Rules documentHtmlRules()
+{
+    return modelPageRules({"html", "head", "style", "body", "div", "p", "h1", "h2", "h3", "h4", "h5", "h6", "span",
+                           "sup", "sub", "a", "img", "br", "hr", "table", "colgroup", "col", "tr", "td"},
+                          {"class", "style", "href", "src", "width", "height", "alt", "border", "cellspacing",
+                           "cellpadding", "colspan", "rowspan", "valign"});
 }
 
 QString check(const QString& html, const Rules& rules)

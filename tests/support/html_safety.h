@@ -32,4 +32,8 @@ Rules legacyHtmlRules();
 // Empty when the HTML keeps the rules, else the first problem and where.
 QString check(const QString& html, const Rules& rules);
 
+// What the document model's HTML page writes: pictures only as data: URIs
+// of PNG, JPEG or BMP, links only to web, mail and in-page targets.
+Rules documentHtmlRules();
+
 } // namespace html_safety

@@ -333,7 +333,8 @@ void EpubImporter::blockParagraph(const pugi::xml_node& element, std::vector<Blo
         static const int sizes[] = {36, 30, 26, 24, 24, 24};
         chp.bold = true;
         chp.sizeHalfPoints = sizes[level - 1];
-        props.outlineLevel = level;
+        // The model counts levels from 0: h1 is the top level.
+        props.outlineLevel = level - 1;
         props.spacingBeforeTwips = 240;
         props.spacingAfterTwips = 120;
     } else if (isNamed(element, "li")) {

@@ -347,8 +347,9 @@ Paragraph OdtImporter::buildParagraph(const pugi::xml_node& element, WalkDepth d
         paragraph.paraProps.indentLeftTwips =
             clampToInt(std::int64_t(paragraph.paraProps.indentLeftTwips) + 360 * std::int64_t(depth.list));
     }
+    // ODF writes the top level as 1; the model counts levels from 0.
     if (hasLocalName(element, "h"))
-        paragraph.paraProps.outlineLevel = intAttributeOr(element, "outline-level", 1);
+        paragraph.paraProps.outlineLevel = std::max(0, intAttributeOr(element, "outline-level", 1) - 1);
     const CharProps base = resolveCharProps(styleName);
     ParagraphRuns runs(document_);
     walkInline(element, base, runs, QString(), depth.xml);

@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/page_raster_limits.h"
 #include "office/docx_html_slots.h"
+#include "office/office_dump.h"
 #include "office/text_document_resources.h"
 #include "views/page_scheduler.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office/spine_pending.h"
+#include "office/office_render_request.h"
 
 #include <QString>
 

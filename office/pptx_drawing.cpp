@@ -6,7 +6,7 @@
 #include "layout/page_painter.h"
 #include "layout/preset_shapes.h"
 #include "office/pptx_theme.h"
-#include "office/spine_pending.h"
+#include "office/drawn_text_chars.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,5 +1,6 @@
 #include "office/pptx_slides.h"
 
+#include "office/office_dump.h"
 #include "office/pptx_drawing.h"
 #include "office/pptx_table.h"
 #include "office/pptx_text.h"

@@ -3,7 +3,7 @@
 #include "core/ooxml.h"
 #include "core/zip_archive.h"
 #include "office/pptx_placeholders.h"
-#include "office/spine_pending.h"
+#include "office/office_render_request.h"
 #include "views/pdf_preview_widget.h"
 
 #include <QImage>

@@ -64,6 +64,7 @@
 #include "markdown/office_markdown_renderer.h"
 #include "office/document_import_slots.h"
 #include "office/docx_html_slots.h"
+#include "office/office_renderer.h"
 #include "spreadsheet/xlsx_drawings.h"
 #include "spreadsheet/xlsx_session.h"
 #include "viewer/dump_services.h"
@@ -126,6 +127,7 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::Image, [] { return std::make_unique<ImageRenderer>(); });
     installRendererFactory(RendererStep::Pdf, [] { return std::make_unique<PdfRenderer>(); });
     installRendererFactory(RendererStep::OfficeMarkdown, [] { return std::make_unique<OfficeMarkdownRenderer>(); });
+    installRendererFactory(RendererStep::Office, [] { return std::make_unique<OfficeRenderer>(); });
     installRendererFactory(RendererStep::LegacyWord, [] { return std::make_unique<LegacyWordRenderer>(); });
     installRendererFactory(RendererStep::LegacyPowerPoint, [] { return std::make_unique<LegacyPowerPointRenderer>(); });
     installRendererFactory(RendererStep::LegacySpreadsheet, [] { return std::make_unique<LegacySpreadsheetRenderer>(); });

@@ -124,6 +124,7 @@ PdfPreviewWidget::RenderToken PdfPreviewWidget::beginRender()
     focusPage = std::make_shared<std::atomic<int>>(0);
     pdfDocument.reset();
     layoutCache.reset();
+    renderRasterBudgetBytes = -1;
     clearPages();
     pendingScrollPage = -1;
 
@@ -259,12 +260,24 @@ void PdfPreviewWidget::setRasterBudgetForTesting(qint64 bytes)
     keepRastersWithinBudget();
 }
 
+void PdfPreviewWidget::setRenderRasterBudget(qint64 bytes)
+{
+    renderRasterBudgetBytes = std::max<qint64>(0, bytes);
+    keepRastersWithinBudget();
+}
+
+qint64 PdfPreviewWidget::rasterBudget() const
+{
+    return renderRasterBudgetBytes >= 0 ? std::min(renderRasterBudgetBytes, rasterBudgetBytes) : rasterBudgetBytes;
+}
+
 // Gives up the rasters of the pages farthest from the visible ones until the
 // held bytes fit the budget. The farthest pages sit at the two ends of the
 // page list, so two cursors walking inwards find them in order.
 void PdfPreviewWidget::keepRastersWithinBudget()
 {
-    if (heldRasterBytes_ <= rasterBudgetBytes || slots_.empty())
+    const qint64 budget = rasterBudget();
+    if (heldRasterBytes_ <= budget || slots_.empty())
         return;
     const int count = static_cast<int>(slots_.size());
     auto [first, last] = visiblePageRange();
@@ -277,7 +290,7 @@ void PdfPreviewWidget::keepRastersWithinBudget()
     int low = 0;
     int high = count - 1;
     int dropped = 0;
-    while (heldRasterBytes_ > rasterBudgetBytes) {
+    while (heldRasterBytes_ > budget) {
         while (low < keepFrom && slots_[low].rasterBytes == 0)
             ++low;
         while (high > keepTo && slots_[high].rasterBytes == 0)
@@ -295,7 +308,7 @@ void PdfPreviewWidget::keepRastersWithinBudget()
     }
     if (dropped > 0)
         writeLog(L"GlimraHost", QStringLiteral("PdfPreviewWidget.dropRasters pages=%1 visible=%2-%3 held=%4 budget=%5")
-                                    .arg(dropped).arg(first).arg(last).arg(heldRasterBytes_).arg(rasterBudgetBytes));
+                                    .arg(dropped).arg(first).arg(last).arg(heldRasterBytes_).arg(budget));
 }
 
 // The blank paper under the image stands in for the page until a refresh.

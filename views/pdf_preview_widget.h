@@ -102,6 +102,10 @@ public:
     qint64 heldRasterBytes() const { return heldRasterBytes_; }
     bool isPageRasterDropped(int page) const;
     void setRasterBudgetForTesting(qint64 bytes);
+    // A lower budget for the current render only (at most the view's own);
+    // the next beginRender returns to the view's own budget.
+    void setRenderRasterBudget(qint64 bytes);
+    qint64 rasterBudget() const;
 
     // What the preview widget asks: zoom with both fit modes once pages
     // arrived, find, the outline, and dropping an earlier document's pages.
@@ -252,6 +256,7 @@ private:
     int renderedPageCount_ = 0;
     qint64 heldRasterBytes_ = 0;
     qint64 rasterBudgetBytes = kDefaultRasterBudgetBytes;
+    qint64 renderRasterBudgetBytes = -1; // -1: the render set none
     bool pageSizesKnown = false;
     std::vector<std::vector<TextChar>> pageTexts;
     std::vector<std::vector<PageLink>> pageLinks;

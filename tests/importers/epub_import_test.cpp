@@ -185,7 +185,7 @@ TEST(EpubImport, BlocksAndInlineFormatting)
     ASSERT_EQ(blockTexts(document), (QStringList {"loose", "para", "Title", "iteminner", "deep", "quotenested", "biupdownlink",
                                                   "div text not bold", "end"}));
     const ParaProps& heading = paragraphAt(document, 2).paraProps;
-    EXPECT_EQ(heading.outlineLevel, 2);
+    EXPECT_EQ(heading.outlineLevel, 1); // h2: the second level, counted from 0
     EXPECT_EQ(heading.spacingBeforeTwips, 240);
     EXPECT_EQ(heading.spacingAfterTwips, 120);
     const CharProps& headingChp = *charPropsAt(document, paragraphAt(document, 2), 0);

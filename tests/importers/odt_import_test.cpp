@@ -1,3 +1,4 @@
+#include "importers/document_html.h"
 #include "importers/import_limits.h"
 #include "importers/odt_import.h"
 #include "tests/importers/import_test_support.h"
@@ -225,9 +226,11 @@ TEST(OdtImport, InlineContent)
     // An empty paragraph still gives a block, without spans.
     EXPECT_TRUE(paragraphAt(document, 2).text.isEmpty());
     EXPECT_TRUE(paragraphAt(document, 2).spans.empty());
-    EXPECT_EQ(paragraphAt(document, 3).paraProps.outlineLevel, 1);
-    EXPECT_EQ(paragraphAt(document, 4).paraProps.outlineLevel, 3);
-    EXPECT_EQ(paragraphAt(document, 5).paraProps.outlineLevel, 1);
+    // Levels count from 0 in the model: a top-level heading (level 1 or none) is 0.
+    EXPECT_EQ(paragraphAt(document, 3).paraProps.outlineLevel, 0);
+    EXPECT_EQ(paragraphAt(document, 4).paraProps.outlineLevel, 2);
+    EXPECT_EQ(paragraphAt(document, 5).paraProps.outlineLevel, 0);
+    EXPECT_TRUE(docmodel::documentToHtml(document).contains(QStringLiteral("<h1 ")));
 
     // Two spans of equal properties make one run.
     const Document merged = importBody("<text:p>one<text:span>two</text:span></text:p>");
@@ -263,7 +266,7 @@ TEST(OdtImport, ListsAndDepthBounds)
         EXPECT_EQ(paragraphAt(document, i).paraProps.indentLeftTwips, 360);
     }
     EXPECT_EQ(paragraphAt(document, 2).paraProps.indentLeftTwips, 720);
-    EXPECT_EQ(paragraphAt(document, 2).paraProps.outlineLevel, 1);
+    EXPECT_EQ(paragraphAt(document, 2).paraProps.outlineLevel, 0);
     const Paragraph& cell = document.mainStory[3].table.rows.at(0).cells.at(0).blocks.at(0).paragraph;
     EXPECT_TRUE(cell.paraProps.labelText.isEmpty());
     EXPECT_TRUE(paragraphAt(document, 4).paraProps.labelText.isEmpty());

@@ -209,6 +209,35 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
     return true;
 }
 
+bool renderPptxSlides(const QString& path, int widthPx, const PptxPageCallback& deliver, const QString& dumpLabel,
+                      QString* error, OfficeRenderRequest* context, int firstSlide, int lastSlide)
+{
+    PptxSlideRun run;
+    if (context) {
+        run.token = context->token;
+        run.focusPage = context->focusPage;
+        run.opened = [context](std::vector<QSize> sizes, double naturalWidthPt) {
+            // Painting needs no exclusive access: the next Office render may start.
+            if (context->renderLock && context->renderLock->owns_lock())
+                context->renderLock->unlock();
+            context->announcePageSizes(std::move(sizes), naturalWidthPt);
+        };
+    }
+    return renderPptxSlideRange(path, widthPx, deliver, dumpLabel, error, run, firstSlide, lastSlide);
+}
+
+bool renderPptx(const QString& path, PdfPreviewWidget& target, QString* error)
+{
+    return showDumpedPages(target, error, [&](const PageImageCallback& collect) {
+        return renderPptxSlides(
+            path, target.preferredRenderWidth(), [&collect](PptxRenderedPage page) {
+                collect(std::move(page.image));
+                return true;
+            },
+            QStringLiteral("pptx-native"), error, nullptr, 0, -1);
+    });
+}
+
 PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slidePart, double slideWidthEmu,
                                  double slideHeightEmu, int widthPx)
 {

@@ -51,6 +51,17 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
                           const QString& dumpLabel, QString* error, const PptxSlideRun& run, int firstSlide,
                           int lastSlide);
 
+// The producer of the render worker, page-range refresh and dump path. With
+// a render request (null for refreshes and dumps) the Office render lock is
+// handed back once the deck and theme are read, every slot is announced,
+// the view's focus page steers the order and the render token stops it.
+bool renderPptxSlides(const QString& path, int widthPx, const PptxPageCallback& deliver, const QString& dumpLabel,
+                      QString* error, OfficeRenderRequest* context, int firstSlide, int lastSlide);
+
+// The dump entry: every slide into the dump folder, and into the view
+// unless GLIMRA_OFFICE_DUMP_ONLY is set; slide text is dropped.
+bool renderPptx(const QString& path, PdfPreviewWidget& target, QString* error);
+
 // One slide on white (blank when its part is missing or no XML), with its
 // selectable characters; pageIndex -1. The image is null only when it could
 // not be allocated.

@@ -233,10 +233,12 @@ private:
         }
     }
 
-    void paintBlock(QImage& image, QTextDocument& document, const QPointF& at, const QRectF& clip) const
+    void paintBlock(QImage& image, QTextDocument& document, const QPointF& at, const QRectF& clip,
+                    double opacity = 1.0) const
     {
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.setOpacity(opacity);
         painter.translate(at);
         painter.scale(m_.scale, m_.scale);
         document.drawContents(&painter, clip);
@@ -294,12 +296,8 @@ private:
         const QString paragraph = QStringLiteral("<p style=\"text-align:center;\">%1</p>").arg(result_.watermarkHtml);
         prepare(document, QFont(kBodyFamily, kBodyPoints), template_.arg(paragraph), m_.pageTextWidth);
         const double height = document.size().height();
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        painter.setOpacity(kWatermarkOpacity);
-        painter.translate(0, m_.top + (m_.contentHeightPx - height * m_.scale) * kWatermarkLift);
-        painter.scale(m_.scale, m_.scale);
-        document.drawContents(&painter, QRectF(0, 0, m_.pageTextWidth, height));
+        paintBlock(image, document, QPointF(0, m_.top + (m_.contentHeightPx - height * m_.scale) * kWatermarkLift),
+                   QRectF(0, 0, m_.pageTextWidth, height), kWatermarkOpacity);
     }
 
     void paintHeaderOrFooter(QImage& image, const QString& html, bool header) const
@@ -307,17 +305,14 @@ private:
         RegisteredResourceDocument document;
         prepare(document, QFont(kBodyFamily, kHeaderPoints), template_.arg(html), m_.textWidth);
         const double height = document.size().height();
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         if (header) {
-            painter.translate(m_.left, std::max(m_.top * 0.1, 4.0));
-            painter.scale(m_.scale, m_.scale);
             // A header never spills below the top margin.
-            document.drawContents(&painter, QRectF(0, 0, m_.textWidth, m_.top / m_.scale));
+            paintBlock(image, document, QPointF(m_.left, std::max(m_.top * 0.1, 4.0)),
+                       QRectF(0, 0, m_.textWidth, m_.top / m_.scale));
         } else {
-            painter.translate(m_.left, image.height() - height * m_.scale - std::max(m_.bottom * 0.1, 4.0));
-            painter.scale(m_.scale, m_.scale);
-            document.drawContents(&painter, QRectF(0, 0, m_.textWidth, height));
+            paintBlock(image, document,
+                       QPointF(m_.left, image.height() - height * m_.scale - std::max(m_.bottom * 0.1, 4.0)),
+                       QRectF(0, 0, m_.textWidth, height));
         }
     }
 

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -135,112 +136,117 @@ bool refreshRasterPages(const DocumentRefresh& refresh, QString* error)
     return renderDocxRasterPages(refresh.path, refresh.width, refreshImages(refresh, &counter), QString(), error);
 }
 
-// The refresh under the render lock; false when nothing more is to be logged.
-void refreshDocumentLocked(const DocumentRefresh& refresh, QString* error, bool* ok)
+// The refresh under the render lock; false when the producer failed.
+bool refreshDocumentLocked(const DocumentRefresh& refresh, QString* error)
 {
     if (refresh.isDocx && !docxViaModelEnabled()) {
         int counter = -1;
-        *ok = renderDocxPages(refresh.path, refresh.width, refreshImages(refresh, &counter), QString(), error,
-                              refreshText(refresh), refresh.layoutCache, refresh.token, nullptr);
-        return;
+        return renderDocxPages(refresh.path, refresh.width, refreshImages(refresh, &counter), QString(), error,
+                               refreshText(refresh), refresh.layoutCache, refresh.token, nullptr);
     }
     bool cacheHit = false;
     const std::shared_ptr<const docmodel::LaidDocument> laid = refresh.isDocx
         ? refresh.layoutCache->loadDocx(refresh.path, error, refresh.token, &cacheHit)
         : loadImportedLayout(refresh.path, refresh.kind, refresh.layoutCache, error, refresh.token, &cacheHit);
     if (!isLive(refresh.token))
-        return;
+        return true;
     if (!laid) {
         // A DOCX shown from the builder's output refreshes through it: a full
         // render would reset the zoom and fail the same way again.
         if (refresh.isDocx && docxRasterFallbackAvailable()) {
             error->clear();
-            *ok = refreshRasterPages(refresh, error);
-            return;
+            return refreshRasterPages(refresh, error);
         }
         postReload(refresh);
-        return;
+        return true;
     }
     const int pages = std::min(int(laid->layout.pages.size()), laidPageCap(QString()));
     if (!cacheHit && pages != refresh.viewPages) {
         postReload(refresh);
-        return;
+        return true;
     }
     int counter = refresh.firstPage - 1;
     const int painted = renderLaidPages(*laid, laid->layout, refresh.width, refreshImages(refresh, &counter), QString(),
                                         refreshText(refresh), refresh.firstPage, refresh.lastPage, refresh.token,
                                         nullptr);
-    *ok = painted > 0;
+    const bool ok = painted > 0;
     writeLog(kCategory, QStringLiteral("%1 page refresh rendered range=%2-%3 width=%4 cacheHit=%5 ok=%6")
                             .arg(refresh.isDocx ? QStringLiteral("DOCX") : QStringLiteral("Imported document"))
                             .arg(refresh.firstPage)
                             .arg(refresh.lastPage)
                             .arg(refresh.width)
                             .arg(cacheHit ? 1 : 0)
-                            .arg(*ok ? 1 : 0));
+                            .arg(ok ? 1 : 0));
+    return ok;
+}
+
+// A refresh worker's frame: the Office render lock taken by `take` (false:
+// superseded, leave silently), the work done under it with its exceptions
+// turned into messages, a failure logged.
+void runRefreshWorker(const std::function<bool(std::unique_lock<std::mutex>&)>& take,
+                      const std::function<bool(QString*)>& work, const QString& unknownError,
+                      const QString& failureLog)
+{
+    QString error;
+    bool ok = false;
+    std::unique_lock<std::mutex> lock(officeRenderMutex(), std::defer_lock);
+    try {
+        if (!take(lock))
+            return;
+        ok = work(&error);
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+        ok = false;
+    } catch (...) {
+        error = unknownError;
+        ok = false;
+    }
+    if (lock.owns_lock())
+        lock.unlock();
+    if (!ok && !error.isEmpty())
+        writeLog(kCategory, failureLog + error);
 }
 
 void runDocumentRefresh(const DocumentRefresh& refresh)
 {
-    QString error;
-    bool ok = false;
-    std::unique_lock<std::mutex> lock(officeRenderMutex(), std::defer_lock);
-    try {
-        // A superseded refresh leaves while it waits, silently.
-        if (!docmodel::lockWithCancel(lock, refresh.token) || !isLive(refresh.token))
-            return;
-        refreshDocumentLocked(refresh, &error, &ok);
-    } catch (const std::exception& e) {
-        error = QString::fromLocal8Bit(e.what());
-        ok = false;
-    } catch (...) {
-        error = OfficeRenderer::tr("Unknown document partial refresh error");
-        ok = false;
-    }
-    if (lock.owns_lock())
-        lock.unlock();
-    if (!ok && !error.isEmpty())
-        writeLog(kCategory, QStringLiteral("Document page refresh failed ") + error);
+    runRefreshWorker(
+        // Waits by polling, leaving as soon as the refresh is superseded.
+        [&](std::unique_lock<std::mutex>& lock) {
+            return docmodel::lockWithCancel(lock, refresh.token) && isLive(refresh.token);
+        },
+        [&](QString* error) { return refreshDocumentLocked(refresh, error); },
+        OfficeRenderer::tr("Unknown document partial refresh error"), QStringLiteral("Document page refresh failed "));
 }
 
 void runPptxRefresh(const Refresh& refresh)
 {
-    QString error;
-    bool ok = false;
-    std::unique_lock<std::mutex> lock(officeRenderMutex(), std::defer_lock);
-    try {
-        lock.lock();
+    const PptxPageCallback deliver = [refresh](PptxRenderedPage page) {
         if (!isLive(refresh.token))
-            return;
-        const PptxPageCallback deliver = [refresh](PptxRenderedPage page) {
-            if (!isLive(refresh.token))
-                return false;
-            const Token token = refresh.token;
-            postToView(refresh.target, [token, page = std::move(page)](PdfPreviewWidget& view) mutable {
-                if (!isLive(token))
-                    return;
-                const int imageWidth = page.image.width();
-                view.replaceRenderedPage(page.pageIndex, std::move(page.image), token);
-                const QRectF slot = view.pageRect(page.pageIndex);
-                if (slot.width() > 0 && imageWidth > 0)
-                    scaleTextAndLinks(&page.chars, nullptr, slot.width() / imageWidth);
-                view.setPageText(page.pageIndex, page.chars, token);
-            });
-            return true;
-        };
-        ok = renderPptxSlides(refresh.path, refresh.width, deliver, QString(), &error, nullptr, refresh.firstPage,
-                              refresh.lastPage);
-    } catch (const std::exception& e) {
-        error = QString::fromLocal8Bit(e.what());
-        ok = false;
-    } catch (...) {
-        error = OfficeRenderer::tr("Unknown PPTX partial refresh error");
-        ok = false;
-    }
-    if (lock.owns_lock())
-        lock.unlock();
-    if (!ok && !error.isEmpty())
-        writeLog(kCategory, QStringLiteral("PPTX page refresh failed ") + error);
+            return false;
+        const Token token = refresh.token;
+        postToView(refresh.target, [token, page = std::move(page)](PdfPreviewWidget& view) mutable {
+            if (!isLive(token))
+                return;
+            const int imageWidth = page.image.width();
+            view.replaceRenderedPage(page.pageIndex, std::move(page.image), token);
+            const QRectF slot = view.pageRect(page.pageIndex);
+            if (slot.width() > 0 && imageWidth > 0)
+                scaleTextAndLinks(&page.chars, nullptr, slot.width() / imageWidth);
+            view.setPageText(page.pageIndex, page.chars, token);
+        });
+        return true;
+    };
+    runRefreshWorker(
+        // Blocks for the lock, as slides refresh behind any render.
+        [&](std::unique_lock<std::mutex>& lock) {
+            lock.lock();
+            return isLive(refresh.token);
+        },
+        [&](QString* error) {
+            return renderPptxSlides(refresh.path, refresh.width, deliver, QString(), error, nullptr,
+                                    refresh.firstPage, refresh.lastPage);
+        },
+        OfficeRenderer::tr("Unknown PPTX partial refresh error"), QStringLiteral("PPTX page refresh failed "));
 }
 
 int documentKind(DocumentFormat format)

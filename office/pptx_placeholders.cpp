@@ -90,3 +90,33 @@ pugi::xml_node resolveInheritedPlaceholder(const pugi::xml_node& shape, const Pl
     }
     return pugi::xml_node();
 }
+
+bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_document& document)
+{
+    if (part.isEmpty())
+        return false;
+    const QByteArray bytes = package.readPart(part);
+    return !bytes.isEmpty() && ooxml::parseXml(bytes, document);
+}
+
+bool loadPptxSlideParts(const ZipPackage& package, const QString& slidePart, PptxSlideParts* parts)
+{
+    if (!parsePptxPart(package, slidePart, parts->slide))
+        return false;
+    parts->slideRelationships = ooxml::readRelationships(package, slidePart);
+    const QString layoutPart =
+        ooxml::relationshipTargetByType(parts->slideRelationships, QStringLiteral("/slideLayout"));
+    parts->hasLayout = parsePptxPart(package, layoutPart, parts->layout);
+    if (!parts->hasLayout)
+        return true;
+    parts->layoutRelationships = ooxml::readRelationships(package, layoutPart);
+    parts->layoutPlaceholders = pptxPlaceholderMap(parts->layout);
+    const QString masterPart =
+        ooxml::relationshipTargetByType(parts->layoutRelationships, QStringLiteral("/slideMaster"));
+    parts->hasMaster = parsePptxPart(package, masterPart, parts->master);
+    if (parts->hasMaster) {
+        parts->masterRelationships = ooxml::readRelationships(package, masterPart);
+        parts->masterPlaceholders = pptxPlaceholderMap(parts->master);
+    }
+    return true;
+}

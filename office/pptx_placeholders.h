@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/ooxml.h"
+#include "core/zip_archive.h"
+
 #include <QString>
 
 #include <pugixml.hpp>
@@ -30,3 +33,26 @@ bool hasShapeTransform(const pugi::xml_node& shape);
 // in the same order; null when none.
 pugi::xml_node resolveInheritedPlaceholder(const pugi::xml_node& shape, const PlaceholderMap& layout,
                                            const PlaceholderMap& master);
+
+// One slide part with its layout and master as both PPTX producers read them.
+// The documents own the nodes of the placeholder maps.
+struct PptxSlideParts {
+    pugi::xml_document slide;
+    pugi::xml_document layout;
+    pugi::xml_document master;
+    ooxml::Relationships slideRelationships;
+    ooxml::Relationships layoutRelationships;
+    ooxml::Relationships masterRelationships;
+    PlaceholderMap layoutPlaceholders;
+    PlaceholderMap masterPlaceholders;
+    bool hasLayout = false;
+    bool hasMaster = false;
+};
+
+// Parses one part; false when it is missing, empty or no XML.
+bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_document& document);
+
+// The slide, then its first layout and that layout's master with their
+// relationships and placeholders. False when the slide itself does not
+// parse; a missing layout or master only leaves its flag false.
+bool loadPptxSlideParts(const ZipPackage& package, const QString& slidePart, PptxSlideParts* parts);

@@ -26,14 +26,6 @@ double numberAttribute(const pugi::xml_node& node, const char* name)
     return std::isfinite(value) ? value : 0.0;
 }
 
-bool parsePart(const ZipPackage& package, const QString& part, pugi::xml_document& document)
-{
-    if (part.isEmpty())
-        return false;
-    const QByteArray bytes = package.readPart(part);
-    return !bytes.isEmpty() && ooxml::parseXml(bytes, document);
-}
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("OfficeRenderer", text);
@@ -123,36 +115,21 @@ struct TreeWalk {
     }
 };
 
-void paintSlide(QPainter* painter, const ZipPackage& package, const QString& slidePart, const pugi::xml_document& slide,
-                double scale, std::vector<PdfPreviewWidget::TextChar>* chars)
+void paintSlide(QPainter* painter, const ZipPackage& package, const PptxSlideParts& parts, double scale,
+                std::vector<PdfPreviewWidget::TextChar>* chars)
 {
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    const ooxml::Relationships slideRelationships = ooxml::readRelationships(package, slidePart);
-    paintPptxBackground(painter, package, slideRelationships, slide,
+    paintPptxBackground(painter, package, parts.slideRelationships, parts.slide,
                         QRectF(0, 0, painter->device()->width(), painter->device()->height()));
-
-    // The documents behind the placeholder maps live as long as the maps.
-    pugi::xml_document layout;
-    pugi::xml_document master;
-    PlaceholderMap layoutPlaceholders;
-    PlaceholderMap masterPlaceholders;
     const PlaceholderMap none;
-    const QString layoutPart = ooxml::relationshipTargetByType(slideRelationships, QStringLiteral("/slideLayout"));
-    if (parsePart(package, layoutPart, layout)) {
-        const ooxml::Relationships layoutRelationships = ooxml::readRelationships(package, layoutPart);
-        layoutPlaceholders = pptxPlaceholderMap(layout);
-        const QString masterPart =
-            ooxml::relationshipTargetByType(layoutRelationships, QStringLiteral("/slideMaster"));
-        if (parsePart(package, masterPart, master)) {
-            const ooxml::Relationships masterRelationships = ooxml::readRelationships(package, masterPart);
-            masterPlaceholders = pptxPlaceholderMap(master);
-            paintPptxShapeTree(painter, package, master, masterRelationships, scale, false, nullptr, none,
-                               none);
-        }
-        paintPptxShapeTree(painter, package, layout, layoutRelationships, scale, false, nullptr, none, none);
+    if (parts.hasMaster) {
+        paintPptxShapeTree(painter, package, parts.master, parts.masterRelationships, scale, false, nullptr, none,
+                           none);
     }
-    paintPptxShapeTree(painter, package, slide, slideRelationships, scale, true, chars,
-                       layoutPlaceholders, masterPlaceholders);
+    if (parts.hasLayout)
+        paintPptxShapeTree(painter, package, parts.layout, parts.layoutRelationships, scale, false, nullptr, none, none);
+    paintPptxShapeTree(painter, package, parts.slide, parts.slideRelationships, scale, true, chars,
+                       parts.layoutPlaceholders, parts.masterPlaceholders);
 }
 
 } // namespace
@@ -249,11 +226,11 @@ PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slide
     page.image.fill(Qt::white);
     setPageWidthText(&page.image, slideWidthEmu / pptx_limits::kEmuPerPoint);
 
-    pugi::xml_document slide;
-    if (!parsePart(package, slidePart, slide))
+    PptxSlideParts parts;
+    if (!loadPptxSlideParts(package, slidePart, &parts))
         return page;
     QPainter painter(&page.image);
-    paintSlide(&painter, package, slidePart, slide, raster.scale, &page.chars);
+    paintSlide(&painter, package, parts, raster.scale, &page.chars);
     painter.end();
     return page;
 }

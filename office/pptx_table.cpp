@@ -128,27 +128,12 @@ int appendCenteredTextChars(std::vector<PdfPreviewWidget::TextChar>* chars, cons
     const QStringList lines = text.split(QLatin1Char('\n'));
     const double block = std::max(lines.size() * h, h);
     double y = rect.top() + std::max(0.0, (rect.height() - std::min(rect.height(), block)) / 2);
-    const auto advance = [&](QChar c) { return std::max(metrics.horizontalAdvance(c), 1.0); };
     int appended = 0;
     for (const QString& line : lines) {
         if (!(y < rect.bottom()))
             break;
-        double width = 0;
-        for (const QChar c : line)
-            width += advance(c);
-        double x = rect.left() + std::max(0.0, (rect.width() - width) / 2);
-        for (const QChar c : line) {
-            const double a = advance(c);
-            const QRectF box = QRectF(x, y, a, std::min(h, rect.bottom() - y)).intersected(rect);
-            if (box.isValid() && !box.isEmpty()) {
-                PdfPreviewWidget::TextChar character;
-                character.box = box;
-                character.text = QString(c);
-                chars->push_back(character);
-                ++appended;
-            }
-            x += a;
-        }
+        const double x = rect.left() + std::max(0.0, (rect.width() - pptxAdvanceWidth(line, metrics)) / 2);
+        appended += appendAdvanceLine(chars, line, metrics, QPointF(x, y), rect);
         y += h;
     }
     return appended;

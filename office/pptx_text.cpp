@@ -27,7 +27,6 @@ constexpr double kDefaultInsetBottom = 5;
 // Space below each drawn paragraph, in pixels.
 constexpr double kParagraphGap = 4;
 
-constexpr double kEmuPerPoint = 12700;
 constexpr double kEmuPerInch = 914400;
 
 pugi::xml_node firstRunProperties(const pugi::xml_node& p)
@@ -118,15 +117,8 @@ int appendAdvanceChars(std::vector<PdfPreviewWidget::TextChar>* chars, const QSt
     for (const QString& line : lines) {
         if (!(y < box.bottom()))
             break;
-        double lineWidth = 0;
-        for (const QChar c : line)
-            lineWidth += advance(c);
-        double x = box.left() + horizontalOffset(horizontal, box.width(), lineWidth);
-        for (const QChar c : line) {
-            const double a = advance(c);
-            appendChar(chars, QRectF(x, y, a, std::min(h, box.bottom() - y)).intersected(box), c, &appended);
-            x += a;
-        }
+        const double x = box.left() + horizontalOffset(horizontal, box.width(), pptxAdvanceWidth(line, metrics));
+        appended += appendAdvanceLine(chars, line, metrics, QPointF(x, y), box);
         y += h;
     }
     return appended;
@@ -159,6 +151,29 @@ int shrinkToFit(QFont& font, int start, const QRectF& box, int flags, const QStr
 }
 
 } // namespace
+
+double pptxAdvanceWidth(const QString& line, const QFontMetricsF& metrics)
+{
+    double width = 0;
+    for (const QChar c : line)
+        width += std::max(metrics.horizontalAdvance(c), 1.0);
+    return width;
+}
+
+int appendAdvanceLine(std::vector<PdfPreviewWidget::TextChar>* chars, const QString& line,
+                      const QFontMetricsF& metrics, const QPointF& start, const QRectF& clip)
+{
+    const double h = std::max(metrics.height(), 1.0);
+    const double height = std::min(h, clip.bottom() - start.y());
+    double x = start.x();
+    int appended = 0;
+    for (const QChar c : line) {
+        const double a = std::max(metrics.horizontalAdvance(c), 1.0);
+        appendChar(chars, QRectF(x, start.y(), a, height).intersected(clip), c, &appended);
+        x += a;
+    }
+    return appended;
+}
 
 QString pptxParagraphText(const pugi::xml_node& p)
 {

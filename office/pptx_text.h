@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -13,6 +14,7 @@
 
 #include <vector>
 
+class QFontMetricsF;
 class QPainter;
 
 // Slide shapes with their text bodies: one font, colour and alignment per
@@ -50,6 +52,13 @@ int pptxFontPixelSize(double points, double scale, double maxPixels);
 void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
                     const pugi::xml_node& sp, double scale, const pugi::xml_node& inherited,
                     std::vector<PdfPreviewWidget::TextChar>* chars);
+
+// Characters placed by their advances (each at least 1 px): the width of a
+// line, and one line's boxes from `start`, one line height tall and cut at
+// `clip`; the number appended.
+double pptxAdvanceWidth(const QString& line, const QFontMetricsF& metrics);
+int appendAdvanceLine(std::vector<PdfPreviewWidget::TextChar>* chars, const QString& line,
+                      const QFontMetricsF& metrics, const QPointF& start, const QRectF& clip);
 
 // The characters of `text` as drawn word-wrapped and top-aligned into box
 // with the horizontal alignment; the number appended.

@@ -27,14 +27,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("OfficeRenderer", text);
 }
 
-bool parsePart(const ZipPackage& package, const QString& part, pugi::xml_document& document)
-{
-    if (part.isEmpty())
-        return false;
-    const QByteArray bytes = package.readPart(part);
-    return !bytes.isEmpty() && ooxml::parseXml(bytes, document);
-}
-
 bool hasName(const pugi::xml_node& node, const char* name)
 {
     return ooxml::localName(node.name()) == QLatin1String(name);
@@ -83,24 +75,11 @@ bool renderPptxTextDocument(const QString& path, QTextEdit* target, QString* err
     int imageCounter = 0;
     int slideNumber = 0;
     for (const QString& part : slides) {
-        pugi::xml_document slide;
-        if (!parsePart(package, part, slide))
+        PptxSlideParts parts;
+        if (!loadPptxSlideParts(package, part, &parts))
             continue;
-        const ooxml::Relationships relationships = ooxml::readRelationships(package, part);
-        pugi::xml_document layout;
-        pugi::xml_document master;
-        PlaceholderMap layoutPlaceholders;
-        PlaceholderMap masterPlaceholders;
-        const QString layoutPart = ooxml::relationshipTargetByType(relationships, QStringLiteral("/slideLayout"));
-        if (parsePart(package, layoutPart, layout)) {
-            layoutPlaceholders = pptxPlaceholderMap(layout);
-            const QString masterPart = ooxml::relationshipTargetByType(ooxml::readRelationships(package, layoutPart),
-                                                                       QStringLiteral("/slideMaster"));
-            if (parsePart(package, masterPart, master))
-                masterPlaceholders = pptxPlaceholderMap(master);
-        }
-        QString content = pptxShapeTreeHtml(package, slide, relationships, &imageCounter, &images, layoutPlaceholders,
-                                            masterPlaceholders);
+        QString content = pptxShapeTreeHtml(package, parts.slide, parts.slideRelationships, &imageCounter, &images,
+                                            parts.layoutPlaceholders, parts.masterPlaceholders);
         if (content.isEmpty())
             content = kBlankSlide.arg(tr("Blank slide").toHtmlEscaped());
         ++slideNumber;

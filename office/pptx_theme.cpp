@@ -114,16 +114,6 @@ PptxThemeScope::~PptxThemeScope()
     pptxThemeColors() = std::move(previous_);
 }
 
-QColor drawingSolidFillColor(const pugi::xml_node& properties, const QColor& fallback)
-{
-    const pugi::xml_node solidFill = ooxml::child(properties, "solidFill");
-    const pugi::xml_node srgb = ooxml::child(solidFill, "srgbClr");
-    const QString value = ooxml::attribute(srgb, QStringLiteral("val"));
-    if (value.size() == 6)
-        return applyDrawingColorTransforms(QColor(QLatin1Char('#') + value), srgb);
-    return drawingSchemeColor(solidFill, fallback);
-}
-
 PptxSlideRaster pptxSlideRaster(double slideWidthEmu, double slideHeightEmu, int widthPx)
 {
     PptxSlideRaster raster;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/zip_archive.h"
+#include "office/docx_html_shared.h"
 
 #include <QColor>
 #include <QSize>
@@ -48,11 +49,6 @@ public:
 private:
     std::map<QString, QColor> previous_;
 };
-
-// The solidFill that is a direct child of `properties` (spPr, ln, bgPr,
-// tcPr): its direct six-digit srgbClr with transforms, else its scheme
-// colour, else `fallback`.
-QColor drawingSolidFillColor(const pugi::xml_node& properties, const QColor& fallback);
 
 // The raster of a slide painted widthPx wide: pixels per EMU and the image
 // size, its height from the slide's aspect. A slide far taller than wide is

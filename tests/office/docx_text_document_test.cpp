@@ -2,6 +2,7 @@
 #include "office/document_import_slots.h"
 #include "office/docx_text_document.h"
 #include "tests/office/docx_html_fakes.h"
+#include "tests/office/recording_text_edit.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/zip_fixture.h"
@@ -13,17 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingEdit : public QTextEdit {
-public:
-    QStringList asked;
-
-    QVariant loadResource(int type, const QUrl& name) override
-    {
-        asked.append(name.toString());
-        return QTextEdit::loadResource(type, name);
-    }
-};
 
 QString docxFile(const QByteArray& text)
 {
@@ -69,7 +59,7 @@ TEST(DocxTextDocument, HtmlPathWithPicturesRegisteredFirst)
     const ModelHtml model;
     qputenv("GLIMRA_DOCX_VIA_MODEL", "0");
     // On show, as in the preview: the view lays the document out as it is set.
-    RecordingEdit edit;
+    RecordingTextEdit edit;
     edit.resize(400, 300);
     edit.show();
     QString error;

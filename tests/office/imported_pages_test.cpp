@@ -16,20 +16,12 @@ using office_test::docxPageBreak;
 using office_test::docxParagraph;
 using office_test::ScopedEnv;
 
-QByteArray pagesBody(int count)
-{
-    QByteArray body;
-    for (int i = 1; i <= count; ++i)
-        body += (i > 1 ? docxPageBreak() : QByteArray()) + docxParagraph("page " + QByteArray::number(i));
-    return body;
-}
-
 // Stand-in importers: every kind reads a document of `pages` pages (from a
 // DOCX made here), counting its calls.
 class FakeImporters {
 public:
     explicit FakeImporters(int pages = 3)
-        : docx_(office_test::docxPackage(pagesBody(pages)))
+        : docx_(office_test::docxPackage(office_test::docxPages(pages)))
     {
         for (int kind = 0; kind < 3; ++kind) {
             document_import_services::importer(kind).install(

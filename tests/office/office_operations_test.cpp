@@ -17,14 +17,6 @@ using office_test::docxPageBreak;
 using office_test::docxParagraph;
 using office_test::ScopedEnv;
 
-QByteArray pagesBody(int count)
-{
-    QByteArray body;
-    for (int i = 1; i <= count; ++i)
-        body += (i > 1 ? docxPageBreak() : QByteArray()) + docxParagraph("page " + QByteArray::number(i));
-    return body;
-}
-
 class OfficeOperationsTest : public office_test::PageViewTest {
 protected:
     bool waitForRender(int pages)
@@ -41,7 +33,7 @@ protected:
 
 TEST_F(OfficeOperationsTest, InvalidRefreshes)
 {
-    const QString docx = office_test::writeTemp(QStringLiteral("a.docx"), office_test::docxPackage(pagesBody(1)));
+    const QString docx = office_test::writeTemp(QStringLiteral("a.docx"), office_test::docxPackage(office_test::docxPages(1)));
     const QString pptx = pptx_fixture::write(pptx_fixture::Deck());
     struct Case {
         bool slides;
@@ -85,7 +77,7 @@ TEST_F(OfficeOperationsTest, ScaleFactors)
 
 TEST_F(OfficeOperationsTest, CachedDocxPagesReplacedExactly)
 {
-    const QString path = office_test::writeTemp(QStringLiteral("eight.docx"), office_test::docxPackage(pagesBody(8)));
+    const QString path = office_test::writeTemp(QStringLiteral("eight.docx"), office_test::docxPackage(office_test::docxPages(8)));
     ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
     ASSERT_TRUE(waitForRender(8));
     const int width = view.pageImageSize(0).width();
@@ -111,7 +103,7 @@ TEST_F(OfficeOperationsTest, CachedDocxPagesReplacedExactly)
 
 TEST_F(OfficeOperationsTest, AMissPaintsFromTheNewLayoutUnlessTheFileChanged)
 {
-    const QString path = office_test::writeTemp(QStringLiteral("three.docx"), office_test::docxPackage(pagesBody(3)));
+    const QString path = office_test::writeTemp(QStringLiteral("three.docx"), office_test::docxPackage(office_test::docxPages(3)));
     ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
     ASSERT_TRUE(waitForRender(3));
     const int width = view.pageImageSize(0).width();
@@ -126,7 +118,7 @@ TEST_F(OfficeOperationsTest, AMissPaintsFromTheNewLayoutUnlessTheFileChanged)
     // The file now has other pages than the view: it is rendered again in full.
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(office_test::docxPackage(pagesBody(5)));
+    file.write(office_test::docxPackage(office_test::docxPages(5)));
     file.close();
     ASSERT_TRUE(renderer.refreshDocumentPages(path, view, 0, 1, width + 300, nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size() == 2; }, 20000));

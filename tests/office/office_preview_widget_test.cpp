@@ -11,16 +11,6 @@
 
 namespace {
 
-QByteArray pagesBody(int count)
-{
-    QByteArray body;
-    for (int i = 1; i <= count; ++i) {
-        body += (i > 1 ? office_test::docxPageBreak() : QByteArray())
-            + office_test::docxParagraph("page " + QByteArray::number(i));
-    }
-    return body;
-}
-
 class OfficePreviewWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -35,7 +25,7 @@ protected:
     bool showDocument(int count)
     {
         const int logStart = office_test::logLines().size();
-        widget.setFile(office_test::writeTemp(QStringLiteral("long.docx"), office_test::docxPackage(pagesBody(count))));
+        widget.setFile(office_test::writeTemp(QStringLiteral("long.docx"), office_test::docxPackage(office_test::docxPages(count))));
         const bool shown = QTest::qWaitFor(
             [&] {
                 return !office_test::logLinesSince(logStart, QStringLiteral("OfficeRenderer.renderComplete")).isEmpty()

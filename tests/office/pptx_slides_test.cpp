@@ -109,8 +109,9 @@ TEST(PptxSlides, SlideRanges)
             indices.push_back(page.pageIndex);
         EXPECT_EQ(indices, c.indices) << c.first << ".." << c.last;
         EXPECT_EQ(rendered.ok, !c.indices.empty());
-        if (c.indices.empty())
+        if (c.indices.empty()) {
             EXPECT_EQ(rendered.error, QStringLiteral("PPTX has no renderable slides"));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "office/pptx_text_document.h"
 #include "office/pptx_theme.h"
 #include "tests/office/pptx_fixture.h"
+#include "tests/office/recording_text_edit.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/test_environment.h"
 
@@ -28,18 +29,6 @@ pugi::xml_document parse(const QByteArray& xml)
         << xml.constData();
     return document;
 }
-
-// A text view that records which resources it was asked to load itself.
-class RecordingEdit : public QTextEdit {
-public:
-    QStringList asked;
-
-    QVariant loadResource(int type, const QUrl& name) override
-    {
-        asked.append(name.toString());
-        return QTextEdit::loadResource(type, name);
-    }
-};
 
 QStringList hostLog()
 {
@@ -212,7 +201,7 @@ Deck threeSlides()
 TEST(PptxTextDocument, SlidesPicturesAndLog)
 {
     // On show, as in the preview: the view lays the document out as it is set.
-    RecordingEdit edit;
+    RecordingTextEdit edit;
     edit.resize(400, 300);
     edit.show();
     QString error;

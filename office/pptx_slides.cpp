@@ -138,21 +138,13 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
                           const QString& dumpLabel, QString* error, const PptxSlideRun& run, int firstSlide,
                           int lastSlide)
 {
-    ZipPackage package;
-    if (!package.openPackage(path, error)) {
-        if (error && error->isEmpty())
-            *error = tr("File is not a valid OpenXML ZIP package");
+    PptxDeck deck;
+    if (!openPptxDeck(path, &deck, error, tr("PPTX has no renderable slides")))
         return false;
-    }
-    double slideWidth = pptx_limits::kDefaultSlideWidthEmu;
-    double slideHeight = pptx_limits::kDefaultSlideHeightEmu;
-    pugi::xml_document presentation;
-    const std::vector<QString> slides = readPptxPresentation(package, presentation, &slideWidth, &slideHeight, error);
-    if (slides.empty()) {
-        if (error && error->isEmpty())
-            *error = tr("PPTX has no renderable slides");
-        return false;
-    }
+    const ZipPackage& package = deck.package;
+    const std::vector<QString>& slides = deck.slides;
+    const double slideWidth = deck.widthEmu;
+    const double slideHeight = deck.heightEmu;
     const PptxThemeScope theme(readPptxThemeColors(package));
 
     if (run.opened) {

@@ -53,28 +53,17 @@ QString pptxShapeTreeHtml(const ZipPackage& package, const pugi::xml_node& slide
 bool renderPptxTextDocument(const QString& path, QTextEdit* target, QString* error)
 {
     TraceSpan span(kCategory, L"renderPptxTextDocument", QStringLiteral("path=") + path);
-    ZipPackage package;
-    if (!package.openPackage(path, error)) {
-        if (error && error->isEmpty())
-            *error = tr("File is not a valid OpenXML ZIP package");
+    PptxDeck deck;
+    if (!openPptxDeck(path, &deck, error, tr("PPTX has no directly displayable slides")))
         return false;
-    }
-    double slideWidth = pptx_limits::kDefaultSlideWidthEmu;
-    double slideHeight = pptx_limits::kDefaultSlideHeightEmu;
-    pugi::xml_document presentation;
-    const std::vector<QString> slides = readPptxPresentation(package, presentation, &slideWidth, &slideHeight, error);
-    if (slides.empty()) {
-        if (error && error->isEmpty())
-            *error = tr("PPTX has no directly displayable slides");
-        return false;
-    }
+    const ZipPackage& package = deck.package;
     const PptxThemeScope theme(readPptxThemeColors(package));
 
     QString body;
     PptxInlineImages images;
     int imageCounter = 0;
     int slideNumber = 0;
-    for (const QString& part : slides) {
+    for (const QString& part : deck.slides) {
         PptxSlideParts parts;
         if (!loadPptxSlideParts(package, part, &parts))
             continue;

@@ -103,6 +103,20 @@ std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package)
     return colors;
 }
 
+bool openPptxDeck(const QString& path, PptxDeck* deck, QString* error, const QString& noSlides)
+{
+    const auto failWith = [error](const QString& message) {
+        if (error && error->isEmpty())
+            *error = message;
+        return false;
+    };
+    if (!deck->package.openPackage(path, error))
+        return failWith(QCoreApplication::translate("OfficeRenderer", "File is not a valid OpenXML ZIP package"));
+    pugi::xml_document presentation;
+    deck->slides = readPptxPresentation(deck->package, presentation, &deck->widthEmu, &deck->heightEmu, error);
+    return !deck->slides.empty() || failWith(noSlides);
+}
+
 PptxThemeScope::PptxThemeScope(std::map<QString, QColor> colors)
     : previous_(std::move(pptxThemeColors()))
 {

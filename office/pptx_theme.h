@@ -36,6 +36,19 @@ std::vector<QString> readPptxPresentation(const ZipPackage& package, pugi::xml_d
 // aliases of lt1 and dk1. Empty when there is no readable theme.
 std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package);
 
+// A presentation opened by a producer: its package, slide list and size.
+struct PptxDeck {
+    ZipPackage package;
+    std::vector<QString> slides;
+    double widthEmu = pptx_limits::kDefaultSlideWidthEmu;
+    double heightEmu = pptx_limits::kDefaultSlideHeightEmu;
+};
+
+// Opens the package and reads its presentation part. False with "File is
+// not a valid OpenXML ZIP package", the presentation reader's message, or
+// (for a deck without slides) `noSlides`, each only into an empty `error`.
+bool openPptxDeck(const QString& path, PptxDeck* deck, QString* error, const QString& noSlides);
+
 // Installs a presentation's colours as this thread's theme for the scope and
 // puts back what was there before, so a DOCX HTML build later on the same
 // thread never sees a deck's scheme colours.

@@ -182,8 +182,10 @@ QByteArray pptx(int slides)
                     rows += "<a:tc><a:txBody><a:bodyPr/><a:p><a:r><a:t>" + words(2, r + c) + "</a:t></a:r></a:p></a:txBody></a:tc>";
                 rows += "</a:tr>";
             }
-            slide.shapes += "<p:graphicFrame><p:xfrm><a:off x=\"7200000\" y=\"3600000\"/><a:ext cx=\"4000000\" "
-                            "cy=\"1483360\"/></p:xfrm><a:graphic><a:graphicData><a:tbl><a:tblGrid><a:gridCol w=\"1333333\"/>"
+            slide.shapes += "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"4\" name=\"Table\"/><p:cNvGraphicFramePr/>"
+                            "<p:nvPr/></p:nvGraphicFramePr><p:xfrm><a:off x=\"7200000\" y=\"3600000\"/><a:ext cx=\"4000000\" "
+                            "cy=\"1483360\"/></p:xfrm><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/"
+                            "drawingml/2006/table\"><a:tbl><a:tblGrid><a:gridCol w=\"1333333\"/>"
                             "<a:gridCol w=\"1333333\"/><a:gridCol w=\"1333334\"/></a:tblGrid>"
                 + rows + "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>";
         }

@@ -34,10 +34,25 @@ QByteArray relationship(const QByteArray& id, const QByteArray& typeSuffix, cons
 
 QByteArray build(const Deck& deck)
 {
+    // Content types as an Office producer writes them, so other programs open the deck too.
+    const QByteArray ml = "application/vnd.openxmlformats-officedocument.presentationml.";
+    QByteArray types = "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                       "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+                       "<Override PartName=\"/ppt/presentation.xml\" ContentType=\"" + ml + "presentation.main+xml\"/>"
+                       "<Override PartName=\"/ppt/slideLayouts/slideLayout1.xml\" ContentType=\"" + ml + "slideLayout+xml\"/>"
+                       "<Override PartName=\"/ppt/slideMasters/slideMaster1.xml\" ContentType=\"" + ml + "slideMaster+xml\"/>";
+    if (!deck.themeScheme.isEmpty())
+        types += "<Override PartName=\"/ppt/theme/theme1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>";
+    for (std::size_t i = 0; i < deck.slides.size(); ++i) {
+        types += "<Override PartName=\"/ppt/slides/slide" + QByteArray::number(qulonglong(i + 1)) + ".xml\" ContentType=\"" + ml
+            + "slide+xml\"/>";
+    }
     QVector<zip_fixture::Entry> entries;
     entries.append(zip_fixture::Entry {"[Content_Types].xml",
-                    "<?xml version=\"1.0\"?><Types "
-                    "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"});
+                                       "<?xml version=\"1.0\"?><Types "
+                                       "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                                           + types + "</Types>"});
     entries.append(zip_fixture::Entry {"_rels/.rels", relationships(relationship("rId1", "officeDocument", "ppt/presentation.xml"))});
     QByteArray ids;
     QByteArray presentationRels;

@@ -4,6 +4,7 @@
 #include "core/page_raster_limits.h"
 #include "office/docx_html_slots.h"
 #include "office/office_dump.h"
+#include "office/office_renderer.h"
 #include "office/text_document_resources.h"
 #include "views/page_scheduler.h"
 
@@ -77,11 +78,6 @@ int maxRasterPages()
 {
     return std::clamp(envPositiveInt("GLIMRA_OFFICE_DUMP_MAX_PAGES", docx_raster_limits::kMaxPages), 1,
                       docx_raster_limits::kMaxPages);
-}
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("OfficeRenderer", text);
 }
 
 class RasterFlow {
@@ -347,13 +343,13 @@ bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCall
     const auto build = docx_html_services::buildDocxHtml().provider();
     if (!docxRasterFallbackAvailable() || !build) {
         if (error && error->isEmpty())
-            *error = tr("DOCX pages without the document model are not available in this build.");
+            *error = OfficeRenderer::tr("DOCX pages without the document model are not available in this build.");
         return false;
     }
     ZipPackage package;
     if (!package.openPackage(path, error)) {
         if (error && error->isEmpty())
-            *error = tr("File is not a valid OpenXML ZIP package");
+            *error = OfficeRenderer::tr("File is not a valid OpenXML ZIP package");
         writeLog(kCategory, QStringLiteral("renderDocx zip open failed"));
         return false;
     }

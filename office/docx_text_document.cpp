@@ -4,8 +4,9 @@
 #include "core/zip_archive.h"
 #include "docmodel/document.h"
 #include "docmodel/docx_import.h"
-#include "office/docx_html_slots.h"
 #include "office/document_import_slots.h"
+#include "office/docx_html_slots.h"
+#include "office/office_renderer.h"
 #include "office/text_document_resources.h"
 
 #include <QCoreApplication>
@@ -19,11 +20,6 @@ constexpr wchar_t kCategory[] = L"GlimraHost";
 QFont documentFont()
 {
     return QFont(QStringLiteral("Times New Roman"), 11);
-}
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("OfficeRenderer", text);
 }
 
 bool fail(QString* error, const QString& message)
@@ -49,7 +45,7 @@ bool showThroughModel(const QString& path, QTextEdit* target, bool* failed, QStr
     QTextDocument* text = target->document();
     if (!text) {
         *failed = true;
-        return fail(error, tr("Failed to initialize DOCX text preview"));
+        return fail(error, OfficeRenderer::tr("Failed to initialize DOCX text preview"));
     }
     text->clear();
     text->setDefaultFont(documentFont());
@@ -73,11 +69,11 @@ bool renderDocxTextDocument(const QString& absolutePath, QTextEdit* target, QStr
 
     const auto build = docx_html_services::buildDocxHtml().provider();
     if (!build)
-        return fail(error, tr("The DOCX text document is not available in this build."));
+        return fail(error, OfficeRenderer::tr("The DOCX text document is not available in this build."));
     ZipPackage package;
     if (!package.openPackage(absolutePath, error)) {
         if (error && error->isEmpty())
-            *error = tr("File is not a valid OpenXML ZIP package");
+            *error = OfficeRenderer::tr("File is not a valid OpenXML ZIP package");
         return false;
     }
     DocxHtmlResult result;
@@ -86,7 +82,7 @@ bool renderDocxTextDocument(const QString& absolutePath, QTextEdit* target, QStr
         return false;
     QTextDocument* text = target->document();
     if (!text)
-        return fail(error, tr("Failed to initialize DOCX text preview"));
+        return fail(error, OfficeRenderer::tr("Failed to initialize DOCX text preview"));
     const auto adapt = docx_html_services::adaptDocxHtmlToPalette().provider();
     text->clear();
     text->setDefaultFont(documentFont());

@@ -6,6 +6,7 @@
 #include "office/laid_pages.h"
 #include "office/office_dump.h"
 #include "office/office_file_type.h"
+#include "office/office_renderer.h"
 
 #include <QCoreApplication>
 
@@ -14,10 +15,10 @@ namespace {
 // LegacyOfficeKind of a Word 97-2003 document.
 constexpr int kLegacyWordKind = 1;
 
-bool fail(QString* error, const char* text)
+bool fail(QString* error, const QString& message)
 {
     if (error)
-        *error = QCoreApplication::translate("OfficeRenderer", text);
+        *error = message;
     return false;
 }
 
@@ -59,21 +60,21 @@ docmodel::DocxLayoutCache::PathBuilder importBuilder(int kind)
         if (!isLegacyKind(kind)) {
             const auto importer = document_import_services::importer(kind).provider();
             if (!importer)
-                return fail(error, "This document type is not available in this build.");
+                return fail(error, OfficeRenderer::tr("This document type is not available in this build."));
             return (*importer)(path, document, error);
         }
         const auto reader = document_import_services::legacyWordReader().provider();
         if (!reader)
-            return fail(error, "This document type is not available in this build.");
+            return fail(error, OfficeRenderer::tr("This document type is not available in this build."));
         docmodel::Document adapted;
         int legacyKind = 0;
         if (!(*reader)(path, &adapted, &legacyKind, error))
             return false;
         if (legacyKind != kLegacyWordKind)
-            return fail(error, "The selected file is not a supported legacy Word document.");
+            return fail(error, OfficeRenderer::tr("The selected file is not a supported legacy Word document."));
         *document = std::move(adapted);
         if (document->mainStory.empty())
-            return fail(error, "The document produced no content.");
+            return fail(error, OfficeRenderer::tr("The document produced no content."));
         return true;
     };
 }
@@ -110,7 +111,7 @@ bool renderImportedPages(const QString& path, int widthPx, const PageImageCallba
     }
     if (painted < 1) {
         if (error)
-            *error = QCoreApplication::translate("OfficeRenderer", "The document produced no pages.");
+            *error = OfficeRenderer::tr("The document produced no pages.");
         return false;
     }
     return true;
@@ -136,7 +137,7 @@ bool renderImported(const QString& path, PdfPreviewWidget& target, QString* erro
                             nullptr)
             < 1) {
             if (error)
-                *error = QCoreApplication::translate("OfficeRenderer", "The document produced no pages.");
+                *error = OfficeRenderer::tr("The document produced no pages.");
             return false;
         }
         return true;

@@ -1,6 +1,7 @@
 #include "office/pptx_slides.h"
 
 #include "office/office_dump.h"
+#include "office/office_renderer.h"
 #include "office/pptx_drawing.h"
 #include "office/pptx_table.h"
 #include "office/pptx_text.h"
@@ -24,11 +25,6 @@ double numberAttribute(const pugi::xml_node& node, const char* name)
 {
     const double value = ooxml::attribute(node, QString::fromLatin1(name)).toDouble();
     return std::isfinite(value) ? value : 0.0;
-}
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("OfficeRenderer", text);
 }
 
 // Characters a painter inside a group collected in its own coordinates,
@@ -139,7 +135,7 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
                           int lastSlide)
 {
     PptxDeck deck;
-    if (!openPptxDeck(path, &deck, error, tr("PPTX has no renderable slides")))
+    if (!openPptxDeck(path, &deck, error, OfficeRenderer::tr("PPTX has no renderable slides")))
         return false;
     const ZipPackage& package = deck.package;
     const std::vector<QString>& slides = deck.slides;
@@ -172,7 +168,7 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
     }
     if (rendered == 0) {
         if (error)
-            *error = tr("PPTX has no renderable slides");
+            *error = OfficeRenderer::tr("PPTX has no renderable slides");
         return false;
     }
     return true;

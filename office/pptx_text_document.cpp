@@ -1,6 +1,7 @@
 #include "office/pptx_text_document.h"
 
 #include "core/log.h"
+#include "office/office_renderer.h"
 #include "office/pptx_theme.h"
 #include "office/text_document_resources.h"
 
@@ -21,11 +22,6 @@ const QString kPage = QStringLiteral(
     "SC',sans-serif;color:#1f2328;margin:0;}img{max-width:100%;height:auto;}</style></head><body>%1</body></html>");
 const QString kDocumentFamily = QStringLiteral("Helvetica Neue");
 constexpr int kDocumentPoints = 11;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("OfficeRenderer", text);
-}
 
 bool hasName(const pugi::xml_node& node, const char* name)
 {
@@ -54,7 +50,7 @@ bool renderPptxTextDocument(const QString& path, QTextEdit* target, QString* err
 {
     TraceSpan span(kCategory, L"renderPptxTextDocument", QStringLiteral("path=") + path);
     PptxDeck deck;
-    if (!openPptxDeck(path, &deck, error, tr("PPTX has no directly displayable slides")))
+    if (!openPptxDeck(path, &deck, error, OfficeRenderer::tr("PPTX has no directly displayable slides")))
         return false;
     const ZipPackage& package = deck.package;
     const PptxThemeScope theme(readPptxThemeColors(package));
@@ -70,19 +66,19 @@ bool renderPptxTextDocument(const QString& path, QTextEdit* target, QString* err
         QString content = pptxShapeTreeHtml(package, parts.slide, parts.slideRelationships, &imageCounter, &images,
                                             parts.layoutPlaceholders, parts.masterPlaceholders);
         if (content.isEmpty())
-            content = kBlankSlide.arg(tr("Blank slide").toHtmlEscaped());
+            content = kBlankSlide.arg(OfficeRenderer::tr("Blank slide").toHtmlEscaped());
         ++slideNumber;
         body += kSlideSection.arg(slideNumber).arg(content);
     }
     if (body.isEmpty()) {
         if (error)
-            *error = tr("PPTX has no directly displayable content");
+            *error = OfficeRenderer::tr("PPTX has no directly displayable content");
         return false;
     }
     QTextDocument* document = target->document();
     if (!document) {
         if (error)
-            *error = tr("Failed to initialize PPTX text preview");
+            *error = OfficeRenderer::tr("Failed to initialize PPTX text preview");
         return false;
     }
     document->clear();

@@ -14,8 +14,8 @@ struct Document;
 namespace document_import_services {
 
 // Fills a document model from an RTF (kind 0), OpenDocument text (1) or
-// EPUB (2) file; false with the importer's message. Any other kind gives a
-// slot that is never installed.
+// EPUB (2) file; false with the importer's message. Any other kind gives one
+// spare slot the composition root leaves empty.
 using Importer = bool(const QString& path, docmodel::Document* document, QString* error);
 ServiceSlot<Importer>& importer(int kind);
 

@@ -5,750 +5,777 @@
     <name>CodePreviewWidget</name>
     <message>
         <source>showing the first %1 MiB of %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>de eerste %1 MiB van %2 MiB worden weergegeven</translation>
     </message>
 </context>
 <context>
     <name>ConvertError</name>
     <message>
         <source>unsupported input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niet-ondersteunde invoer: %1</translation>
     </message>
     <message>
         <source>malformed document (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>onjuist opgemaakt document (%1): %2</translation>
     </message>
     <message>
         <source>malformed document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>onjuist opgemaakt document: %1</translation>
     </message>
     <message>
         <source>document is encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>document is versleuteld</translation>
     </message>
     <message>
         <source>resource limit exceeded (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>resourcelimiet overschreden (%1): %2</translation>
     </message>
     <message>
         <source>missing required part: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vereist onderdeel ontbreekt: %1</translation>
     </message>
     <message>
         <source>io error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O-fout: %1</translation>
     </message>
 </context>
 <context>
     <name>CsvRenderer</name>
     <message>
         <source>Delimited table preview currently supports only CSV/TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voorbeeld van gescheiden tabellen ondersteunt momenteel alleen CSV/TSV</translation>
     </message>
     <message>
         <source>Delimited file has no previewable rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gescheiden bestand bevat geen rijen om weer te geven</translation>
     </message>
 </context>
 <context>
     <name>CustomMessageDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>DebugShell</name>
     <message>
         <source>Glimra Debug Shell - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra-foutopsporingsvenster - %1</translation>
     </message>
     <message>
         <source>Open preview file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand voor voorbeeld openen</translation>
     </message>
     <message>
         <source>Supported preview files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunde bestanden</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden</translation>
     </message>
 </context>
 <context>
     <name>DocxBuilder</name>
     <message>
         <source>Text boxes nest deeper than %1 levels; deeper content was kept as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstvakken zijn dieper dan %1 niveaus genest; diepere inhoud is als tekst behouden.</translation>
     </message>
     <message>
         <source>Cannot read the main document part</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het hoofdonderdeel van het document niet lezen</translation>
     </message>
     <message>
         <source>The document has no body</source>
-        <translation type="unfinished"></translation>
+        <translation>Het document heeft geen hoofdtekst</translation>
     </message>
     <message>
         <source>脚注</source>
-        <translation type="unfinished"></translation>
+        <translation>Voetnoten</translation>
     </message>
     <message>
         <source>尾注</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindnoten</translation>
     </message>
     <message>
         <source>File is not a valid OpenXML ZIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen geldig OpenXML-ZIP-pakket</translation>
     </message>
     <message>
         <source>The file changed while it was being read</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is gewijzigd terwijl het werd gelezen</translation>
     </message>
     <message>
         <source>File is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is leeg</translation>
     </message>
     <message>
         <source>Table nesting exceeds %1 levels; deeper content was flattened to text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen zijn dieper dan %1 niveaus genest; diepere inhoud is omgezet in tekst.</translation>
     </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
     <message>
         <source>Folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappad</translation>
     </message>
     <message>
         <source>Edit the folder path and press Enter to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerk het mappad en druk op Enter om de map te openen.</translation>
     </message>
     <message>
         <source>Edit path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad bewerken</translation>
     </message>
     <message>
         <source>Enter a folder path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een mappad in.</translation>
     </message>
     <message>
         <source>Folder does not exist. Check the path, then press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map bestaat niet. Controleer het pad en druk daarna op Enter.</translation>
     </message>
     <message>
         <source>Switch to Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschakelen naar donkere modus</translation>
     </message>
     <message>
         <source>Switch to Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschakelen naar lichte modus</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen</translation>
     </message>
     <message>
         <source>Loading folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Map laden...</translation>
     </message>
     <message>
         <source>Open in System File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in bestandsbeheer van het systeem</translation>
     </message>
     <message>
         <source>Open with System App</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen met systeem-app</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslocatie openen</translation>
     </message>
 </context>
 <context>
     <name>ImagePreviewWidget</name>
     <message>
         <source>Unable to open image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de afbeelding niet openen: %1</translation>
     </message>
     <message>
         <source>Image is too large to preview: %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding is te groot voor een voorbeeld: %1 x %2 pixels</translation>
     </message>
     <message>
         <source>Unable to decode image %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan afbeelding %1 niet decoderen: %2</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding kopiëren</translation>
     </message>
     <message>
         <source>Save Image As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding opslaan als...</translation>
     </message>
     <message>
         <source>Save Image As</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding opslaan als</translation>
     </message>
     <message>
         <source>PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp);;WebP images (*.webp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-afbeeldingen (*.png);;JPEG-afbeeldingen (*.jpg *.jpeg);;BMP-afbeeldingen (*.bmp);;WebP-afbeeldingen (*.webp);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt</translation>
     </message>
     <message>
         <source>Unable to save image to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de afbeelding niet opslaan in: %1</translation>
     </message>
 </context>
 <context>
     <name>LegacyOfficeParser</name>
     <message>
         <source>The file is not an OLE Compound File document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen OLE Compound File-document.</translation>
     </message>
     <message>
         <source>The OLE Compound File header is truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>De OLE Compound File-header is afgekapt.</translation>
     </message>
     <message>
         <source>Unsupported OLE Compound File geometry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteunde OLE Compound File-geometrie.</translation>
     </message>
     <message>
         <source>The OLE FAT table is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>De OLE FAT-tabel ontbreekt.</translation>
     </message>
     <message>
         <source>The OLE directory stream could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De OLE-mapstroom kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>Sheet%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad%1</translation>
     </message>
     <message>
         <source>No BIFF records were found in the legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen BIFF-records gevonden in de Excel 97-2003-werkmap.</translation>
     </message>
     <message>
         <source>The workbook sheet directory was missing; records were exposed as a single worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bladmap van de werkmap ontbrak; de records worden als één werkblad weergegeven.</translation>
     </message>
     <message>
         <source>No readable cells were found in the legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen leesbare cellen gevonden in de Excel 97-2003-werkmap.</translation>
     </message>
     <message>
         <source>Version 1 reads BIFF worksheet values and merged ranges; charts, macros and exact Excel formatting are not rendered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie 1 leest waarden en samengevoegde bereiken van BIFF-werkbladen; grafieken, macro&apos;s en de exacte Excel-opmaak worden nog niet weergegeven.</translation>
     </message>
     <message>
         <source>Word 97-2003</source>
-        <translation type="unfinished"></translation>
+        <translation>Word 97-2003</translation>
     </message>
     <message>
         <source>Excel 97-2003</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 97-2003</translation>
     </message>
     <message>
         <source>PowerPoint 97-2003</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint 97-2003</translation>
     </message>
     <message>
         <source>Legacy Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Office 97-2003</translation>
     </message>
     <message>
         <source>The legacy Office parser output is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Office 97-2003-parser heeft geen resultaat opgeleverd.</translation>
     </message>
     <message>
         <source>The legacy Office file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Office 97-2003-bestand is leeg.</translation>
     </message>
     <message>
         <source>The OLE file does not contain a supported WordDocument, Workbook or PowerPoint Document stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het OLE-bestand bevat geen ondersteunde WordDocument-, Workbook- of PowerPoint Document-stroom.</translation>
     </message>
     <message>
         <source>The PowerPoint Document stream is missing or truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>De PowerPoint Document-stroom ontbreekt of is afgekapt.</translation>
     </message>
     <message>
         <source>Some slide pictures were left out: a slide shows at most %1 pictures and a presentation at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige afbeeldingen van dia&apos;s zijn weggelaten: een dia toont maximaal %1 afbeeldingen en een presentatie maximaal %2.</translation>
     </message>
     <message>
         <source>PowerPoint text records were incomplete; readable text recovery was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekstrecords van PowerPoint waren onvolledig; leesbare tekst is hersteld.</translation>
     </message>
     <message>
         <source>No readable PowerPoint slide text was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen leesbare diatekst van PowerPoint gevonden.</translation>
     </message>
     <message>
         <source>No supported embedded PowerPoint image fills were found; the preview uses selectable slide text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen ondersteunde ingesloten PowerPoint-afbeeldingsopvullingen gevonden; het voorbeeld toont de selecteerbare diatekst.</translation>
     </message>
     <message>
         <source>Embedded WMF/EMF pictures are skipped in this Word preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingesloten WMF/EMF-afbeeldingen worden in dit Word-voorbeeld overgeslagen.</translation>
     </message>
     <message>
         <source>Some pictures of this Word document were left out because it holds too many of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige afbeeldingen van dit Word-document zijn weggelaten omdat het er te veel bevat.</translation>
     </message>
     <message>
         <source>The Word piece table could not be decoded completely; readable text recovery was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stukkentabel van Word kan niet volledig worden gedecodeerd; leesbare tekst is hersteld.</translation>
     </message>
     <message>
         <source>Unexpected Word FIB signature; attempting recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwachte FIB-handtekening van Word; herstel wordt geprobeerd.</translation>
     </message>
     <message>
         <source>No readable Word document content was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen leesbare inhoud van het Word-document gevonden.</translation>
     </message>
     <message>
         <source>Text box content was recovered without original shape position or text direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>De inhoud van het tekstvak is hersteld zonder de oorspronkelijke vormpositie of tekstrichting.</translation>
     </message>
     <message>
         <source>The Word stylesheet was truncated; remaining styles were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Word-stijlblad was afgekapt; de overige stijlen zijn overgeslagen.</translation>
     </message>
     <message>
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een kringvormige overnameketen van Word-stijlen is doorbroken; de overige stijlen zijn toegepast vanaf het niet-kringvormige begin.</translation>
     </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>
     <message>
         <source>No renderable slides were found in the legacy PowerPoint presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen weer te geven dia&apos;s gevonden in de PowerPoint 97-2003-presentatie.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy PowerPoint presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geselecteerde bestand is geen ondersteunde PowerPoint 97-2003-presentatie.</translation>
     </message>
     <message>
         <source>Unable to open legacy PowerPoint document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het PowerPoint 97-2003-document niet openen: %1</translation>
     </message>
     <message>
         <source>Unknown legacy PowerPoint rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout bij het weergeven van PowerPoint 97-2003</translation>
     </message>
     <message>
         <source>Slide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia %1</translation>
     </message>
     <message>
         <source>Legacy PPT · Slide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PPT 97-2003 · Dia %1</translation>
     </message>
 </context>
 <context>
     <name>LegacySpreadsheetRenderer</name>
     <message>
         <source>The selected file is not a supported legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geselecteerde bestand is geen ondersteunde Excel 97-2003-werkmap.</translation>
     </message>
     <message>
         <source>No readable worksheets were found in the legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen leesbare werkbladen gevonden in de Excel 97-2003-werkmap.</translation>
     </message>
 </context>
 <context>
     <name>LegacyWordRenderer</name>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geselecteerde bestand is geen ondersteund Word 97-2003-document.</translation>
     </message>
 </context>
 <context>
     <name>Localization</name>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Turkish (Turkey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Turks (Turkije)</translation>
     </message>
     <message>
         <source>Greek (Greece)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grieks (Griekenland)</translation>
     </message>
     <message>
         <source>German (Germany)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duits (Duitsland)</translation>
     </message>
     <message>
         <source>Italian (Italy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiaans (Italië)</translation>
     </message>
     <message>
         <source>Czech (Czech Republic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsjechisch (Tsjechië)</translation>
     </message>
     <message>
         <source>Japanese (Japan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Japans (Japan)</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreaans</translation>
     </message>
     <message>
         <source>French (France)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frans (Frankrijk)</translation>
     </message>
     <message>
         <source>Polish (Poland)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pools (Polen)</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweeds</translation>
     </message>
     <message>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Litouws</translation>
     </message>
     <message>
         <source>Simplified Chinese (Mainland China)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereenvoudigd Chinees (Chinees vasteland)</translation>
     </message>
     <message>
         <source>Traditional Chinese (Taiwan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traditioneel Chinees (Taiwan)</translation>
     </message>
     <message>
         <source>English (United States)</source>
-        <translation type="unfinished"></translation>
+        <translation>Engels (Verenigde Staten)</translation>
     </message>
     <message>
         <source>Dutch (Netherlands)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands (Nederland)</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugees (Brazilië)</translation>
     </message>
     <message>
         <source>Portuguese (Portugal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugees (Portugal)</translation>
     </message>
     <message>
         <source>Spanish (Mexico)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaans (Mexico)</translation>
     </message>
     <message>
         <source>Vietnamese (Vietnam)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamees (Vietnam)</translation>
     </message>
     <message>
         <source>Arabic (Jordan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabisch (Jordanië)</translation>
     </message>
     <message>
         <source>Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem volgen</translation>
     </message>
 </context>
 <context>
     <name>MarkdownRenderer</name>
     <message>
         <source>showing the first %1 MiB of %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>de eerste %1 MiB van %2 MiB worden weergegeven</translation>
     </message>
     <message>
         <source>md4c failed to render Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>md4c kan de Markdown niet weergeven</translation>
     </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
     <message>
         <source>Unsupported OpenXML content: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteunde OpenXML-inhoud: %1</translation>
     </message>
     <message>
         <source>File is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is leeg</translation>
     </message>
     <message>
         <source>File is not a valid OpenXML ZIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen geldig OpenXML-ZIP-pakket</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <source>[Image]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Afbeelding]</translation>
     </message>
     <message>
         <source>DOCX is missing word/document.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>In het DOCX-bestand ontbreekt word/document.xml</translation>
     </message>
     <message>
         <source>Table image</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelafbeelding</translation>
     </message>
     <message>
         <source>[External image](%1)
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Externe afbeelding](%1)
+
+</translation>
     </message>
     <message>
         <source>Unsupported image format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteunde afbeeldingsindeling: %1</translation>
     </message>
     <message>
         <source>_[Unsupported image: %1]_
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_[Niet-ondersteunde afbeelding: %1]_
+
+</translation>
     </message>
     <message>
         <source>The image preview limit has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>De limiet voor afbeeldingen in het voorbeeld is bereikt.</translation>
     </message>
     <message>
         <source>Unable to read image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de afbeelding niet lezen: %1</translation>
     </message>
     <message>
         <source>Image is too large and was skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding is te groot en is overgeslagen: %1</translation>
     </message>
     <message>
         <source>_[Skipped image: %1]_
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_[Overgeslagen afbeelding: %1]_
+
+</translation>
     </message>
     <message>
         <source>Image path is unsafe and was skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pad van de afbeelding is onveilig; de afbeelding is overgeslagen: %1</translation>
     </message>
     <message>
         <source>Unable to write image cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de afbeeldingscache niet schrijven: %1</translation>
     </message>
     <message>
         <source>Unable to finish writing image cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het schrijven van de afbeeldingscache niet voltooien: %1</translation>
     </message>
     <message>
         <source>PPTX has no slide XML files</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PPTX-bestand bevat geen XML-bestanden van dia&apos;s</translation>
     </message>
     <message>
         <source>## Slide %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>## Dia %1
+
+</translation>
     </message>
     <message>
         <source>_This slide has no text._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Deze dia bevat geen tekst._
+
+</translation>
     </message>
     <message>
         <source>Slide %1 image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding van dia %1</translation>
     </message>
     <message>
         <source>[Image]
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Afbeelding]
+
+</translation>
     </message>
     <message>
         <source>
 
 &gt; Preview content was truncated.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+&gt; De inhoud van het voorbeeld is ingekort.
+</translation>
     </message>
     <message>
         <source>XML parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-parsering mislukt: %1</translation>
     </message>
     <message>
         <source>%1 declares %2 bytes, more than the %3 bytes allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geeft %2 bytes op, meer dan de toegestane %3 bytes</translation>
     </message>
     <message>
         <source>Worksheet image</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbladafbeelding</translation>
     </message>
     <message>
         <source>### Images
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>### Afbeeldingen
+
+</translation>
     </message>
     <message>
         <source>_Unable to read worksheet XML._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Kan de XML van het werkblad niet lezen._
+
+</translation>
     </message>
     <message>
         <source>_Unable to parse worksheet XML._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Kan de XML van het werkblad niet parseren._
+
+</translation>
     </message>
     <message>
         <source>_No visible cells._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Geen zichtbare cellen._
+
+</translation>
     </message>
     <message>
         <source>
 &gt; Worksheet preview was truncated to %1 rows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&gt; Het voorbeeld van het werkblad is ingekort tot %1 rijen.
+</translation>
     </message>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad %1</translation>
     </message>
     <message>
         <source>XLSX has no worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Het XLSX-bestand bevat geen werkbladen</translation>
     </message>
     <message>
         <source>## Worksheet: %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>## Werkblad: %1
+
+</translation>
     </message>
 </context>
 <context>
     <name>OfficeOpenError</name>
     <message>
         <source>This file format is not supported (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestandsindeling wordt niet ondersteund (%1).</translation>
     </message>
     <message>
         <source>The document is damaged or unreadable (%1): %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het document is beschadigd of onleesbaar (%1): %2.</translation>
     </message>
     <message>
         <source>The document is damaged or unreadable (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het document is beschadigd of onleesbaar (%1).</translation>
     </message>
     <message>
         <source>This document is encrypted or password-protected and cannot be previewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit document is versleuteld of met een wachtwoord beveiligd en kan niet als voorbeeld worden weergegeven.</translation>
     </message>
     <message>
         <source>This document exceeds an internal safety limit (%1) and cannot be previewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit document overschrijdt een interne veiligheidslimiet (%1) en kan niet als voorbeeld worden weergegeven.</translation>
     </message>
     <message>
         <source>The document is missing a required part (%1) and cannot be previewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ontbreekt een vereist onderdeel (%1) in het document; het kan niet als voorbeeld worden weergegeven.</translation>
     </message>
 </context>
 <context>
     <name>OfficeRenderer</name>
     <message>
         <source>XML parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-parsering mislukt: %1</translation>
     </message>
     <message>
         <source>The document or font settings changed during layout. Open the document again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De document- of lettertype-instellingen zijn tijdens de opmaak gewijzigd. Open het document opnieuw.</translation>
     </message>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>DOCX-pagina&apos;s zonder het documentmodel zijn niet beschikbaar in deze versie.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het document heeft geen pagina&apos;s opgeleverd.</translation>
     </message>
     <message>
         <source>This file has a .%1 extension, but its content is a legacy Office binary document. Native preview currently supports standard OOXML packages only; macros are never executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand heeft de extensie .%1, maar de inhoud is een binair Office 97-2003-document. Het ingebouwde voorbeeld ondersteunt alleen standaard OOXML-pakketten; macro&apos;s worden nooit uitgevoerd.</translation>
     </message>
     <message>
         <source>Unknown Office rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout bij het weergeven van Office</translation>
     </message>
     <message>
         <source>Unable to open Office document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het Office-document niet openen: %1</translation>
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina&apos;s van .%1-bestanden zijn niet beschikbaar in deze versie.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ingebouwde Office-voorbeeld ondersteunt momenteel alleen PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB en .doc van 97-2003. .xls/.ppt van 97-2003 gebruiken geen COM-automatisering meer.</translation>
     </message>
     <message>
         <source>No visible cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen zichtbare cellen</translation>
     </message>
     <message>
         <source>File is not a valid OpenXML ZIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen geldig OpenXML-ZIP-pakket</translation>
     </message>
     <message>
         <source>XLSX package is missing workbook worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>In het XLSX-pakket ontbreken de werkbladen van de werkmap</translation>
     </message>
     <message>
         <source>XLSX has no renderable pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Het XLSX-bestand bevat geen pagina&apos;s om weer te geven</translation>
     </message>
     <message>
         <source>DOCX is missing word/document.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>In het DOCX-bestand ontbreekt word/document.xml</translation>
     </message>
     <message>
         <source>Failed to initialize DOCX text preview</source>
@@ -823,309 +850,311 @@
     <name>OtlMarkdownUploader</name>
     <message>
         <source>The document service address &quot;%1&quot; is not usable: give a host name, reached over https (plain http only for a loopback address).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres van de documentservice &quot;%1&quot; is niet bruikbaar: geef een hostnaam op die via https bereikbaar is (gewoon http alleen voor een loopbackadres).</translation>
     </message>
     <message>
         <source>No document service is configured. Set &quot;%1&quot; in the settings or the %2 environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen documentservice geconfigureerd. Stel &quot;%1&quot; in bij de instellingen of in de omgevingsvariabele %2.</translation>
     </message>
     <message>
         <source>Request failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvraag mislukt: %1</translation>
     </message>
     <message>
         <source>the reply is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>het antwoord is te groot</translation>
     </message>
     <message>
         <source>the connection closed before the reply</source>
-        <translation type="unfinished"></translation>
+        <translation>de verbinding is vóór het antwoord gesloten</translation>
     </message>
     <message>
         <source>the service redirected the request (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>de service heeft de aanvraag omgeleid (HTTP %1)</translation>
     </message>
     <message>
         <source>Response is not valid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord is geen geldige JSON</translation>
     </message>
     <message>
         <source>MCP initialization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP-initialisatie mislukt</translation>
     </message>
     <message>
         <source>MCP tool call failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP-hulpprogrammaaanroep mislukt: %1</translation>
     </message>
     <message>
         <source>Request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvraag mislukt</translation>
     </message>
     <message>
         <source>Missing OTL token. Configure &quot;otl/token&quot; in the settings or the KDOC_TOKEN environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>OTL-token ontbreekt. Configureer &quot;otl/token&quot; in de instellingen of de omgevingsvariabele KDOC_TOKEN.</translation>
     </message>
     <message>
         <source>Markdown Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-document</translation>
     </message>
     <message>
         <source>Markdown content is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Markdown-inhoud is leeg.</translation>
     </message>
     <message>
         <source>Unable to parse drive_id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan drive_id niet parseren.</translation>
     </message>
     <message>
         <source>Unable to create OTL document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het OTL-document niet maken.</translation>
     </message>
     <message>
         <source>Unable to write Markdown to OTL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de Markdown niet naar OTL schrijven.</translation>
     </message>
 </context>
 <context>
     <name>PdfPreviewWidget</name>
     <message>
         <source>This link was not opened: only web and e-mail links can be opened from a preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze link is niet geopend: alleen web- en e-maillinks kunnen vanuit een voorbeeld worden geopend.</translation>
     </message>
     <message>
         <source>（无标题）</source>
-        <translation type="unfinished"></translation>
+        <translation>(Zonder titel)</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladwijzers</translation>
     </message>
     <message>
         <source>Close bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladwijzers sluiten</translation>
     </message>
     <message>
         <source>Copy Selected Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde tekst kopiëren</translation>
     </message>
     <message>
         <source>PDF 需要密码</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-wachtwoord vereist</translation>
     </message>
     <message>
         <source>此 PDF 已加密，请输入打开密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze PDF is versleuteld. Voer het wachtwoord in om hem te openen:</translation>
     </message>
     <message>
         <source>Rendering document...</source>
-        <translation type="unfinished"></translation>
+        <translation>Document weergeven...</translation>
     </message>
     <message>
         <source>PDF has no renderable pages</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF bevat geen pagina&apos;s om weer te geven</translation>
     </message>
 </context>
 <context>
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout bij het weergeven met PDFium</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-bestand is leeg.</translation>
     </message>
     <message>
         <source>PDF file is too large to preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-bestand is te groot voor een voorbeeld.</translation>
     </message>
     <message>
         <source>This PDF requires a password to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze PDF is een wachtwoord vereist.</translation>
     </message>
     <message>
         <source>The PDF password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-wachtwoord is onjuist.</translation>
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFium kan deze PDF niet lezen. Mogelijk is het bestand beschadigd of versleuteld.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF bevat geen pagina&apos;s</translation>
     </message>
     <message>
         <source>The document changed during preview. Open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het document is tijdens het voorbeeld gewijzigd. Open het opnieuw.</translation>
     </message>
     <message>
         <source>Unable to render PDF page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan pagina %1 van de PDF niet weergeven</translation>
     </message>
     <message>
         <source>PDF has no renderable pages</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF bevat geen pagina&apos;s om weer te geven</translation>
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout bij het opnieuw weergeven met PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de PDF niet openen: %1</translation>
     </message>
     <message>
         <source>Invalid PDF rerender parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige parameters voor het opnieuw weergeven van de PDF</translation>
     </message>
 </context>
 <context>
     <name>PdfiumMarkdownConverter</name>
     <message>
         <source>Unable to export image on page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de afbeelding op pagina %1 niet exporteren.</translation>
     </message>
     <message>
         <source>Image on page %1 is empty or too large and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding op pagina %1 is leeg of te groot en is overgeslagen.</translation>
     </message>
     <message>
         <source>Unable to write PDF image cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de PDF-afbeeldingscache niet schrijven: %1</translation>
     </message>
     <message>
         <source>Page %1 image %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1, afbeelding %2</translation>
     </message>
     <message>
         <source>The PDF image limit has been reached; remaining images were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>De limiet voor PDF-afbeeldingen is bereikt; de overige afbeeldingen zijn overgeslagen.</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-bestand is leeg.</translation>
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFium kan deze PDF niet lezen. Mogelijk is het bestand beschadigd of versleuteld.</translation>
     </message>
     <message>
         <source>## Page %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>## Pagina %1
+
+%2</translation>
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFium heeft geen tekst geëxtraheerd die naar Markdown kan worden omgezet.</translation>
     </message>
     <message>
         <source>PDF Document</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-document</translation>
     </message>
 </context>
 <context>
     <name>PreviewAssociationPage</name>
     <message>
         <source>Windows rejected the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows heeft de wijziging geweigerd.</translation>
     </message>
     <message>
         <source>The association changed. Review the current previewer and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De koppeling is gewijzigd. Controleer de huidige viewer en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Windows did not select Glimra after applying the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows heeft Glimra niet geselecteerd na het toepassen van de wijziging.</translation>
     </message>
     <message>
         <source>The previous association could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vorige koppeling kan niet worden hersteld.</translation>
     </message>
     <message>
         <source>Preview files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden voor voorbeeld (%1)</translation>
     </message>
     <message>
         <source>Choose a File to Preview in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bestand kiezen om als voorbeeld te bekijken in Verkenner</translation>
     </message>
     <message>
         <source>Try an Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitproberen met een bestand</translation>
     </message>
     <message>
         <source>Choose a file that currently uses Glimra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een bestand dat momenteel Glimra gebruikt.</translation>
     </message>
     <message>
         <source>The file is selected in Explorer. Use Alt+P to open the preview pane and reselect the file if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geselecteerd in Verkenner. Druk op Alt+P om het voorbeeldvenster te openen en selecteer het bestand zo nodig opnieuw.</translation>
     </message>
     <message>
         <source>Could not select the file in Explorer (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand niet selecteren in Verkenner (%1).</translation>
     </message>
     <message>
         <source>Review Selection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie controleren (%1)</translation>
     </message>
     <message>
         <source>Switch Formats to Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Indelingen overzetten naar Glimra</translation>
     </message>
     <message>
         <source>Enable Unassociated Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-gekoppelde indelingen inschakelen</translation>
     </message>
     <message>
         <source>Select current previewers or individual extensions to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer huidige viewers of afzonderlijke extensies om over te zetten.</translation>
     </message>
     <message>
         <source>Select file types or individual extensions to enable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer bestandstypen of afzonderlijke extensies om in te schakelen.</translation>
     </message>
     <message>
         <source>File Type or Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandstype of extensie</translation>
     </message>
     <message>
         <source>Current Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige viewer</translation>
     </message>
     <message>
         <source>Review Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie controleren</translation>
     </message>
     <message>
         <source>Restored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteld: %1</translation>
     </message>
     <message>
         <source>Verified %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geverifieerd: %1</translation>
     </message>
     <message>
         <source>Could not update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet bijgewerkt: %1</translation>
     </message>
     <message>
         <source>Unable to finish the change (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de wijziging niet voltooien (%1)</translation>
     </message>
     <message>
         <source>No preview associations changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen voorbeeldkoppelingen gewijzigd.</translation>
     </message>
     <message>
         <source>%1 · %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 (%3)</translation>
     </message>
     <message>
         <source>Preview Association Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details van voorbeeldkoppeling</translation>
     </message>
     <message>
         <source>DLL: %1
@@ -1133,628 +1162,636 @@ Host: %2
 AppID: %3
 Registered: %4
 Listed: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>DLL: %1
+Host: %2
+AppID: %3
+Geregistreerd: %4
+Vermeld: %5</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Remove Glimra Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra-koppelingen verwijderen</translation>
     </message>
     <message>
         <source>Restore previous previewers for formats currently associated with Glimra?</source>
-        <translation type="unfinished"></translation>
+        <translation>De vorige viewers herstellen voor indelingen die momenteel aan Glimra zijn gekoppeld?</translation>
     </message>
     <message>
         <source>Remove Custom Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste indeling verwijderen</translation>
     </message>
     <message>
         <source>Stop Using Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra niet meer gebruiken</translation>
     </message>
     <message>
         <source>Restore the previous preview association for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>De vorige voorbeeldkoppeling voor %1 herstellen?</translation>
     </message>
     <message>
         <source>Remove the custom extension %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>De aangepaste extensie %1 verwijderen?</translation>
     </message>
     <message>
         <source>The custom format could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De aangepaste indeling kan niet worden verwijderd.</translation>
     </message>
     <message>
         <source>There are no matching preview associations to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen overeenkomende voorbeeldkoppelingen om te wijzigen.</translation>
     </message>
     <message>
         <source>Set All to Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles aan Glimra koppelen</translation>
     </message>
     <message>
         <source>Confirm Preview Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldwijzigingen bevestigen</translation>
     </message>
     <message>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inschakelen</translation>
     </message>
     <message>
         <source>Switch %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overzetten</translation>
     </message>
     <message>
         <source>Repair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 repareren</translation>
     </message>
     <message>
         <source>These changes apply to the Explorer preview pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze wijzigingen gelden voor het voorbeeldvenster van Verkenner.</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie</translation>
     </message>
     <message>
         <source>Confirm All Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle wijzigingen bevestigen</translation>
     </message>
     <message>
         <source>Apply Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen toepassen</translation>
     </message>
     <message>
         <source>Add Custom Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste indeling toevoegen</translation>
     </message>
     <message>
         <source>Choose a previewer that understands the file contents. For example, use Text and Code for plain-text .trace files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een viewer die de inhoud van de bestanden begrijpt. Gebruik bijvoorbeeld Tekst en code voor .trace-bestanden met platte tekst.</translation>
     </message>
     <message>
         <source>.trace, .rpt</source>
-        <translation type="unfinished"></translation>
+        <translation>.trace, .rpt</translation>
     </message>
     <message>
         <source>File Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsextensies</translation>
     </message>
     <message>
         <source>Preview Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type voorbeeld</translation>
     </message>
     <message>
         <source>Separate multiple extensions with spaces or commas. Save the format before enabling its preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheid meerdere extensies met spaties of komma&apos;s. Sla de indeling op voordat je het voorbeeld ervan inschakelt.</translation>
     </message>
     <message>
         <source>Save Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeling opslaan</translation>
     </message>
     <message>
         <source>Custom Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste indelingen</translation>
     </message>
     <message>
         <source>Custom formats saved. Review their current previewers in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste indelingen opgeslagen. Controleer hun huidige viewers in de lijst.</translation>
     </message>
     <message>
         <source>Enter at least one file extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer ten minste één bestandsextensie in.</translation>
     </message>
     <message>
         <source>Invalid file extension: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige bestandsextensie: %1</translation>
     </message>
     <message>
         <source>%1 is already in the format list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat al in de lijst met indelingen.</translation>
     </message>
     <message>
         <source>The custom formats could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De aangepaste indelingen kunnen niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>Word Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Word-documenten</translation>
     </message>
     <message>
         <source>Excel and Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel en tabellen</translation>
     </message>
     <message>
         <source>PowerPoint Presentations</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint-presentaties</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen</translation>
     </message>
     <message>
         <source>E-books</source>
-        <translation type="unfinished"></translation>
+        <translation>E-books</translation>
     </message>
     <message>
         <source>Code and Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Code en scripts</translation>
     </message>
     <message>
         <source>Configuration and Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie en gegevens</translation>
     </message>
     <message>
         <source>Text and Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst en logboeken</translation>
     </message>
     <message>
         <source>Try</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitproberen</translation>
     </message>
     <message>
         <source>Switch to Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzetten naar Glimra</translation>
     </message>
     <message>
         <source>Enable Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld inschakelen</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Repareren</translation>
     </message>
     <message>
         <source>The last preview association change can be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatste wijziging van de voorbeeldkoppelingen kan ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Explorer Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld in Verkenner</translation>
     </message>
     <message>
         <source>Manage the previewers used by the Windows preview pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheer de viewers die het voorbeeldvenster van Windows gebruikt.</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status vernieuwen</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Preview files by selecting them in Explorer. Review the current previewers or try an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk een voorbeeld van bestanden door ze in Verkenner te selecteren. Controleer de huidige viewers of probeer het uit met een bestand.</translation>
     </message>
     <message>
         <source>View Preview Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldstatus weergeven</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Glimra Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra gereed</translation>
     </message>
     <message>
         <source>Other Previewers</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere viewers</translation>
     </message>
     <message>
         <source>Unassociated</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gekoppeld</translation>
     </message>
     <message>
         <source>Needs Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparatie nodig</translation>
     </message>
     <message>
         <source>Open a selected example in Explorer. Press Alt+P to show the preview pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open een gekozen bestand in Verkenner. Druk op Alt+P om het voorbeeldvenster weer te geven.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukte opnieuw proberen</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste wijziging ongedaan maken</translation>
     </message>
     <message>
         <source>Manage Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Indelingen beheren</translation>
     </message>
     <message>
         <source>Preview formats by file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldindelingen per bestandstype</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandstype</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensies</translation>
     </message>
     <message>
         <source>Current Previewer / Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige viewer/status</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acties</translation>
     </message>
     <message>
         <source>Other Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere viewer</translation>
     </message>
     <message>
         <source>No Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen viewer</translation>
     </message>
     <message>
         <source>Glimra · Needs Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra · Reparatie nodig</translation>
     </message>
     <message>
         <source>Status Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Status niet beschikbaar</translation>
     </message>
     <message>
         <source>Text and Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst en code</translation>
     </message>
     <message>
         <source>CSV / TSV Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV/TSV-tabellen</translation>
     </message>
     <message>
         <source>Office Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Office-documenten</translation>
     </message>
     <message>
         <source>Legacy Word and PowerPoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Word en PowerPoint 97-2003</translation>
     </message>
     <message>
         <source>Legacy Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 97-2003</translation>
     </message>
     <message>
         <source>Glimra %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra %1</translation>
     </message>
     <message>
         <source>Other Previewers %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere viewers %1</translation>
     </message>
     <message>
         <source>Unassociated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gekoppeld %1</translation>
     </message>
     <message>
         <source>Needs Repair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparatie nodig %1</translation>
     </message>
     <message>
         <source>Unavailable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar %1</translation>
     </message>
     <message>
         <source>%1 and more (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en meer (%2)</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>PreviewWidget</name>
     <message>
         <source>Create OTL Document</source>
-        <translation type="unfinished"></translation>
+        <translation>OTL-document maken</translation>
     </message>
     <message>
         <source>Uploading OTL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden naar OTL...</translation>
     </message>
     <message>
         <source>Uploading OTL document...</source>
-        <translation type="unfinished"></translation>
+        <translation>OTL-document uploaden...</translation>
     </message>
     <message>
         <source>OTL document created. The link has been copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>OTL-document gemaakt. De link is naar het klembord gekopieerd.</translation>
     </message>
     <message>
         <source>OTL document created.</source>
-        <translation type="unfinished"></translation>
+        <translation>OTL-document gemaakt.</translation>
     </message>
     <message>
         <source>OTL upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden naar OTL mislukt.</translation>
     </message>
     <message>
         <source>OTL upload failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden naar OTL mislukt: %1</translation>
     </message>
     <message>
         <source>Fit Width (click for Actual Size)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanpassen aan breedte (klik voor werkelijke grootte)</translation>
     </message>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanpassen aan breedte</translation>
     </message>
     <message>
         <source>Unsupported file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteund bestand: %1</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-weergave van PDF&apos;s is niet beschikbaar omdat PDFium in deze versie niet is ingeschakeld.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversie van PDF naar Markdown mislukt.</translation>
     </message>
     <message>
         <source>Preview Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld mislukt</translation>
     </message>
     <message>
         <source>This link was not opened: only web and e-mail links can be opened from a preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze link is niet geopend: alleen web- en e-maillinks kunnen vanuit een voorbeeld worden geopend.</translation>
     </message>
     <message>
         <source>Copy Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown kopiëren</translation>
     </message>
     <message>
         <source>Settings application was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma Instellingen is niet gevonden.</translation>
     </message>
     <message>
         <source>Settings application could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma Instellingen kan niet worden geopend.</translation>
     </message>
     <message>
         <source>Standalone preview window could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het afzonderlijke voorbeeldvenster kan niet worden geopend.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopiëren</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd</translation>
     </message>
     <message>
         <source>A lightweight preview pane for Windows Explorer.
 Preview files quickly without opening extra applications.
 
 Store builds do not silently take over existing preview associations. Use Settings to set or remove user bindings for formats you want Glimra to handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een licht voorbeeldvenster voor Windows Verkenner.
+Bekijk snel een voorbeeld van bestanden zonder extra apps te openen.
+
+Store-versies nemen bestaande voorbeeldkoppelingen niet ongemerkt over. Gebruik Instellingen om gebruikerskoppelingen in te stellen of te verwijderen voor de indelingen die Glimra moet verwerken.</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladwijzers</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>Toggle Rendered/Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgemaakt/bron wisselen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Open in Standalone Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in afzonderlijk venster</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen openen</translation>
     </message>
     <message>
         <source>About Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Glimra</translation>
     </message>
     <message>
         <source>Previous Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig resultaat</translation>
     </message>
     <message>
         <source>Next Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend resultaat</translation>
     </message>
     <message>
         <source>Close Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken sluiten</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldkoppelingen</translation>
     </message>
     <message>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>App-instellingen</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <source>Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem volgen</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Donker</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave-instellingen</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekengrootte</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Open Log Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboekmap openen</translation>
     </message>
     <message>
         <source>Restart Preview Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldhost opnieuw starten</translation>
     </message>
     <message>
         <source>Open Standalone Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Afzonderlijk voorbeeld openen</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates</translation>
     </message>
     <message>
         <source>File previewer opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsviewer geopend</translation>
     </message>
     <message>
         <source>Terminated prevhost=%1, GlimraHost=%2, dllhost=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Beëindigd: prevhost=%1, GlimraHost=%2, dllhost=%3</translation>
     </message>
     <message>
         <source>Language setting saved. Restarting settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Taalinstelling opgeslagen. Instellingen worden opnieuw gestart...</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren...</translation>
     </message>
     <message>
         <source>View Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update bekijken</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update beschikbaar</translation>
     </message>
     <message>
         <source>Download Glimra %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra %1 downloaden</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden...</translation>
     </message>
     <message>
         <source>Downloading %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden: %1%</translation>
     </message>
     <message>
         <source>Retry Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden opnieuw proberen</translation>
     </message>
     <message>
         <source>The update download failed. Click to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het downloaden van de update is mislukt. Klik om het opnieuw te proberen.</translation>
     </message>
     <message>
         <source>Restart to Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw starten om bij te werken</translation>
     </message>
     <message>
         <source>The update is ready. Closing Settings will install it without reopening Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De update is gereed. Wanneer je Instellingen sluit, wordt de update geïnstalleerd zonder Instellingen opnieuw te openen.</translation>
     </message>
     <message>
         <source>Run Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatieprogramma uitvoeren</translation>
     </message>
     <message>
         <source>You are already on the latest version.
 Current version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt al de nieuwste versie.
+Huidige versie: %1</translation>
     </message>
     <message>
         <source>New version found: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe versie gevonden: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates mislukt</translation>
     </message>
     <message>
         <source>Installer downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatieprogramma gedownload: %1</translation>
     </message>
     <message>
         <source>Downloading installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatieprogramma downloaden: %1</translation>
     </message>
     <message>
         <source>No release notes provided</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen releaseopmerkingen opgegeven</translation>
     </message>
     <message>
         <source>New version %1 is available.
@@ -1765,300 +1802,308 @@ Release notes:
 %3
 
 Download the installer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe versie %1 is beschikbaar.
+
+Huidige versie: %2
+
+Releaseopmerkingen:
+%3
+
+Het installatieprogramma downloaden?</translation>
     </message>
     <message>
         <source>New Version Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe versie gevonden</translation>
     </message>
     <message>
         <source>Update Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden van update mislukt</translation>
     </message>
     <message>
         <source>The installer cannot be verified: the update information did not come over HTTPS with a SHA-256 digest. Download it again from a verified source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het installatieprogramma kan niet worden geverifieerd: de update-informatie is niet via HTTPS met een SHA-256-hash binnengekomen. Download het opnieuw van een geverifieerde bron.</translation>
     </message>
     <message>
         <source>The downloaded installer has changed. Download it again before installing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gedownloade installatieprogramma is gewijzigd. Download het opnieuw voordat je het installeert.</translation>
     </message>
     <message>
         <source>Failed to Start Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten van installatieprogramma mislukt</translation>
     </message>
     <message>
         <source>Unable to start installer:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het installatieprogramma niet starten:
+%1</translation>
     </message>
     <message>
         <source>Downloading Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update downloaden</translation>
     </message>
     <message>
         <source>The update is still downloading. Stop the download and close Settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>De update wordt nog gedownload. Het downloaden stoppen en Instellingen sluiten?</translation>
     </message>
 </context>
 <context>
     <name>SharedFileReader</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>geen normaal bestand</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet openen: %2</translation>
     </message>
     <message>
         <source>File is too large to preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is te groot voor een voorbeeld: %1</translation>
     </message>
     <message>
         <source>Unable to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>Internal error: missing output buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne fout: uitvoerbuffer ontbreekt</translation>
     </message>
     <message>
         <source>Internal error: missing output text</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne fout: uitvoertekst ontbreekt</translation>
     </message>
     <message>
         <source>System error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemfout %1</translation>
     </message>
 </context>
 <context>
     <name>SpreadsheetPreviewWidget</name>
     <message>
         <source>Copy Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie kopiëren</translation>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation type="unfinished"></translation>
+        <translation>De XLSX-lezer is niet beschikbaar in deze versie</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het lezen van de werkmap niet starten: %1</translation>
     </message>
     <message>
         <source>Unable to read the workbook: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de werkmap niet lezen: %1</translation>
     </message>
     <message>
         <source>XLSX has no previewable worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Het XLSX-bestand bevat geen werkbladen om weer te geven</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad</translation>
     </message>
 </context>
 <context>
     <name>UpdateChecker</name>
     <message>
         <source>No update URL is configured. Set GLIMRA_UPDATE_URL or place update-url.txt beside the executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen update-URL geconfigureerd. Stel GLIMRA_UPDATE_URL in of plaats update-url.txt naast het uitvoerbare bestand.</translation>
     </message>
     <message>
         <source>Invalid update URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige update-URL: %1</translation>
     </message>
     <message>
         <source>Update check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates mislukt: %1</translation>
     </message>
     <message>
         <source>The update information is larger than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>De update-informatie is groter dan 1 MiB.</translation>
     </message>
     <message>
         <source>No installer download URL is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen download-URL voor het installatieprogramma beschikbaar.</translation>
     </message>
     <message>
         <source>Unable to create download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het downloadbestand niet maken: %1</translation>
     </message>
     <message>
         <source>The installer size does not match the update manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>De grootte van het installatieprogramma komt niet overeen met het updatemanifest.</translation>
     </message>
     <message>
         <source>The installer download is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gedownloade installatieprogramma is leeg.</translation>
     </message>
     <message>
         <source>The installer SHA-256 digest does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>De SHA-256-hash van het installatieprogramma komt niet overeen.</translation>
     </message>
     <message>
         <source>Failed to download installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden van installatieprogramma mislukt: %1</translation>
     </message>
     <message>
         <source>Update information is not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De update-informatie is geen geldige JSON: %1</translation>
     </message>
     <message>
         <source>The update manifest has no Linux package for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatemanifest bevat geen Linux-pakket voor %1.</translation>
     </message>
     <message>
         <source>Update information is missing the version field</source>
-        <translation type="unfinished"></translation>
+        <translation>In de update-informatie ontbreekt het versieveld</translation>
     </message>
     <message>
         <source>The update manifest contains an invalid package version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatemanifest bevat een ongeldige pakketversie.</translation>
     </message>
     <message>
         <source>The update manifest contains an invalid installer size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatemanifest bevat een ongeldige grootte van het installatieprogramma.</translation>
     </message>
     <message>
         <source>Update information contains an invalid SHA-256 digest.</source>
-        <translation type="unfinished"></translation>
+        <translation>De update-informatie bevat een ongeldige SHA-256-hash.</translation>
     </message>
     <message>
         <source>The update manifest contains no usable installer URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatemanifest bevat geen bruikbare URL voor het installatieprogramma.</translation>
     </message>
     <message>
         <source>New version %1 was found, but update information is missing download_url</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe versie %1 is gevonden, maar in de update-informatie ontbreekt download_url</translation>
     </message>
 </context>
 <context>
     <name>WindowControls</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaliseren</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig formaat</translation>
     </message>
 </context>
 <context>
     <name>XlsxRenderer</name>
     <message>
         <source>Direct spreadsheet view currently supports only XLSX content</source>
-        <translation type="unfinished"></translation>
+        <translation>De directe werkbladweergave ondersteunt momenteel alleen XLSX-inhoud</translation>
     </message>
     <message>
         <source>This file has a .%1 extension, but its content is a legacy Excel binary workbook. Native preview currently supports standard OOXML packages only; macros are never executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand heeft de extensie .%1, maar de inhoud is een binaire Excel 97-2003-werkmap. Het ingebouwde voorbeeld ondersteunt alleen standaard OOXML-pakketten; macro&apos;s worden nooit uitgevoerd.</translation>
     </message>
     <message>
         <source>Unable to open XLSX archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het XLSX-archief niet openen</translation>
     </message>
     <message>
         <source>XLSX has no worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Het XLSX-bestand bevat geen werkbladen</translation>
     </message>
     <message>
         <source>XML data is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>De XML-gegevens zijn leeg</translation>
     </message>
     <message>
         <source>XML parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-parsering mislukt: %1</translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>compression method %1</source>
-        <translation type="unfinished"></translation>
+        <translation>compressiemethode %1</translation>
     </message>
     <message>
         <source>entry declares %1 bytes, more than the %2 bytes allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>item geeft %1 bytes op, meer dan de toegestane %2 bytes</translation>
     </message>
     <message>
         <source>the file changed after it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is gewijzigd nadat het werd geopend</translation>
     </message>
     <message>
         <source>not enough memory to inflate the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>onvoldoende geheugen om het item uit te pakken</translation>
     </message>
     <message>
         <source>the entry ends before its declared size</source>
-        <translation type="unfinished"></translation>
+        <translation>het item eindigt vóór de opgegeven grootte</translation>
     </message>
     <message>
         <source>the entry holds more data than it declares</source>
-        <translation type="unfinished"></translation>
+        <translation>het item bevat meer gegevens dan opgegeven</translation>
     </message>
     <message>
         <source>CRC-32 mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC-32 komt niet overeen</translation>
     </message>
 </context>
 <context>
     <name>quicklook::QuickLookAgent</name>
     <message>
         <source>Hide Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel voorbeeld verbergen</translation>
     </message>
     <message>
         <source>Show Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel voorbeeld weergeven</translation>
     </message>
     <message>
         <source>Glimra Quick Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra Snel voorbeeld - %1</translation>
     </message>
     <message>
         <source>Glimra Quick Preview is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra Snel voorbeeld is actief</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen openen</translation>
     </message>
     <message>
         <source>Exit Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel voorbeeld afsluiten</translation>
     </message>
 </context>
 <context>
     <name>quicklook::QuickLookWindow</name>
     <message>
         <source>Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel voorbeeld</translation>
     </message>
     <message>
         <source>Close Preview (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld sluiten (Esc)</translation>
     </message>
     <message>
         <source>Close Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld sluiten</translation>
     </message>
     <message>
         <source>Quick Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel voorbeeld - %1</translation>
     </message>
     <message>
         <source>Loading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 laden...</translation>
     </message>
 </context>
 </TS>

@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الملف المحدد ليس مستنداً معتمداً من Word القديم.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>

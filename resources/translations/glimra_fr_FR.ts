@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Le fichier sélectionné n&apos;est pas un document Word 97-2003 pris en charge.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>

@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">選択されたファイルは、サポートされている旧形式の Word 文書ではありません。</translation>
     </message>
     <message>
         <source>The document produced no content.</source>

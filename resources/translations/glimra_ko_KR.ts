@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">선택한 파일은 지원되는 이전 버전 Word 문서가 아닙니다.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>

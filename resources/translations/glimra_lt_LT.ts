@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pasirinktas failas nėra palaikomas senasis Word dokumentas.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>

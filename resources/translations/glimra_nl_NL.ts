@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Het geselecteerde bestand is geen ondersteund Word 97-2003-document.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>

@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">O arquivo selecionado não é um documento do Word 97-2003 com suporte.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>

@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">O ficheiro selecionado não é um documento do Word 97-2003 suportado.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>

@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tệp đã chọn không phải là tài liệu Word cũ được hỗ trợ.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>

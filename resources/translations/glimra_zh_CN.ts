@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">所选文件不是受支持的旧版 Word 文档。</translation>
     </message>
     <message>
         <source>The document produced no content.</source>

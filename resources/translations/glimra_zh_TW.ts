@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">選取的檔案不是支援的舊版 Word 文件。</translation>
     </message>
     <message>
         <source>The document produced no content.</source>

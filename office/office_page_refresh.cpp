@@ -66,9 +66,6 @@ struct DocumentRefresh : Refresh {
     bool isDocx = false;
     int kind = -1;
     std::shared_ptr<docmodel::DocxLayoutCache> layoutCache;
-    // The view's page slots when the refresh began: a layout of another
-    // page count belongs to a changed file.
-    int viewPages = 0;
 };
 
 // Pages in production order; those of the range replace their slots and
@@ -160,8 +157,9 @@ bool refreshDocumentLocked(const DocumentRefresh& refresh, QString* error)
         postReload(refresh);
         return true;
     }
-    const int pages = std::min(int(laid->layout.pages.size()), laidPageCap(QString()));
-    if (!cacheHit && pages != refresh.viewPages) {
+    // A layout made just now may belong to changed content: painting part of
+    // it would mix two versions of the file in one view.
+    if (!cacheHit) {
         postReload(refresh);
         return true;
     }
@@ -298,7 +296,6 @@ bool refreshDocumentPages(const QString& path, PdfPreviewWidget& target, int fir
     if (!target.layoutCache)
         target.layoutCache = std::make_shared<docmodel::DocxLayoutCache>();
     refresh.layoutCache = target.layoutCache;
-    refresh.viewPages = target.pageCount();
     startOfficeThread([refresh] { runDocumentRefresh(refresh); });
     return true;
 }

@@ -101,27 +101,29 @@ TEST_F(OfficeOperationsTest, CachedDocxPagesReplacedExactly)
     EXPECT_EQ(logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size(), 1);
 }
 
-TEST_F(OfficeOperationsTest, AMissPaintsFromTheNewLayoutUnlessTheFileChanged)
+TEST_F(OfficeOperationsTest, ACacheMissRendersTheFileAgain)
 {
     const QString path = office_test::writeTemp(QStringLiteral("three.docx"), office_test::docxPackage(office_test::docxPages(3)));
     ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
     ASSERT_TRUE(waitForRender(3));
     const int width = view.pageImageSize(0).width();
 
-    // The layout is gone (another file took the cache): laid out again and painted.
+    // The layout is gone (another file took the cache): no page of the range
+    // is painted from the new layout, the whole file is rendered again.
     view.layoutCache = std::make_shared<docmodel::DocxLayoutCache>();
     ASSERT_TRUE(renderer.refreshDocumentPages(path, view, 1, 1, width + 200, nullptr));
-    ASSERT_TRUE(waitForWidth(1, width + 200));
-    EXPECT_EQ(logSince(QStringLiteral("DOCX page refresh rendered range=1-1")).filter(QStringLiteral("cacheHit=0 ok=1")).size(), 1);
-    EXPECT_EQ(logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size() == 2; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderComplete")).size() == 2; }, 20000));
+    EXPECT_TRUE(logSince(QStringLiteral("DOCX page refresh rendered")).isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 3; }, 20000));
 
-    // The file now has other pages than the view: it is rendered again in full.
+    // The file changed since: it is rendered again with its new pages.
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(office_test::docxPackage(office_test::docxPages(5)));
     file.close();
     ASSERT_TRUE(renderer.refreshDocumentPages(path, view, 0, 1, width + 300, nullptr));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size() == 2; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size() == 3; }, 20000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 5; }, 20000));
 }
 

@@ -21,7 +21,6 @@ const QString kItalic = QStringLiteral("font-style:italic;");
 const QString kCentred = QStringLiteral("text-align:center;");
 const QString kRight = QStringLiteral("text-align:right;");
 const QString kPicture = QStringLiteral("<div style=\"margin:0 0 10pt 0;\"><img src=\"%1\" width=\"%2\"></div>");
-const QString kImageName = QStringLiteral("pptx-inline-image-%1");
 const QString kTableStart = QStringLiteral(
     "<table cellspacing=\"0\" cellpadding=\"4\" style=\"width:100%;border-collapse:collapse;margin:0 0 10pt 0;\">");
 const QString kCell = QStringLiteral("<td style=\"border:1px solid #d0d7de;vertical-align:top;\">%1</td>");
@@ -94,9 +93,14 @@ QString pptxPictureHtml(const ZipPackage& package, const ooxml::Relationships& s
     const double rounded = std::round(std::min(width, double(kMaxPictureWidth)));
     const int htmlWidth = std::clamp(int(rounded), kMinPictureWidth, kMaxPictureWidth);
     ++*imageCounter;
-    const QString name = kImageName.arg(*imageCounter);
+    const QString name = pptxInlineImageName(*imageCounter);
     (*images)[name] = image;
     return kPicture.arg(name).arg(htmlWidth);
+}
+
+QString pptxInlineImageName(int number)
+{
+    return QStringLiteral("pptx-inline-image-%1").arg(number);
 }
 
 QString pptxTableHtml(const pugi::xml_node& graphicFrame)

@@ -27,5 +27,7 @@ QString pptxParagraphHtml(const pugi::xml_node& paragraph, const pugi::xml_node&
 // the counter unchanged) when it does not decode.
 QString pptxPictureHtml(const ZipPackage& package, const ooxml::Relationships& slideRelationships,
                         const pugi::xml_node& picture, int* imageCounter, PptxInlineImages* images);
+// The resource name of the deck's picture `number` (counted from 1).
+QString pptxInlineImageName(int number);
 // The first table in a graphic frame, one td per tc; empty without a table.
 QString pptxTableHtml(const pugi::xml_node& graphicFrame);

@@ -818,6 +818,10 @@
         <source>PPTX is missing ppt/presentation.xml</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The rest of the presentation is too long to show as a text document.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OtlMarkdownUploader</name>

@@ -260,6 +260,34 @@ TEST(PptxTextDocument, BlankSlidesAndFailures)
     }
 }
 
+// Content that would pass the rich-text engine's height range (huge letters
+// here; its layout of it never ends) is left out from there on, with a note,
+// and the later slides with it.
+TEST(PptxTextDocument, ADeckTooTallForTheEngineEndsWithANote)
+{
+    Deck deck;
+    Slide first;
+    first.shapes = textShape(paragraph("Opening"), xfrm(0, 0, 100, 100));
+    Slide huge;
+    huge.shapes = textShape(paragraph("Fits"), xfrm(0, 0, 100, 100))
+        + textShape(paragraph(QByteArray("Huge text ").repeated(2000), "<a:rPr sz=\"400000\"/>"), xfrm(0, 0, 100, 100));
+    Slide last;
+    last.shapes = textShape(paragraph("Closing"), xfrm(0, 0, 100, 100));
+    deck.slides = {first, huge, last};
+    QTextEdit edit;
+    edit.resize(900, 700);
+    ASSERT_TRUE(renderPptxTextDocument(pptx_fixture::write(deck), &edit, nullptr));
+    const QString text = edit.toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Opening")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Fits")));
+    EXPECT_TRUE(text.contains(QStringLiteral("The rest of the presentation is too long to show as a text document.")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Huge text")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Closing")));
+    // Laid out in a narrow pane, to the end.
+    edit.document()->setTextWidth(200);
+    EXPECT_GT(edit.document()->size().height(), 0);
+}
+
 // The deck's theme colours serve its own build only; the thread's map is as
 // it was before (empty here), so a DOCX HTML build after it sees no deck.
 TEST(PptxTextDocument, LeavesNoThemeOnTheThread)

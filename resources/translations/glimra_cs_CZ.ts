@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vybraný soubor není podporovaný dokument Word 97-2003.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>

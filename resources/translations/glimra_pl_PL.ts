@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wybrany plik nie jest obsługiwanym dokumentem programu Word 97-2003.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>

@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Seçilen dosya desteklenen bir Word 97-2003 belgesi değil.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>

@@ -33,6 +33,28 @@ bool visible(const QColor& color)
     return color.isValid() && color.alpha() > 0;
 }
 
+// The solid outline of spPr's ln: w / 12700 px, at least 1 px. False when
+// the line has no visible solid colour.
+bool outlinePen(const pugi::xml_node& spPr, QPen* pen)
+{
+    const pugi::xml_node line = ooxml::child(spPr, "ln");
+    const QColor lineColor = drawingSolidFillColor(line, Qt::transparent);
+    if (!visible(lineColor))
+        return false;
+    *pen = QPen(lineColor);
+    pen->setWidth(1);
+    const double widthEmu = numberAttribute(line, "w");
+    if (widthEmu > 0)
+        pen->setWidthF(std::max(widthEmu / pptx_limits::kEmuPerPoint, 1.0));
+    return true;
+}
+
+bool flag(const pugi::xml_node& node, const char* name)
+{
+    const QString value = ooxml::attribute(node, QString::fromLatin1(name));
+    return value == QLatin1String("1") || value == QLatin1String("true");
+}
+
 // Pixels per inch of the chart painter's layout units.
 constexpr double kChartUnitsPerInch = 96.0;
 constexpr double kEmuPerInch = 914400.0;
@@ -174,15 +196,9 @@ void paintPptxShapeGeometry(QPainter* painter, const ZipPackage& package, const 
         }
     }
 
-    const pugi::xml_node line = ooxml::child(spPr, "ln");
-    const QColor lineColor = drawingSolidFillColor(line, Qt::transparent);
-    if (!visible(lineColor))
+    QPen pen;
+    if (!outlinePen(spPr, &pen))
         return;
-    QPen pen(lineColor);
-    pen.setWidth(1);
-    const double widthEmu = numberAttribute(line, "w");
-    if (widthEmu > 0)
-        pen.setWidthF(std::max(widthEmu / pptx_limits::kEmuPerPoint, 1.0));
     painter->save();
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
@@ -193,6 +209,28 @@ void paintPptxShapeGeometry(QPainter* painter, const ZipPackage& package, const 
         painter->drawPath(path);
     }
     painter->restore();
+}
+
+bool paintPptxLineShape(QPainter* painter, const pugi::xml_node& sp, const QRectF& rect)
+{
+    const pugi::xml_node spPr = ooxml::child(sp, "spPr");
+    const QString preset = ooxml::attribute(ooxml::child(spPr, "prstGeom"), QStringLiteral("prst"));
+    if (preset != QLatin1String("line") && !preset.startsWith(QLatin1String("straightConnector")))
+        return false;
+    QPen pen;
+    if (rect.isNull() || !std::isfinite(rect.width()) || !std::isfinite(rect.height()) || !outlinePen(spPr, &pen))
+        return true;
+    const pugi::xml_node xfrm = ooxml::child(spPr, "xfrm");
+    const bool flipH = flag(xfrm, "flipH");
+    const bool flipV = flag(xfrm, "flipV");
+    const QPointF from(flipH ? rect.right() : rect.left(), flipV ? rect.bottom() : rect.top());
+    const QPointF to(flipH ? rect.left() : rect.right(), flipV ? rect.top() : rect.bottom());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(pen);
+    painter->drawLine(from, to);
+    painter->restore();
+    return true;
 }
 
 void drawBarChart(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,

@@ -54,6 +54,11 @@ QPainterPath pptxPresetPath(const pugi::xml_node& spPr, const QRectF& rect);
 void paintPptxShapeGeometry(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
                             const pugi::xml_node& sp, const QRectF& rect);
 
+// A line or straight connector: its outline stroked from one corner of its
+// box to the other (flips choose the corners), even when the box has no
+// height or width. False for any other shape, which the caller paints.
+bool paintPptxLineShape(QPainter* painter, const pugi::xml_node& sp, const QRectF& rect);
+
 // A graphic frame's chart (any kind) through the chart reader and painter,
 // its drawn texts as selectable characters in slide pixels. `chars` may be null.
 void drawBarChart(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,

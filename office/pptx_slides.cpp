@@ -100,7 +100,7 @@ struct TreeWalk {
                     painter->setTransform(transform, true);
                 walk(child, depth + 1);
                 painter->restore();
-            } else if (hasName(child, "sp")) {
+            } else if (hasName(child, "sp") || hasName(child, "cxnSp")) {
                 if (!isSlide && !pptxPlaceholderKey(child).isEmpty())
                     continue;
                 paintPptxShape(painter, package, relationships, child, scale,

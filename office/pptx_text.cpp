@@ -254,6 +254,8 @@ void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::R
     QRectF rect = pptxShapeRect(sp, scale);
     if ((!rect.isValid() || rect.isEmpty()) && inherited)
         rect = pptxShapeRect(inherited, scale);
+    if (paintPptxLineShape(painter, sp, rect))
+        return;
     if (!rect.isValid() || rect.isEmpty())
         return;
     paintPptxShapeGeometry(painter, package, relationships, sp, rect);

@@ -266,6 +266,27 @@ TEST(PptxSlides, ASlideWithoutItsOwnBackgroundTakesItsLayoutsThenItsMasters)
     EXPECT_GT(coverage(magenta, magenta.rect(), Qt::magenta), 0.99);
 }
 
+TEST(PptxSlides, LinesAndConnectorsAreStrokedEvenWithoutHeight)
+{
+    Deck deck;
+    Slide slide;
+    slide.shapes = "<p:sp><p:nvSpPr/><p:spPr>" + xfrm(0, 3429000, 12192000, 0)
+        + "<a:prstGeom prst=\"line\"/><a:ln w=\"38100\"><a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill>"
+          "</a:ln></p:spPr></p:sp>"
+          "<p:cxnSp><p:nvCxnSpPr/><p:spPr><a:xfrm flipH=\"1\"><a:off x=\"6096000\" y=\"0\"/>"
+          "<a:ext cx=\"6096000\" cy=\"3000000\"/></a:xfrm><a:prstGeom prst=\"straightConnector1\"/>"
+          "<a:ln w=\"38100\"><a:solidFill><a:srgbClr val=\"0000FF\"/></a:solidFill></a:ln></p:spPr></p:cxnSp>";
+    deck.slides = {slide};
+    const QImage image = onlySlide(deck);
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width();
+    const int h = image.height();
+    EXPECT_GT(coverage(image, QRect(w / 4, h / 2 - 1, w / 2, 2), Qt::red), 0.9);
+    // Flipped: from the top-right corner down to the left.
+    EXPECT_GT(coverage(image, QRect(w - 12, 0, 10, 8), Qt::blue), 0.0);
+    EXPECT_EQ(coverage(image, QRect(w / 2, 0, 10, 8), Qt::blue), 0.0);
+}
+
 TEST(PptxSlides, CancelledOrRefusedRunsStopWithoutMessage)
 {
     Deck deck;

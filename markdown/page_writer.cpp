@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <system_error>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -30,15 +31,12 @@ constexpr qsizetype kLookahead = 32;
 // QString counts in int; a page past half of that is refused.
 constexpr qsizetype kMaxPageUnits = std::numeric_limits<int>::max() / 2;
 // Pages at least this large live in their own mapping (malloc maps blocks of
-// 32 MiB and more itself): there, huge pages cut the kernel's first-touch
-// work for a page written once from start to end to a small part.
+// 32 MiB and more itself), fresh from the kernel: each of its memory pages
+// costs a fault on its first write. Where the kernel offers huge pages they
+// cut that work to a small part; everywhere, a helper thread maps the pages
+// ahead of md4c's output (the faults then cost the writer nothing), up to the
+// length an ordinary page comes to.
 constexpr qsizetype kHugePageBytes = qsizetype(32) * 1024 * 1024;
-
-void adviseHugePages(void* data, qsizetype bytes)
-{
-    if (bytes >= kHugePageBytes)
-        platform::adviseHugePages(data, std::size_t(bytes));
-}
 
 // 2 to 4 for a lead byte, else 0.
 int sequenceLength(uchar lead)
@@ -72,6 +70,32 @@ PageWriter::PageWriter(QString& page, qsizetype expectedUnits)
     : page_(page), size_(page.size()), start_(page.size()), staged_(std::size_t(kStagedBytes))
 {
     reserve(expectedUnits);
+}
+
+PageWriter::~PageWriter()
+{
+    waitForPreparation();
+}
+
+void PageWriter::prepareAhead(qsizetype units)
+{
+    const qsizetype bytes = units * qsizetype(sizeof(ushort));
+    if (bytes < kHugePageBytes)
+        return;
+    platform::adviseHugePages(data_ + size_, std::size_t(bytes));
+    try {
+        ushort* from = data_ + size_;
+        preparing_ = std::async(std::launch::async, [from, bytes] { platform::populateForWriting(from, std::size_t(bytes)); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the pages are mapped as they are written.
+    }
+}
+
+void PageWriter::waitForPreparation()
+{
+    if (preparing_.valid())
+        preparing_.wait();
+    preparing_ = std::future<void>();
 }
 
 void PageWriter::append(const char* text, unsigned size, void* userdata)
@@ -108,6 +132,7 @@ bool PageWriter::finish(QLatin1String tail)
         return false;
     for (char c : tail)
         data_[size_++] = uchar(c);
+    waitForPreparation();
     page_.resize(int(size_));
     page_.squeeze();
     return true;
@@ -122,6 +147,7 @@ bool PageWriter::reserve(qsizetype units)
         return false;
     }
     const qsizetype wanted = std::max(size_ + units, std::min(2 * capacity_, kMaxPageUnits));
+    waitForPreparation();
     // Shrinking to the written part first lets the reallocation move only
     // that part (a block of its own mapping is remapped, not copied).
     page_.resize(int(size_));
@@ -129,7 +155,9 @@ bool PageWriter::reserve(qsizetype units)
     page_.resize(int(wanted));
     data_ = reinterpret_cast<ushort*>(page_.data());
     capacity_ = wanted;
-    adviseHugePages(data_, wanted * qsizetype(sizeof(ushort)));
+    // Ordinary pages come out at most about two and a half times as long as
+    // their Markdown (the caller reserves more): only that part is mapped ahead.
+    prepareAhead(std::min(wanted - size_, (wanted - size_) * 5 / 6));
     return true;
 }
 

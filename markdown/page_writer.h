@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <future>
 #include <vector>
 
 namespace markdown {
@@ -18,6 +19,9 @@ public:
     // Writes after what `page` already holds; `expectedUnits` sizes the page
     // up front (it grows when the output is longer).
     PageWriter(QString& page, qsizetype expectedUnits);
+    ~PageWriter();
+    PageWriter(const PageWriter&) = delete;
+    PageWriter& operator=(const PageWriter&) = delete;
 
     // md4c's output callback; userdata is the writer.
     static void append(const char* text, unsigned size, void* userdata);
@@ -40,6 +44,8 @@ private:
     qsizetype decode(qsizetype until, qsizetype available);
     void matchTag(qsizetype at, qsizetype available);
     bool reserve(qsizetype units);
+    void prepareAhead(qsizetype units);
+    void waitForPreparation();
 
     QString& page_;
     ushort* data_ = nullptr;
@@ -47,6 +53,8 @@ private:
     qsizetype start_ = 0; // what the page held before the writer
     qsizetype capacity_ = 0;
     std::vector<char> staged_;
+    // Maps a large page's memory on a helper thread while md4c writes it.
+    std::future<void> preparing_;
     qsizetype stagedSize_ = 0;
     bool failed_ = false;
     bool scanning_ = true;

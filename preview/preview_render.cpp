@@ -213,7 +213,7 @@ bool PreviewWidget::renderInView(IRenderer& renderer, PreviewTarget target, cons
 bool PreviewWidget::renderPdfAsMarkdown(const QString& path, QString* error)
 {
     if (!PdfiumMarkdownConverter::isAvailable()) {
-        setError(error, tr("PDF Markdown rendering is unavailable because PDFium is not enabled in this build."));
+        setError(error, tr("PDF Markdown rendering is unavailable because PDF support is not enabled in this build."));
         return false;
     }
     office_markdown::ConversionResult result;

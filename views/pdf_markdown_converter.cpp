@@ -222,7 +222,7 @@ bool PdfiumMarkdownConverter::convertFileToMarkdown(const QString& path, office_
     pdf_engine::Document* document = pdf_engine::loadMemDocument(bytes, nullptr);
     if (!document) {
         if (error)
-            *error = tr("PDFium cannot read this PDF. It may be corrupted or encrypted.");
+            *error = tr("This PDF cannot be read. It may be corrupted or encrypted.");
         return false;
     }
     const int count = pdf_engine::pageCount(document);
@@ -249,7 +249,7 @@ bool PdfiumMarkdownConverter::convertFileToMarkdown(const QString& path, office_
     pdf_engine::closeDocument(document);
     if (sections.isEmpty()) {
         if (error)
-            *error = tr("PDFium did not extract text that can be converted to Markdown.");
+            *error = tr("No text that can be converted to Markdown was extracted from this PDF.");
         return false;
     }
     if (result) {

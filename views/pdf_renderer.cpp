@@ -91,7 +91,7 @@ public:
         } catch (const std::exception& e) {
             finish(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            finish(PdfRenderer::tr("Unknown PDFium rendering error"));
+            finish(PdfRenderer::tr("Unknown PDF rendering error"));
         }
     }
 
@@ -171,7 +171,7 @@ private:
         }
         if (!doc.document) {
             finish(passwordAsked ? PdfRenderer::tr("The PDF password is incorrect.")
-                                 : PdfRenderer::tr("PDFium cannot read this PDF. It may be corrupted or encrypted."));
+                                 : PdfRenderer::tr("This PDF cannot be read. It may be corrupted or encrypted."));
             return;
         }
 
@@ -313,7 +313,7 @@ void runRefreshWorker(RefreshJob job)
         // finishRender takes the render token only, so a failed refresh changes nothing.
         postFinish(job.view, job.token, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        postFinish(job.view, job.token, PdfRenderer::tr("Unknown PDFium rerender error"));
+        postFinish(job.view, job.token, PdfRenderer::tr("Unknown PDF rerender error"));
     }
 }
 

@@ -106,9 +106,9 @@ TEST_F(PdfMarkdownTest, Failures)
     };
     const Case cases[] = {
         {fixture(QStringLiteral("empty.pdf"), QByteArray()), QStringLiteral("PDF file is empty.")},
-        {locked, QStringLiteral("PDFium cannot read this PDF. It may be corrupted or encrypted.")},
+        {locked, QStringLiteral("This PDF cannot be read. It may be corrupted or encrypted.")},
         {fixture(QStringLiteral("blank.pdf"), pdf_fixture::build({pdf_fixture::Page(), pdf_fixture::Page()})),
-         QStringLiteral("PDFium did not extract text that can be converted to Markdown.")},
+         QStringLiteral("No text that can be converted to Markdown was extracted from this PDF.")},
     };
     for (const Case& c : cases) {
         QString error;

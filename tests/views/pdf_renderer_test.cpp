@@ -125,7 +125,7 @@ TEST_F(PdfRendererTest, FailureNoticesReachTheView)
     };
     const Case cases[] = {
         {QByteArray(), QStringLiteral("PDF file is empty.")},
-        {QByteArray("not a pdf, only text"), QStringLiteral("PDFium cannot read this PDF. It may be corrupted or encrypted.")},
+        {QByteArray("not a pdf, only text"), QStringLiteral("This PDF cannot be read. It may be corrupted or encrypted.")},
     };
     int n = 0;
     for (const Case& c : cases) {

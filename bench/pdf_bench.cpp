@@ -179,7 +179,7 @@ Timing runEngine(const QString& path, int width, bool withText)
         pdf_engine::Page* page = pdf_engine::loadPage(doc, i);
         const QImage image = pdf_page::renderPageImage(page, width);
         if (withText) {
-            benchmark::DoNotOptimize(pdf_page::extractTextChars(page, image.size()));
+            benchmark::DoNotOptimize(pdf_page::extractTextLayer(page, image.size()));
             benchmark::DoNotOptimize(pdf_page::extractLinks(doc, page, image.size()));
         }
         pdf_engine::closePage(page);
@@ -239,6 +239,12 @@ QString& paperPath()
     return path;
 }
 
+QString& bookPath()
+{
+    static QString path;
+    return path;
+}
+
 // The generated paper, open in the engine under its lock for one benchmark.
 struct PaperDocument {
     PaperDocument()
@@ -255,6 +261,19 @@ struct PaperDocument {
     static QByteArray readPaper()
     {
         QFile file(paperPath());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+    explicit PaperDocument(const QString& path)
+        : bytes(read(path))
+        , lock(pdfium_runtime::globalMutex())
+    {
+        pdfium_runtime::ensureLibrary();
+        doc = pdf_engine::loadMemDocument(bytes, nullptr);
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }
@@ -310,6 +329,25 @@ void BM_WorkerPage(benchmark::State& state)
 }
 BENCHMARK(BM_WorkerPage)->Unit(benchmark::kMillisecond);
 
+// The load worker's steps on the book's pages, one by one: 0 the raster
+// alone, 1 with the packed text layer, 2 with the links as well.
+void BM_BookPage(benchmark::State& state)
+{
+    const PaperDocument book(bookPath());
+    pdf_engine::Document* doc = book.doc;
+    int index = 0;
+    for (auto _ : state) {
+        pdf_engine::Page* page = pdf_engine::loadPage(doc, index++ % 300);
+        const QImage image = pdf_page::renderPageImage(page, 1200);
+        if (state.range(0) >= 1)
+            benchmark::DoNotOptimize(pdf_page::extractTextLayer(page, image.size()));
+        if (state.range(0) >= 2)
+            benchmark::DoNotOptimize(pdf_page::extractLinks(doc, page, image.size()));
+        pdf_engine::closePage(page);
+    }
+}
+BENCHMARK(BM_BookPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // The view keeps page rasters up to its memory budget, so each page is drawn
 // into fresh memory; this is BM_RenderPage with 56 rasters (about 470 MiB,
 // within the budget) kept alive.
@@ -339,12 +377,21 @@ int main(int argc, char** argv)
     qputenv("XDG_STATE_HOME", QFile::encodeName(sandbox.path() + QStringLiteral("/state")));
     QApplication app(argc, argv);
     paperPath() = sandbox.path() + QStringLiteral("/paper.pdf");
-    const QString book = sandbox.path() + QStringLiteral("/book.pdf");
+    bookPath() = sandbox.path() + QStringLiteral("/book.pdf");
+    const QString& book = bookPath();
     writeTextPdf(paperPath(), 14, 2, 56, 6);
     writeTextPdf(book, 300, 1, 42, 13);
 
-    compare("14-page text paper", paperPath(), 14);
-    compare("300-page book", book, 300);
+    if (!qEnvironmentVariableIsEmpty("GLIMRA_BENCH_PROFILE_VIEW")) {
+        int width = 0;
+        for (int i = 0; i < 5; ++i)
+            std::printf("view %.1f ms\n", runOurs(book, 300, &width).allMs);
+        return 0;
+    }
+    if (qEnvironmentVariableIsEmpty("GLIMRA_BENCH_SKIP_COMPARE")) {
+        compare("14-page text paper", paperPath(), 14);
+        compare("300-page book", book, 300);
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

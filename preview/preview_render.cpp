@@ -391,7 +391,7 @@ PdfPreviewWidget* PreviewWidget::ensurePdfPreview()
     pdfView->viewport()->setAutoFillBackground(true);
     connect(pdfView, &PdfPreviewWidget::zoomChanged, this, &PreviewWidget::onPdfZoomChanged);
     connect(pdfView->verticalScrollBar(), &QScrollBar::valueChanged, this, &PreviewWidget::onPdfScrolled);
-    connect(pdfView, &PdfPreviewWidget::textLayerChanged, this, &PreviewWidget::onFindableContentChanged);
+    connect(pdfView, &PdfPreviewWidget::findMatchesChanged, this, &PreviewWidget::onPdfFindMatchesChanged);
     connect(pdfView, &PdfPreviewWidget::outlineChanged, this, &PreviewWidget::updateOutlineButton);
     connect(pdfView, &PdfPreviewWidget::linkRefused, this, &PreviewWidget::onLinkRefused);
     adoptView(pdfView);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/page_text_layer.h"
 #include "views/preview_view.h"
 #include "views/zoom_level.h"
 
@@ -78,6 +79,8 @@ public:
     void replaceRenderedPage(int index, QImage image, const RenderToken& token);
     void setPageSizes(const std::vector<QSize>& sizes, double naturalPageWidth, const RenderToken& token);
     void setPageText(int page, const std::vector<TextChar>& chars, const RenderToken& token);
+    // The same for a producer that packs the layer itself, handing it over.
+    void setPageTextLayer(int page, PageTextLayer text, const RenderToken& token);
     void setPageLinks(int page, const std::vector<PageLink>& links, const RenderToken& token);
     void setOutline(const std::vector<OutlineEntry>& entries, const RenderToken& token);
     void finishRender(const QString& notice, const RenderToken& token);
@@ -95,12 +98,23 @@ public:
     int defaultRenderWidth() const;
     QSize pageImageSize(int page) const;
 
-    // Bytes of page rasters the view may hold. Pages far from the visible ones
-    // give up their raster beyond it and show blank paper until a refresh
-    // brings them back; their slot, text and links stay.
+    // Page rasters held: what is on screen decides. The view keeps the
+    // rasters of the visible pages, kKeptNeighbourPages on each side and the
+    // kRecentPages last seen; its byte budget is that many pages of the
+    // largest raster it holds, never more than the limit (at most
+    // kDefaultRasterBudgetBytes). Other pages give up their raster and show
+    // blank paper until a refresh brings them back; their slot, text and
+    // links stay.
     static constexpr qint64 kDefaultRasterBudgetBytes = qint64(512) << 20;
+    static constexpr int kKeptNeighbourPages = 2;
+    static constexpr int kRecentPages = 4;
     qint64 heldRasterBytes() const { return heldRasterBytes_; }
+    qint64 rasterBudgetBytes() const;
+    // A producer's own ceiling for the budget (clamped to kDefaultRasterBudgetBytes).
+    void setRasterBudgetLimit(qint64 bytes);
+    qint64 textLayerBytes() const { return textLayerBytes_; }
     bool isPageRasterDropped(int page) const;
+    // A fixed budget in place of the derived one.
     void setRasterBudgetForTesting(qint64 bytes);
 
     // What the preview widget asks: zoom with both fit modes once pages
@@ -174,6 +188,8 @@ signals:
     void zoomChanged();
     void textLayerChanged();
     void outlineChanged();
+    // The matches of the query changed as page text arrived (count of them).
+    void findMatchesChanged(int matchCount);
     // A link that was not opened, with the reason, for the owner's notice area.
     void linkRefused(const QString& url, const QString& message);
 
@@ -199,11 +215,14 @@ private:
     };
 
     bool acceptsRenderToken(const RenderToken& token) const;
+    void rememberSeenPages();
+    void logMemory(const char* event) const;
     bool acceptsAnyToken(const RenderToken& token) const;
     void addPageSlot(const QSize& size);
     void storePageImage(int index, QImage image, const RenderToken& token);
     void keepRastersWithinBudget();
     void dropPageRaster(int index);
+    void storePageText(int page, PageTextLayer text);
     void relayoutPages();
     // Forgets the pages with their text, links, selection, find results and zoom.
     void clearPages();
@@ -219,8 +238,10 @@ private:
     void updateSceneRect();
 
     // Text layer (pdf_preview_text.cpp).
-    // The selectable character at a selected position; null for a stale position.
-    const TextChar* selectedCharAt(const TextPosition& pos) const;
+    // Whether a selected position still names a selectable character.
+    bool isSelectedCharValid(const TextPosition& pos) const;
+    void searchPage(int page, std::vector<std::vector<TextPosition>>* matches) const;
+    void mergePageMatches(int page);
     void updateSelectionOverlay();
     void removeSelectionOverlay();
     void updateDragSelection(const QPointF& pressScene, const QPointF& currentScene);
@@ -249,9 +270,13 @@ private:
     std::vector<QRectF> pageRects;
     int renderedPageCount_ = 0;
     qint64 heldRasterBytes_ = 0;
-    qint64 rasterBudgetBytes = kDefaultRasterBudgetBytes;
+    qint64 rasterBudgetLimit = kDefaultRasterBudgetBytes;
+    qint64 fixedRasterBudget = -1; // set for tests only
+    qint64 largestRasterBytes = 0;
+    std::vector<int> recentPages; // most recently seen first
+    qint64 textLayerBytes_ = 0;
     bool pageSizesKnown = false;
-    std::vector<std::vector<TextChar>> pageTexts;
+    std::vector<PageTextLayer> pageTexts;
     std::vector<std::vector<PageLink>> pageLinks;
     int pendingScrollPage = -1;
     double nextPageY = 0;
@@ -269,6 +294,9 @@ private:
     std::vector<TextPosition> selectedChars;
     std::vector<std::vector<TextPosition>> findResults;
     int currentMatch = -1;
+    // The query the matches belong to; pages whose text arrives later are
+    // searched as they come and their matches merged in page order.
+    QString findQuery;
     QGraphicsPathItem* selectionOverlay = nullptr;
 
     bool selecting = false;

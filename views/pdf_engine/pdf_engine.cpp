@@ -3,6 +3,7 @@
 // fz_try block and no C++ exception crosses a MuPDF callback: MuPDF results are
 // collected into MuPDF's own structures first and copied out afterwards.
 #include "views/pdf_engine/pdf_engine.h"
+#include "views/pdf_engine/overstrike_filter.h"
 
 extern "C" {
 #include <mupdf/fitz.h>
@@ -11,6 +12,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -39,62 +41,6 @@ constexpr long long kMaxRenderPixels = 16384LL * 16384LL;
 //   never beyond what the page view shows (a huge or cyclic outline stops here).
 constexpr int kMaxOutlineItems = 2000;
 constexpr int kMaxOutlineLevels = 9;
-
-// A glyph drawn again over itself, the way some producers fake bold type, is
-// one letter on the page. A repeat of a character whose centre lies within
-// kOverstrikeShare of the glyph's smaller side (at most kOverstrikeCell
-// points) of one already kept is dropped.
-constexpr double kOverstrikeShare = 0.3;
-constexpr double kOverstrikeCell = 8.0;
-
-class OverstrikeFilter {
-public:
-    // True when the character repeats one kept before; a part without extent
-    // (the rest of a ligature) goes with the glyph before it.
-    bool repeats(int c, const fz_rect& r)
-    {
-        const double width = r.x1 - r.x0;
-        const double height = r.y1 - r.y0;
-        if (!(width > 0) || !(height > 0))
-            return lastDropped_;
-        const double tolerance = std::min(kOverstrikeCell, kOverstrikeShare * std::min(width, height));
-        const double cx = (r.x0 + r.x1) / 2;
-        const double cy = (r.y0 + r.y1) / 2;
-        const long long gx = static_cast<long long>(std::floor(cx / kOverstrikeCell));
-        const long long gy = static_cast<long long>(std::floor(cy / kOverstrikeCell));
-        lastDropped_ = false;
-        for (long long dx = -1; dx <= 1 && !lastDropped_; ++dx) {
-            for (long long dy = -1; dy <= 1 && !lastDropped_; ++dy) {
-                const auto found = kept_.find(key(c, gx + dx, gy + dy));
-                if (found == kept_.end())
-                    continue;
-                for (const Kept& k : found->second) {
-                    if (k.c == c && std::fabs(k.x - cx) <= tolerance && std::fabs(k.y - cy) <= tolerance) {
-                        lastDropped_ = true;
-                        break;
-                    }
-                }
-            }
-        }
-        if (!lastDropped_)
-            kept_[key(c, gx, gy)].push_back(Kept {c, cx, cy});
-        return lastDropped_;
-    }
-
-private:
-    struct Kept {
-        int c;
-        double x;
-        double y;
-    };
-    static unsigned long long key(int c, long long gx, long long gy)
-    {
-        return (static_cast<unsigned long long>(c) << 42) ^ (static_cast<unsigned long long>(gx & 0x1FFFFF) << 21)
-            ^ static_cast<unsigned long long>(gy & 0x1FFFFF);
-    }
-    std::unordered_map<unsigned long long, std::vector<Kept>> kept_;
-    bool lastDropped_ = false;
-};
 
 struct EngineState {
     fz_context* ctx = nullptr;
@@ -578,7 +524,16 @@ std::vector<TextChar> textChars(Page* page)
     if (!text)
         return out;
     constexpr double kTwoPi = 6.283185307179586;
-    OverstrikeFilter overstrikes;
+    std::size_t count = 0;
+    for (fz_stext_block* block = text->first_block; block; block = block->next) {
+        if (block->type != FZ_STEXT_BLOCK_TEXT)
+            continue;
+        for (fz_stext_line* line = block->u.t.first_line; line; line = line->next) {
+            for (fz_stext_char* ch = line->first_char; ch; ch = ch->next)
+                ++count;
+        }
+    }
+    out.reserve(std::min(count, kMaxCharsPerPage));
     for (fz_stext_block* block = text->first_block; block; block = block->next) {
         if (block->type != FZ_STEXT_BLOCK_TEXT)
             continue;
@@ -587,20 +542,10 @@ std::vector<TextChar> textChars(Page* page)
             double angle = std::atan2(-static_cast<double>(line->dir.y), static_cast<double>(line->dir.x));
             if (angle < 0)
                 angle += kTwoPi;
-            // A ligature glyph ("fi", "ffl") comes as its first letter with the
-            // glyph's box and the others with no width at its right edge;
-            // they share the glyph's width, so that no letter is lost.
             const bool leftToRight = line->dir.x > 0.99f;
-            std::size_t ligatureStart = 0;
-            std::size_t ligatureParts = 0;
-            for (fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
-                if (out.size() >= kMaxCharsPerPage)
-                    break;
+            bool first = true;
+            for (fz_stext_char* ch = line->first_char; ch && out.size() < kMaxCharsPerPage; ch = ch->next) {
                 const fz_rect box = toBottomLeft(fz_rect_from_quad(ch->quad), page->bounds);
-                if (overstrikes.repeats(ch->c, box)) {
-                    ligatureParts = 0;
-                    continue;
-                }
                 TextChar c;
                 c.unicode = ch->c < 0 ? 0u : static_cast<unsigned int>(ch->c);
                 c.left = box.x0;
@@ -608,20 +553,10 @@ std::vector<TextChar> textChars(Page* page)
                 c.bottom = box.y0;
                 c.top = box.y1;
                 c.angle = angle;
-                const bool noWidth = !(c.right > c.left);
-                if (leftToRight && noWidth && ligatureParts > 0 && std::fabs(c.left - out.back().right) < 0.01) {
-                    const double left = out[ligatureStart].left;
-                    const double share = (c.left - left) / double(++ligatureParts);
-                    out.push_back(c);
-                    for (std::size_t k = 0; k < ligatureParts; ++k) {
-                        out[ligatureStart + k].left = left + double(k) * share;
-                        out[ligatureStart + k].right = left + double(k + 1) * share;
-                    }
-                    continue;
-                }
-                ligatureStart = out.size();
-                ligatureParts = noWidth ? 0 : 1;
+                c.lineStart = first;
+                c.leftToRight = leftToRight;
                 out.push_back(c);
+                first = false;
             }
         }
     }
@@ -647,7 +582,8 @@ QString pageText(Page* page)
             QString lineText;
             bool dropped = false;
             for (fz_stext_char* ch = line->first_char; ch && chars < kMaxCharsPerPage; ch = ch->next, ++chars) {
-                if (overstrikes.repeats(ch->c, fz_rect_from_quad(ch->quad))) {
+                const fz_rect r = fz_rect_from_quad(ch->quad);
+                if (overstrikes.repeats(ch->c, r.x0, r.y0, r.x1, r.y1)) {
                     dropped = true;
                     continue;
                 }

@@ -69,11 +69,15 @@ GLIMRA_PDF_ENGINE_API bool renderPage(Page* page, unsigned char* buffer, int wid
                                       bool annotations);
 
 // One character of the text layer, in content order; boxes in page points,
-// origin bottom left; angle in radians, counter-clockwise, 0 .. 2 pi.
+// origin bottom left; angle in radians, counter-clockwise, 0 .. 2 pi. As the
+// engine gives them: a glyph drawn twice comes twice, and the further letters
+// of a ligature glyph come without width at its right edge.
 struct TextChar {
     unsigned int unicode = 0;
     double left = 0, right = 0, bottom = 0, top = 0;
     double angle = 0;
+    bool lineStart = false;   // the first character of a text line
+    bool leftToRight = false; // its line runs left to right
 };
 GLIMRA_PDF_ENGINE_API std::vector<TextChar> textChars(Page* page);
 // Plain text of the page with generated spaces, lines joined by CR LF.

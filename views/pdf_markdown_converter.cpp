@@ -97,8 +97,10 @@ QString exportImage(pdf_engine::Page* page, int imageObject, const QString& cach
         *warnings << PdfiumMarkdownConverter::tr("Image on page %1 is empty or too large and was skipped.").arg(pageIndex + 1);
         return QString();
     }
+    // As the page draws it, else the image's own pixels.
     pdf_engine::Bitmap bitmap;
-    if (!pdf_engine::imageBitmap(page, imageObject, &bitmap)) {
+    if (!pdf_engine::renderedImageBitmap(page, imageObject, PdfiumMarkdownConverter::kMaxImagePixels, &bitmap)
+        && !pdf_engine::imageBitmap(page, imageObject, &bitmap)) {
         *warnings << PdfiumMarkdownConverter::tr("Unable to export image on page %1.").arg(pageIndex + 1);
         return QString();
     }
@@ -122,10 +124,18 @@ QStringList pageImagesMarkdown(pdf_engine::Page* page, const QString& cacheDir, 
                                QStringList* warnings)
 {
     QStringList lines;
+    const QString limitReached =
+        PdfiumMarkdownConverter::tr("The PDF image limit has been reached; remaining images were skipped.");
+    // Past the limit, every page that draws anything says so again.
+    if (*imageCount >= PdfiumMarkdownConverter::kMaxImagesPerDocument) {
+        if (pdf_engine::hasContent(page))
+            *warnings << limitReached;
+        return lines;
+    }
     const int objects = pdf_engine::imageCount(page);
     for (int i = 0; i < objects; ++i) {
         if (*imageCount >= PdfiumMarkdownConverter::kMaxImagesPerDocument) {
-            *warnings << PdfiumMarkdownConverter::tr("The PDF image limit has been reached; remaining images were skipped.");
+            *warnings << limitReached;
             break;
         }
         const QString line = exportImage(page, i, cacheDir, pageIndex, *imageCount, warnings);

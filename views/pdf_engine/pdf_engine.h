@@ -112,5 +112,12 @@ GLIMRA_PDF_ENGINE_API int imageCount(Page* page);
 // The image's own pixel size, known without decoding it.
 GLIMRA_PDF_ENGINE_API bool imageSize(Page* page, int index, int* width, int* height);
 GLIMRA_PDF_ENGINE_API bool imageBitmap(Page* page, int index, Bitmap* out);
+// The image as the page draws it: its placement (turned, scaled), the clips
+// in force and the masks over it, on a transparent ground, at about its own
+// pixel density. A raster of more than `maxPixels` is not made: `out` then
+// holds its size and no pixels. False when the image is not found drawn.
+GLIMRA_PDF_ENGINE_API bool renderedImageBitmap(Page* page, int index, long long maxPixels, Bitmap* out);
+// Whether the page's content draws anything at all.
+GLIMRA_PDF_ENGINE_API bool hasContent(Page* page);
 
 } // namespace pdf_engine

@@ -192,6 +192,17 @@ qsizetype PageWriter::decode(qsizetype until, qsizetype available)
                 break;
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+            // Space, tab, line feed and carriage return end a run of bytes.
+            const __m128i blank = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+            const auto blanks = uint(_mm_movemask_epi8(blank));
+            if (blanks) {
+                longestRun_ = std::max(longestRun_, run_ + qCountTrailingZeroBits(blanks));
+                run_ = 15 - (31 - qCountLeadingZeroBits(blanks));
+            } else {
+                run_ += 16;
+            }
             if (scanning_) {
                 const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 1));
                 const __m128i second =
@@ -216,9 +227,16 @@ qsizetype PageWriter::decode(qsizetype until, qsizetype available)
             *out++ = c;
             if (c == '<' && scanning_)
                 matchTag(i, available);
+            if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+                longestRun_ = std::max(longestRun_, run_);
+                run_ = 0;
+            } else {
+                ++run_;
+            }
             ++i;
             continue;
         }
+        ++run_; // one for the character, however many bytes it takes
         const int length = sequenceLength(c);
         uint code = c & (0x7Fu >> length);
         bool valid = length > 0 && available - i >= length;
@@ -241,6 +259,7 @@ qsizetype PageWriter::decode(qsizetype until, qsizetype available)
         i += length;
     }
     size_ = out - data_;
+    longestRun_ = std::max(longestRun_, run_);
     return i;
 }
 

@@ -38,6 +38,10 @@ public:
     bool hasMathOrDiagrams() const { return hasMathOrDiagrams_; }
     // "<img" in any case in the output.
     bool hasImages() const { return hasImages_; }
+    // The most characters written between two ASCII blanks (space, tab,
+    // line feed, carriage return), tags included: a bound for the longest
+    // run of characters without a break opportunity.
+    qsizetype longestRun() const { return longestRun_; }
 
 private:
     void flush(bool last);
@@ -60,6 +64,8 @@ private:
     bool scanning_ = true;
     bool hasMathOrDiagrams_ = false;
     bool hasImages_ = false;
+    qsizetype run_ = 0;
+    qsizetype longestRun_ = 0;
 };
 
 } // namespace markdown

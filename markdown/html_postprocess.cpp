@@ -336,7 +336,9 @@ QString limitImageTag(const QString& tag, const QUrl& localUrl, int maxWidth)
     // 64-bit: a hostile header may claim a width near INT_MAX.
     const qint64 width = size.width();
     const qint64 factor = std::max<qint64>(1, (width + maxWidth - 1) / maxWidth);
-    const qint64 newWidth = format.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
+    // The file's suffix tells a vector picture (it takes the limit) from a
+    // raster one (an integer fraction of its size); the bytes only give the size.
+    const qint64 newWidth = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
         ? maxWidth
         : std::max<qint64>(1, width / factor);
     const qint64 newHeight = std::clamp<qint64>(qRound64(double(size.height()) * double(newWidth) / double(width)), 1,

@@ -170,13 +170,7 @@ BENCHMARK(BM_HostSetRectRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecon
 
 int main(int argc, char** argv)
 {
-    const QString root = benchDir().path();
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
-        const QString folder = root + QLatin1Char('/') + QString::fromLatin1(name);
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv(name, folder.toLocal8Bit());
-    }
+    bench_files::usePrivateFolders();
     for (const char* name : {"GLIMRA_TELEMETRY_KEY", "GLIMRA_TELEMETRY_URL"})
         qunsetenv(name);
     QCoreApplication app(argc, argv);

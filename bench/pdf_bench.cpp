@@ -292,7 +292,7 @@ void scrollBack(const char* name, const QString& path, int pages)
     std::printf("%s: scroll back to a dropped page, %zu positions (%d visible pages were blank): sharp %.1f ms after "
                 "the rest (median), %.1f ms at most; held %.0f MiB of a %.0f MiB budget\n",
                 name, times.size(), droppedBefore, median(times), *std::max_element(times.begin(), times.end()),
-                view.heldRasterBytes() / 1048576.0, view.rasterBudgetBytes() / 1048576.0);
+                view.heldRasterBytes() / 1048576.0, view.viewportRasterBudget() / 1048576.0);
 }
 
 QString& paperPath()

@@ -37,19 +37,6 @@ QString themeModeText(ThemeMode mode)
     }
 }
 
-// Only a readable REG_DWORD of 0 means dark; everything else keeps the light default.
-bool systemAppsUseDarkTheme()
-{
-    namespace reg = platform::registry;
-    std::uint32_t appsUseLightTheme = 1;
-    reg::Value value;
-    const long status = reg::getValue(reg::Hive::CurrentUser,
-                                      QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
-                                      QStringLiteral("AppsUseLightTheme"), &value);
-    if (status != reg::kSuccess || value.type != reg::REG_DWORD || !reg::decodeDword(value.data, &appsUseLightTheme))
-        return false;
-    return appsUseLightTheme == 0;
-}
 
 struct PaletteColors {
     QColor window, base, alternateBase, text, button, brightText, link, linkVisited, highlightedText,
@@ -97,6 +84,19 @@ QPalette darkPalette()
 }
 
 } // namespace
+
+bool systemAppsUseDarkTheme()
+{
+    namespace reg = platform::registry;
+    std::uint32_t appsUseLightTheme = 1;
+    reg::Value value;
+    const long status = reg::getValue(reg::Hive::CurrentUser,
+                                      QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
+                                      QStringLiteral("AppsUseLightTheme"), &value);
+    if (status != reg::kSuccess || value.type != reg::REG_DWORD || !reg::decodeDword(value.data, &appsUseLightTheme))
+        return false;
+    return appsUseLightTheme == 0;
+}
 
 ThemeMode parseThemeMode(const QString& text)
 {

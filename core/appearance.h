@@ -22,6 +22,9 @@ double fontPointSize();
 void saveAppearance(ThemeMode mode, double pointSize);
 
 void installFontSubstitutions();
+// The per-user "AppsUseLightTheme" value: only a readable REG_DWORD of 0
+// means dark; everything else keeps the light default.
+bool systemAppsUseDarkTheme();
 // The light or dark application palette; System follows the per-user
 // "AppsUseLightTheme" value and falls back to light.
 QPalette paletteForTheme(ThemeMode mode);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/spreadsheet_model.h"
+
 #include <cstdint>
 
 // Limits of the legacy readers against damaged and hostile files, in one
@@ -42,5 +44,29 @@ constexpr std::int64_t kMaxPictureBytes = std::int64_t(128) * 1024 * 1024;
 constexpr int kMaxBlipDepth = 16;
 constexpr int kMaxPicfBytes = 0x800000; // PICF data taken when its length field is unusable
 constexpr int kMaxJpegCandidates = 64;  // failed FF D8 FF starts tried per search
+
+// Excel reader: the grid a sheet shows, the sheet directory and the shared
+// string table. Records themselves are bounded only by the stream cap.
+constexpr int kMaxSheetRows = kSpreadsheetMaxRows;       // 2,000
+constexpr int kMaxSheetColumns = kSpreadsheetMaxColumns; // 200
+constexpr int kMaxSheets = 128;
+constexpr int kMaxSharedStrings = 200000;
+
+// PowerPoint reader.
+constexpr int kMaxSlideTextDepth = 20;
+constexpr int kMaxSlidePictureDepth = 24;
+constexpr int kMaxSlideLists = 500;       // slides whose text is kept apart
+constexpr int kMaxStringsPerSlide = 200;
+constexpr int kMaxSlideBlocks = 12000;
+constexpr int kMaxSlideCoordinate = 46080; // 80 inches in master units
+// Pictures placed on slides; each can be a picture of up to the decoder's
+// pixel limit, so a deck of thousands of placements is cut here.
+constexpr int kMaxPicturesPerSlide = 64;
+constexpr int kMaxPicturesPerDocument = 2048;
+
+// Slide painter.
+constexpr int kMaxSlideImageWidth = 4096;
+constexpr int kMinSlideImageWidth = 960;
+constexpr int kMaxTilesPerSide = 128;
 
 } // namespace legacy_limits

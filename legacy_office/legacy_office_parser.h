@@ -9,15 +9,32 @@ class CompoundFile;
 
 // Reads Word, Excel and PowerPoint 97-2003 files into a LegacyOfficeDocument.
 // Also the translation context of every message of the legacy readers.
+// Re-entrant: nothing is kept between calls.
 class LegacyOfficeParser {
     Q_DECLARE_TR_FUNCTIONS(LegacyOfficeParser)
 
 public:
     static QString kindDisplayName(LegacyOfficeKind kind);
 
-    // Fills `out` (never null) from the streams of an open compound file
-    // holding a WordDocument stream. False with a message in `error` (may be
-    // null) when the document cannot be shown.
+    // The one entry for files: reads the whole file, opens the compound file
+    // and runs the reader of the kind its streams show. On success `out`
+    // (may be null) is replaced by the document; on failure it is reset to a
+    // default document and `error` (may be null) holds the reason.
+    static bool parseFile(const QString& path, LegacyOfficeDocument* out, QString* error);
+    // The same for bytes in memory; `path` only gives the suffix and title.
+    static bool parseBytes(const QByteArray& bytes, const QString& path, LegacyOfficeDocument* out, QString* error);
+    // The kind the streams show, else the suffix's.
+    static LegacyOfficeKind detectKind(const CompoundFile& file, const QString& path);
+
+    // The readers of one kind. Each fills `out` (never null) from an open
+    // compound file; false with a message in `error` (may be null).
     static bool readWordDocument(const CompoundFile& file, const QString& path, LegacyOfficeDocument* out,
                                  QString* error);
+    static bool readExcelWorkbook(const CompoundFile& file, const QString& path, LegacyOfficeDocument* out,
+                                  QString* error);
+    static bool readPowerPointDocument(const CompoundFile& file, const QString& path, LegacyOfficeDocument* out,
+                                       QString* error);
+
+    // The document as one self-styled HTML page; never fails.
+    static QString toHtml(const LegacyOfficeDocument& document);
 };

@@ -29,6 +29,7 @@ namespace {
 
 constexpr char kFrameMagic[] = "GLMW";
 constexpr char kReplyMagic[] = "GLMR";
+constexpr char kDataReplyMagic[] = "GLMD";
 // An index entry is three short lines; anything longer is not ours.
 constexpr qint64 kMaxIndexBytes = 4096;
 
@@ -153,6 +154,36 @@ void logRefused(const WindowMessage& message, const char* reason)
                    .arg(QLatin1String(reason)));
 }
 
+// Reads exactly size bytes before the deadline.
+bool readExactly(int fd, char* into, std::size_t size, const QElapsedTimer& clock, int timeoutMs)
+{
+    std::size_t have = 0;
+    while (have < size) {
+        pollfd p {fd, POLLIN, 0};
+        const int wait = remainingMs(clock, timeoutMs);
+        if (wait <= 0 || ::poll(&p, 1, wait) <= 0)
+            return false;
+        const ssize_t n = ::recv(fd, into + have, size - have, 0);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n <= 0)
+            return false;
+        have += std::size_t(n);
+    }
+    return true;
+}
+
+WindowMessage copyDataMessage(WindowHandle target, std::uint64_t dwData, const QByteArray& data)
+{
+    WindowMessage message;
+    message.target = target;
+    message.message = kWmCopyData;
+    message.dwData = dwData;
+    message.wParam = std::uint64_t(processId());
+    message.data = data;
+    return message;
+}
+
 } // namespace
 
 QByteArray encodeFrame(const WindowMessage& message)
@@ -173,6 +204,15 @@ QByteArray encodeReply(std::int64_t result)
     std::memcpy(reply, kReplyMagic, 4);
     qToLittleEndian<qint64>(result, reply + 4);
     return QByteArray(reply, int(kReplyBytes));
+}
+
+QByteArray encodeDataReply(std::int64_t result, const QByteArray& data)
+{
+    char header[kDataReplyHeaderBytes];
+    std::memcpy(header, kDataReplyMagic, 4);
+    qToLittleEndian<qint64>(result, header + 4);
+    qToLittleEndian<quint32>(quint32(data.size()), header + 12);
+    return QByteArray(header, int(kDataReplyHeaderBytes)) + data;
 }
 
 std::optional<std::int64_t> decodeReply(const QByteArray& bytes)
@@ -409,16 +449,32 @@ void MessageWindow::dispatch(Connection* connection)
         return;
     }
     std::int64_t result = 0;
-    if (sameUser && handler_) {
-        Handler handler = handler_; // survives this window's destruction inside the call
-        result = handler(message);
+    QByteArray reply;
+    if (dataHandler_) {
+        QByteArray replyData;
+        if (sameUser) {
+            DataHandler handler = dataHandler_; // survives this window's destruction inside the call
+            result = handler(message, &replyData);
+        }
+        reply = encodeDataReply(result, replyData);
+    } else {
+        if (sameUser && handler_) {
+            Handler handler = handler_;
+            result = handler(message);
+        }
+        reply = encodeReply(result);
     }
     // A sender that gave up has closed its end: the reply is dropped, no SIGPIPE.
-    ::send(fd, encodeReply(result).constData(), kReplyBytes, MSG_NOSIGNAL);
+    // The socket is non-blocking; a large reply waits for room a short while.
+    QElapsedTimer clock;
+    clock.start();
+    writeAll(fd, reply, clock, kStalledFrameMs);
     ::close(fd);
 }
 
-WindowHandle findWindow(const QString& className, const QString& title)
+namespace {
+
+WindowHandle findLiveWindow(const QString& className, const std::optional<QString>& title)
 {
     const QString folder = runtimeFolder();
     if (folder.isEmpty())
@@ -436,10 +492,22 @@ WindowHandle findWindow(const QString& className, const QString& title)
             removeEndpointFiles(folder, handle);
             continue;
         }
-        if (entry->className == className && entry->title == title)
+        if (entry->className == className && (!title || entry->title == *title))
             return handle;
     }
     return 0;
+}
+
+} // namespace
+
+WindowHandle findWindow(const QString& className, const QString& title)
+{
+    return findLiveWindow(className, title);
+}
+
+WindowHandle findWindowOfClass(const QString& className)
+{
+    return findLiveWindow(className, std::nullopt);
 }
 
 std::optional<MessageWindowInfo> messageWindowInfo(WindowHandle handle)
@@ -468,32 +536,57 @@ std::optional<std::int64_t> sendCopyData(WindowHandle target, std::uint64_t dwDa
     const int fd = connectEndpoint(target, clock, timeoutMs);
     if (fd < 0)
         return std::nullopt;
-    WindowMessage message;
-    message.target = target;
-    message.message = kWmCopyData;
-    message.dwData = dwData;
-    message.wParam = std::uint64_t(processId());
-    message.data = data;
     std::optional<std::int64_t> result;
-    if (writeAll(fd, encodeFrame(message), clock, timeoutMs)) {
-        QByteArray reply;
-        char buffer[kReplyBytes];
-        while (std::size_t(reply.size()) < kReplyBytes) {
-            pollfd p {fd, POLLIN, 0};
-            const int wait = remainingMs(clock, timeoutMs);
-            if (wait <= 0 || ::poll(&p, 1, wait) <= 0)
-                break;
-            const ssize_t n = ::recv(fd, buffer, kReplyBytes - std::size_t(reply.size()), 0);
-            if (n < 0 && (errno == EINTR || errno == EAGAIN))
-                continue;
-            if (n <= 0)
-                break;
-            reply.append(buffer, int(n));
-        }
-        result = decodeReply(reply);
-    }
+    char reply[kReplyBytes];
+    if (writeAll(fd, encodeFrame(copyDataMessage(target, dwData, data)), clock, timeoutMs)
+        && readExactly(fd, reply, kReplyBytes, clock, timeoutMs))
+        result = decodeReply(QByteArray(reply, int(kReplyBytes)));
     ::close(fd);
     return result;
+}
+
+
+std::optional<CopyDataReply> sendCopyDataForReply(WindowHandle target, std::uint64_t dwData, const QByteArray& data,
+                                                  int timeoutMs, std::uint32_t maxReplyBytes, ReplyError* error)
+{
+    auto fail = [error](ReplyError code) {
+        if (error)
+            *error = code;
+        return std::optional<CopyDataReply>();
+    };
+    if (error)
+        *error = ReplyError::None;
+    if (std::uint64_t(data.size()) > kMaxMessageBytes)
+        return fail(ReplyError::Malformed);
+    QElapsedTimer clock;
+    clock.start();
+    const int fd = connectEndpoint(target, clock, timeoutMs);
+    if (fd < 0)
+        return fail(remainingMs(clock, timeoutMs) > 0 ? ReplyError::NoWindow : ReplyError::TimedOut);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer {fd};
+    // Whatever listens under the handle answers; only our own user's is believed.
+    PeerCredentials peer;
+    if (!peerReader().load()(fd, &peer) || peer.uid != ::getuid())
+        return fail(ReplyError::OtherUser);
+    if (!writeAll(fd, encodeFrame(copyDataMessage(target, dwData, data)), clock, timeoutMs))
+        return fail(ReplyError::TimedOut);
+    char header[kDataReplyHeaderBytes];
+    if (!readExactly(fd, header, sizeof(header), clock, timeoutMs))
+        return fail(remainingMs(clock, timeoutMs) > 0 ? ReplyError::Malformed : ReplyError::TimedOut);
+    if (std::memcmp(header, kDataReplyMagic, 4) != 0)
+        return fail(ReplyError::Malformed);
+    const std::uint32_t size = qFromLittleEndian<quint32>(header + 12);
+    if (size > maxReplyBytes)
+        return fail(ReplyError::TooLarge);
+    CopyDataReply reply;
+    reply.result = qFromLittleEndian<qint64>(header + 4);
+    reply.data.resize(int(size));
+    if (size && !readExactly(fd, reply.data.data(), size, clock, timeoutMs))
+        return fail(remainingMs(clock, timeoutMs) > 0 ? ReplyError::Malformed : ReplyError::TimedOut);
+    return reply;
 }
 
 bool postClose(WindowHandle target, int timeoutMs)

@@ -62,6 +62,10 @@ constexpr std::size_t kReplyBytes = 12;
 QByteArray encodeFrame(const WindowMessage& message);
 QByteArray encodeReply(std::int64_t result);
 std::optional<std::int64_t> decodeReply(const QByteArray& bytes);
+// A reply that carries bytes back (for windows with a data handler):
+// "GLMD", i64 result, u32 size, size bytes.
+constexpr std::size_t kDataReplyHeaderBytes = 16;
+QByteArray encodeDataReply(std::int64_t result, const QByteArray& data);
 
 // Incremental frame reader: feed bytes as they arrive.
 class FrameDecoder {
@@ -97,6 +101,9 @@ public:
     enum class Error { None, RuntimeFolder, Listen };
     // Answers a sent message; the result of a posted one is ignored.
     using Handler = std::function<std::int64_t(const WindowMessage&)>;
+    // Answers a sent message with a result and bytes; such a window is asked
+    // with sendCopyDataForReply. Posted messages still go to the Handler.
+    using DataHandler = std::function<std::int64_t(const WindowMessage&, QByteArray* replyData)>;
 
     // Registers the endpoint; handle 0 asks for a synthetic one. An index
     // entry left by a dead window under the same handle is replaced. Null
@@ -110,6 +117,7 @@ public:
     QString className() const { return className_; }
     QString title() const { return title_; }
     void setHandler(Handler handler) { handler_ = std::move(handler); }
+    void setDataHandler(DataHandler handler) { dataHandler_ = std::move(handler); }
 
 private:
     struct Connection;
@@ -125,12 +133,16 @@ private:
     int listenFd_ = -1;
     unsigned long socketInode_ = 0; // tells our socket file from a successor's
     Handler handler_;
+    DataHandler dataHandler_;
     std::vector<std::unique_ptr<Connection>> connections_;
 };
 
 // The live window with this class and title (FindWindow), 0 when none.
 // Entries of processes that have ended are removed on the way.
 WindowHandle findWindow(const QString& className, const QString& title);
+// The first live window of the class whatever its title (FindWindow with a
+// null title), in handle order; 0 when none.
+WindowHandle findWindowOfClass(const QString& className);
 struct MessageWindowInfo {
     QString className;
     QString title;
@@ -145,6 +157,19 @@ bool isMessageWindow(WindowHandle handle);
 // answer in time. Any thread.
 std::optional<std::int64_t> sendCopyData(WindowHandle target, std::uint64_t dwData, const QByteArray& data,
                                          int timeoutMs);
+
+// Sends WM_COPYDATA to a window with a data handler and waits at most
+// timeoutMs for its result and bytes. The receiver's bytes are outside
+// input: a receiver of another user, a malformed reply or one whose bytes
+// exceed maxReplyBytes gives nothing, and the error says why.
+enum class ReplyError { None, NoWindow, TimedOut, OtherUser, Malformed, TooLarge };
+struct CopyDataReply {
+    std::int64_t result = 0;
+    QByteArray data;
+};
+std::optional<CopyDataReply> sendCopyDataForReply(WindowHandle target, std::uint64_t dwData, const QByteArray& data,
+                                                  int timeoutMs, std::uint32_t maxReplyBytes,
+                                                  ReplyError* error = nullptr);
 // Posts WM_CLOSE: true once the frame is handed over (within timeoutMs).
 bool postClose(WindowHandle target, int timeoutMs = 1000);
 

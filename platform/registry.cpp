@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 
 namespace platform {
 namespace registry {
@@ -599,8 +600,22 @@ bool decodeQword(const QByteArray& data, std::uint64_t* value)
     return true;
 }
 
+namespace {
+std::atomic<std::uint64_t>& associationNotifications()
+{
+    static std::atomic<std::uint64_t> count {0};
+    return count;
+}
+} // namespace
+
+std::uint64_t associationChangeNotifications()
+{
+    return associationNotifications().load();
+}
+
 void notifyAssociationChanged()
 {
+    ++associationNotifications();
     logMessage(QStringLiteral("Registry.notifyAssociationChanged event=SHCNE_ASSOCCHANGED flags=SHCNF_FLUSH"));
 }
 

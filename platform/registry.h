@@ -154,8 +154,10 @@ bool decodeDword(const QByteArray& data, std::uint32_t* value);  // exactly 4 by
 bool decodeQword(const QByteArray& data, std::uint64_t* value);  // exactly 8 bytes
 
 // SHChangeNotify(SHCNE_ASSOCCHANGED) stand-in: nothing here watches
-// associations, so the change is only logged.
+// associations, so the change is only logged (and counted, for tests).
 void notifyAssociationChanged();
+// How often this process called notifyAssociationChanged.
+std::uint64_t associationChangeNotifications();
 
 // Folder that holds the hive files, and the file of one hive and view (empty
 // for HKCR, which has no file of its own).

@@ -368,7 +368,31 @@ PointerState queryPointer()
     state.valid = true;
     state.position = QPoint(reply->root_x, reply->root_y);
     state.ctrl = (reply->mask & XCB_MOD_MASK_CONTROL) != 0;
+    state.shift = (reply->mask & XCB_MOD_MASK_SHIFT) != 0;
+    state.alt = (reply->mask & XCB_MOD_MASK_1) != 0;
+    state.super = (reply->mask & XCB_MOD_MASK_4) != 0;
     return state;
+}
+
+bool postDeleteWindow(WindowHandle window)
+{
+    Display* d = display();
+    if (!d || !isWindow(window))
+        return false;
+    const xcb_atom_t protocols = d->intern("WM_PROTOCOLS");
+    const xcb_atom_t deleteWindow = d->intern("WM_DELETE_WINDOW");
+    if (protocols == XCB_ATOM_NONE || deleteWindow == XCB_ATOM_NONE)
+        return false;
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id(window);
+    event.type = protocols;
+    event.data.data32[0] = deleteWindow;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    // An empty event mask delivers to the client that made the window.
+    return checked(d, xcb_send_event_checked(d->connection, 0, id(window), XCB_EVENT_MASK_NO_EVENT,
+                                             reinterpret_cast<const char*>(&event)));
 }
 
 WindowHandle createWindow(WindowHandle parent, const QRect& rect, const QString& className, std::uint32_t background)

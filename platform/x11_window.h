@@ -83,8 +83,15 @@ struct PointerState {
     bool valid = false;
     QPoint position; // root coordinates
     bool ctrl = false;
+    bool shift = false;
+    bool alt = false;   // Mod1
+    bool super = false; // Mod4, the Windows keys
 };
 PointerState queryPointer();
+
+// WM_CLOSE for a plain window: a WM_DELETE_WINDOW client message to the
+// program that made it (which decides what closing means).
+bool postDeleteWindow(WindowHandle window);
 
 // A plain input-output window (parent 0 = the root), unmapped, with a
 // background colour (0xRRGGBB) and WM_CLASS; 0 on failure.

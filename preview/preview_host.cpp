@@ -4,16 +4,11 @@
 
 #include "core/log.h"
 #include "platform/key_events.h"
-#include "preview/qmarkdown_text_edit.h"
-#include "views/code_preview_widget.h"
-#include "views/image_preview_widget.h"
-#include "views/pdf_preview_widget.h"
+#include "views/preview_view.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -73,39 +68,18 @@ void PreviewWidget::handleForwardedKey(int virtualKey)
     switch (virtualKey) {
     case vk::kDigit0:
     case vk::kNumpad0:
-        if (pdfView && isCurrent(pdfView))
-            pdfView->zoomToFitPage();
-        else if (imageView && isCurrent(imageView))
-            imageView->zoomToActualSize();
+        if (PreviewView* view = currentView())
+            view->resetZoom();
         updateZoomControls();
         return;
     case vk::kA:
-        if (codeView && isCurrent(codeView))
-            codeView->selectAll();
-        else if (sourceEdit && isCurrent(sourceEdit))
-            sourceEdit->selectAll();
-        else if (isCurrent(textBrowser))
-            textBrowser->selectAll();
+        if (PreviewView* view = currentView())
+            view->selectAllText();
         return;
-    case vk::kC: {
-        QPlainTextEdit* plain = codeView && isCurrent(codeView) ? static_cast<QPlainTextEdit*>(codeView)
-            : sourceEdit && isCurrent(sourceEdit)                ? static_cast<QPlainTextEdit*>(sourceEdit)
-                                                                 : nullptr;
-        if (plain) {
-            plain->copy();
-            if (plain->textCursor().hasSelection())
-                showTransientNotice(copied, kCopyNoticeMs);
-        } else if (isCurrent(textBrowser)) {
-            if (textBrowser->textCursor().hasSelection()) {
-                textBrowser->copy();
-                showTransientNotice(copied, kCopyNoticeMs);
-            }
-        } else if (pdfView && isCurrent(pdfView) && !pdfView->selectedText().isEmpty()) {
-            pdfView->copySelection();
+    case vk::kC:
+        if (PreviewView* view = currentView(); view && view->copySelectionToClipboard())
             showTransientNotice(copied, kCopyNoticeMs);
-        }
         return;
-    }
     case vk::kF:
         showFindBar();
         return;

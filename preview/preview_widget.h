@@ -73,6 +73,8 @@ public:
     // A Ctrl shortcut the host took for this preview (Windows virtual keys).
     void handleForwardedKey(int virtualKey);
     bool isFindBarVisible() const;
+    // Opens the find bar over the current view (also the quick-look window's Ctrl+F).
+    void showFindBar();
     // A short message centred 32 pixels above the bottom edge for ms.
     void showTransientNotice(const QString& text, int ms);
 
@@ -185,7 +187,6 @@ private:
     void updateToolbarState();
     void updateOutlineButton();
     void updateZoomControls();
-    void showFindBar();
     void positionFindBar();
     void runFind(bool keepPosition);
     void stepFindMatch(bool backwards);

@@ -24,6 +24,13 @@
 //   document model's JSON, both in docmodel/, above viewer/.
 // - docmodel::chartPartParser (declared in docmodel/chart_parser_slot.h): the
 //   DOCX import reads chart parts through the chart reader of layout/.
+// - legacy_office_services::wordPageHtml (declared in
+//   legacy_office/legacy_renderers.h): the legacy Word renderer shows the
+//   document adapted to the document model, which importers/ builds above
+//   legacy_office/.
+// - dump_services (declared in viewer/dump_services.h): the viewer's legacy
+//   model, HTML and document-model dumps read files with the legacy reader
+//   and the importers, which the viewer does not include.
 // A later service adds its line below in the same way: declare the slot in
 // the lower folder that calls it (a ServiceSlot from core/service_slot.h),
 // install its provider here, and name it in this list.
@@ -35,14 +42,20 @@
 #include "docmodel/document_json.h"
 #include "docmodel/docx_import.h"
 #include "docx_html/docx_html.h"
+#include "importers/legacy_word_adapter.h"
+#include "importers/legacy_word_html.h"
 #include "layout/chart_painter.h"
 #include "layout/chart_reader.h"
+#include "legacy_office/legacy_model_json.h"
+#include "legacy_office/legacy_office_parser.h"
+#include "legacy_office/legacy_renderers.h"
 #include "light_renderers/code_renderer.h"
 #include "light_renderers/csv_renderer.h"
 #include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
 #include "markdown/office_markdown_renderer.h"
 #include "office/docx_html_slots.h"
+#include "office/office_renderer.h"
 #include "spreadsheet/xlsx_drawings.h"
 #include "spreadsheet/xlsx_session.h"
 #include "viewer/dump_services.h"
@@ -50,7 +63,40 @@
 #include "views/spreadsheet_workbook_reader.h"
 #include "views/spreadsheet_xlsx_renderer.h"
 
+#include <QJsonDocument>
+
 #include <memory>
+
+namespace {
+
+bool dumpLegacyModelJson(const QString& path, QByteArray* json, QString* error)
+{
+    LegacyOfficeDocument document;
+    if (!LegacyOfficeParser::parseFile(path, &document, error))
+        return false;
+    *json = QJsonDocument(legacyDocumentToJson(document)).toJson(QJsonDocument::Indented);
+    return true;
+}
+
+bool dumpLegacyHtmlPage(const QString& path, bool modelHtml, QString* html, QString* error)
+{
+    LegacyOfficeDocument document;
+    if (!LegacyOfficeParser::parseFile(path, &document, error))
+        return false;
+    *html = modelHtml ? legacyWordPageHtml(document) : LegacyOfficeParser::toHtml(document);
+    return true;
+}
+
+bool dumpLegacyDocumentModel(const QString& path, QByteArray* json, QString* error)
+{
+    LegacyOfficeDocument document;
+    if (!LegacyOfficeParser::parseFile(path, &document, error))
+        return false;
+    *json = docmodel::documentToJson(adaptLegacyDocument(document));
+    return true;
+}
+
+} // namespace
 
 void installGlimraRenderers()
 {
@@ -59,6 +105,10 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::Image, [] { return std::make_unique<ImageRenderer>(); });
     installRendererFactory(RendererStep::Pdf, [] { return std::make_unique<PdfRenderer>(); });
     installRendererFactory(RendererStep::OfficeMarkdown, [] { return std::make_unique<OfficeMarkdownRenderer>(); });
+    installRendererFactory(RendererStep::Office, [] { return std::make_unique<OfficeRenderer>(); });
+    installRendererFactory(RendererStep::LegacyWord, [] { return std::make_unique<LegacyWordRenderer>(); });
+    installRendererFactory(RendererStep::LegacyPowerPoint, [] { return std::make_unique<LegacyPowerPointRenderer>(); });
+    installRendererFactory(RendererStep::LegacySpreadsheet, [] { return std::make_unique<LegacySpreadsheetRenderer>(); });
     installRendererFactory(RendererStep::Xlsx, [] { return std::make_unique<XlsxRenderer>(); });
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
@@ -70,6 +120,10 @@ void installGlimraRenderers()
     docx_html_services::docxPageHtml().install(&docx_html::docxPageHtml);
     docx_html_services::docxHtmlDocumentTemplate().install([] { return docx_html::docxHtmlDocumentTemplate(); });
     docx_html_services::isBlankHtml().install(&docx_html::isBlankHtml);
+    legacy_office_services::wordPageHtml().install(&legacyWordPageHtml);
+    dump_services::legacyModelDumper().install(&dumpLegacyModelJson);
+    dump_services::legacyHtmlDumper().install(&dumpLegacyHtmlPage);
+    dump_services::legacyDocModelDumper().install(&dumpLegacyDocumentModel);
     spreadsheet_view_services::workbookReader().install(
         []() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<xlsx_parse::Session>(); });
     dump_services::docxModelDumper().install([](const QString& path, QByteArray* json, QString* error) {

@@ -2,20 +2,104 @@
 
 #include "core/appearance.h"
 #include "core/application_guard.h"
+#include "core/log.h"
 #include "core/translations.h"
+#include "settings/program_location.h"
+#include "settings/settings_appearance.h"
+#include "settings/settings_hooks.h"
+#include "settings/settings_window.h"
 #include "viewer/viewer_entry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
 
-bool isComponentJob(const QString& word)
+constexpr int kScreenshotDelayMs = 200;
+
+const QString kInstallJob = QStringLiteral("--install-preview-component");
+const QString kUninstallJob = QStringLiteral("--uninstall-preview-component");
+
+void logJobResult(const char* job, HRESULT result)
 {
-    return word == QLatin1String("--install-preview-component") || word == QLatin1String("--uninstall-preview-component");
+    writeLog(L"GlimraSettings",
+             QStringLiteral("SettingsProgram.%1 hresult=0x%2")
+                 .arg(QLatin1String(job))
+                 .arg(static_cast<std::uint32_t>(result), 8, 16, QLatin1Char('0')));
+}
+
+int notAvailable(const QString& job)
+{
+    std::fprintf(stderr, "GlimraSettings: %s is not available in this build\n", job.toLocal8Bit().constData());
+    return 1;
+}
+
+// The value after the first occurrence of option, when there is one.
+bool optionValue(const QStringList& arguments, const QString& option, QString* value)
+{
+    const int at = arguments.indexOf(option);
+    if (at < 0 || at + 1 >= arguments.size())
+        return false;
+    *value = arguments.at(at + 1);
+    return true;
+}
+
+int runComponentJob(const QString& job, int argc, char** argv)
+{
+    const SettingsProgramHooks& hooks = settingsProgramHooks();
+    int applicationArgc = argc;
+    QCoreApplication application(applicationArgc, argv);
+    HRESULT result = S_OK;
+    if (job == kInstallJob) {
+        if (!hooks.installPreviewComponent)
+            return notAvailable(job);
+        result = hooks.installPreviewComponent(previewHandlerDllPath());
+        logJobResult("installPreviewComponent", result);
+    } else {
+        if (!hooks.uninstallPreviewComponent)
+            return notAvailable(job);
+        result = hooks.uninstallPreviewComponent();
+        logJobResult("uninstallPreviewComponent", result);
+    }
+    return exitCodeForHresult(result);
+}
+
+int runSettingsWindow(const QStringList& arguments)
+{
+    SettingsWindow window;
+    QString page;
+    if (optionValue(arguments, QStringLiteral("--page"), &page)) {
+        bool ok = false;
+        const int row = page.toInt(&ok, 10);
+        auto* navigation = window.findChild<QListWidget*>(QStringLiteral("settingsNav"));
+        if (ok && navigation && row >= 0 && row < navigation->count())
+            navigation->setCurrentRow(row);
+    }
+    window.show();
+    QString screenshot;
+    int screenshotResult = 0;
+    if (optionValue(arguments, QStringLiteral("--screenshot"), &screenshot)) {
+        QTimer::singleShot(kScreenshotDelayMs, &window, [&window, screenshot, &screenshotResult] {
+            const QPixmap picture = window.grab(window.rect());
+            if (!picture.save(screenshot)) {
+                // As the viewer's own screenshot: a picture that was not written is a failure.
+                std::fprintf(stderr, "GlimraSettings: could not save the screenshot to %s\n",
+                             QDir::toNativeSeparators(screenshot).toLocal8Bit().constData());
+                screenshotResult = 2;
+            }
+            QCoreApplication::quit();
+        });
+    }
+    const int result = QApplication::exec();
+    return screenshotResult != 0 ? screenshotResult : result;
 }
 
 } // namespace
@@ -45,13 +129,11 @@ QString firstFileArgument(const QStringList& arguments)
 int runSettingsProgram(int argc, char** argv)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Glimra"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(GLIMRA_VERSION));
+    QCoreApplication::setApplicationVersion(applicationVersionString());
 
     const QString candidate = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (isComponentJob(candidate)) {
-        qCritical("GlimraSettings: %s is not available in this build", candidate.toLocal8Bit().constData());
-        return 1;
-    }
+    if (candidate == kInstallJob || candidate == kUninstallJob)
+        return runComponentJob(candidate, argc, argv);
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
@@ -60,14 +142,34 @@ int runSettingsProgram(int argc, char** argv)
     auto application = std::make_unique<QApplication>(applicationArgc, argv);
     installTranslators();
     installFontSubstitutions();
+    QApplication::setPalette(settingsPalette(startThemeMode(), nullptr));
+    QApplication::setFont(settingsFont(fontPointSize()));
 
     const QStringList arguments = QCoreApplication::arguments();
-    int exitCode = 1;
+    const SettingsProgramHooks& hooks = settingsProgramHooks();
+    int exitCode = 0;
     if (arguments.contains(QLatin1String("--viewer")) || !firstFileArgument(arguments).isEmpty()) {
         // The viewer runs on this application and the very same arguments.
         exitCode = glimra_viewer::runGlimraViewer(argc, argv);
+    } else if (arguments.contains(QLatin1String("--register-all-formats"))) {
+        if (!hooks.registerAllFormats) {
+            exitCode = notAvailable(QStringLiteral("--register-all-formats"));
+        } else {
+            const HRESULT result = hooks.registerAllFormats(previewHandlerDllPath().toStdWString());
+            logJobResult("registerAllFormats", result);
+            exitCode = FAILED(result) ? 1 : 0;
+        }
+    } else if (arguments.contains(QLatin1String("--repair-store-registration"))) {
+        if (!hooks.repairStoreRegistration) {
+            exitCode = notAvailable(QStringLiteral("--repair-store-registration"));
+        } else {
+            const HRESULT result =
+                hooks.repairStoreRegistration(QDir::toNativeSeparators(previewHandlerDllPath()).toStdWString(), true);
+            logJobResult("repairStoreRegistration", result);
+            exitCode = FAILED(result) ? 1 : 0;
+        }
     } else {
-        qCritical("GlimraSettings: the settings window is not available in this build");
+        exitCode = runSettingsWindow(arguments);
     }
 
     // Workers posting results must not reach the application while it dies.

@@ -72,11 +72,24 @@ bool checkInput(const char* option, const QString& input, bool usageCheck, int* 
     return true;
 }
 
-// The legacy Office reader and the document model builder join the viewer
-// with their own subsystems; until then each model dump takes its failure path.
+// A build without the legacy Office reader or the document model builder
+// (their services not installed) takes each model dump's failure path.
 QString legacyReaderUnavailable()
 {
     return QStringLiteral("the legacy Office reader is not available in this build");
+}
+
+// Runs the legacy reader's dump service on the input; false with the
+// reader's text, or when the service is not installed.
+template <typename Service, typename... Outputs>
+bool runLegacyService(const Service& slot, const QString& input, QString* error, Outputs... outputs)
+{
+    const auto service = slot.provider();
+    if (!service) {
+        *error = legacyReaderUnavailable();
+        return false;
+    }
+    return (*service)(QFileInfo(input).absoluteFilePath(), outputs..., error);
 }
 
 QString docxBuilderUnavailable()
@@ -91,7 +104,10 @@ int dumpLegacyModel(const QString& input, const QString& output)
     int code = 0;
     if (!checkInput("--dump-model", input, true, &code))
         return code;
-    const QString error = legacyReaderUnavailable();
+    QByteArray json;
+    QString error;
+    if (runLegacyService(dump_services::legacyModelDumper(), input, &error, &json))
+        return writeOrReport("--dump-model", input, output, json);
     // The failure object goes to the output when it can; the parse failure
     // is what is reported either way.
     QJsonObject failure;
@@ -109,8 +125,11 @@ int dumpLegacyDocModel(const QString& input, const QString& output)
     int code = 0;
     if (!checkInput("--dump-docmodel", input, true, &code))
         return code;
-    Q_UNUSED(output);
-    report(QStringLiteral("--dump-docmodel: parse failed: %1").arg(legacyReaderUnavailable()));
+    QByteArray json;
+    QString error;
+    if (runLegacyService(dump_services::legacyDocModelDumper(), input, &error, &json))
+        return writeOrReport("--dump-docmodel", input, output, json);
+    report(QStringLiteral("--dump-docmodel: parse failed: %1").arg(error));
     return 1;
 }
 
@@ -134,9 +153,11 @@ int dumpLegacyHtml(const QString& input, const QString& output, bool modelHtml)
     int code = 0;
     if (!checkInput("--dump-html", input, false, &code))
         return code;
-    Q_UNUSED(output);
-    Q_UNUSED(modelHtml);
-    report(QStringLiteral("--dump-html: parse failed: %1").arg(legacyReaderUnavailable()));
+    QString html;
+    QString error;
+    if (runLegacyService(dump_services::legacyHtmlDumper(), input, &error, modelHtml, &html))
+        return writeOrReport("--dump-html", input, output, html.toUtf8());
+    report(QStringLiteral("--dump-html: parse failed: %1").arg(error));
     return 1;
 }
 

@@ -21,4 +21,35 @@ inline DocxModelDumper& docxModelDumper()
     return slot;
 }
 
+// Reads a legacy Office file and writes its record as the legacy model
+// JSON; false with the reader's text.
+using LegacyModelDumper = ServiceSlot<bool(const QString& path, QByteArray* json, QString* error)>;
+
+inline LegacyModelDumper& legacyModelDumper()
+{
+    static LegacyModelDumper slot;
+    return slot;
+}
+
+// Reads a legacy Office file and writes its HTML page: the record's own page,
+// or with `modelHtml` the legacy Word page of its document model; false with
+// the reader's text.
+using LegacyHtmlDumper = ServiceSlot<bool(const QString& path, bool modelHtml, QString* html, QString* error)>;
+
+inline LegacyHtmlDumper& legacyHtmlDumper()
+{
+    static LegacyHtmlDumper slot;
+    return slot;
+}
+
+// Reads a legacy Office file, adapts it to the document model and writes
+// the model as JSON; false with the reader's text.
+using LegacyDocModelDumper = ServiceSlot<bool(const QString& path, QByteArray* json, QString* error)>;
+
+inline LegacyDocModelDumper& legacyDocModelDumper()
+{
+    static LegacyDocModelDumper slot;
+    return slot;
+}
+
 } // namespace dump_services

@@ -1,7 +1,6 @@
 #include "viewer/viewer_entry.h"
 
 #include "core/appearance.h"
-#include "core/application_guard.h"
 #include "core/document_format.h"
 #include "core/format_catalog.h"
 #include "core/log.h"
@@ -9,6 +8,7 @@
 #include "preview/preview_widget.h"
 #include "renderers/install_renderers.h"
 #include "viewer/dump_commands.h"
+#include "viewer/entry_application.h"
 #include "viewer/file_browser_window.h"
 #include "viewer/office_page_dump.h"
 #include "viewer/viewer_actions.h"
@@ -139,20 +139,12 @@ namespace glimra_viewer {
 int runGlimraViewer(int argc, char** argv)
 {
     auto total = std::make_unique<TraceSpan>(L"GlimraView", L"main.total");
-    // The application constructor keeps a reference to the count, so the
-    // copy lives until the application is gone.
-    int applicationArgc = argc;
-    std::unique_ptr<QApplication> ownedApplication;
-    if (!QCoreApplication::instance()) {
-        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-        QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
-        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
-        ownedApplication = std::make_unique<QApplication>(applicationArgc, argv);
-    } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        // A second application object cannot be made, and widgets need one.
-        qCritical("GlimraViewer: the running application cannot show windows");
+    EntryApplication application(argc, argv,
+                                 {Qt::AA_EnableHighDpiScaling, Qt::AA_UseHighDpiPixmaps,
+                                  Qt::AA_DontCreateNativeWidgetSiblings},
+                                 "GlimraViewer: the running application cannot show windows");
+    if (!application.usable())
         return 1;
-    }
 
     installGlimraRenderers();
     installTranslators();
@@ -167,22 +159,9 @@ int runGlimraViewer(int argc, char** argv)
 
     topWindow.reset();
     options.reset();
-    if (ownedApplication) {
-        // Workers posting results must not reach the application while it dies.
-        ApplicationTeardown teardown;
-        ownedApplication.reset();
-    }
+    application.release();
     total.reset();
     return exitCode;
-}
-
-int runGlimraQuickLook(int argc, char** argv)
-{
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    writeLog(L"GlimraView", QStringLiteral("QuickLook.run unavailable"));
-    qCritical("GlimraQuickLook: quick look is not available in this build");
-    return 1;
 }
 
 } // namespace glimra_viewer

@@ -12,7 +12,8 @@ namespace glimra_viewer {
 // shell) and runs the event loop. Returns the exit code.
 GLIMRA_VIEWER_EXPORT int runGlimraViewer(int argc, char** argv);
 
-// Quick look on the process's own command line; returns the exit code.
+// Quick look on the process's own command line: the resident agent of the
+// session, or 0 at once when one runs already. Returns the exit code.
 GLIMRA_VIEWER_EXPORT int runGlimraQuickLook(int argc, char** argv);
 
 } // namespace glimra_viewer

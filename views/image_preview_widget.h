@@ -37,6 +37,7 @@ public:
     bool fitsWidth() const override { return currentZoomMode == FitWidth; }
     void zoomToFitWidth() override;
     void zoomToActualSize() override;
+    void resetZoom() override { zoomToActualSize(); }
     bool isFindable() const override { return false; }
     int zoomMode() const { return currentZoomMode; }
 

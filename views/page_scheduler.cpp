@@ -3,7 +3,15 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+constexpr int kLongDocumentWidth = 1200;
+constexpr int kMediumDocumentWidth = 1500;
+
+} // namespace
 
 PageScheduler::PageScheduler(int firstPage, int endPage, std::shared_ptr<std::atomic<int>> focusPage)
     : nextInOrder_(firstPage), endPage_(endPage), focusPage_(std::move(focusPage))
@@ -45,4 +53,13 @@ void setPageWidthText(QImage* image, double widthPoints)
     if (!image || !(widthPoints > 0))
         return;
     image->setText(QStringLiteral("GlimraPageWidthPt"), QString::number(widthPoints, 'g', 15));
+}
+
+int longDocumentRenderWidth(int width, int pageCount)
+{
+    if (pageCount >= kLongDocumentPages)
+        return std::min(width, kLongDocumentWidth);
+    if (pageCount >= kMediumDocumentPages)
+        return std::min(width, kMediumDocumentWidth);
+    return width;
 }

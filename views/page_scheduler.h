@@ -24,5 +24,13 @@ private:
     bool firstCall_ = true;
 };
 
+// Page counts from which a document counts as medium or long: its rasters
+// are painted narrower (longDocumentRenderWidth), which bounds memory and time.
+constexpr int kMediumDocumentPages = 30;
+constexpr int kLongDocumentPages = 80;
+
+// At most 1500 pixels for a medium document, 1200 for a long one.
+int longDocumentRenderWidth(int width, int pageCount);
+
 // Stores the page width in points as the image text "GlimraPageWidthPt".
 void setPageWidthText(QImage* image, double widthPoints);

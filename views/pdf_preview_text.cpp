@@ -331,6 +331,14 @@ QString PdfPreviewWidget::selectedText() const
     return out;
 }
 
+bool PdfPreviewWidget::copySelectionToClipboard()
+{
+    if (selectedText().isEmpty())
+        return false;
+    copySelectedText();
+    return true;
+}
+
 void PdfPreviewWidget::copySelectedText()
 {
     const QString text = selectedText();

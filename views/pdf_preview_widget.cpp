@@ -124,6 +124,7 @@ PdfPreviewWidget::RenderToken PdfPreviewWidget::beginRender()
     focusPage = std::make_shared<std::atomic<int>>(0);
     pdfDocument.reset();
     layoutCache.reset();
+    renderRasterBudgetBytes = -1;
     clearPages();
     pendingScrollPage = -1;
 
@@ -260,19 +261,25 @@ void PdfPreviewWidget::setRasterBudgetForTesting(qint64 bytes)
     keepRastersWithinBudget();
 }
 
-void PdfPreviewWidget::setRasterBudgetLimit(qint64 bytes)
+void PdfPreviewWidget::setRenderRasterBudget(qint64 bytes)
 {
-    rasterBudgetLimit = std::clamp<qint64>(bytes, 0, kDefaultRasterBudgetBytes);
+    renderRasterBudgetBytes = std::max<qint64>(0, bytes);
     keepRastersWithinBudget();
 }
 
-qint64 PdfPreviewWidget::rasterBudgetBytes() const
+qint64 PdfPreviewWidget::rasterBudget() const
+{
+    return renderRasterBudgetBytes >= 0 ? std::min(renderRasterBudgetBytes, kDefaultRasterBudgetBytes)
+                                        : kDefaultRasterBudgetBytes;
+}
+
+qint64 PdfPreviewWidget::viewportRasterBudget() const
 {
     if (fixedRasterBudget >= 0)
         return fixedRasterBudget;
     const auto [first, last] = visiblePageRange();
     const qint64 visible = first >= 0 ? last - first + 1 : 1;
-    return std::min(rasterBudgetLimit, (visible + 2 * kKeptNeighbourPages + kRecentPages) * largestRasterBytes);
+    return std::min(rasterBudget(), (visible + 2 * kKeptNeighbourPages + kRecentPages) * largestRasterBytes);
 }
 
 // The pages on screen go to the front of the recently seen ones.
@@ -296,7 +303,7 @@ void PdfPreviewWidget::rememberSeenPages()
 // first. The visible pages and their neighbours keep theirs.
 void PdfPreviewWidget::keepRastersWithinBudget()
 {
-    const qint64 budget = rasterBudgetBytes();
+    const qint64 budget = viewportRasterBudget();
     if (heldRasterBytes_ <= budget || slots_.empty())
         return;
     const int count = static_cast<int>(slots_.size());
@@ -349,7 +356,7 @@ void PdfPreviewWidget::logMemory(const char* event) const
         held += slot.rasterBytes > 0 ? 1 : 0;
     writeLog(L"GlimraHost", QStringLiteral("PdfPreviewWidget.memory %1 pages=%2 rasterPages=%3 rasterBytes=%4 budget=%5 textLayerBytes=%6")
                                 .arg(QLatin1String(event)).arg(slots_.size()).arg(held).arg(heldRasterBytes_)
-                                .arg(rasterBudgetBytes()).arg(textLayerBytes_));
+                                .arg(viewportRasterBudget()).arg(textLayerBytes_));
 }
 
 // The blank paper under the image stands in for the page until a refresh.

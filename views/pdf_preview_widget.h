@@ -109,9 +109,13 @@ public:
     static constexpr int kKeptNeighbourPages = 2;
     static constexpr int kRecentPages = 4;
     qint64 heldRasterBytes() const { return heldRasterBytes_; }
-    qint64 rasterBudgetBytes() const;
-    // A producer's own ceiling for the budget (clamped to kDefaultRasterBudgetBytes).
-    void setRasterBudgetLimit(qint64 bytes);
+    // The budget in force: what the viewport calls for, within rasterBudget().
+    qint64 viewportRasterBudget() const;
+    // The ceiling of the budget: kDefaultRasterBudgetBytes, or lower for the
+    // current render only (a producer's own limit); the next beginRender
+    // returns to kDefaultRasterBudgetBytes.
+    void setRenderRasterBudget(qint64 bytes);
+    qint64 rasterBudget() const;
     qint64 textLayerBytes() const { return textLayerBytes_; }
     bool isPageRasterDropped(int page) const;
     // A fixed budget in place of the derived one.
@@ -125,6 +129,8 @@ public:
     bool hasFitModes() const override { return true; }
     bool fitsWidth() const override { return zoomMode_ == FitWidth; }
     QString findMatchText() const override { return selectedText(); }
+    void resetZoom() override { zoomToFitPage(); }
+    bool copySelectionToClipboard() override;
     void cancelPendingWork() override { beginRender(); }
 
     // Zoom and scrolling.
@@ -270,11 +276,11 @@ private:
     std::vector<QRectF> pageRects;
     int renderedPageCount_ = 0;
     qint64 heldRasterBytes_ = 0;
-    qint64 rasterBudgetLimit = kDefaultRasterBudgetBytes;
     qint64 fixedRasterBudget = -1; // set for tests only
     qint64 largestRasterBytes = 0;
     std::vector<int> recentPages; // most recently seen first
     qint64 textLayerBytes_ = 0;
+    qint64 renderRasterBudgetBytes = -1; // -1: the render set none
     bool pageSizesKnown = false;
     std::vector<PageTextLayer> pageTexts;
     std::vector<std::vector<PageLink>> pageLinks;

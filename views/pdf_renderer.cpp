@@ -23,14 +23,10 @@
 namespace {
 
 // Page-count thresholds of the load worker.
-// - Raster widths are capped for long documents to bound memory and time.
+// - Raster widths are capped for long documents (longDocumentRenderWidth).
 // - Page sizes are laid out up front only up to kMaxProgressiveLayoutPages.
 // - Without known sizes the worker pauses between pages so the GUI thread
 //   keeps up with deliveries.
-constexpr int kLongDocumentPages = 80;
-constexpr int kMediumDocumentPages = 30;
-constexpr int kLongDocumentWidth = 1200;
-constexpr int kMediumDocumentWidth = 1500;
 constexpr int kMaxProgressiveLayoutPages = 300;
 constexpr int kLongDocumentPauseMs = 12;
 constexpr int kMediumDocumentPauseMs = 4;
@@ -219,11 +215,7 @@ private:
             finish(PdfRenderer::tr("PDF has no pages"));
             return;
         }
-        int width = job_.renderWidth;
-        if (count >= kLongDocumentPages)
-            width = std::min(width, kLongDocumentWidth);
-        else if (count >= kMediumDocumentPages)
-            width = std::min(width, kMediumDocumentWidth);
+        const int width = longDocumentRenderWidth(job_.renderWidth, count);
 
         PageScheduler scheduler(0, count, count <= kMaxProgressiveLayoutPages ? job_.focusPage : nullptr);
         int rendered = 0;

@@ -35,6 +35,8 @@ public:
     virtual bool fitsWidth() const { return false; }
     virtual void zoomToFitWidth() {}
     virtual void zoomToActualSize() {}
+    // The zoom a reset key returns to: the whole page, the natural size.
+    virtual void resetZoom() {}
 
     // ---- Theme ----
     // The widget's palette for views (the application's, Base and Text in
@@ -70,9 +72,13 @@ public:
     // Drops every match and highlight.
     virtual void clearFind() {}
 
-    // ---- Copy and text position ----
+    // ---- Selection, copy and text position ----
     // Selects and copies the whole text; false for views without one.
     virtual bool copyAllText() { return false; }
+    // Selects the whole text; false for views without one.
+    virtual bool selectAllText() { return false; }
+    // Copies the selection; false when nothing is selected or the view has no text.
+    virtual bool copySelectionToClipboard() { return false; }
     // The standard menu of a text view at a viewport position; null for others.
     virtual QMenu* createTextContextMenu(const QPoint& position)
     {
@@ -108,6 +114,18 @@ public:
     bool copyAllText() override
     {
         editor()->selectAll();
+        editor()->copy();
+        return true;
+    }
+    bool selectAllText() override
+    {
+        editor()->selectAll();
+        return true;
+    }
+    bool copySelectionToClipboard() override
+    {
+        if (!editor()->textCursor().hasSelection())
+            return false;
         editor()->copy();
         return true;
     }

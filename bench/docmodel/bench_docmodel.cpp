@@ -10,13 +10,11 @@
 #include "bench/bench_files.h"
 #include "tests/support/zip_fixture.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QString>
 #include <QTextStream>
 
@@ -28,19 +26,6 @@
 namespace {
 
 constexpr int kSizes[] = {30, 300, 1000};
-
-QByteArray png()
-{
-    QImage image(240, 160, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QByteArray text(const QByteArray& value)
 {
@@ -188,7 +173,7 @@ QByteArray generatedDocx(int pages)
         entry("word/header1.xml", part("w:hdr", "<w:p>" + text("Generated report") + "</w:p>")),
         entry("word/footer1.xml", part("w:ftr", "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>" + text("Page ") + pageField
                                                     + "</w:p>")),
-        entry("word/media/image1.png", png()),
+        entry("word/media/image1.png", bench_files::gradientPng(240, 160)),
     };
     return zip_fixture::build(entries);
 }
@@ -233,19 +218,6 @@ void BM_DocxLazy(benchmark::State& state)
 BENCHMARK(BM_DocxFromBytes)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DocxLazy)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Resident kilobytes: "VmRSS" now or "VmHWM" (the peak).
-long statusKb(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(std::strlen(key)) + 1).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 void appendTexts(const std::vector<docmodel::Block>& blocks, QTextStream& out)
 {
     for (const docmodel::Block& block : blocks) {
@@ -280,7 +252,7 @@ int runTool(int argc, char** argv)
     if (command == QLatin1String("--peak") && argc == 4) {
         const QString path = QString::fromLocal8Bit(argv[2]);
         const bool lazy = std::strcmp(argv[3], "lazy") == 0;
-        const long before = statusKb("VmRSS:");
+        const long before = bench_files::statusKb("VmRSS:");
         docmodel::Document document;
         QString error;
         const bool built = lazy ? docmodel::buildDocxPreviewModel(path, &document, &error)
@@ -290,8 +262,9 @@ int runTool(int argc, char** argv)
             return 1;
         }
         std::printf("%s %s rss_before_kb=%ld peak_kb=%ld added_mb=%.1f model_rss_kb=%ld blocks=%zu\n",
-                    qPrintable(QFileInfo(path).fileName()), lazy ? "lazy" : "bytes", before, statusKb("VmHWM:"),
-                    (statusKb("VmHWM:") - before) / 1024.0, statusKb("VmRSS:"), document.mainStory.size());
+                    qPrintable(QFileInfo(path).fileName()), lazy ? "lazy" : "bytes", before,
+                    bench_files::statusKb("VmHWM:"), (bench_files::statusKb("VmHWM:") - before) / 1024.0,
+                    bench_files::statusKb("VmRSS:"), document.mainStory.size());
         return 0;
     }
     if (command == QLatin1String("--text") && argc == 3) {

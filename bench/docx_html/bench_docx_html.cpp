@@ -8,12 +8,10 @@
 #include "bench/bench_files.h"
 #include "tests/support/zip_fixture.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -26,19 +24,6 @@
 namespace {
 
 constexpr int kParagraphsPerPage = 9;
-
-QByteArray png()
-{
-    QImage image(320, 200, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // A page: a heading now and then, prose with mixed formatting, a list, a
 // table, and a picture every fifth page.
@@ -128,7 +113,7 @@ QByteArray docx(int pages)
                                {"word/_rels/document.xml.rels", documentRels},
                                {"word/styles.xml", styles},
                                {"word/numbering.xml", numbering},
-                               {"word/media/image1.png", png(), false}});
+                               {"word/media/image1.png", bench_files::gradientPng(320, 200), false}});
 }
 
 const QByteArray& cachedDocx(int pages)

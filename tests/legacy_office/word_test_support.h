@@ -33,10 +33,25 @@ inline QStringList blockTexts(const LegacyOfficeDocument& doc)
     return texts;
 }
 
+// A BMP header claiming 16000 x 16000 pixels, far beyond the picture
+// decoder's limit.
+inline QByteArray hugeBmpHeader()
+{
+    using word_fixture::le16;
+    using word_fixture::le32;
+    const QByteArray info = le32(40) + le32(16000) + le32(16000) + le16(1) + le16(24) + QByteArray(24, '\0');
+    return QByteArray("BM") + le32(54 + 64) + le32(0) + le32(54) + info + QByteArray(64, '\0');
+}
+
 #include <ostream>
 
 // Readable failure output for texts.
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+inline std::ostream& operator<<(std::ostream& os, const QString& text)
+{
+    return os << text.toStdString();
 }

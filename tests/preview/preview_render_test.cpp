@@ -119,6 +119,19 @@ TEST_F(PreviewRender, OfficeModesChooseTheirRendererAndView)
     }
 }
 
+TEST_F(PreviewRender, ALegacyWordFileThePagePathRefusesShowsAsText)
+{
+    stubs().failing << QStringLiteral("Office Stub");
+    PreviewWidget w;
+    w.setRequestDelay(0);
+    bool ok = false;
+    ASSERT_TRUE(showFile(w, fixture(QStringLiteral("a.doc"), "content"), &ok));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(stubs().calls,
+              QStringList({QStringLiteral("Office Stub:pages:a.doc"), QStringLiteral("Legacy Word Document:text:a.doc")}));
+    EXPECT_EQ(P::currentView(w), P::textBrowser(w));
+}
+
 TEST_F(PreviewRender, TextDocumentStyleLastsOnlyForTheDocument)
 {
     setEnv("GLIMRA_OFFICE_PREVIEW_MODE", "auto");

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <initializer_list>
+
 namespace html_safety {
 namespace {
 
@@ -98,7 +100,8 @@ private:
         const QString element = name();
         if (element.isEmpty())
             return fail(QStringLiteral("'<' that starts no tag"));
-        if (bannedTags().contains(element))
+        const bool allowedLink = element == QLatin1String("a") && rules_.linkTarget;
+        if (bannedTags().contains(element) && !allowedLink)
             return fail(QStringLiteral("forbidden element <%1>").arg(element));
         if (!rules_.tags.contains(element))
             return fail(QStringLiteral("element <%1> the writer does not use").arg(element));
@@ -183,6 +186,11 @@ private:
             fail(QStringLiteral("picture source '%1' not registered").arg(decoded));
             return false;
         }
+        if (attr == QLatin1String("href") && (element != QLatin1String("a") || !rules_.linkTarget
+                                              || !rules_.linkTarget(decoded))) {
+            fail(QStringLiteral("link target '%1' not allowed").arg(decoded));
+            return false;
+        }
         at_ = close + 1;
         if (at_ < html_.size() && !html_.at(at_).isSpace() && html_.at(at_) != QLatin1Char('>')
             && html_.at(at_) != QLatin1Char('/')) {
@@ -217,9 +225,56 @@ Rules docxHtmlRules(const std::map<QString, QImage>& images)
     return rules;
 }
 
+namespace {
+
+// Pages written from a model: pictures only as data: URIs of PNG, JPEG or
+// BMP, links only to web, mail and in-page targets.
+Rules modelPageRules(std::initializer_list<const char*> tags, std::initializer_list<const char*> attributes)
+{
+    Rules rules;
+    for (const char* tag : tags)
+        rules.tags.insert(QLatin1String(tag));
+    for (const char* attribute : attributes)
+        rules.attributes.insert(QLatin1String(attribute));
+    rules.rawTextTags.insert(QStringLiteral("style"));
+    static const QRegularExpression picture(QStringLiteral(R"(^data:image/(png|jpeg|bmp);base64,[A-Za-z0-9+/]*={0,2}$)"));
+    rules.imageSource = [](const QString& source) { return picture.match(source).hasMatch(); };
+    static const QRegularExpression link(QStringLiteral(R"(^(https?://|mailto:|#))"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    rules.linkTarget = [](const QString& target) { return link.match(target).hasMatch(); };
+    return rules;
+}
+
+} // namespace
+
+Rules legacyHtmlRules()
+{
+    return modelPageRules({"html", "head", "style", "body", "section", "h2", "h3", "p", "div", "hr", "table",
+                           "colgroup", "col", "tr", "td", "span", "img", "br", "a"},
+                          {"class", "style", "width", "height", "colspan", "rowspan", "valign", "src", "alt", "href"});
+}
+
+Rules documentHtmlRules()
+{
+    return modelPageRules({"html", "head", "style", "body", "div", "p", "h1", "h2", "h3", "h4", "h5", "h6", "span",
+                           "sup", "sub", "a", "img", "br", "hr", "table", "colgroup", "col", "tr", "td"},
+                          {"class", "style", "href", "src", "width", "height", "alt", "border", "cellspacing",
+                           "cellpadding", "colspan", "rowspan", "valign"});
+}
+
 QString check(const QString& html, const Rules& rules)
 {
-    return Checker(html, rules).run();
+    // Text from a damaged file may hold unpaired surrogates; the regular
+    // expressions refuse invalid UTF-16, so they stand as U+FFFD here.
+    QString valid = html;
+    for (int i = 0; i < valid.size(); ++i) {
+        const QChar c = valid.at(i);
+        if (c.isHighSurrogate() && i + 1 < valid.size() && valid.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            valid[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return Checker(valid, rules).run();
 }
 
 } // namespace html_safety

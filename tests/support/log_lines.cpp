@@ -7,11 +7,12 @@
 
 namespace glimra_test {
 
-QStringList hostLogLines(qint64 pid)
+QStringList logLines(qint64 pid, const QString& category)
 {
     // Where the log writer keeps each process's daily files.
     const QString folder = platform::localAppDataFolder() + QStringLiteral("/Glimra/logs");
     const QString prefix = QStringLiteral("glimra-%1-").arg(pid);
+    const QString marker = QStringLiteral("] ") + category + QLatin1Char(' ');
     QStringList lines;
     const QStringList files = QDir(folder).entryList({prefix + QStringLiteral("*.log")}, QDir::Files, QDir::Name);
     for (const QString& name : files) {
@@ -20,12 +21,17 @@ QStringList hostLogLines(qint64 pid)
             continue;
         for (const QByteArray& raw : file.readAll().split('\n')) {
             const QString line = QString::fromUtf8(raw);
-            const int start = line.indexOf(QLatin1String("] GlimraHost "));
+            const int start = line.indexOf(marker);
             if (start >= 0)
-                lines.append(line.mid(start + 13));
+                lines.append(line.mid(start + marker.size()));
         }
     }
     return lines;
+}
+
+QStringList hostLogLines(qint64 pid)
+{
+    return logLines(pid, QStringLiteral("GlimraHost"));
 }
 
 } // namespace glimra_test

@@ -1,11 +1,14 @@
 #include "renderers/install_renderers.h"
+#include "tests/support/legacy_fixture.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/word_fixture.h"
 #include "tests/viewer/viewer_test_support.h"
 #include "viewer/dump_commands.h"
 #include "viewer/viewer_options.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -217,6 +220,95 @@ TEST_F(DumpCommandsTest, OnlyTheFirstRequestedDumpRuns)
 
     options.dumpFormat.clear();
     EXPECT_FALSE(runRequestedDump(options, &code));
+}
+
+// A .doc of one paragraph, and an .xls of one number.
+QByteArray wordFile(const QString& text)
+{
+    word_fixture::Document source;
+    word_fixture::Paragraph paragraph;
+    paragraph.text = text;
+    source.paragraphs.push_back(paragraph);
+    return word_fixture::buildFile(source);
+}
+
+QByteArray workbookFile()
+{
+    return biff_fixture::xlsFile(
+        biff_fixture::workbookStream(QByteArray(), {{QStringLiteral("S"), biff_fixture::number(0, 0, 1)}}));
+}
+
+TEST_F(DumpCommandsTest, LegacyModelDumpWritesTheRecord)
+{
+    using namespace ppt_fixture;
+    const QByteArray png = word_fixture::pngPicture(3, 3);
+    const QByteArray deck = documentContainer(QByteArray())
+        + slide(textChars(QStringLiteral("Quarter <one>")) + textChars(QStringLiteral("Sales rose")) + pictureShape(0, 0, 576, 576, 1));
+    const QString input = file(QStringLiteral("deck.ppt"), pptFile(deck, pngBlip(png)));
+    const QString output = folder_ + QStringLiteral("/new/folder/model.json");
+    EXPECT_EQ(dumpLegacyModel(input, output), 0);
+    EXPECT_TRUE(capturedCriticals().isEmpty());
+    const QByteArray text = read(output);
+    EXPECT_TRUE(text.startsWith("{\n    \"blocks\": [")) << text.left(40).toStdString();
+    const QJsonObject model = viewer_test::parseObject(text);
+    EXPECT_EQ(model.value("kind").toString(), QStringLiteral("PowerPoint 97-2003"));
+    EXPECT_EQ(model.value("title").toString(), QStringLiteral("deck"));
+    EXPECT_EQ(model.value("imageCount").toInt(), 1);
+    EXPECT_EQ(model.value("schemaVersion").toInt(), 1);
+    const QJsonObject picture = model.value("slideImages").toArray().at(0).toObject();
+    EXPECT_EQ(picture.value("format").toString(), QStringLiteral("png"));
+    EXPECT_EQ(picture.value("byteCount").toInt(), png.size());
+    EXPECT_EQ(model.value("blocks").toArray().at(0).toObject().value("type").toString(), QStringLiteral("SlideTitle"));
+
+    // An output that cannot be opened.
+    EXPECT_EQ(dumpLegacyModel(input, input + QStringLiteral("/x.json")), 2);
+    ASSERT_EQ(capturedCriticals().size(), 1);
+    EXPECT_EQ(capturedCriticals()[0], QStringLiteral("--dump-model: cannot write ") + input + QStringLiteral("/x.json"));
+}
+
+TEST_F(DumpCommandsTest, LegacyHtmlDumpsWriteThePages)
+{
+    const QString doc = file(QStringLiteral("letter.doc"), wordFile(QStringLiteral("A & B")));
+    const QString page = folder_ + QStringLiteral("/page.html");
+    EXPECT_EQ(dumpLegacyHtml(doc, page, false), 0);
+    QString html = QString::fromUtf8(read(page));
+    EXPECT_TRUE(html.startsWith(QStringLiteral("<html><head><style>body{")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h2>letter</h2><p>Word 97-2003</p>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("A &amp; B")));
+
+    const QString modelPage = folder_ + QStringLiteral("/model.html");
+    EXPECT_EQ(dumpLegacyHtml(doc, modelPage, true), 0);
+    html = QString::fromUtf8(read(modelPage));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h2>letter</h2><p>Word 97-2003</p>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("A &amp; B")));
+
+    // A workbook's model page carries the adaptation's warning.
+    const QString book = file(QStringLiteral("book.xls"), workbookFile());
+    EXPECT_EQ(dumpLegacyHtml(book, modelPage, true), 0);
+    EXPECT_TRUE(QString::fromUtf8(read(modelPage)).contains(QStringLiteral("adaptLegacyDocument:")));
+
+    EXPECT_EQ(dumpLegacyHtml(doc, doc, true), 2);
+    ASSERT_EQ(capturedCriticals().size(), 1);
+    EXPECT_EQ(capturedCriticals()[0], QStringLiteral("--dump-html: cannot write ") + doc);
+}
+
+TEST_F(DumpCommandsTest, DocModelDumpAdaptsLegacyWord)
+{
+    const QString doc = file(QStringLiteral("letter.doc"), wordFile(QStringLiteral("Adapted text")));
+    const QString output = folder_ + QStringLiteral("/docmodel.json");
+    EXPECT_EQ(dumpLegacyDocModel(doc, output), 0);
+    QJsonObject model = viewer_test::parseObject(read(output));
+    EXPECT_EQ(model.value("schemaVersion").toInt(), 1);
+    EXPECT_EQ(model.value("sections").toArray().size(), 1);
+    EXPECT_TRUE(QString::fromUtf8(read(output)).contains(QStringLiteral("Adapted text")));
+
+    // A workbook gives the empty model with the adaptation's warning, and 0.
+    const QString book = file(QStringLiteral("book.xls"), workbookFile());
+    EXPECT_EQ(dumpLegacyDocModel(book, output), 0);
+    model = viewer_test::parseObject(read(output));
+    EXPECT_TRUE(model.value("sections").toArray().isEmpty());
+    EXPECT_TRUE(model.value("warnings").toArray().last().toString().startsWith(QStringLiteral("adaptLegacyDocument:")));
+    EXPECT_TRUE(capturedCriticals().isEmpty());
 }
 
 } // namespace

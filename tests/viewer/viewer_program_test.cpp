@@ -3,6 +3,7 @@
 
 #include "core/settings_store.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/zip_fixture.h"
 #include "tests/viewer/viewer_test_support.h"
 
 #include <QDir>
@@ -174,11 +175,46 @@ TEST_F(ViewerProgramTest, OfficePageDumpEndsTheProcessWithoutAWindow)
                               QByteArray("PK\x03\x04", 4) + QByteArray(40, '\0') + "word/document.xml wordprocessingml");
     const auto run = runViewer({"--file", docx, "--dump-office-pages", folder_ + "/pages"});
     ASSERT_TRUE(run.finished);
-    // No Office renderer in this build yet: the dump fails with 1.
+    // No package behind the head: the document model's error, exit code 1.
     EXPECT_EQ(run.exitCode, 1);
     const QStringList log = viewer_test::logLines(run.pid);
     EXPECT_TRUE(log.filter(QStringLiteral("window.show")).isEmpty());
     EXPECT_EQ(log.filter(QStringLiteral("officePageDump path=") + docx).size(), 1);
+    EXPECT_TRUE(QDir(folder_ + "/pages").entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ViewerProgramTest, OfficePageDumpWritesTheFirstPagesOfADocumentAndAWorkbook)
+{
+    QByteArray body;
+    for (int i = 1; i <= 8; ++i)
+        body += "<w:p><w:r>" + QByteArray(i > 1 ? "<w:br w:type=\"page\"/>" : "") + "<w:t>page</w:t></w:r></w:p>";
+    const QByteArray docx = zip_fixture::build(
+        {{"_rels/.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
+                         "officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>"},
+         {"word/document.xml", "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                               "<w:body>" + body + "</w:body></w:document>"}});
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList pages;
+    } cases[] = {
+        {"letter.docx", docx,
+         {"docx-native-page-001.png", "docx-native-page-002.png", "docx-native-page-003.png", "docx-native-page-004.png",
+          "docx-native-page-005.png"}},
+        {"book.xlsx", viewer_test::workbook(), {"xlsx-native-page-001.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString out = folder_ + "/" + QLatin1String(c.name) + "-pages";
+        const auto run = runViewer({"--dump-office-pages", out, "--file", file(QLatin1String(c.name), c.bytes)});
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        // Five pages at most unless asked for more, at the never-shown view's width.
+        const QStringList written = QDir(out).entryList(QDir::Files, QDir::Name);
+        EXPECT_EQ(written.mid(0, c.pages.size()), c.pages);
+        EXPECT_LE(written.size(), 5);
+        EXPECT_EQ(QImage(out + "/" + c.pages.first()).width(), 613);
+    }
 }
 
 } // namespace

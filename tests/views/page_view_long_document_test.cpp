@@ -101,8 +101,8 @@ TEST_F(LongDocument, RastersStayWithinTheViewportBudgetWhileScrolling)
     for (int i = 1; i < 200; ++i) {
         view.replaceRenderedPage(i, pageImage(), token);
         view.setPageText(i, word(QStringLiteral("page")), token);
-        ASSERT_EQ(view.rasterBudgetBytes(), expectedBudget(view)) << i;
-        ASSERT_LE(view.heldRasterBytes(), view.rasterBudgetBytes()) << i;
+        ASSERT_EQ(view.viewportRasterBudget(), expectedBudget(view)) << i;
+        ASSERT_LE(view.heldRasterBytes(), view.viewportRasterBudget()) << i;
     }
     EXPECT_EQ(view.renderedPageCount(), 200);
     // Bounded by what is on screen, not by the page count.
@@ -116,7 +116,7 @@ TEST_F(LongDocument, RastersStayWithinTheViewportBudgetWhileScrolling)
         const auto [first, last] = view.visiblePageRange();
         for (int i = first; i <= last; ++i)
             ASSERT_FALSE(view.isPageRasterDropped(i)) << page << " " << i;
-        ASSERT_LE(view.heldRasterBytes(), view.rasterBudgetBytes()) << page;
+        ASSERT_LE(view.heldRasterBytes(), view.viewportRasterBudget()) << page;
     }
 
     // A page seen a moment ago keeps its raster; one never seen since the
@@ -129,17 +129,18 @@ TEST_F(LongDocument, RastersStayWithinTheViewportBudgetWhileScrolling)
     EXPECT_TRUE(view.isPageRasterDropped(80));
 
     // A taller viewport shows more pages and holds more.
-    const qint64 before = view.rasterBudgetBytes();
+    const qint64 before = view.viewportRasterBudget();
     view.resize(600, 1900);
-    EXPECT_GT(view.rasterBudgetBytes(), before);
-    EXPECT_EQ(view.rasterBudgetBytes(), expectedBudget(view));
+    EXPECT_GT(view.viewportRasterBudget(), before);
+    EXPECT_EQ(view.viewportRasterBudget(), expectedBudget(view));
 
-    // A producer's limit caps the derived budget.
-    view.setRasterBudgetLimit(3 * kPageBytes);
-    EXPECT_EQ(view.rasterBudgetBytes(), 3 * kPageBytes);
+    // A producer's limit for its render caps the derived budget, never raises it.
+    view.setRenderRasterBudget(3 * kPageBytes);
+    EXPECT_EQ(view.viewportRasterBudget(), 3 * kPageBytes);
     EXPECT_LE(view.heldRasterBytes(), 3 * kPageBytes + 8 * kPageBytes); // the visible ones and their neighbours stay
-    view.setRasterBudgetLimit(qint64(1) << 40);
-    EXPECT_LE(view.rasterBudgetBytes(), PdfPreviewWidget::kDefaultRasterBudgetBytes);
+    view.setRenderRasterBudget(qint64(1) << 40);
+    EXPECT_EQ(view.rasterBudget(), PdfPreviewWidget::kDefaultRasterBudgetBytes);
+    EXPECT_EQ(view.viewportRasterBudget(), expectedBudget(view));
 }
 
 TEST_F(LongDocument, MemoryFiguresReachTheLog)
@@ -157,7 +158,7 @@ TEST_F(LongDocument, MemoryFiguresReachTheLog)
     const QString expected = QStringLiteral("PdfPreviewWidget.memory finishRender pages=30 rasterPages=%1 rasterBytes=%2 budget=%3 textLayerBytes=%4")
                                  .arg(int(heldPages().size()))
                                  .arg(view.heldRasterBytes())
-                                 .arg(view.rasterBudgetBytes())
+                                 .arg(view.viewportRasterBudget())
                                  .arg(view.textLayerBytes());
     EXPECT_TRUE(QTest::qWaitFor([&] { return logContains(expected); }, 2000)) << expected.toStdString();
     EXPECT_TRUE(logContains(QStringLiteral("PdfPreviewWidget.dropRasters pages=")));

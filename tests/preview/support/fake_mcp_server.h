@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/fake_http_server.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -11,79 +13,10 @@
 #include <functional>
 #include <memory>
 
-class QThread;
-
 namespace glimra_test {
 
-struct FakeHttpRequest {
-    QByteArray method;
-    QByteArray path;
-    // In the order sent; names as sent.
-    QList<QPair<QByteArray, QByteArray>> headers;
-    QByteArray body;
-    QJsonObject json;
-
-    QByteArray header(const QByteArray& name) const;
-    bool hasHeader(const QByteArray& name) const;
-    QString rpcMethod() const { return json.value(QLatin1String("method")).toString(); }
-    QString toolName() const;
-    QJsonObject toolArguments() const;
-    // The JSON-RPC id, or -1 for a notification.
-    int rpcId() const;
-};
-
-struct FakeHttpReply {
-    enum class Action { Reply, Hang, Close };
-    Action action = Action::Reply;
-    int status = 200;
-    QByteArray body;
-    QList<QPair<QByteArray, QByteArray>> headers;
-    int delayMs = 0;
-
-    static FakeHttpReply json(const QJsonObject& object, const QByteArray& sessionId = QByteArray());
-    // A JSON-RPC result for the request's id.
-    static FakeHttpReply result(const FakeHttpRequest& request, const QJsonObject& result,
-                                const QByteArray& sessionId = QByteArray());
-    // A tool result whose one text item holds the payload as JSON.
-    static FakeHttpReply toolPayload(const FakeHttpRequest& request, const QJsonObject& payload,
-                                     const QByteArray& sessionId = QByteArray());
-    static FakeHttpReply rpcError(const FakeHttpRequest& request);
-    static FakeHttpReply accepted();
-    static FakeHttpReply hang();
-    static FakeHttpReply close();
-};
-
-// A small HTTP/1.1 server on 127.0.0.1 with a thread of its own, so a client
-// that blocks its own thread still gets answers.
-class FakeMcpServer {
-public:
-    using Handler = std::function<FakeHttpReply(const FakeHttpRequest&)>;
-
-    explicit FakeMcpServer(Handler handler = Handler());
-    ~FakeMcpServer();
-    FakeMcpServer(const FakeMcpServer&) = delete;
-    FakeMcpServer& operator=(const FakeMcpServer&) = delete;
-
-    void setHandler(Handler handler);
-    quint16 port() const { return port_; }
-    // "http://127.0.0.1:<port>"
-    QString address() const;
-    QList<FakeHttpRequest> requests() const;
-    // Requests whose JSON-RPC method (or tool name, for "tools/call") is name.
-    int count(const QString& name) const;
-
-    // Called on the server thread.
-    FakeHttpReply handle(const FakeHttpRequest& request);
-
-private:
-    class Worker;
-    mutable QMutex mutex_;
-    Handler handler_;
-    QList<FakeHttpRequest> requests_;
-    quint16 port_ = 0;
-    QThread* thread_ = nullptr;
-    Worker* worker_ = nullptr;
-};
+// The document service tests run on the shared loopback server.
+using FakeMcpServer = FakeHttpServer;
 
 // A well-behaved document service on a FakeMcpServer: the handshake, the
 // four tools and their usual payloads; each tool's answer can be replaced.

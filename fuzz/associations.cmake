@@ -1,0 +1,2 @@
+glimra_add_fuzzer(association_journal_fuzz SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/association_journal_fuzz.cpp
+  LIBS glimra_associations glimra_custom_formats glimra_core glimra_platform)

@@ -1,0 +1,444 @@
+#include "importers/epub_import.h"
+
+#include "core/zip_archive.h"
+#include "docmodel/docx_xml.h"
+#include "importers/import_limits.h"
+#include "importers/package_reader.h"
+#include "importers/paragraph_runs.h"
+
+#include <pugixml.hpp>
+
+#include <QUrl>
+
+#include <cstring>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace docmodel {
+namespace {
+
+const char* localPart(const char* name)
+{
+    const char* colon = std::strchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Names match by local name, ASCII case ignored: P, xhtml:p and p are one.
+bool namedLike(const char* name, const char* lowerName)
+{
+    const char* local = localPart(name);
+    while (*local && *lowerName && lowerAscii(*local) == *lowerName) {
+        ++local;
+        ++lowerName;
+    }
+    return *local == 0 && *lowerName == 0;
+}
+
+bool isNamed(const pugi::xml_node& node, const char* lowerName)
+{
+    return node.type() == pugi::node_element && namedLike(node.name(), lowerName);
+}
+
+QString attribute(const pugi::xml_node& node, const char* lowerName)
+{
+    for (pugi::xml_attribute attr = node.first_attribute(); attr; attr = attr.next_attribute()) {
+        if (namedLike(attr.name(), lowerName))
+            return QString::fromUtf8(attr.value());
+    }
+    return QString();
+}
+
+// The element itself, else the first match below it in document order.
+pugi::xml_node findNamed(const pugi::xml_node& node, const char* lowerName)
+{
+    if (!node || isNamed(node, lowerName))
+        return node;
+    for (pugi::xml_node item = node.first_child(); item; item = nextInSubtree(item, node)) {
+        if (isNamed(item, lowerName))
+            return item;
+    }
+    return pugi::xml_node();
+}
+
+// 1 to 6 for h1 to h6, else 0.
+int headingLevel(const pugi::xml_node& node)
+{
+    if (node.type() != pugi::node_element)
+        return 0;
+    const char* local = localPart(node.name());
+    if (lowerAscii(local[0]) == 'h' && local[1] >= '1' && local[1] <= '6' && local[2] == 0)
+        return local[1] - '0';
+    return 0;
+}
+
+bool isTextNode(const pugi::xml_node& node)
+{
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+bool isCollapsedSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\v')
+        || c == QLatin1Char('\f') || c == QLatin1Char('\r');
+}
+
+// Each run of ASCII white space becomes one space (no Unicode spaces).
+QString collapseSpaces(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool inSpace = false;
+    for (const QChar c : text) {
+        if (isCollapsedSpace(c)) {
+            if (!inSpace)
+                out += QLatin1Char(' ');
+            inSpace = true;
+        } else {
+            out += c;
+            inSpace = false;
+        }
+    }
+    return out;
+}
+
+QString folderOf(const QString& name)
+{
+    const int slash = name.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : name.left(slash);
+}
+
+const QString& tooLargeMessage()
+{
+    static const QString message = QStringLiteral("The EPUB package is too large to read (over 512 MiB inflated).");
+    return message;
+}
+
+// The paragraph being filled by the walks.
+class EpubParagraphBuilder {
+public:
+    explicit EpubParagraphBuilder(Document& document) : runs_(document) {}
+
+    bool isOpen() const { return open_; }
+    void open(const ParaProps& props);
+    void appendText(const QString& text, const CharProps& chp, const QString& href);
+    void appendLineBreak(const CharProps& chp, const QString& href);
+    void appendObject(int object, const CharProps& chp);
+    void flush(std::vector<Block>& blocks);
+    void reset();
+
+    CharProps paragraphMarkChp;
+
+private:
+    ParagraphRuns runs_;
+    ParaProps paraProps_;
+    bool open_ = false;
+};
+
+void EpubParagraphBuilder::open(const ParaProps& props)
+{
+    runs_.clear();
+    paraProps_ = props;
+    open_ = true;
+}
+
+void EpubParagraphBuilder::appendText(const QString& text, const CharProps& chp, const QString& href)
+{
+    QString collapsed = collapseSpaces(text);
+    if (collapsed.isEmpty())
+        return;
+    if (!open_)
+        open(ParaProps());
+    if (runs_.isEmpty() && collapsed.startsWith(QLatin1Char(' ')))
+        collapsed.remove(0, 1);
+    runs_.appendText(collapsed, chp, href);
+}
+
+void EpubParagraphBuilder::appendLineBreak(const CharProps& chp, const QString& href)
+{
+    if (!open_)
+        open(ParaProps());
+    if (!runs_.isEmpty())
+        runs_.appendText(QStringLiteral("\n"), chp, href);
+}
+
+void EpubParagraphBuilder::appendObject(int object, const CharProps& chp)
+{
+    if (!open_)
+        open(ParaProps());
+    runs_.appendObject(object, chp);
+}
+
+// White space leaves both ends of the paragraph and its spans move with the
+// text that is left; an empty paragraph gives no block.
+void EpubParagraphBuilder::flush(std::vector<Block>& blocks)
+{
+    if (!open_)
+        return;
+    Paragraph paragraph;
+    runs_.take(&paragraph, true);
+    paragraph.paraProps = paraProps_;
+    paragraph.paraMarkChp = paragraphMarkChp;
+    if (!paragraph.text.isEmpty())
+        blocks.push_back(makeParagraphBlock(std::move(paragraph)));
+    paraProps_ = ParaProps();
+    open_ = false;
+}
+
+void EpubParagraphBuilder::reset()
+{
+    runs_.clear();
+    paraProps_ = ParaProps();
+    paragraphMarkChp = CharProps();
+    open_ = false;
+}
+
+class EpubImporter {
+public:
+    EpubImporter(PackageReader& package, Document& document)
+        : package_(package), document_(document), builder_(document)
+    {
+    }
+
+    bool import(QString* error);
+
+private:
+    // The entry an href names: as written, else percent-decoded.
+    QString findEntry(const QString& resolved) const;
+    void walkBlocks(const pugi::xml_node& element, std::vector<Block>& blocks, int listDepth, int xmlDepth);
+    void blockParagraph(const pugi::xml_node& element, std::vector<Block>& blocks, int listDepth, int xmlDepth);
+    void walkInline(const pugi::xml_node& element, const CharProps& chp, const QString& href, int xmlDepth);
+    void addImage(const pugi::xml_node& image, const CharProps& chp);
+
+    PackageReader& package_;
+    Document& document_;
+    EpubParagraphBuilder builder_;
+    QString documentDirectory_;
+};
+
+QString EpubImporter::findEntry(const QString& resolved) const
+{
+    if (package_.contains(resolved))
+        return resolved;
+    const QString decoded = QUrl::fromPercentEncoding(resolved.toUtf8());
+    if (decoded != resolved && package_.contains(decoded))
+        return decoded;
+    return QString();
+}
+
+bool EpubImporter::import(QString* error)
+{
+    const QString containerName = QStringLiteral("META-INF/container.xml");
+    if (!package_.contains(containerName))
+        return failImport(error, QStringLiteral("The file is not an EPUB package (container.xml missing)."));
+    pugi::xml_document container;
+    if (!parseXmlBytes(package_.read(containerName), &container)) {
+        if (package_.overBudget())
+            return failImport(error, tooLargeMessage());
+        return failImport(error, QStringLiteral("Cannot parse EPUB container.xml."));
+    }
+
+    const QString opfPath = attribute(findNamed(container.document_element(), "rootfile"), "full-path");
+    pugi::xml_document opf;
+    if (opfPath.isEmpty() || !parseXmlBytes(package_.read(opfPath), &opf)) {
+        if (package_.overBudget())
+            return failImport(error, tooLargeMessage());
+        return failImport(error, QStringLiteral("Cannot parse the EPUB package document (OPF)."));
+    }
+    const QString opfDirectory = folderOf(opfPath);
+
+    std::map<QString, QString> manifest;
+    const pugi::xml_node manifestElement = findNamed(opf.document_element(), "manifest");
+    for (pugi::xml_node item = manifestElement.first_child(); item; item = item.next_sibling()) {
+        if (isNamed(item, "item"))
+            manifest[attribute(item, "id")] = attribute(item, "href");
+    }
+    std::vector<QString> spine;
+    const pugi::xml_node spineElement = findNamed(opf.document_element(), "spine");
+    for (pugi::xml_node itemref = spineElement.first_child(); itemref; itemref = itemref.next_sibling()) {
+        if (!isNamed(itemref, "itemref") || attribute(itemref, "linear") == QLatin1String("no"))
+            continue;
+        const auto found = manifest.find(attribute(itemref, "idref"));
+        if (found != manifest.end())
+            spine.push_back(resolveEpubHref(opfDirectory, found->second));
+    }
+    if (spine.empty())
+        return failImport(error, QStringLiteral("The EPUB spine is empty."));
+
+    document_.sections.push_back(Section());
+    bool walkedOne = false;
+    for (const QString& href : spine) {
+        const QString name = findEntry(href);
+        pugi::xml_document xhtml;
+        if (name.isEmpty() || !parseXmlBytes(package_.read(name), &xhtml))
+            continue;
+        const pugi::xml_node body = findNamed(xhtml.document_element(), "body");
+        if (!body)
+            continue;
+        if (walkedOne)
+            document_.mainStory.push_back(makePageBreakBlock());
+        walkedOne = true;
+        documentDirectory_ = folderOf(name);
+        builder_.reset();
+        walkBlocks(body, document_.mainStory, 0, 0);
+        builder_.flush(document_.mainStory);
+        if (package_.overBudget())
+            break;
+    }
+    if (package_.overBudget())
+        return failImport(error, tooLargeMessage());
+    return !document_.mainStory.empty();
+}
+
+void EpubImporter::walkBlocks(const pugi::xml_node& element, std::vector<Block>& blocks, int listDepth,
+                              int xmlDepth)
+{
+    if (++xmlDepth > import_limits::kMaxXmlDepth)
+        return;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (isTextNode(child)) {
+            const QString text = QString::fromUtf8(child.value());
+            if (text.trimmed().isEmpty())
+                continue;
+            // Loose text joins the open paragraph or opens a plain one.
+            builder_.paragraphMarkChp = CharProps();
+            builder_.appendText(text, CharProps(), QString());
+        } else if (child.type() != pugi::node_element) {
+            continue;
+        } else if (isNamed(child, "p") || headingLevel(child) > 0 || isNamed(child, "li")
+                   || isNamed(child, "blockquote")) {
+            blockParagraph(child, blocks, listDepth, xmlDepth);
+        } else if (isNamed(child, "ul") || isNamed(child, "ol")) {
+            builder_.flush(blocks);
+            if (listDepth < import_limits::kMaxNestedLists)
+                walkBlocks(child, blocks, listDepth + 1, xmlDepth);
+        } else if (!isNamed(child, "script") && !isNamed(child, "style") && !isNamed(child, "head")) {
+            walkBlocks(child, blocks, listDepth, xmlDepth);
+        }
+    }
+}
+
+void EpubImporter::blockParagraph(const pugi::xml_node& element, std::vector<Block>& blocks, int listDepth,
+                                  int xmlDepth)
+{
+    builder_.flush(blocks);
+    CharProps chp;
+    ParaProps props;
+    if (const int level = headingLevel(element)) {
+        static const int sizes[] = {36, 30, 26, 24, 24, 24};
+        chp.bold = true;
+        chp.sizeHalfPoints = sizes[level - 1];
+        // The model counts levels from 0: h1 is the top level.
+        props.outlineLevel = level - 1;
+        props.spacingBeforeTwips = 240;
+        props.spacingAfterTwips = 120;
+    } else if (isNamed(element, "li")) {
+        props.labelText = QString(QChar(0x2022));
+        props.indentLeftTwips = 360 * listDepth + 360;
+    } else if (isNamed(element, "blockquote")) {
+        props.indentLeftTwips = 720;
+        props.indentRightTwips = 720;
+    }
+    builder_.paragraphMarkChp = chp;
+    builder_.open(props);
+    walkInline(element, chp, QString(), xmlDepth);
+    builder_.flush(blocks);
+}
+
+void EpubImporter::walkInline(const pugi::xml_node& element, const CharProps& chp, const QString& href,
+                              int xmlDepth)
+{
+    if (++xmlDepth > import_limits::kMaxXmlDepth)
+        return;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (isTextNode(child)) {
+            builder_.appendText(QString::fromUtf8(child.value()), chp, href);
+            continue;
+        }
+        if (child.type() != pugi::node_element)
+            continue;
+        CharProps inner = chp;
+        if (isNamed(child, "b") || isNamed(child, "strong")) {
+            inner.bold = true;
+        } else if (isNamed(child, "i") || isNamed(child, "em")) {
+            inner.italic = true;
+        } else if (isNamed(child, "a")) {
+            walkInline(child, chp, attribute(child, "href"), xmlDepth);
+            continue;
+        } else if (isNamed(child, "br")) {
+            builder_.appendLineBreak(chp, href);
+            continue;
+        } else if (isNamed(child, "img")) {
+            addImage(child, chp);
+            continue;
+        } else if (isNamed(child, "sup")) {
+            inner.vertAlign = CharProps::kSuperscript;
+        } else if (isNamed(child, "sub")) {
+            inner.vertAlign = CharProps::kSubscript;
+        }
+        walkInline(child, inner, href, xmlDepth);
+    }
+}
+
+void EpubImporter::addImage(const pugi::xml_node& image, const CharProps& chp)
+{
+    const QString src = attribute(image, "src");
+    // Remote pictures are never fetched.
+    if (src.isEmpty() || src.startsWith(QLatin1String("http")))
+        return;
+    const QString name = findEntry(resolveEpubHref(documentDirectory_, src));
+    const QByteArray bytes = name.isEmpty() ? QByteArray() : package_.read(name);
+    if (bytes.isEmpty())
+        return;
+    DrawingObject object;
+    object.kind = DrawingObject::kImage;
+    object.placement = DrawingObject::kInline;
+    object.imageBytes = bytes;
+    object.widthTwips = 2880; // 2 by 1.5 inches: the book's own sizes are CSS, which is not read
+    object.heightTwips = 2160;
+    document_.objects.push_back(std::move(object));
+    builder_.appendObject(int(document_.objects.size()) - 1, chp);
+}
+
+} // namespace
+
+QString resolveEpubHref(const QString& baseDirectory, const QString& href)
+{
+    const QString path = href.left(href.indexOf(QLatin1Char('#')));
+    QStringList segments;
+    if (!path.startsWith(QLatin1Char('/')) && !baseDirectory.isEmpty())
+        segments = baseDirectory.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& segment : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (segment == QLatin1String("."))
+            continue;
+        if (segment == QLatin1String("..")) {
+            if (!segments.isEmpty())
+                segments.removeLast();
+            continue;
+        }
+        segments.append(segment);
+    }
+    return segments.join(QLatin1Char('/'));
+}
+
+bool buildEpubPreviewModelFromArchive(const ZipArchive& archive, Document* document, QString* error)
+{
+    return importPackage(archive, document, error, QStringLiteral("The EPUB document has no readable content."),
+                         [](PackageReader& package, Document& built, QString* message) {
+                             return EpubImporter(package, built).import(message);
+                         });
+}
+
+bool buildEpubPreviewModel(const QString& path, Document* document, QString* error)
+{
+    return importPackageFile(path, document, error,
+                             QStringLiteral("The file is not an EPUB package (container.xml missing)."),
+                             &buildEpubPreviewModelFromArchive);
+}
+
+} // namespace docmodel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+// Limits of the RTF, ODT and EPUB imports and of the model's HTML page
+// against hostile or broken files, in one place. Real documents stay far
+// below every one of them.
+namespace import_limits {
+
+// RTF groups open at once that save and restore the formatting state. Each
+// level holds a copy of the state; a group opened deeper is skipped by
+// brace counting with all its content.
+constexpr int kMaxRtfGroupDepth = 1024;
+// RTF numeric parameters are read in 64 bits and saturate at the int range,
+// so a parameter of a thousand digits neither overflows nor wraps.
+constexpr std::int64_t kMaxRtfParameter = 2147483647;
+constexpr std::int64_t kMinRtfParameter = -2147483647 - 1;
+
+// Bytes one ODT or EPUB import may inflate from its package, all entries
+// together (each entry also stays within the archive's own 512 MiB). Only
+// the entries the import needs are read, each once.
+constexpr std::uint64_t kMaxPackageReadBytes = 512ull * 1024 * 1024;
+
+// XML levels the block and inline walks of the ODT and EPUB imports follow;
+// content nested deeper is skipped. Descendant searches are iterative.
+constexpr int kMaxXmlDepth = 256;
+// Lists nested in lists, and tables nested in table cells (ODT), beyond
+// which the nested content is skipped.
+constexpr int kMaxNestedLists = 64;
+constexpr int kMaxNestedTables = 64;
+// ODT table columns: "number-columns-repeated" and the derived column count
+// stop here, and a cell spans at most the columns of its table.
+constexpr int kMaxTableColumns = 1024;
+// ODT "text:s" spaces: at most this many per element, and this many for the
+// whole document (a small package can ask for billions otherwise).
+constexpr int kMaxRepeatedSpaces = 1024;
+constexpr std::int64_t kMaxSpacesPerDocument = 1 << 20;
+
+// Tables and text boxes nested in one another that the HTML page writes;
+// deeper content is left out (the importers never nest this deep).
+constexpr int kMaxHtmlNesting = 128;
+
+} // namespace import_limits

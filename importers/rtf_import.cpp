@@ -1,0 +1,680 @@
+#include "importers/rtf_import.h"
+
+#include "core/shared_file_reader.h"
+#include "importers/import_limits.h"
+#include "importers/paragraph_runs.h"
+#include "platform/code_page.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace docmodel {
+namespace {
+
+// The formatting state a group saves at '{' and restores at its '}'.
+struct RtfState {
+    CharProps chp;
+    int fontIndex = -1; // no font
+    ParaProps paraProps;
+    bool inTable = false;
+    int unicodeSkip = 1;
+};
+
+struct ControlWord {
+    std::string_view word; // empty for a backslash before anything else
+    int parameter = 0;
+    bool hasParameter = false;
+};
+
+struct FontEntry {
+    QByteArray nameBytes;
+    int charset = -1;  // \fcharset
+    int codePage = 0;  // \cpg, wins over the charset
+};
+
+enum class Word {
+    Par, Pard, Uc, Plain, Bold, Italic, Strike, Underline, UnderlineNone, Super, Sub, NoSuperSub, FontSize,
+    Font, Color, Highlight, AlignLeft, AlignCenter, AlignRight, AlignJustify, IndentLeft, IndentRight,
+    IndentFirst, SpaceBefore, SpaceAfter, LineSpacing, LineMultiple, Tab, Line, Bullet, EmDash, EnDash,
+    LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote, InTable, RowStart, CellBoundary, Cell, Row,
+    PaperWidth, PaperHeight, MarginLeft, MarginRight, MarginTop, MarginBottom, SectionEnd, AnsiCodePage,
+};
+
+const std::unordered_map<std::string_view, Word>& controlWords()
+{
+    static const std::unordered_map<std::string_view, Word> words {
+        {"par", Word::Par}, {"pard", Word::Pard}, {"uc", Word::Uc}, {"plain", Word::Plain}, {"b", Word::Bold},
+        {"i", Word::Italic}, {"strike", Word::Strike}, {"ul", Word::Underline}, {"ulnone", Word::UnderlineNone},
+        {"super", Word::Super}, {"sub", Word::Sub}, {"nosupersub", Word::NoSuperSub}, {"fs", Word::FontSize},
+        {"f", Word::Font}, {"cf", Word::Color}, {"highlight", Word::Highlight}, {"ql", Word::AlignLeft},
+        {"qc", Word::AlignCenter}, {"qr", Word::AlignRight}, {"qj", Word::AlignJustify}, {"li", Word::IndentLeft},
+        {"ri", Word::IndentRight}, {"fi", Word::IndentFirst}, {"sb", Word::SpaceBefore}, {"sa", Word::SpaceAfter},
+        {"sl", Word::LineSpacing}, {"slmult", Word::LineMultiple}, {"tab", Word::Tab}, {"line", Word::Line},
+        {"bullet", Word::Bullet}, {"emdash", Word::EmDash}, {"endash", Word::EnDash}, {"lquote", Word::LeftQuote},
+        {"rquote", Word::RightQuote}, {"ldblquote", Word::LeftDoubleQuote}, {"rdblquote", Word::RightDoubleQuote},
+        {"intbl", Word::InTable}, {"trowd", Word::RowStart}, {"cellx", Word::CellBoundary}, {"cell", Word::Cell},
+        {"row", Word::Row}, {"paperw", Word::PaperWidth}, {"paperh", Word::PaperHeight},
+        {"margl", Word::MarginLeft}, {"margr", Word::MarginRight}, {"margt", Word::MarginTop},
+        {"margb", Word::MarginBottom}, {"sect", Word::SectionEnd}, {"ansicpg", Word::AnsiCodePage},
+    };
+    return words;
+}
+
+// Destinations whose groups hold nothing to show.
+bool isSkippedDestination(std::string_view word)
+{
+    static const std::string_view skipped[] = {
+        "stylesheet", "info",      "pict",       "object",     "header",          "footer",
+        "headerl",    "headerr",   "headerf",    "footerl",    "footerr",         "footerf",
+        "footnote",   "annotation", "listtable", "listoverridetable", "revtbl",   "rsidtbl",
+        "generator",  "themedata", "colorschememapping", "latentstyles", "datafield", "objdata",
+    };
+    return std::find(std::begin(skipped), std::end(skipped), word) != std::end(skipped);
+}
+
+// The Windows code page of a font character set; 0 where the set names none
+// (default, symbol) and the document's code page applies.
+int charsetCodePage(int charset)
+{
+    switch (charset) {
+    case 0: return 1252;
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 130: return 1361;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 254: return 437;
+    case 255: return 850;
+    default: return 0;
+    }
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+int saturatedInt(std::int64_t value)
+{
+    return int(std::clamp(value, import_limits::kMinRtfParameter, import_limits::kMaxRtfParameter));
+}
+
+class RtfImporter {
+public:
+    RtfImporter(const QByteArray& bytes, Document& document)
+        : data_(bytes.constData()), size_(bytes.size()), runs_(document)
+    {
+    }
+
+    void run();
+
+    std::vector<Block> body;
+    Section section; // Letter with one-inch margins until the file sets the page
+
+private:
+    bool atEnd() const { return pos_ >= size_; }
+    char at(int offset) const { return data_[offset]; }
+
+    ControlWord readControlWord();
+    void skipBinary(const ControlWord& word);
+    void skipGroup();
+    void openGroup();
+    void readFontTable();
+    void readColorTable();
+    void skipUnicodeFallback();
+    void handle(const ControlWord& word);
+
+    QString decode(const QByteArray& bytes, int codePage) const;
+    int fontCodePage(int fontIndex) const;
+    void flushPending();
+    void appendText(const QString& text);
+    void endParagraph(std::vector<Block>& target);
+    void endCell();
+    void endRow();
+    QColor tableColor(const ControlWord& word) const;
+
+    const char* data_;
+    int size_;
+    int pos_ = 0;
+    std::map<int, QString> fontTable_;
+    std::map<int, int> fontCodePages_; // fonts whose charset or \cpg names a code page
+    std::vector<QColor> colorTable_;
+    int ansiCodePage_ = code_page::kAnsiCodePage;
+    std::vector<RtfState> groupStack_;
+    RtfState state_;
+    QByteArray pendingBytes_;
+
+    ParagraphRuns runs_;
+    bool paragraphOpen_ = false;
+
+    bool rowPending_ = false;
+    std::vector<int> cellBoundaries_;
+    std::vector<std::vector<Block>> rowCells_;
+    std::vector<Block> cellBlocks_;
+};
+
+// From the byte after the backslash: letters, an optional '-', digits (read
+// in 64 bits, saturated) and one space that ends the word.
+ControlWord RtfImporter::readControlWord()
+{
+    ControlWord result;
+    const int start = pos_;
+    while (!atEnd() && isLetter(at(pos_)))
+        ++pos_;
+    result.word = std::string_view(data_ + start, std::size_t(pos_ - start));
+    bool negative = false;
+    if (!atEnd() && at(pos_) == '-') {
+        negative = true;
+        ++pos_;
+    }
+    std::int64_t value = 0;
+    while (!atEnd() && isDigit(at(pos_))) {
+        // Past the int range the value only has to stay there.
+        value = std::min<std::int64_t>(value * 10 + (at(pos_) - '0'), import_limits::kMaxRtfParameter + 1);
+        result.hasParameter = true;
+        ++pos_;
+    }
+    if (result.hasParameter)
+        result.parameter = saturatedInt(negative ? -value : value);
+    if (!atEnd() && at(pos_) == ' ')
+        ++pos_;
+    return result;
+}
+
+// \binN is followed by N raw bytes that are neither text nor syntax.
+void RtfImporter::skipBinary(const ControlWord& word)
+{
+    if (word.word == "bin" && word.hasParameter && word.parameter > 0)
+        pos_ += std::min(word.parameter, size_ - pos_);
+}
+
+// From right after a '{': past the matching '}' or to the end of the data.
+void RtfImporter::skipGroup()
+{
+    int depth = 1;
+    while (!atEnd() && depth > 0) {
+        const char c = at(pos_++);
+        if (c == '\\') {
+            if (!atEnd() && isLetter(at(pos_)))
+                skipBinary(readControlWord());
+            else if (!atEnd())
+                ++pos_;
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            --depth;
+        }
+    }
+}
+
+void RtfImporter::openGroup()
+{
+    bool starred = false;
+    std::string_view destination;
+    if (pos_ + 1 < size_ && at(pos_) == '\\') {
+        if (at(pos_ + 1) == '*') {
+            starred = true;
+        } else {
+            int end = pos_ + 1;
+            while (end < size_ && at(end) >= 'a' && at(end) <= 'z')
+                ++end;
+            destination = std::string_view(data_ + pos_ + 1, std::size_t(end - pos_ - 1));
+        }
+    }
+    if (destination == "fonttbl") {
+        pos_ += 1 + int(destination.size());
+        readFontTable();
+    } else if (destination == "colortbl") {
+        pos_ += 1 + int(destination.size());
+        readColorTable();
+    } else if (starred || isSkippedDestination(destination)
+               || groupStack_.size() >= std::size_t(import_limits::kMaxRtfGroupDepth)) {
+        skipGroup();
+    } else {
+        groupStack_.push_back(state_);
+    }
+}
+
+// {\fonttbl{\f0\fswiss\fcharset0 Arial;}...}: names by font number, and the
+// code page each font's text is written in.
+void RtfImporter::readFontTable()
+{
+    int depth = 1;
+    int current = -1;
+    bool haveCurrent = false;
+    FontEntry entry;
+    const auto commit = [&] {
+        if (haveCurrent) {
+            const int codePage = entry.codePage > 0 ? entry.codePage : charsetCodePage(entry.charset);
+            fontTable_[current] = decode(entry.nameBytes, codePage).trimmed();
+            if (codePage > 0)
+                fontCodePages_[current] = codePage;
+            else
+                fontCodePages_.erase(current);
+        }
+        haveCurrent = false;
+        entry = FontEntry();
+    };
+    while (!atEnd() && depth > 0) {
+        const char c = at(pos_++);
+        if (c == '{') {
+            // Alternative names and PANOSE numbers are starred groups, not part of the name.
+            if (pos_ + 1 < size_ && at(pos_) == '\\' && at(pos_ + 1) == '*')
+                skipGroup();
+            else
+                ++depth;
+        } else if (c == '}') {
+            --depth;
+        } else if (c == '\\') {
+            if (!atEnd() && at(pos_) == '\'') {
+                if (pos_ + 2 < size_ && hexValue(at(pos_ + 1)) >= 0 && hexValue(at(pos_ + 2)) >= 0 && haveCurrent)
+                    entry.nameBytes += char(hexValue(at(pos_ + 1)) * 16 + hexValue(at(pos_ + 2)));
+                pos_ = std::min(size_, pos_ + 3);
+                continue;
+            }
+            const ControlWord word = readControlWord();
+            skipBinary(word);
+            if (!word.hasParameter)
+                continue;
+            if (word.word == "f") {
+                commit();
+                current = word.parameter;
+                haveCurrent = true;
+            } else if (word.word == "fcharset") {
+                entry.charset = word.parameter;
+            } else if (word.word == "cpg") {
+                entry.codePage = word.parameter;
+            }
+        } else if (c == ';') {
+            commit();
+        } else if (haveCurrent) {
+            entry.nameBytes += c;
+        }
+    }
+    commit();
+}
+
+// {\colortbl;\red255\green0\blue0;}: entry 0 is usually the automatic colour.
+void RtfImporter::readColorTable()
+{
+    int depth = 1;
+    int red = -1;
+    int green = -1;
+    int blue = -1;
+    while (!atEnd() && depth > 0) {
+        const char c = at(pos_++);
+        if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            --depth;
+        } else if (c == '\\') {
+            const ControlWord word = readControlWord();
+            skipBinary(word);
+            if (!word.hasParameter)
+                continue;
+            if (word.word == "red")
+                red = word.parameter;
+            else if (word.word == "green")
+                green = word.parameter;
+            else if (word.word == "blue")
+                blue = word.parameter;
+        } else if (c == ';') {
+            if (red < 0 && green < 0 && blue < 0) {
+                colorTable_.emplace_back();
+            } else {
+                const auto component = [](int value) { return value < 1 ? 0 : value; };
+                QColor color;
+                if (component(red) <= 255 && component(green) <= 255 && component(blue) <= 255)
+                    color = QColor(component(red), component(green), component(blue));
+                colorTable_.push_back(color);
+            }
+            red = green = blue = -1;
+        }
+    }
+}
+
+// The \ucN characters after a \uN that stand in for readers without Unicode.
+void RtfImporter::skipUnicodeFallback()
+{
+    int remaining = state_.unicodeSkip;
+    while (remaining > 0 && !atEnd()) {
+        const char c = at(pos_);
+        if (c == '{' || c == '}')
+            return;
+        ++pos_;
+        if (c == '\r' || c == '\n')
+            continue;
+        --remaining;
+        if (c != '\\' || atEnd())
+            continue;
+        if (at(pos_) == '\'') {
+            ++pos_;
+            if (pos_ + 1 < size_ && hexValue(at(pos_)) >= 0 && hexValue(at(pos_ + 1)) >= 0)
+                pos_ += 2;
+        } else if (isLetter(at(pos_))) {
+            skipBinary(readControlWord());
+        } else {
+            ++pos_;
+        }
+    }
+}
+
+void RtfImporter::run()
+{
+    while (!atEnd()) {
+        const char c = at(pos_);
+        if (c == '\\') {
+            ++pos_;
+            if (atEnd())
+                break;
+            const char next = at(pos_);
+            if (next == '\'') {
+                ++pos_;
+                if (pos_ + 1 < size_) {
+                    const int high = hexValue(at(pos_));
+                    const int low = hexValue(at(pos_ + 1));
+                    if (high >= 0 && low >= 0)
+                        pendingBytes_ += char(high * 16 + low);
+                    pos_ += 2;
+                }
+            } else if (next == '\\' || next == '{' || next == '}') {
+                pendingBytes_ += next;
+                ++pos_;
+            } else if (next == '~') {
+                pendingBytes_ += ' ';
+                ++pos_;
+            } else {
+                flushPending();
+                const ControlWord word = readControlWord();
+                if (word.word == "u" && word.hasParameter) {
+                    appendText(QString(QChar(ushort(unsigned(word.parameter) & 0xFFFFu))));
+                    skipUnicodeFallback();
+                } else {
+                    handle(word);
+                }
+            }
+        } else if (c == '\r' || c == '\n') {
+            ++pos_;
+        } else if (c == '{') {
+            flushPending();
+            ++pos_;
+            openGroup();
+        } else if (c == '}') {
+            flushPending();
+            ++pos_;
+            // The document's own closing brace keeps the state, so a last
+            // paragraph without \par keeps its formatting.
+            if (groupStack_.size() > 1)
+                state_ = std::move(groupStack_.back());
+            if (!groupStack_.empty())
+                groupStack_.pop_back();
+        } else {
+            pendingBytes_ += c;
+            ++pos_;
+        }
+    }
+    flushPending();
+    if (rowPending_ || !rowCells_.empty() || !cellBlocks_.empty())
+        endRow();
+    if (paragraphOpen_)
+        endParagraph(body);
+}
+
+QColor RtfImporter::tableColor(const ControlWord& word) const
+{
+    if (word.parameter > 0 && std::size_t(word.parameter) < colorTable_.size())
+        return colorTable_[std::size_t(word.parameter)];
+    return QColor();
+}
+
+void RtfImporter::handle(const ControlWord& word)
+{
+    skipBinary(word);
+    const auto found = controlWords().find(word.word);
+    if (found == controlWords().end())
+        return;
+    CharProps& chp = state_.chp;
+    ParaProps& para = state_.paraProps;
+    const bool on = !word.hasParameter || word.parameter != 0;
+    const int n = word.parameter;
+    const bool has = word.hasParameter;
+    switch (found->second) {
+    case Word::Par: endParagraph(state_.inTable ? cellBlocks_ : body); break;
+    case Word::Pard:
+        para = ParaProps();
+        state_.inTable = false;
+        break;
+    case Word::Uc:
+        if (has && n >= 0)
+            state_.unicodeSkip = n;
+        break;
+    case Word::Plain:
+        chp = CharProps();
+        state_.fontIndex = 0;
+        break;
+    case Word::Bold: chp.bold = on; break;
+    case Word::Italic: chp.italic = on; break;
+    case Word::Strike: chp.strike = on; break;
+    case Word::Underline: chp.underline = on ? CharProps::kUnderlineSingle : CharProps::kUnderlineNone; break;
+    case Word::UnderlineNone: chp.underline = CharProps::kUnderlineNone; break;
+    case Word::Super: chp.vertAlign = CharProps::kSuperscript; break;
+    case Word::Sub: chp.vertAlign = CharProps::kSubscript; break;
+    case Word::NoSuperSub: chp.vertAlign = CharProps::kBaseline; break;
+    case Word::FontSize: if (has) chp.sizeHalfPoints = n; break;
+    case Word::Font: if (has) state_.fontIndex = n; break;
+    case Word::Color: if (has) chp.color = tableColor(word); break;
+    case Word::Highlight: if (has) chp.highlight = tableColor(word); break;
+    case Word::AlignLeft: para.alignment = ParaProps::kLeft; break;
+    case Word::AlignCenter: para.alignment = ParaProps::kCenter; break;
+    case Word::AlignRight: para.alignment = ParaProps::kRight; break;
+    case Word::AlignJustify: para.alignment = ParaProps::kJustify; break;
+    case Word::IndentLeft: if (has) para.indentLeftTwips = n; break;
+    case Word::IndentRight: if (has) para.indentRightTwips = n; break;
+    case Word::IndentFirst: if (has) para.indentFirstLineTwips = n; break;
+    case Word::SpaceBefore: if (has) para.spacingBeforeTwips = n; break;
+    case Word::SpaceAfter: if (has) para.spacingAfterTwips = n; break;
+    case Word::LineSpacing: if (has) para.lineValue = n; break;
+    case Word::LineMultiple:
+        if (!has)
+            break;
+        if (n != 0) {
+            para.lineRule = ParaProps::kLineAuto;
+        } else if (para.lineValue >= 0) {
+            para.lineRule = ParaProps::kLineAtLeast;
+        } else {
+            para.lineRule = ParaProps::kLineExact;
+            para.lineValue = saturatedInt(-std::int64_t(para.lineValue));
+        }
+        break;
+    case Word::Tab: appendText(QStringLiteral("\t")); break;
+    case Word::Line: appendText(QStringLiteral("\n")); break;
+    case Word::Bullet: appendText(QString(QChar(0x2022))); break;
+    case Word::EmDash: appendText(QString(QChar(0x2014))); break;
+    case Word::EnDash: appendText(QString(QChar(0x2013))); break;
+    case Word::LeftQuote: appendText(QString(QChar(0x2018))); break;
+    case Word::RightQuote: appendText(QString(QChar(0x2019))); break;
+    case Word::LeftDoubleQuote: appendText(QString(QChar(0x201C))); break;
+    case Word::RightDoubleQuote: appendText(QString(QChar(0x201D))); break;
+    case Word::InTable: state_.inTable = true; break;
+    case Word::RowStart:
+        if (rowPending_ || paragraphOpen_ || !rowCells_.empty() || !cellBlocks_.empty())
+            endRow();
+        rowPending_ = true;
+        cellBoundaries_.clear();
+        break;
+    case Word::CellBoundary: if (has) cellBoundaries_.push_back(n); break;
+    case Word::Cell: endCell(); break;
+    case Word::Row: endRow(); break;
+    case Word::PaperWidth: if (has) section.pageWidthTwips = n; break;
+    case Word::PaperHeight: if (has) section.pageHeightTwips = n; break;
+    case Word::MarginLeft: if (has) section.marginLeftTwips = n; break;
+    case Word::MarginRight: if (has) section.marginRightTwips = n; break;
+    case Word::MarginTop: if (has) section.marginTopTwips = n; break;
+    case Word::MarginBottom: if (has) section.marginBottomTwips = n; break;
+    case Word::SectionEnd: endParagraph(body); break;
+    case Word::AnsiCodePage: if (has && n > 0) ansiCodePage_ = n; break;
+    }
+}
+
+// Bytes in a Windows code page; the document's page, then 1252, where the
+// named one is not known here.
+QString RtfImporter::decode(const QByteArray& bytes, int codePage) const
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
+    QString text;
+    for (int page : {codePage, ansiCodePage_, code_page::kAnsiCodePage}) {
+        if (page > 0 && code_page::toUnicode(page, bytes, &text))
+            return text;
+    }
+    return QString::fromLatin1(bytes);
+}
+
+int RtfImporter::fontCodePage(int fontIndex) const
+{
+    const auto found = fontCodePages_.find(fontIndex);
+    return found == fontCodePages_.end() ? 0 : found->second;
+}
+
+// Text bytes collected since the last control word, in the code page of the
+// current font (double-byte pairs stay together within one run).
+void RtfImporter::flushPending()
+{
+    if (pendingBytes_.isEmpty())
+        return;
+    appendText(decode(pendingBytes_, fontCodePage(state_.fontIndex)));
+    pendingBytes_.clear();
+}
+
+void RtfImporter::appendText(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (!paragraphOpen_) {
+        runs_.clear();
+        paragraphOpen_ = true;
+    }
+    CharProps chp = state_.chp;
+    const auto font = fontTable_.find(state_.fontIndex);
+    if (font != fontTable_.end()) {
+        chp.fontAscii = font->second;
+        chp.fontEastAsia = font->second;
+        chp.fontHAnsi = font->second;
+    }
+    runs_.appendText(text, chp);
+}
+
+void RtfImporter::endParagraph(std::vector<Block>& target)
+{
+    Paragraph paragraph;
+    runs_.take(&paragraph);
+    paragraph.paraProps = state_.paraProps;
+    paragraph.paraMarkChp = state_.chp;
+    target.push_back(makeParagraphBlock(std::move(paragraph)));
+    paragraphOpen_ = false;
+}
+
+void RtfImporter::endCell()
+{
+    if (paragraphOpen_)
+        endParagraph(cellBlocks_);
+    rowCells_.push_back(std::move(cellBlocks_));
+    cellBlocks_.clear();
+}
+
+// Each RTF row becomes a table block of its own with one row.
+void RtfImporter::endRow()
+{
+    if (paragraphOpen_ || !cellBlocks_.empty())
+        endCell();
+    if (!rowPending_ && rowCells_.empty())
+        return;
+    Table table;
+    std::int64_t previous = 0;
+    for (int boundary : cellBoundaries_) {
+        table.grid.push_back(saturatedInt(std::max<std::int64_t>(1, std::int64_t(boundary) - previous)));
+        previous = boundary;
+    }
+    while (table.grid.size() < rowCells_.size())
+        table.grid.push_back(2340);
+    TableRow row;
+    for (std::vector<Block>& blocks : rowCells_) {
+        TableCell cell;
+        cell.blocks = std::move(blocks);
+        if (cell.blocks.empty())
+            cell.blocks.push_back(makeParagraphBlock(Paragraph()));
+        row.cells.push_back(std::move(cell));
+    }
+    table.rows.push_back(std::move(row));
+    body.push_back(makeTableBlock(std::move(table)));
+    rowCells_.clear();
+    cellBoundaries_.clear();
+    rowPending_ = false;
+}
+
+bool fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+} // namespace
+
+bool buildRtfPreviewModelFromBytes(const QByteArray& bytes, Document* document, QString* error)
+{
+    if (!bytes.startsWith("{\\rtf"))
+        return fail(error, QStringLiteral("The file is not an RTF document."));
+    Document built;
+    RtfImporter importer(bytes, built);
+    importer.run();
+    built.mainStory = std::move(importer.body);
+    built.sections.push_back(importer.section);
+    if (built.mainStory.empty())
+        return fail(error, QStringLiteral("The RTF document has no readable content."));
+    *document = std::move(built);
+    return true;
+}
+
+bool buildRtfPreviewModel(const QString& path, Document* document, QString* error)
+{
+    QByteArray bytes;
+    if (!SharedFileReader::readAll(path, &bytes))
+        return fail(error, QStringLiteral("Cannot read RTF file."));
+    return buildRtfPreviewModelFromBytes(bytes, document, error);
+}
+
+} // namespace docmodel

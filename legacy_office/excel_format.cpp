@@ -1,0 +1,116 @@
+#include "legacy_office/excel_reader.h"
+
+#include "spreadsheet/number_format.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+
+#include <cmath>
+
+namespace {
+
+bool isBuiltinDateIndex(int index)
+{
+    return (index >= 14 && index <= 22) || (index >= 45 && index <= 47);
+}
+
+bool isTimeOnlyIndex(int index)
+{
+    return (index >= 18 && index <= 21) || (index >= 45 && index <= 47);
+}
+
+QString plainNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    const double nearest = std::round(value);
+    if (std::fabs(value - nearest) < 1e-10 && std::fabs(value) < 9e15)
+        return QString::number(qint64(nearest));
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+QString formatExcelCellValue(double value, int xfIndex, const ExcelFormatContext& context)
+{
+    const int formatIndex = xfIndex >= 0 && std::size_t(xfIndex) < context.xfFormatIndexes.size()
+        ? context.xfFormatIndexes[std::size_t(xfIndex)]
+        : 0;
+    const auto custom = context.formatCodes.find(formatIndex);
+    const bool hasCustom = custom != context.formatCodes.end();
+    const bool date = hasCustom ? isDateFormatCode(custom->second) : isBuiltinDateIndex(formatIndex);
+    if (date) {
+        const QString text = formatExcelSerialDate(value, context.date1904, formatIndex);
+        if (!text.isEmpty())
+            return text;
+    }
+    const QString code = hasCustom ? custom->second : builtinNumberFormatCode(formatIndex);
+    if (!code.isEmpty() && code != QLatin1String("General") && code != QLatin1String("@")) {
+        const QString text = formatSpreadsheetNumber(value, code, context.date1904);
+        if (!text.isEmpty())
+            return text;
+    }
+    return plainNumber(value);
+}
+
+bool isDateFormatCode(const QString& code)
+{
+    bool y = false, m = false, d = false, h = false, s = false;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('"')) {
+            const int close = code.indexOf(QLatin1Char('"'), i + 1);
+            if (close < 0)
+                break;
+            i = close;
+            continue;
+        }
+        if (c == QLatin1Char('[')) {
+            const int close = code.indexOf(QLatin1Char(']'), i + 1);
+            if (close < 0)
+                break;
+            i = close;
+            continue;
+        }
+        // The backslash itself is skipped; the character after it is looked at.
+        if (c == QLatin1Char('\\'))
+            continue;
+        switch (c.toLower().unicode()) {
+        case 'y': y = true; break;
+        case 'm': m = true; break;
+        case 'd': d = true; break;
+        case 'h': h = true; break;
+        case 's': s = true; break;
+        default: break;
+        }
+    }
+    return y || d || (h && s) || (m && h);
+}
+
+QString formatExcelSerialDate(double serial, bool date1904, int formatIndex)
+{
+    if (!std::isfinite(serial))
+        return QString();
+    const double dayPart = std::floor(serial);
+    // QDate spans about +-7.8e11 days; a larger serial (1e300) would not fit
+    // the day count at all, so it is refused before any conversion.
+    constexpr double kMaxDayCount = 7.8e11;
+    if (std::fabs(dayPart) > kMaxDayCount)
+        return QString();
+    const QDate base = date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+    const QDate date = base.addDays(qint64(dayPart));
+    if (!date.isValid())
+        return QString();
+    const double fraction = serial - dayPart;
+    const qint64 ms = qBound<qint64>(0, std::llround(fraction * 86400000.0), 86399999);
+    const QTime time = QTime(0, 0).addMSecs(int(ms));
+    // Digits as written, whatever the system locale.
+    const QLocale c = QLocale::c();
+    if (isTimeOnlyIndex(formatIndex) && std::fabs(dayPart) < 1e-9)
+        return c.toString(time, QStringLiteral("HH:mm:ss"));
+    const QString day = c.toString(date, QStringLiteral("yyyy-MM-dd"));
+    if (formatIndex == 22 || fraction > 1e-10)
+        return day + QLatin1Char(' ') + c.toString(time, QStringLiteral("HH:mm"));
+    return day;
+}

@@ -1,0 +1,118 @@
+#include "legacy_office/legacy_office_parser.h"
+
+#include "core/office_open_error.h"
+#include "core/shared_file_reader.h"
+#include "legacy_office/compound_file.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool hasStream(const CompoundFile& file, const char* name)
+{
+    return file.findStream(QLatin1String(name)) != nullptr;
+}
+
+bool hasData(const CompoundFile& file, const char* name)
+{
+    return !file.stream(QLatin1String(name)).isEmpty();
+}
+
+LegacyOfficeKind suffixKind(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("doc") || suffix == QLatin1String("dot"))
+        return LegacyKindWord;
+    if (suffix == QLatin1String("xls") || suffix == QLatin1String("xlt"))
+        return LegacyKindExcel;
+    if (suffix == QLatin1String("ppt") || suffix == QLatin1String("pps") || suffix == QLatin1String("pot"))
+        return LegacyKindPowerPoint;
+    return LegacyKindUnknown;
+}
+
+// Values outside their enumerations never reach callers.
+void normalise(LegacyOfficeDocument* document)
+{
+    if (document->kind < LegacyKindWord || document->kind > LegacyKindPowerPoint)
+        document->kind = LegacyKindUnknown;
+    for (LegacyOfficeBlock& block : document->blocks)
+        if (block.type < LegacyBlockHeading || block.type > LegacyBlockSlideText)
+            block.type = LegacyBlockParagraph;
+    for (LegacySlideImage& image : document->slideImages)
+        if (image.fillMode != LegacyFillTile)
+            image.fillMode = LegacyFillStretch;
+}
+
+} // namespace
+
+LegacyOfficeKind LegacyOfficeParser::detectKind(const CompoundFile& file, const QString& path)
+{
+    if (hasData(file, "WordDocument"))
+        return LegacyKindWord;
+    if (hasData(file, "Workbook") || hasData(file, "Book"))
+        return LegacyKindExcel;
+    if (hasData(file, "PowerPoint Document"))
+        return LegacyKindPowerPoint;
+    return suffixKind(path);
+}
+
+bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path, LegacyOfficeDocument* out,
+                                    QString* error)
+{
+    if (error)
+        error->clear();
+    const auto fail = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (!out)
+        return fail(tr("The legacy Office parser output is null."));
+    *out = LegacyOfficeDocument();
+    if (bytes.isEmpty())
+        return fail(tr("The legacy Office file is empty."));
+
+    CompoundFile file;
+    if (!file.open(bytes, error))
+        return false;
+
+    const bool encrypted = hasStream(file, "EncryptedPackage") || hasStream(file, "EncryptionInfo");
+    const bool supported = hasStream(file, "WordDocument") || hasStream(file, "Workbook") || hasStream(file, "Book")
+        || hasStream(file, "PowerPoint Document");
+    if (encrypted && !supported) {
+        OfficeOpenError reason;
+        reason.kind = OfficeOpenError::Encrypted;
+        return fail(reason.message());
+    }
+
+    switch (detectKind(file, path)) {
+    case LegacyKindWord:
+        return readWordDocument(file, path, out, error);
+    case LegacyKindExcel:
+        return readExcelWorkbook(file, path, out, error);
+    case LegacyKindPowerPoint:
+        return readPowerPointDocument(file, path, out, error);
+    default:
+        return fail(tr("The OLE file does not contain a supported WordDocument, Workbook or PowerPoint Document stream."));
+    }
+}
+
+bool LegacyOfficeParser::parseFile(const QString& path, LegacyOfficeDocument* out, QString* error)
+{
+    LegacyOfficeDocument parsed;
+    QByteArray bytes;
+    bool ok = SharedFileReader::readAll(path, &bytes, error);
+    if (ok) {
+        ok = parseBytes(bytes, path, &parsed, error);
+        bytes = QByteArray(); // the file can be large; the document no longer needs it
+    }
+    if (!ok) {
+        if (out)
+            *out = LegacyOfficeDocument();
+        return false;
+    }
+    normalise(&parsed);
+    if (out)
+        *out = std::move(parsed);
+    return true;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/office_operations.h"
+#include "core/renderer.h"
+#include "core/service_slot.h"
+#include "legacy_office/legacy_office_document.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// The three renderers of Word, Excel and PowerPoint 97-2003 files. They hold
+// no state; the PowerPoint renderer parses and paints on a worker thread per
+// call and hands the slides to the page view one by one.
+
+namespace legacy_office_services {
+
+// The page the Word renderer shows for a parsed Word document: the document
+// adapted to the document model and written as the legacy Word page. It is
+// built by importers/, above this folder; the composition root installs it.
+// Without it the renderer shows the record's own legacy page.
+using WordPageHtml = ServiceSlot<QString(const LegacyOfficeDocument& document)>;
+WordPageHtml& wordPageHtml();
+
+} // namespace legacy_office_services
+
+// Reads a file that must be of `kind`: the parser's message when it cannot
+// be read, `wrongKind` when it is another kind.
+bool readLegacyFileOfKind(const QString& path, LegacyOfficeKind kind, const QString& wrongKind,
+                          LegacyOfficeDocument* document, QString* error);
+
+class LegacyWordRenderer : public IRenderer {
+    Q_DECLARE_TR_FUNCTIONS(LegacyWordRenderer)
+
+public:
+    QString name() const override;
+    PreviewTarget target() const override { return PreviewTarget::TextBrowser; }
+    using IRenderer::renderFile;
+    bool renderFile(const QString& path, QTextBrowser& browser, QString* error) override;
+};
+
+struct SpreadsheetWorkbook;
+
+// The workbook the spreadsheet view shows for a legacy Excel document: one
+// default cell format, every sheet with its cells (the last cell of a
+// position wins; negative positions are skipped), merges and 96-pixel
+// columns up to the 200th.
+SpreadsheetWorkbook legacySpreadsheetWorkbook(const LegacyOfficeDocument& document, const QString& path);
+
+class LegacySpreadsheetRenderer : public IRenderer {
+    Q_DECLARE_TR_FUNCTIONS(LegacySpreadsheetRenderer)
+
+public:
+    QString name() const override;
+    PreviewTarget target() const override { return PreviewTarget::SpreadsheetPreview; }
+    using IRenderer::renderFile;
+    bool renderFile(const QString& path, SpreadsheetPreviewWidget& view, QString* error) override;
+};
+
+class LegacyPowerPointRenderer : public IRenderer, public LegacySlideOperations {
+    Q_DECLARE_TR_FUNCTIONS(LegacyPowerPointRenderer)
+
+public:
+    QString name() const override;
+    PreviewTarget target() const override { return PreviewTarget::PdfPreview; }
+    using IRenderer::renderFile;
+    bool renderFile(const QString& path, PdfPreviewWidget& view, QString* error) override;
+    bool renderSlidePages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
+                          bool refresh, QString* error) override
+    {
+        return renderPages(path, view, firstPage, lastPage, width, refresh, error);
+    }
+
+    // Starts a worker that paints slides firstPage..lastPage (lastPage < 0:
+    // to the end) at `width`: appended as new pages, or with `refresh` put
+    // into the pages that exist. True once the worker runs; parse and paint
+    // failures arrive as the render's finish notice.
+    static bool renderPages(const QString& path, PdfPreviewWidget& target, int firstPage, int lastPage, int width,
+                            bool refresh, QString* error);
+
+    // Supersedes every running slide worker and waits until all have ended.
+    // Runs by itself when the application quits or is destroyed.
+    static void stopAllWorkers();
+    static int runningWorkerCount();
+};

@@ -1,0 +1,53 @@
+#include "legacy_office/legacy_renderers.h"
+
+#include "core/log.h"
+#include "legacy_office/legacy_office_parser.h"
+
+#include <QFont>
+#include <QTextBrowser>
+#include <QTextCursor>
+
+namespace legacy_office_services {
+
+WordPageHtml& wordPageHtml()
+{
+    static WordPageHtml slot;
+    return slot;
+}
+
+} // namespace legacy_office_services
+
+bool readLegacyFileOfKind(const QString& path, LegacyOfficeKind kind, const QString& wrongKind,
+                          LegacyOfficeDocument* document, QString* error)
+{
+    if (!LegacyOfficeParser::parseFile(path, document, error))
+        return false;
+    if (document->kind == kind)
+        return true;
+    if (error)
+        *error = wrongKind;
+    return false;
+}
+
+QString LegacyWordRenderer::name() const
+{
+    static const QString text = QStringLiteral("Legacy Word Document");
+    return text;
+}
+
+bool LegacyWordRenderer::renderFile(const QString& path, QTextBrowser& browser, QString* error)
+{
+    TraceSpan span(L"GlimraHost", L"LegacyWordRenderer.renderFile", QStringLiteral("path=") + path);
+    LegacyOfficeDocument document;
+    if (!readLegacyFileOfKind(path, LegacyKindWord, tr("The selected file is not a supported legacy Word document."),
+                              &document, error))
+        return false;
+    browser.clear();
+    browser.document()->setDefaultFont(QFont(QStringLiteral("Segoe UI"), 10));
+    browser.document()->setDocumentMargin(20);
+    browser.setOpenExternalLinks(true);
+    const auto page = legacy_office_services::wordPageHtml().provider();
+    browser.setHtml(page ? (*page)(document) : LegacyOfficeParser::toHtml(document));
+    browser.moveCursor(QTextCursor::Start);
+    return true;
+}

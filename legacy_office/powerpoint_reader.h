@@ -1,0 +1,59 @@
+#pragma once
+
+// The PowerPoint 97-2003 reader's own records and steps, reachable from
+// tests. Callers outside the legacy readers use
+// LegacyOfficeParser::readPowerPointDocument.
+
+#include "legacy_office/legacy_office_document.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+struct PowerPointTextState {
+    std::vector<QStringList> slideTexts; // one list per Slide record met, at most 500
+    QStringList looseTexts;              // text met outside any slide
+    int codePage = 1252;                 // of TextBytesAtom text
+};
+
+// A group's own coordinate space and where it sits in its parent's space.
+struct ShapeGroupFrame {
+    int groupLeft = 0;
+    int groupTop = 0;
+    int groupRight = 0;
+    int groupBottom = 0;
+    int anchorLeft = 0;
+    int anchorTop = 0;
+    int anchorRight = 0;
+    int anchorBottom = 0;
+    bool valid = false;
+};
+
+// Pictures placed so far, against the per-slide and per-document caps.
+struct SlidePictureBudget {
+    std::map<int, int> perSlide;
+    int total = 0;
+    bool capped = false; // a picture was left out
+};
+
+void collectPowerPointText(const QByteArray& stream, int begin, int end, int depth, int slideIndex,
+                           PowerPointTextState* state);
+// Adds each paragraph (text between carriage returns) of an atom's text.
+void addPowerPointText(PowerPointTextState* state, int slideIndex, QString text);
+// `context`: 0 outside any slide container, 1 on a slide, 2 on notes or masters.
+void collectSlideImages(const QByteArray& stream, int begin, int end, int depth, int slideIndex, int context,
+                        const ShapeGroupFrame& group, const std::vector<QByteArray>* blips, LegacyOfficeDocument* out,
+                        SlidePictureBudget* budget);
+ShapeGroupFrame groupShapeFrame(const QByteArray& stream, int contentBegin, int contentEnd,
+                                const ShapeGroupFrame& parent);
+void readPictureShape(const QByteArray& stream, int contentBegin, int contentEnd, int slideIndex,
+                      const ShapeGroupFrame& group, const std::vector<QByteArray>* blips, LegacyOfficeDocument* out,
+                      SlidePictureBudget* budget);
+int readInt32Le(const QByteArray& bytes, int offset);
+// A horizontal (vertical) position of a group's space in its parent's space,
+// computed wide and clamped to int.
+int mapGroupX(const ShapeGroupFrame& frame, int x);
+int mapGroupY(const ShapeGroupFrame& frame, int y);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "office/office_render_request.h"
+
+#include <QString>
+
+#include <memory>
+
+class PdfPreviewWidget;
+
+namespace docmodel {
+class DocxLayoutCache;
+}
+
+// DOCX and DOCM files as pages through the document model: imported and
+// paginated through the layout cache (under the Office render lock, which is
+// handed back before painting), then painted page by page with selectable
+// text and links. On a cache miss page 1 is painted and handed over while the
+// rest of the document is still being laid out.
+//
+// True when at least one page was produced. A failing model path ends with
+// the model's message; a cancelled one returns false with none. `cache` may be
+// null (a cache for this call only), `request` is null for dumps.
+bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& onPage, const QString& dumpLabel,
+                     QString* error, const PageTextCallback& onText,
+                     const std::shared_ptr<docmodel::DocxLayoutCache>& cache,
+                     const PdfPreviewWidget::RenderToken& cancel, OfficeRenderRequest* request);
+
+// The dump entry: every page into the dump folder, and into the view unless
+// GLIMRA_OFFICE_DUMP_ONLY is set.
+bool renderDocx(const QString& path, PdfPreviewWidget& target, QString* error);

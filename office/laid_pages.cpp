@@ -1,0 +1,182 @@
+#include "office/laid_pages.h"
+
+#include "core/log.h"
+#include "layout/line_layout.h"
+#include "layout/page_painter.h"
+#include "office/office_dump.h"
+#include "views/page_scheduler.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr wchar_t kCategory[] = L"GlimraHost";
+
+// Pages painted per render: a preview, and a dump (which keeps every image).
+constexpr int kMaxPreviewPages = 300;
+constexpr int kMaxDumpPages = 120;
+
+// What a text position of a line shows.
+constexpr int kPlain = 0;  // one character of its own
+constexpr int kHidden = 1; // nothing (labels, objects, the rest of a field)
+
+bool isCancelled(const PdfPreviewWidget::RenderToken& cancel)
+{
+    return cancel && cancel->load();
+}
+
+void emitLine(const docmodel::LaidLine& line, double scale, int pageNumber, int pageCount,
+              std::vector<PdfPreviewWidget::TextChar>* out)
+{
+    const int n = line.text.size();
+    if (n == 0 || int(line.caretX.size()) != n + 1)
+        return;
+    const double offset = docmodel::lineAlignmentOffset(line);
+    // A field's first position holds its length (at least 1) and its kind.
+    std::vector<int> code(std::size_t(n), kPlain);
+    std::vector<int> field(std::size_t(n), docmodel::Span::kNoField);
+    int e = 0;
+    for (const docmodel::LaidRun& run : line.runs) {
+        const int length = std::min(run.length, n - e);
+        if (length <= 0)
+            break;
+        if (run.start < 0 || run.object >= 0) {
+            std::fill(code.begin() + e, code.begin() + e + length, kHidden);
+        } else if (run.field != docmodel::Span::kNoField) {
+            std::fill(code.begin() + e, code.begin() + e + length, kHidden);
+            code[e] = length;
+            field[e] = run.field;
+        }
+        e += length;
+    }
+    const auto push = [&](double x, double width, QChar c) {
+        PdfPreviewWidget::TextChar character;
+        character.box = QRectF(x * scale, line.y * scale, width * scale, line.height * scale);
+        character.text = QString(c);
+        out->push_back(character);
+    };
+    for (int i = 0; i < n;) {
+        const bool fieldStart = code[i] > kHidden || (code[i] == kHidden && field[i] != docmodel::Span::kNoField);
+        if (fieldStart) {
+            const int k = std::max(code[i], 1);
+            const QString text = QString::number(field[i] == docmodel::Span::kPageField ? pageNumber : pageCount);
+            const double width = line.caretX[i + k] - line.caretX[i];
+            for (int j = 0; j < text.size(); ++j) {
+                push(line.x + offset + line.caretX[i] + j * (width / text.size()), width / text.size(), text.at(j));
+            }
+            i += k;
+            continue;
+        }
+        if (code[i] == kPlain && line.text.at(i) != QChar(0xFFFC))
+            push(line.x + offset + line.caretX[i], line.caretX[i + 1] - line.caretX[i], line.text.at(i));
+        ++i;
+    }
+}
+
+} // namespace
+
+void emitLineTextChars(const std::vector<docmodel::LaidLine>& lines, double scale, int pageNumber, int pageCount,
+                       std::vector<PdfPreviewWidget::TextChar>* out)
+{
+    for (const docmodel::LaidLine& line : lines)
+        emitLine(line, scale, pageNumber, pageCount, out);
+}
+
+std::vector<PdfPreviewWidget::TextChar> laidPageTextChars(const docmodel::LaidDocument& laid,
+                                                          const docmodel::LaidPage& page, double scale, int pageNumber,
+                                                          int pageCount)
+{
+    std::vector<PdfPreviewWidget::TextChar> chars;
+    emitLineTextChars(page.bodyLines, scale, pageNumber, pageCount, &chars);
+    emitLineTextChars(page.footnoteLines, scale, pageNumber, pageCount, &chars);
+    const std::vector<docmodel::DrawingObject>& objects = laid.document.objects;
+    for (const docmodel::PlacedObject& placed : page.objects) {
+        if (placed.objectIndex < 0 || placed.objectIndex >= int(objects.size())
+            || objects[placed.objectIndex].kind != docmodel::DrawingObject::kTextBox)
+            continue;
+        std::vector<docmodel::LaidLine> lines = docmodel::layoutTextBox(laid.document, objects[placed.objectIndex]);
+        for (docmodel::LaidLine& line : lines) {
+            line.x += placed.x;
+            line.y += placed.y;
+        }
+        emitLineTextChars(lines, scale, pageNumber, pageCount, &chars);
+    }
+    return chars;
+}
+
+std::vector<PdfPreviewWidget::PageLink> laidPageLinks(const docmodel::LaidPage& page, double scale)
+{
+    std::vector<PdfPreviewWidget::PageLink> links;
+    for (const docmodel::LaidLine& line : page.bodyLines) {
+        const double offset = docmodel::lineAlignmentOffset(line);
+        for (const docmodel::LaidRun& run : line.runs) {
+            if (run.href.isEmpty() || run.start < 0)
+                continue;
+            PdfPreviewWidget::PageLink link;
+            link.rect = QRectF((offset + run.x) * scale, line.y * scale, run.width * scale, line.height * scale);
+            link.url = run.href;
+            links.push_back(link);
+        }
+    }
+    return links;
+}
+
+QImage paintLaidPage(const docmodel::LaidDocument& laid, const docmodel::LaidPage& page, int widthPx, int pageNumber,
+                     int pageCount, double* scale)
+{
+    const docmodel::PageRaster raster = docmodel::laidPageRaster(page, widthPx);
+    QImage image = docmodel::renderLaidPage(laid, page, raster.scale, pageNumber, pageCount);
+    setPageWidthText(&image, page.widthPt);
+    if (scale)
+        *scale = raster.scale;
+    return image;
+}
+
+int renderLaidPages(const docmodel::LaidDocument& laid, const docmodel::PageLayout& layout, int widthPx,
+                    const PageImageCallback& onPage, const QString& dumpLabel, const PageTextCallback& onText,
+                    int firstPage, int lastPage, const PdfPreviewWidget::RenderToken& cancel,
+                    OfficeRenderRequest* request)
+{
+    const int defaultCap = dumpLabel.isEmpty() ? kMaxPreviewPages : kMaxDumpPages;
+    const int cap = std::max(1, std::min(defaultCap, envPositiveInt("GLIMRA_OFFICE_DUMP_MAX_PAGES", defaultCap)));
+    const int pageCount = int(layout.pages.size());
+    const int endPage = lastPage < 0 ? pageCount : lastPage + 1;
+    const int count = std::min({cap, pageCount, endPage});
+    if (request)
+        widthPx = longDocumentRenderWidth(widthPx, count);
+
+    if (request && count >= 1) {
+        std::vector<QSize> sizes;
+        sizes.reserve(std::size_t(count));
+        for (int d = 0; d < count; ++d)
+            sizes.push_back(docmodel::laidPageRaster(layout.pages[d], widthPx).size);
+        request->announcePageSizes(std::move(sizes), layout.pages[0].widthPt);
+    }
+
+    // Page 1 may have gone to the view while the rest was being laid out.
+    const bool firstShown = request && request->firstPageShown && std::max(firstPage, 0) == 0;
+    int painted = firstShown && count >= 1 ? 1 : 0;
+    PageScheduler scheduler(std::max(firstPage, 0) + (firstShown ? 1 : 0), count,
+                            request ? request->focusPage : nullptr);
+    for (int d = scheduler.next(true); d >= 0; d = scheduler.next(true)) {
+        if (isCancelled(cancel))
+            break;
+        const docmodel::LaidPage& page = layout.pages[d];
+        double scale = 1.0;
+        QImage image = paintLaidPage(laid, page, widthPx, d + 1, pageCount, &scale);
+        if (isCancelled(cancel) || image.isNull())
+            break;
+        ++painted;
+        if (!dumpLabel.isEmpty())
+            writeDumpPage(dumpLabel, d + 1, image);
+        if (onText)
+            onText(d, laidPageTextChars(laid, page, scale, d + 1, pageCount), laidPageLinks(page, scale));
+        const bool accepted = request ? request->deliverPage(std::move(image), d) : onPage(std::move(image));
+        if (!accepted)
+            break;
+    }
+    if (firstPage == 0 && lastPage < 0 && painted >= cap && painted < pageCount) {
+        writeLog(kCategory, QStringLiteral("renderLaidPages truncated rendered=%1 total=%2").arg(painted).arg(pageCount));
+    }
+    return painted;
+}

@@ -1,0 +1,216 @@
+#include "office/office_render_request.h"
+
+#include "core/application_guard.h"
+#include "core/log.h"
+#include "office/office_dump.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+constexpr wchar_t kCategory[] = L"GlimraHost";
+
+// The page rasters an Office render may keep in the view. The view's own
+// budget serves PDF pages; a long Office document stays well within its
+// memory goal with this much, the far pages showing blank paper.
+constexpr qint64 kOfficeRasterBudgetBytes = qint64(192) << 20;
+
+using Token = PdfPreviewWidget::RenderToken;
+using TargetHandle = std::shared_ptr<const QPointer<PdfPreviewWidget>>;
+
+bool isLive(const Token& token)
+{
+    return token && !token->load();
+}
+
+// Runs `action` on the GUI thread if the view still exists then.
+template <typename Action>
+void postToTarget(const TargetHandle& target, Action action)
+{
+    if (!target)
+        return;
+    postToApplication([target, action = std::move(action)]() mutable {
+        if (PdfPreviewWidget* view = *target)
+            action(*view);
+    });
+}
+
+bool onApplicationThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+} // namespace
+
+std::int64_t steadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::int64_t elapsedMs(std::int64_t startNs)
+{
+    return (steadyNowNs() - startNs) / 1000000;
+}
+
+std::mutex& officeRenderMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::shared_ptr<void> PageDeliveryGate::enter(const Token& token)
+{
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        // The GUI thread itself never waits: it is the one that frees places.
+        if (!onApplicationThread()) {
+            while (inFlight_ >= kMaxPagesInFlight) {
+                if (!isLive(token))
+                    return nullptr;
+                room_.wait_for(lock, std::chrono::milliseconds(10));
+            }
+        }
+        if (!isLive(token))
+            return nullptr;
+        ++inFlight_;
+    }
+    return std::shared_ptr<void>(this, [self = shared_from_this()](void*) { self->leave(); });
+}
+
+void PageDeliveryGate::leave()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        --inFlight_;
+    }
+    room_.notify_all();
+}
+
+int PageDeliveryGate::inFlight() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return inFlight_;
+}
+
+bool OfficeRenderRequest::isCurrent() const
+{
+    return isLive(token);
+}
+
+bool OfficeRenderRequest::deliverPage(QImage image, int index)
+{
+    if (!isCurrent() || image.isNull())
+        return false;
+    // The ticket keeps the gate alive: the posted call may outlive this request.
+    std::shared_ptr<void> ticket = gate->enter(token);
+    if (!ticket)
+        return false;
+    ++deliveredPages;
+    if (deliveredPages == 1) {
+        writeLog(kCategory, QStringLiteral("OfficeRenderer.firstPageReady type=%1 elapsed=%2ms image=%3x%4 width=%5 path=%6")
+                                .arg(type).arg(elapsedMs(startNs)).arg(image.width()).arg(image.height())
+                                .arg(width).arg(path));
+    }
+    if (!dumpLabel.isEmpty())
+        writeDumpPage(dumpLabel, index < 0 ? deliveredPages : index + 1, image);
+    const Token current = token;
+    postToTarget(target, [index, current, ticket = std::move(ticket), image = std::move(image)](
+                             PdfPreviewWidget& view) mutable {
+        if (index < 0)
+            view.appendRenderedPage(std::move(image), current);
+        else
+            view.replaceRenderedPage(index, std::move(image), current);
+    });
+    return true;
+}
+
+bool OfficeRenderRequest::deliverPptxPage(PptxRenderedPage page)
+{
+    if (page.image.isNull())
+        return false;
+    const int textIndex = page.pageIndex < 0 ? deliveredPages : page.pageIndex;
+    if (!deliverPage(std::move(page.image), page.pageIndex))
+        return false;
+    if (!page.chars.empty() && isCurrent()) {
+        const Token current = token;
+        postToTarget(target, [textIndex, current, chars = std::move(page.chars)](PdfPreviewWidget& view) {
+            view.setPageText(textIndex, chars, current);
+        });
+    }
+    return true;
+}
+
+void OfficeRenderRequest::deliverPageText(int page, std::vector<PdfPreviewWidget::TextChar> chars,
+                                          std::vector<PdfPreviewWidget::PageLink> links)
+{
+    if ((chars.empty() && links.empty()) || !isCurrent())
+        return;
+    const Token current = token;
+    postToTarget(target, [page, current, chars = std::move(chars), links = std::move(links)](PdfPreviewWidget& view) {
+        if (!chars.empty())
+            view.setPageText(page, chars, current);
+        if (!links.empty())
+            view.setPageLinks(page, links, current);
+    });
+}
+
+void OfficeRenderRequest::announcePageSizes(std::vector<QSize> sizes, double naturalWidthPt)
+{
+    // The view ignores a stale token itself.
+    const Token current = token;
+    const double naturalWidth = naturalWidthPt * 96.0 / 72.0;
+    postToTarget(target, [current, naturalWidth, sizes = std::move(sizes)](PdfPreviewWidget& view) {
+        view.setPageSizes(sizes, naturalWidth, current);
+    });
+}
+
+void OfficeRenderRequest::complete(const QString& error)
+{
+    if (!isCurrent())
+        return;
+    writeLog(kCategory, QStringLiteral("OfficeRenderer.renderComplete type=%1 ok=%2 pages=%3 elapsed=%4ms path=%5")
+                            .arg(type, error.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"))
+                            .arg(deliveredPages).arg(elapsedMs(startNs)).arg(path));
+    const Token current = token;
+    postToTarget(target, [current, error](PdfPreviewWidget& view) { view.finishRender(error, current); });
+}
+
+PageImageCallback OfficeRenderRequest::pageCallback()
+{
+    return [this](QImage image) { return deliverPage(std::move(image), -1); };
+}
+
+PageTextCallback OfficeRenderRequest::textCallback()
+{
+    return [this](int page, std::vector<PdfPreviewWidget::TextChar> chars,
+                  std::vector<PdfPreviewWidget::PageLink> links) {
+        deliverPageText(page, std::move(chars), std::move(links));
+    };
+}
+
+PptxPageCallback OfficeRenderRequest::pptxCallback()
+{
+    return [this](PptxRenderedPage page) { return deliverPptxPage(std::move(page)); };
+}
+
+OfficeRenderRequest beginOfficeRender(PdfPreviewWidget& target, const QString& path, const QString& type)
+{
+    OfficeRenderRequest request;
+    request.target = std::make_shared<const QPointer<PdfPreviewWidget>>(&target);
+    request.token = target.beginRender();
+    request.focusPage = target.focusPage;
+    target.setRenderRasterBudget(kOfficeRasterBudgetBytes);
+    request.dumpLabel = type + QStringLiteral("-native");
+    request.path = path;
+    request.type = type;
+    request.startNs = steadyNowNs();
+    request.width = target.preferredRenderWidth();
+    writeLog(kCategory, QStringLiteral("OfficeRenderer.rasterRequest type=%1 width=%2").arg(type).arg(request.width));
+    return request;
+}

@@ -1,0 +1,421 @@
+#include "office/xlsx_grid_pages.h"
+
+#include "core/log.h"
+#include "core/shared_file_reader.h"
+#include "office/drawn_text_chars.h"
+#include "office/office_dump.h"
+#include "office/office_file_type.h"
+#include "office/office_renderer.h"
+#include "views/pdf_preview_widget.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace xlsx_grid_limits;
+
+constexpr wchar_t kCategory[] = L"GlimraHost";
+
+// Page geometry in logical units: a unit is pageWidth / 960 pixels.
+constexpr double kPageUnits = 960;
+constexpr double kPageHeightUnits = 960.0 * 1697.0 / 1200.0;
+constexpr double kDefaultColumnUnits = 68;
+constexpr double kDefaultRowUnits = 24;
+constexpr int kMaxCellTextLength = 512;
+constexpr int kMaxPages = 120;
+// The HTML stand-in shows one page, so it never needs more of the file.
+constexpr std::int64_t kMaxHtmlFallbackBytes = std::int64_t(8) << 20;
+
+const QString& gridFontFamily()
+{
+    static const QString family = QStringLiteral("Microsoft YaHei UI");
+    return family;
+}
+
+double columnUnits(const XlsxGridSheet& sheet, int column)
+{
+    const auto it = sheet.columnWidths.find(column);
+    return it != sheet.columnWidths.end() ? it->second : kDefaultColumnUnits;
+}
+
+double rowUnits(const XlsxGridSheet& sheet, int row)
+{
+    const auto it = sheet.rowHeights.find(row);
+    return it != sheet.rowHeights.end() ? it->second : kDefaultRowUnits;
+}
+
+struct Band {
+    int first = 0;
+    int last = 0;
+};
+
+// Runs of indexes first..last whose sizes add up to at most `limit`; each
+// band takes its first index even when that alone is larger.
+template <typename Size>
+std::vector<Band> cutBands(int first, int last, double limit, Size size)
+{
+    std::vector<Band> bands;
+    for (int start = first; start <= last;) {
+        int end = start;
+        double sum = size(start);
+        while (end + 1 <= last && sum + size(end + 1) <= limit)
+            sum += size(++end);
+        bands.push_back({start, end});
+        start = end + 1;
+    }
+    return bands;
+}
+
+// Font sizes in points resolve against the image's resolution; the screen's
+// keeps the painted glyphs where the text metrics put their boxes.
+QImage whitePage(int width, int height)
+{
+    QImage image(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen && screen->logicalDotsPerInch() > 0 ? screen->logicalDotsPerInch() : 96.0;
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    return image;
+}
+
+QFont gridFont(double pointSize, int weight)
+{
+    QFont font(gridFontFamily());
+    font.setPointSizeF(pointSize);
+    font.setWeight(weight);
+    return font;
+}
+
+QImage emptySheetPage(const QString& sheetName, int pageWidth)
+{
+    QImage image = whitePage(pageWidth, qRound(pageWidth / 1200.0 * 1697.0));
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    painter.setFont(gridFont(13, 63));
+    painter.setPen(QColor(31, 35, 40));
+    painter.drawText(QRectF(72, 72, pageWidth - 144, 48), flags, sheetName);
+    painter.setFont(gridFont(10, QFont::Normal));
+    painter.setPen(QColor(87, 96, 106));
+    painter.drawText(QRectF(72, 120, pageWidth - 144, 48), flags, OfficeRenderer::tr("No visible cells"));
+    return image;
+}
+
+// A text document that reads nothing from outside: an HTML file naming a
+// picture or style sheet by path must not make the preview open that path
+// (a device, a pipe, any file of the user's). Only resources added to the
+// document are served. A picture it lacks gets a blank stand-in, because Qt
+// loads a picture from disk itself when the document gives none.
+class SealedTextDocument : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        Q_UNUSED(name);
+        if (type != QTextDocument::ImageResource)
+            return QVariant();
+        static const QImage blank = [] {
+            QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            return image;
+        }();
+        return blank;
+    }
+};
+
+bool renderHtmlFallback(const QString& path, int pageWidth, const PageImageCallback& onPage, const QString& dumpName,
+                        QString* error)
+{
+    if (error && error->isEmpty())
+        *error = OfficeRenderer::tr("File is not a valid OpenXML ZIP package");
+    QByteArray bytes;
+    if (!SharedFileReader::readHead(path, kMaxHtmlFallbackBytes, &bytes))
+        return false;
+    const QByteArray head = bytes.left(256).trimmed().toLower();
+    if (!head.startsWith("<html") && !head.startsWith("<!doctype html"))
+        return false;
+    SealedTextDocument document;
+    QFont font(gridFontFamily());
+    font.setPointSizeF(9);
+    document.setDefaultFont(font);
+    document.setHtml(QString::fromLocal8Bit(bytes));
+    document.setTextWidth(pageWidth);
+    const QSizeF size = document.size();
+    const int width = std::max(1, int(std::ceil(std::min<double>(pageWidth, size.width()))));
+    const int height =
+        std::max(1, int(std::ceil(std::min<double>(qRound(pageWidth / 1200.0 * 1697.0), size.height()))));
+    QImage image = whitePage(width, height);
+    if (image.isNull())
+        return false;
+    {
+        QPainter painter(&image);
+        document.drawContents(&painter, QRectF(0, 0, width, height));
+    }
+    if (!dumpName.isEmpty())
+        writeDumpPage(dumpName, 1, image);
+    if (!onPage(image))
+        return false;
+    if (error)
+        error->clear();
+    writeLog(kCategory, QStringLiteral("renderXlsx html fallback page ready"));
+    return true;
+}
+
+struct CellPainter {
+    const XlsxGridSheet& sheet;
+    const std::vector<XlsxCellStyle>& styles;
+    const XlsxMergeOwners& owners;
+    double scale;
+    QPainter& painter;
+    std::vector<PdfPreviewWidget::TextChar>* chars;
+
+    const XlsxCellStyle& styleOf(const XlsxGridCell* cell) const
+    {
+        if (cell && cell->styleIndex >= 0 && cell->styleIndex < int(styles.size()))
+            return styles[cell->styleIndex];
+        return styles.front();
+    }
+
+    double spanWidth(int from, int to) const
+    {
+        double sum = 0;
+        for (int c = from; c <= to; ++c)
+            sum += std::max(0.0, columnUnits(sheet, c));
+        return sum;
+    }
+
+    double spanHeight(int from, int to) const
+    {
+        double sum = 0;
+        for (int r = from; r <= to; ++r)
+            sum += std::max(0.0, rowUnits(sheet, r));
+        return sum;
+    }
+
+    // False when the position is covered by a range whose first cell lies elsewhere.
+    bool cellRect(int row, int column, const Band& rows, const Band& columns, double x, double y, QRectF* rect) const
+    {
+        const int owner = owners.ownerAt(row, column);
+        if (owner < 0) {
+            *rect = QRectF(x, y, columnUnits(sheet, column), rowUnits(sheet, row));
+            return true;
+        }
+        const XlsxMergeRange& range = sheet.merges[owner];
+        if (range.firstRow != row || range.firstColumn != column)
+            return false;
+        *rect = QRectF(x, y, spanWidth(column, std::min(range.lastColumn, columns.last)),
+                       spanHeight(row, std::min(range.lastRow, rows.last)));
+        return true;
+    }
+
+    void paint(int row, int column, const QRectF& rect) const
+    {
+        const auto stored = sheet.cells.find({row, column});
+        const XlsxGridCell* cell = stored != sheet.cells.end() ? &stored->second : nullptr;
+        const XlsxCellStyle& style = styleOf(cell);
+        if (style.hasFill)
+            painter.fillRect(rect.adjusted(0, 0, 1, 1), style.fill);
+        painter.setPen(QColor(208, 215, 222));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect);
+        if (!cell || cell->text.isEmpty())
+            return;
+        const QString text = cell->text.left(kMaxCellTextLength);
+        const QFont font = gridFont(9, style.bold ? 75 : 50);
+        const QRectF textRect = rect.adjusted(5, 1, -5, -1);
+        painter.save();
+        painter.setFont(font);
+        painter.setPen(style.textColor);
+        painter.setClipRect(rect.adjusted(1, 1, -1, -1));
+        painter.drawText(textRect, style.alignment, text);
+        painter.restore();
+        appendDrawnTextChars(chars, text, font, textRect, style.alignment, QTransform::fromScale(scale, scale));
+    }
+};
+
+} // namespace
+
+XlsxMergeOwners::XlsxMergeOwners(const std::vector<XlsxMergeRange>& merges)
+    : owners_(std::size_t(kMaxRows) * kMaxColumns, -1)
+{
+    // Per row, the next column not owned yet (kMaxColumns: none), so every
+    // range visits only the cells it takes and each row once.
+    constexpr int stride = kMaxColumns + 1;
+    std::vector<int> nextFree(std::size_t(kMaxRows) * stride);
+    for (int r = 0; r < kMaxRows; ++r) {
+        for (int c = 0; c <= kMaxColumns; ++c)
+            nextFree[std::size_t(r) * stride + c] = c;
+    }
+    auto find = [&](int r, int c) {
+        int* row = &nextFree[std::size_t(r) * stride];
+        while (row[c] != c) {
+            row[c] = row[row[c]];
+            c = row[c];
+        }
+        return c;
+    };
+    for (std::size_t m = 0; m < merges.size(); ++m) {
+        const XlsxMergeRange& range = merges[m];
+        const int lastRow = std::min(range.lastRow, kMaxRows - 1);
+        const int lastColumn = std::min(range.lastColumn, kMaxColumns - 1);
+        for (int r = std::max(0, range.firstRow); r <= lastRow; ++r) {
+            for (int c = find(r, std::max(0, range.firstColumn)); c <= lastColumn; c = find(r, c + 1)) {
+                owners_[std::size_t(r) * kMaxColumns + c] = int(m);
+                nextFree[std::size_t(r) * stride + c] = c + 1;
+            }
+        }
+    }
+}
+
+int XlsxMergeOwners::ownerAt(int row, int column) const
+{
+    if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns)
+        return -1;
+    return owners_[std::size_t(row) * kMaxColumns + column];
+}
+
+bool paintXlsxGridPages(const XlsxGridSheet& sheet, const std::vector<XlsxCellStyle>& styles, int pageWidth,
+                        const PageImageCallback& onPage, const PageTextCallback& onText, int* pageIndex, int firstPage,
+                        int lastPage, int maxPages)
+{
+    if (sheet.lastRow < 0 || sheet.lastColumn < 0)
+        return true;
+    const double scale = pageWidth / kPageUnits;
+    const std::vector<Band> columnBands =
+        cutBands(sheet.firstColumn, std::min(sheet.lastColumn, kMaxColumns - 1), kPageUnits,
+                 [&](int c) { return std::max(0.0, columnUnits(sheet, c)); });
+    const std::vector<Band> rowBands = cutBands(sheet.firstRow, std::min(sheet.lastRow, kMaxRows - 1),
+                                                kPageHeightUnits, [&](int r) { return std::max(0.0, rowUnits(sheet, r)); });
+    const std::vector<XlsxCellStyle> fallbackStyles(1);
+    const std::vector<XlsxCellStyle>& usedStyles = styles.empty() ? fallbackStyles : styles;
+    const XlsxMergeOwners owners(sheet.merges);
+
+    for (const Band& rows : rowBands) {
+        for (const Band& columns : columnBands) {
+            const int index = *pageIndex;
+            if (index >= maxPages || index > lastPage)
+                return false;
+            *pageIndex = index + 1;
+            if (index < firstPage)
+                continue;
+            double bandHeight = 0;
+            for (int r = rows.first; r <= rows.last; ++r)
+                bandHeight += std::max(0.0, rowUnits(sheet, r));
+            QImage image = whitePage(pageWidth, int(std::ceil((bandHeight + 1) * scale)));
+            if (image.isNull())
+                return false;
+            std::vector<PdfPreviewWidget::TextChar> chars;
+            {
+                QPainter painter(&image);
+                painter.scale(scale, scale);
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.setRenderHint(QPainter::TextAntialiasing, true);
+                const CellPainter cells {sheet, usedStyles, owners, scale, painter, &chars};
+                double y = 0;
+                for (int r = rows.first; r <= rows.last; ++r) {
+                    const double height = rowUnits(sheet, r);
+                    if (height <= 0)
+                        continue;
+                    double x = 0;
+                    for (int c = columns.first; c <= columns.last; ++c) {
+                        const double width = columnUnits(sheet, c);
+                        if (width <= 0)
+                            continue;
+                        QRectF rect;
+                        if (cells.cellRect(r, c, rows, columns, x, y, &rect))
+                            cells.paint(r, c, rect);
+                        x += width;
+                    }
+                    y += height;
+                }
+            }
+            if (onText)
+                onText(index, std::move(chars), {});
+            if (!onPage(std::move(image)))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onPage, const QString& dumpName,
+                QString* error, const PageTextCallback& onText, int firstPage, int lastPage)
+{
+    writeLog(kCategory, QStringLiteral("renderXlsx start"));
+    if (isOleCompoundFile(path)) {
+        if (error)
+            *error = legacyContentMessage(path, QFileInfo(path).suffix().toLower());
+        return false;
+    }
+    ZipPackage package;
+    if (!package.openPackage(path, error))
+        return renderHtmlFallback(path, pageWidth, onPage, dumpName, error);
+    const std::vector<XlsxSheetEntry> sheets = readXlsxSheetList(package);
+    if (sheets.empty()) {
+        if (error)
+            *error = OfficeRenderer::tr("XLSX package is missing workbook worksheets");
+        return false;
+    }
+    const std::vector<QString> sharedStrings = readXlsxSharedStrings(package);
+    const std::vector<XlsxCellStyle> styles = readXlsxCellStyles(package);
+
+    const int cap = std::min(envPositiveInt("GLIMRA_OFFICE_DUMP_MAX_PAGES", kMaxPages), kMaxPages);
+    int pageIndex = 0;
+    int delivered = 0;
+    // pageIndex has moved past the page by the time it is handed over.
+    const PageImageCallback forward = [&](QImage image) {
+        ++delivered;
+        if (!dumpName.isEmpty())
+            writeDumpPage(dumpName, pageIndex, image);
+        return onPage(std::move(image));
+    };
+    for (const XlsxSheetEntry& entry : sheets) {
+        if (pageIndex >= cap)
+            break;
+        const XlsxGridSheet sheet = readXlsxGridSheet(package, entry, sharedStrings);
+        const int before = pageIndex;
+        if (!paintXlsxGridPages(sheet, styles, pageWidth, forward, onText, &pageIndex, firstPage, lastPage, cap))
+            break;
+        if (pageIndex != before)
+            continue;
+        if (pageIndex >= cap || pageIndex > lastPage)
+            break;
+        const int taken = pageIndex++;
+        if (taken < firstPage)
+            continue;
+        if (!forward(emptySheetPage(sheet.name, pageWidth)))
+            break;
+    }
+    writeLog(kCategory, QStringLiteral("renderXlsx pages ready count=%1").arg(delivered));
+    if (delivered == 0) {
+        if (error)
+            *error = OfficeRenderer::tr("XLSX has no renderable pages");
+        return false;
+    }
+    return true;
+}
+
+bool renderXlsx(const QString& path, PdfPreviewWidget& target, QString* error)
+{
+    return showDumpedPages(target, error, [&](const PageImageCallback& collect) {
+        return renderXlsx(path, target.preferredRenderWidth(), collect, QStringLiteral("xlsx-native"), error,
+                          PageTextCallback(), 0, kMaxPages - 1);
+    });
+}

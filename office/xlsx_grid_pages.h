@@ -1,0 +1,42 @@
+#pragma once
+
+#include "office/office_render_request.h"
+#include "office/xlsx_grid_reader.h"
+
+#include <QString>
+
+#include <vector>
+
+class PdfPreviewWidget;
+
+// Workbooks as printed-looking grid pages: each sheet cut into pages of at
+// most 960 x 1357.6 logical units, painted at the requested pixel width with
+// fills, grid lines and cell texts, each handed over with its selectable
+// text. A file that is no ZIP package but an HTML document becomes one page.
+
+// Which merged range owns each cell of the window: the first range in file
+// order that contains it. Built once per sheet, so painting a cell costs one
+// lookup however many ranges the sheet has.
+class XlsxMergeOwners {
+public:
+    explicit XlsxMergeOwners(const std::vector<XlsxMergeRange>& merges);
+    // Index into the ranges, or -1.
+    int ownerAt(int row, int column) const;
+
+private:
+    std::vector<int> owners_;
+};
+
+// Pages firstPage..lastPage of the workbook in page order (the index runs
+// across all sheets). True when at least one page was delivered.
+bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onPage, const QString& dumpName,
+                QString* error, const PageTextCallback& onText, int firstPage, int lastPage);
+// The dump entry: every page into the dump folder, and into the view unless
+// GLIMRA_OFFICE_DUMP_ONLY is set.
+bool renderXlsx(const QString& path, PdfPreviewWidget& target, QString* error);
+
+// The pages of one sheet, advancing *pageIndex; false when the page limit or
+// lastPage was reached or a callback asked to stop.
+bool paintXlsxGridPages(const XlsxGridSheet& sheet, const std::vector<XlsxCellStyle>& styles, int pageWidth,
+                        const PageImageCallback& onPage, const PageTextCallback& onText, int* pageIndex, int firstPage,
+                        int lastPage, int maxPages);

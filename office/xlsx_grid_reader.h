@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/zip_archive.h"
+
+#include <QColor>
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+// The grid pages' own small workbook reader: what a printed grid shows
+// (stored cell texts, one fill, bold, horizontal alignment, column widths,
+// row heights, hidden rows and columns, merges) inside a window of the first
+// rows and columns of the first sheets. No formula is evaluated and no number
+// format applied. Missing or malformed parts give empty results; nothing here
+// reports an error.
+
+// Limits against large and hostile workbooks.
+// - The window: sheets, rows and columns beyond it are not shown; cell and
+//   range references past it are clamped onto its last row or column.
+// - Column letters are read as base 26 up to kMaxColumnLetterValue, where they
+//   stop growing (any such column lies far outside the window).
+// - Merged ranges: at most kMaxMergeRanges are kept per sheet. The window
+//   holds 24,000 cells, so later ranges could only cover cells that earlier
+//   ones already own or repeat their clamped edges.
+// - Shared strings: at most kMaxSharedStrings; a cell naming a later one
+//   shows its index, as for any index the list lacks.
+namespace xlsx_grid_limits {
+constexpr int kMaxSheets = 20;
+constexpr int kMaxRows = 300;
+constexpr int kMaxColumns = 80;
+constexpr int kMaxColumnLetterValue = 1 << 20;
+constexpr int kMaxMergeRanges = 1 << 16;
+constexpr int kMaxSharedStrings = 1 << 20;
+} // namespace xlsx_grid_limits
+
+struct XlsxSheetEntry {
+    QString name;
+    QString partPath;
+};
+
+struct XlsxCellStyle {
+    QColor fill = QColor(Qt::white);
+    QColor textColor = QColor(32, 35, 40);
+    int alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool bold = false;
+    bool hasFill = false;
+};
+
+struct XlsxGridCell {
+    QString text;
+    int styleIndex = 0;
+};
+
+// 0-based, inclusive.
+struct XlsxMergeRange {
+    int firstRow = 0;
+    int firstColumn = 0;
+    int lastRow = 0;
+    int lastColumn = 0;
+};
+
+struct XlsxGridSheet {
+    QString name;
+    std::map<std::pair<int, int>, XlsxGridCell> cells; // (row, column)
+    std::map<int, double> columnWidths;                // pixels; 0 = hidden
+    std::map<int, double> rowHeights;                  // pixels; 0 = hidden
+    std::vector<XlsxMergeRange> merges;                // file order
+    int firstRow = xlsx_grid_limits::kMaxRows;
+    int firstColumn = xlsx_grid_limits::kMaxColumns;
+    int lastRow = -1; // negative: the sheet shows nothing
+    int lastColumn = -1;
+};
+
+std::vector<XlsxSheetEntry> readXlsxSheetList(const ZipPackage& package);
+std::map<QString, QString> readXlsxWorkbookRelationships(const ZipPackage& package);
+std::vector<QString> readXlsxSharedStrings(const ZipPackage& package);
+// Never empty: the default style stands first when the file names none.
+std::vector<XlsxCellStyle> readXlsxCellStyles(const ZipPackage& package);
+XlsxGridSheet readXlsxGridSheet(const ZipPackage& package, const XlsxSheetEntry& sheet,
+                                const std::vector<QString>& sharedStrings);
+
+QString xlsxCellText(const pugi::xml_node& cell, const std::vector<QString>& sharedStrings);
+// Invalid when the element has no six- or eight-digit rgb value.
+QColor xlsxRgbColor(const pugi::xml_node& colour);
+// (row, column) of a reference such as "B7", clamped into the window.
+std::pair<int, int> parseXlsxCellReference(const QString& reference);
+XlsxMergeRange parseXlsxRange(const QString& reference);

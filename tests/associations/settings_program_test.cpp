@@ -1,0 +1,167 @@
+// The real GlimraSettings program, run as a child process in this test's
+// sandbox (its registry, folders and journal are the test's own).
+#include "tests/associations/association_test_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace association_test;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray output;
+};
+
+QString builtProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("GlimraSettings"));
+}
+
+ProgramRun run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("GLIMRA_UPDATE_URL"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    ProgramRun result;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.output = process.readAll();
+    return result;
+}
+
+// A copy of the program beside a stub handler library and host, as installed.
+QString installedCopy(bool withHost)
+{
+    const HandlerFolder folder = makeHandlerFolder(withHost);
+    const QString copy = folder.folder + QStringLiteral("/GlimraSettings");
+    QFile::copy(builtProgram(), copy);
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return copy;
+}
+
+QByteArray userHive()
+{
+    QFile file(reg::hiveFilePath(reg::Hive::CurrentUser));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage screenshot(const QStringList& arguments, int* exitCode = nullptr)
+{
+    const QString path = glimra_test::makeTempDir(QStringLiteral("shot")) + QStringLiteral("/window.png");
+    const ProgramRun result = run(builtProgram(), arguments + QStringList {QStringLiteral("--screenshot"), path});
+    if (exitCode)
+        *exitCode = result.exitCode;
+    return QImage(path);
+}
+
+TEST(SettingsProgramTest, ScreenshotsThemesAndPages)
+{
+    const QImage light = screenshot({QStringLiteral("--screenshot-theme"), QStringLiteral("light")});
+    ASSERT_EQ(light.size(), QSize(1220, 810));
+    EXPECT_EQ(light.pixelColor(600, 20).name(), QStringLiteral("#f4f6fa"));
+    EXPECT_EQ(light.pixelColor(60, 400).name(), QStringLiteral("#ffffff"));
+    const QImage dark = screenshot({QStringLiteral("--screenshot-theme"), QStringLiteral("dark")});
+    EXPECT_EQ(dark.pixelColor(600, 20).name(), QStringLiteral("#1c2128"));
+    EXPECT_EQ(dark.pixelColor(60, 400).name(), QStringLiteral("#20262e"));
+
+    const QImage first = screenshot({QStringLiteral("--screenshot-theme"), QStringLiteral("light"), QStringLiteral("--page"), QStringLiteral("0")});
+    const QImage second = screenshot({QStringLiteral("--page"), QStringLiteral("1"), QStringLiteral("--screenshot-theme"), QStringLiteral("light")});
+    EXPECT_EQ(first, light);
+    EXPECT_NE(second, light);
+    for (const char* page : {"-1", "2", "word"}) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(screenshot({QStringLiteral("--page"), QLatin1String(page), QStringLiteral("--screenshot-theme"), QStringLiteral("light")}),
+                  light);
+    }
+
+    // A picture that cannot be saved fails the run.
+    const ProgramRun failed = run(builtProgram(), {QStringLiteral("--screenshot"), QStringLiteral("/nonexistent/folder/x.png")});
+    EXPECT_EQ(failed.exitCode, 2);
+    EXPECT_TRUE(failed.output.contains("could not save the screenshot"));
+}
+
+TEST(SettingsProgramTest, WhichJobTheCommandLineChooses)
+{
+    const QString folder = glimra_test::makeTempDir(QStringLiteral("args"));
+    const QString file = glimra_test::writeFile(folder + QStringLiteral("/notes.md"), "# Notes\n");
+    const QByteArray hive = userHive();
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        bool viewer;  // else the settings window (it takes the screenshot)
+    };
+    const std::vector<Case> cases = {
+        {"install with another argument", {"--install-preview-component", "--screenshot-theme", "light"}, false},
+        {"other letter case", {"--Install-Preview-Component"}, false},
+        {"viewer before register-all", {"--viewer", "--file", file, "--register-all-formats", "--dump-format"}, true},
+        {"a file before register-all", {file, "--register-all-formats", "--dump-format"}, true},
+        {"a file after --page", {"--page", file}, false},
+        {"a folder", {folder}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.viewer) {
+            const ProgramRun result = run(builtProgram(), c.arguments);
+            EXPECT_EQ(result.exitCode, 0);
+            EXPECT_TRUE(result.output.contains("\"format\"") || result.output.contains("Markdown")) << result.output.constData();
+        } else {
+            int exitCode = -1;
+            EXPECT_EQ(screenshot(c.arguments, &exitCode).size(), QSize(1220, 810));
+            EXPECT_EQ(exitCode, 0);
+        }
+        EXPECT_EQ(userHive(), hive);
+    }
+}
+
+TEST(SettingsProgramTest, InstallerJobsOnAnInstalledCopy)
+{
+    // Without the host beside the library nothing is written and the code's low byte is the exit code.
+    const QString noHost = installedCopy(false);
+    EXPECT_EQ(run(noHost, {QStringLiteral("--install-preview-component")}).exitCode, 2);
+    EXPECT_FALSE(readPreviewHandlerRegistration().registered);
+
+    const QString copy = installedCopy(true);
+    EXPECT_EQ(run(copy, {QStringLiteral("--install-preview-component")}).exitCode, 0);
+    const PreviewHandlerRegistration registration = readPreviewHandlerRegistration();
+    EXPECT_TRUE(registration.registered);
+    EXPECT_TRUE(registration.listed);
+    EXPECT_EQ(QString::fromStdWString(registration.dllPath), QFileInfo(copy).absolutePath() + QStringLiteral("/libGlimraHandler.so"));
+
+    // Register-all replaces another previewer's value; uninstall brings it back.
+    const QString other = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000001}");
+    selectPreviewer(QStringLiteral(".pdf"), other);
+    EXPECT_EQ(run(copy, {QStringLiteral("--register-all-formats")}).exitCode, 0);
+    EXPECT_TRUE(currentValue(QStringLiteral(".pdf")).isProductClsid());
+    EXPECT_TRUE(currentValue(QStringLiteral(".md")).isProductClsid());
+    EXPECT_EQ(run(copy, {QStringLiteral("--repair-store-registration")}).exitCode, 0);
+    EXPECT_EQ(run(copy, {QStringLiteral("--uninstall-preview-component")}).exitCode, 0);
+    EXPECT_EQ(valueText(currentValue(QStringLiteral(".pdf"))), other);
+    EXPECT_FALSE(currentValue(QStringLiteral(".md")).keyExists);
+    EXPECT_FALSE(readPreviewHandlerRegistration().registered);
+
+    // A journal that cannot be read fails register-all before anything is written.
+    // The program's own journal (the application name is "Glimra" there).
+    glimra_test::writeFile(QFile::decodeName(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Glimra/preview-associations.json"), "{torn");
+    const QByteArray hive = userHive();
+    EXPECT_EQ(run(copy, {QStringLiteral("--register-all-formats")}).exitCode, 1);
+    EXPECT_EQ(run(copy, {QStringLiteral("--uninstall-preview-component")}).exitCode, 0x0D);
+    EXPECT_EQ(userHive(), hive);
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+#include "importers/epub_import.h"
+#include "importers/import_limits.h"
+#include "tests/importers/import_test_support.h"
+#include "tests/support/test_environment.h"
+
+#include <gtest/gtest.h>
+
+using namespace docmodel;
+using import_test::blockTexts;
+using import_test::charPropsAt;
+
+namespace {
+
+using Entries = std::vector<std::pair<QByteArray, QByteArray>>;
+
+const QByteArray kContainer = "<?xml version=\"1.0\"?><container xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">"
+                              "<rootfiles><rootfile full-path=\"OEBPS/content.opf\"/></rootfiles></container>";
+
+QByteArray xhtml(const QByteArray& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>T</title>"
+           "<style>p{}</style></head><body>" + body + "</body></html>";
+}
+
+// A book whose spine lists the documents in order, each stored under
+// OEBPS/Text/<name>; further entries join as they are.
+Entries book(const std::vector<std::pair<QByteArray, QByteArray>>& documents, const Entries& more = {})
+{
+    QByteArray manifest;
+    QByteArray spine;
+    Entries entries {{"mimetype", "application/epub+zip"}, {"META-INF/container.xml", kContainer}};
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        const QByteArray id = "d" + QByteArray::number(int(i));
+        manifest += "<item id=\"" + id + "\" href=\"Text/" + documents[i].first
+            + "\" media-type=\"application/xhtml+xml\"/>";
+        spine += "<itemref idref=\"" + id + "\"/>";
+        entries.emplace_back("OEBPS/Text/" + QByteArray(documents[i].first).replace("%20", " "), documents[i].second);
+    }
+    entries.emplace_back("OEBPS/content.opf", "<package xmlns=\"http://www.idpf.org/2007/opf\"><manifest>" + manifest
+                                                  + "</manifest><spine>" + spine + "</spine></package>");
+    entries.insert(entries.end(), more.begin(), more.end());
+    return entries;
+}
+
+Document importEpub(const Entries& entries)
+{
+    const auto archive = import_test::package(entries);
+    Document document;
+    QString error;
+    EXPECT_TRUE(buildEpubPreviewModelFromArchive(*archive, &document, &error)) << error.toStdString();
+    import_test::expectSound(document);
+    return document;
+}
+
+Document importBody(const QByteArray& body, const Entries& more = {})
+{
+    return importEpub(book({{"c1.xhtml", xhtml(body)}}, more));
+}
+
+const Paragraph& paragraphAt(const Document& document, std::size_t index)
+{
+    return document.mainStory.at(index).paragraph;
+}
+
+const QByteArray kPng = QByteArray::fromBase64(
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+
+TEST(EpubImport, FailuresLeaveTheCallersDocumentAlone)
+{
+    const QByteArray opf = "<package><manifest><item id=\"a\" href=\"a.xhtml\"/></manifest><spine>"
+                           "<itemref idref=\"a\" linear=\"no\"/><itemref idref=\"missing\"/></spine></package>";
+    const struct {
+        Entries entries;
+        const char* message;
+    } cases[] = {
+        {{{"mimetype", "application/epub+zip"}}, "The file is not an EPUB package (container.xml missing)."},
+        {{{"meta-inf/container.xml", kContainer}}, "The file is not an EPUB package (container.xml missing)."},
+        {{{"META-INF/container.xml", ""}}, "Cannot parse EPUB container.xml."},
+        {{{"META-INF/container.xml", "<container"}}, "Cannot parse EPUB container.xml."},
+        {{{"META-INF/container.xml", "<container/>"}}, "Cannot parse the EPUB package document (OPF)."},
+        {{{"META-INF/container.xml", kContainer}}, "Cannot parse the EPUB package document (OPF)."},
+        {{{"META-INF/container.xml", kContainer}, {"OEBPS/content.opf", "<package"}},
+         "Cannot parse the EPUB package document (OPF)."},
+        {{{"META-INF/container.xml", kContainer}, {"OEBPS/content.opf", opf}}, "The EPUB spine is empty."},
+        {book({{"c1.xhtml", xhtml("<p>  </p><script>x</script>")}, {"c2.xhtml", "<html"}}),
+         "The EPUB document has no readable content."},
+    };
+    for (const auto& c : cases) {
+        const auto archive = import_test::package(c.entries);
+        Document document = import_test::callersDocument();
+        QString error;
+        EXPECT_FALSE(buildEpubPreviewModelFromArchive(*archive, &document, &error)) << c.message;
+        EXPECT_EQ(error, QLatin1String(c.message));
+        import_test::expectCallersDocument(document);
+    }
+
+    Document document = import_test::callersDocument();
+    QString error;
+    const QString dir = glimra_test::makeTempDir();
+    EXPECT_FALSE(buildEpubPreviewModel(glimra_test::writeFile(dir + QStringLiteral("/a.epub"), "PK junk"), &document,
+                                       &error));
+    EXPECT_EQ(error, QStringLiteral("The file is not an EPUB package (container.xml missing)."));
+    import_test::expectCallersDocument(document);
+
+    QVector<zip_fixture::Entry> entries;
+    for (const auto& entry : book({{"c1.xhtml", xhtml("<p>Hi</p>")}}))
+        entries.append(zip_fixture::Entry {entry.first, entry.second});
+    const QString good = glimra_test::writeFile(dir + QStringLiteral("/b.epub"), zip_fixture::build(entries));
+    ASSERT_TRUE(buildEpubPreviewModel(good, &document, &error));
+    EXPECT_EQ(blockTexts(document), QStringList {QStringLiteral("Hi")});
+    ASSERT_EQ(document.sections.size(), 1u);
+    EXPECT_EQ(document.sections[0].pageWidthTwips, 12240);
+}
+
+TEST(EpubImport, HrefResolution)
+{
+    const struct {
+        const char* base;
+        const char* href;
+        const char* name;
+    } cases[] = {
+        {"OEBPS/Text", "../Images/a.png#x", "OEBPS/Images/a.png"},
+        {"OEBPS", "/cover.xhtml", "cover.xhtml"},
+        {"", "./ch1.xhtml", "ch1.xhtml"},
+        {"a", "../../../b.xhtml", "b.xhtml"},
+        {"a//b/", "c//d.xhtml", "a/b/c/d.xhtml"},
+        {"OEBPS", "My%20Chapter.xhtml", "OEBPS/My%20Chapter.xhtml"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(resolveEpubHref(QLatin1String(c.base), QLatin1String(c.href)), QLatin1String(c.name)) << c.href;
+}
+
+TEST(EpubImport, SpineOrderAndPageBreaks)
+{
+    // The second document does not parse; "linear" "NO" is not "no"; a
+    // percent-encoded href finds the entry stored with a space, and one
+    // whose stored name has the percent sign is found as written.
+    QByteArray opf = "<package><manifest><item id=\"a\" href=\"Text/one.xhtml\"/><item id=\"b\" href=\"Text/bad.xhtml\"/>"
+                     "<item id=\"c\" href=\"Text/my%20chapter.xhtml\"/><item id=\"d\" href=\"Text/100%25.xhtml\"/>"
+                     "<item id=\"e\" href=\"Text/a%2.xhtml\"/></manifest>"
+                     "<spine><itemref idref=\"a\"/><itemref idref=\"b\"/><itemref idref=\"c\" linear=\"NO\"/>"
+                     "<itemref idref=\"d\"/><itemref idref=\"e\"/></spine></package>";
+    const Document document = importEpub({{"META-INF/container.xml", kContainer},
+                                          {"OEBPS/content.opf", opf},
+                                          {"OEBPS/Text/one.xhtml", xhtml("<p>one</p><p>two</p>")},
+                                          {"OEBPS/Text/bad.xhtml", "<html><body><p>x</p>"},
+                                          {"OEBPS/Text/my chapter.xhtml", xhtml("<p>three</p>")},
+                                          {"OEBPS/Text/100%.xhtml", xhtml("<p>four</p>")},
+                                          {"OEBPS/Text/a%2.xhtml", xhtml("<p>five</p>")}});
+    EXPECT_EQ(blockTexts(document), (QStringList {"one", "two", "[break]", "three", "[break]", "four", "[break]",
+                                                  "five"}));
+}
+
+TEST(EpubImport, WhiteSpaceAndLineBreaks)
+{
+    const Document document = importBody(
+        "<p>  Hello \n  world  </p><p>one<br/>two</p><p><br/>start</p><p>a <b> b</b></p>"
+        "<p>&#160;<b>bold</b> plain</p><p>\xC2\xA0<img src=\"../Images/p.png\"/>x</p>",
+        {{"OEBPS/Images/p.png", kPng}});
+    ASSERT_EQ(blockTexts(document), (QStringList {"Hello world", "one\ntwo", "start", "a  b", "bold plain",
+                                                  QStringLiteral("\uFFFCx")}));
+    // What the flush trims moves the spans with it.
+    const Paragraph& trimmed = paragraphAt(document, 4);
+    ASSERT_EQ(trimmed.spans.size(), 2u);
+    EXPECT_EQ(trimmed.spans[0].start, 0);
+    EXPECT_EQ(trimmed.spans[0].length, 4);
+    EXPECT_TRUE(document.chpPool.at(std::size_t(trimmed.spans[0].chp)).bold);
+    EXPECT_FALSE(document.chpPool.at(std::size_t(trimmed.spans[1].chp)).bold);
+    const Paragraph& picture = paragraphAt(document, 5);
+    ASSERT_EQ(picture.spans.size(), 2u);
+    EXPECT_EQ(picture.spans[0].start, 0);
+    EXPECT_EQ(picture.spans[0].object, 0);
+    EXPECT_EQ(picture.spans[1].start, 1);
+}
+
+TEST(EpubImport, BlocksAndInlineFormatting)
+{
+    const Document document = importBody(
+        "loose<p>para</p><H2>Title</H2><xhtml:ul><li>item<ul><li>inner</li></ul></li></xhtml:ul>"
+        "<ol><ol><li>deep</li></ol></ol><blockquote>quote<p>nested</p></blockquote>"
+        "<p><em><strong>bi</strong></em><sup>up<sub>down</sub></sup><a href=\"http://x\">link</a></p>"
+        "<div>div text <b>not bold</b><img src=\"../Images/p.png\"/></div>"
+        "<p><img src=\"http://example.com/a.png\"/><img src=\"../Images/missing.png\"/>end</p>",
+        {{"OEBPS/Images/p.png", kPng}});
+    ASSERT_EQ(blockTexts(document), (QStringList {"loose", "para", "Title", "iteminner", "deep", "quotenested", "biupdownlink",
+                                                  "div text not bold", "end"}));
+    const ParaProps& heading = paragraphAt(document, 2).paraProps;
+    EXPECT_EQ(heading.outlineLevel, 1); // h2: the second level, counted from 0
+    EXPECT_EQ(heading.spacingBeforeTwips, 240);
+    EXPECT_EQ(heading.spacingAfterTwips, 120);
+    const CharProps& headingChp = *charPropsAt(document, paragraphAt(document, 2), 0);
+    EXPECT_TRUE(headingChp.bold);
+    EXPECT_EQ(headingChp.sizeHalfPoints, 30);
+    EXPECT_EQ(paragraphAt(document, 2).paraMarkChp.sizeHalfPoints, 30);
+    EXPECT_EQ(paragraphAt(document, 3).paraProps.labelText, QStringLiteral("\u2022"));
+    EXPECT_EQ(paragraphAt(document, 3).paraProps.indentLeftTwips, 720);
+    EXPECT_EQ(paragraphAt(document, 4).paraProps.indentLeftTwips, 1080);
+    EXPECT_EQ(paragraphAt(document, 5).paraProps.indentLeftTwips, 720);
+    EXPECT_EQ(paragraphAt(document, 5).paraProps.indentRightTwips, 720);
+
+    const Paragraph& inline_ = paragraphAt(document, 6);
+    const CharProps& bi = *charPropsAt(document, inline_, 0);
+    EXPECT_TRUE(bi.bold && bi.italic);
+    EXPECT_EQ(charPropsAt(document, inline_, 2)->vertAlign, CharProps::kSuperscript);
+    EXPECT_EQ(charPropsAt(document, inline_, 4)->vertAlign, CharProps::kSubscript);
+    EXPECT_EQ(inline_.spans.back().href, QStringLiteral("http://x"));
+    // Outside a block paragraph, bold and pictures are transparent.
+    EXPECT_FALSE(charPropsAt(document, paragraphAt(document, 7), 10)->bold);
+    EXPECT_TRUE(document.objects.empty());
+}
+
+TEST(EpubImport, PicturesResolveAgainstTheirDocument)
+{
+    const Document document = importEpub(book({{"c1.xhtml", xhtml("<p>a<img src=\"../Images/p%20q.png\"/></p>")}},
+                                              {{"OEBPS/Images/p q.png", kPng}}));
+    ASSERT_EQ(document.objects.size(), 1u);
+    EXPECT_EQ(document.objects[0].imageBytes, kPng);
+    EXPECT_EQ(document.objects[0].widthTwips, 2880);
+    EXPECT_EQ(document.objects[0].heightTwips, 2160);
+    EXPECT_EQ(paragraphAt(document, 0).text, QStringLiteral("a\uFFFC"));
+}
+
+TEST(EpubImport, DepthAndReadBudget)
+{
+    const int levels = 100000;
+    const Document deep = importBody("<p>top</p>" + QByteArray(levels, 'X').replace("X", "<div>") + "<p>deep</p>"
+                                     + QByteArray(levels, 'X').replace("X", "</div>") + "<p>a"
+                                     + QByteArray(levels, 'X').replace("X", "<b>") + "b"
+                                     + QByteArray(levels, 'X').replace("X", "</b>") + "c</p>");
+    EXPECT_EQ(blockTexts(deep), (QStringList {"top", "ac"}));
+    QByteArray lists;
+    for (int i = 0; i < import_limits::kMaxNestedLists + 1; ++i)
+        lists += "<ul>" + (i == 3 ? QByteArray("<li>three</li>") : QByteArray());
+    lists += "<li>too deep</li>" + QByteArray(import_limits::kMaxNestedLists + 1, 'X').replace("X", "</ul>");
+    EXPECT_EQ(blockTexts(importBody(lists)), QStringList {"three"});
+
+    // Only the entries the book needs are read, all within one budget.
+    Entries entries = book({{"c1.xhtml", xhtml("<p>a<img src=\"../Images/big.png\"/></p>")}});
+    QVector<zip_fixture::Entry> items;
+    for (const auto& entry : entries)
+        items.append(zip_fixture::Entry {entry.first, entry.second, false});
+    zip_fixture::Entry font {"OEBPS/Fonts/huge.otf", "small", false};
+    font.declaredSize = std::int64_t(import_limits::kMaxPackageReadBytes) * 2;
+    items.append(font);
+    ZipArchive unused;
+    ASSERT_TRUE(unused.openBuffer(zip_fixture::build(items)));
+    Document document;
+    QString error;
+    EXPECT_TRUE(buildEpubPreviewModelFromArchive(unused, &document, &error)) << error.toStdString();
+
+    zip_fixture::Entry half {"OEBPS/Images/big.png", "small", false};
+    half.declaredSize = std::int64_t(import_limits::kMaxPackageReadBytes) / 2 + 1;
+    zip_fixture::Entry other = half;
+    other.name = "OEBPS/Images/big2.png";
+    items = {};
+    for (const auto& entry : book({{"c1.xhtml", xhtml("<p>a<img src=\"../Images/big.png\"/>"
+                                                      "<img src=\"../Images/big.png\"/></p>")},
+                                   {"c2.xhtml", xhtml("<p><img src=\"../Images/big2.png\"/></p>")}}))
+        items.append(zip_fixture::Entry {entry.first, entry.second, false});
+    items << half << other;
+    ZipArchive tooMuch;
+    ASSERT_TRUE(tooMuch.openBuffer(zip_fixture::build(items)));
+    document = import_test::callersDocument();
+    EXPECT_FALSE(buildEpubPreviewModelFromArchive(tooMuch, &document, &error));
+    EXPECT_EQ(error, QStringLiteral("The EPUB package is too large to read (over 512 MiB inflated)."));
+    import_test::expectCallersDocument(document);
+}
+
+} // namespace

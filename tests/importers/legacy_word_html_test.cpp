@@ -1,0 +1,270 @@
+#include "importers/legacy_word_adapter.h"
+#include "importers/legacy_word_html.h"
+#include "legacy_office/legacy_html.h"
+#include "tests/support/html_safety.h"
+#include "tests/support/word_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QChar kObject(0xFFFC);
+
+QString body(const docmodel::Document& doc)
+{
+    const QString html = buildLegacyWordHtml(doc, QStringLiteral("T"), QStringLiteral("S"));
+    const int start = html.indexOf(QLatin1String("</section>")) + 10;
+    return html.mid(start, html.size() - start - 14);
+}
+
+docmodel::Paragraph paragraph(docmodel::Document& doc, const QString& text, const docmodel::CharProps& chp = {})
+{
+    docmodel::Paragraph p;
+    p.text = text;
+    if (!text.isEmpty())
+        p.spans.emplace_back(0, text.size(), doc.internCharProps(chp));
+    return p;
+}
+
+docmodel::TableCell cell(docmodel::Document& doc, const QString& text, int vMerge = docmodel::TableCell::kNoMerge)
+{
+    docmodel::TableCell c;
+    c.vMerge = vMerge;
+    c.blocks.push_back(docmodel::makeParagraphBlock(paragraph(doc, text)));
+    return c;
+}
+
+int addTextBox(docmodel::Document& doc, int widthTwips, const QString& text)
+{
+    docmodel::DrawingObject box;
+    box.kind = docmodel::DrawingObject::kTextBox;
+    box.placement = docmodel::DrawingObject::kFloating;
+    box.widthTwips = widthTwips;
+    box.heightTwips = 600;
+    box.offsetXTwips = 150;
+    box.offsetYTwips = 300;
+    box.textStory.push_back(docmodel::makeParagraphBlock(paragraph(doc, text.left(2))));
+    box.textStory.push_back(docmodel::makeTableBlock(docmodel::Table()));
+    box.textStory.push_back(docmodel::makeParagraphBlock(paragraph(doc, text.mid(2))));
+    doc.objects.push_back(box);
+    return int(doc.objects.size()) - 1;
+}
+
+docmodel::Paragraph anchor(docmodel::Document& doc, int object)
+{
+    docmodel::Paragraph p;
+    p.text = QString(kObject);
+    p.spans.emplace_back(0, 1, doc.internCharProps(docmodel::CharProps()), object);
+    return p;
+}
+
+TEST(LegacyWordPage, EmptyDocumentIsHeadMetaAndEnd)
+{
+    docmodel::Document doc;
+    doc.warnings = QStringList {QStringLiteral("<note>")};
+    EXPECT_EQ(buildLegacyWordHtml(doc, QStringLiteral("A & B"), QStringLiteral("Word 97-2003")),
+              legacyPageHead()
+                  + QStringLiteral("<section class=\"legacy-meta\"><h2>A &amp; B</h2><p>Word 97-2003</p>"
+                                   "<div class=\"legacy-warning\">&lt;note&gt;</div></section></body></html>"));
+}
+
+TEST(LegacyWordPage, HeadingsParagraphsAndFieldRemainders)
+{
+    docmodel::Document doc;
+    const char* styles[] = {"Heading", "heading", "Heading 1"};
+    for (const char* style : styles) {
+        docmodel::Paragraph p = paragraph(doc, QString::fromLatin1(style));
+        p.paraProps.styleName = QString::fromLatin1(style);
+        doc.mainStory.push_back(docmodel::makeParagraphBlock(std::move(p)));
+    }
+    docmodel::Paragraph spaced = paragraph(doc, QStringLiteral("spaced"));
+    spaced.paraProps.alignment = docmodel::ParaProps::kDistribute;
+    spaced.paraProps.indentLeftTwips = 720;
+    spaced.paraProps.lineRule = docmodel::ParaProps::kLineAtLeast;
+    spaced.paraProps.lineValue = 240;
+    doc.mainStory.push_back(docmodel::makeParagraphBlock(std::move(spaced)));
+    docmodel::Paragraph exact = paragraph(doc, QStringLiteral("exact"));
+    exact.paraProps.lineRule = docmodel::ParaProps::kLineExact;
+    exact.paraProps.lineValue = 240;
+    exact.paraProps.alignment = docmodel::ParaProps::kRight;
+    doc.mainStory.push_back(docmodel::makeParagraphBlock(std::move(exact)));
+    doc.mainStory.push_back(docmodel::makeParagraphBlock(paragraph(doc, QStringLiteral("INCLUDEPICTURE SHAPE \\* MERGEFORMAT"))));
+    doc.mainStory.push_back(docmodel::makePageBreakBlock());
+    EXPECT_EQ(body(doc), QStringLiteral("<div class=\"legacy-heading\" style=\"\">Heading</div>"
+                                        "<p class=\"legacy-paragraph\" style=\"\">heading</p>"
+                                        "<p class=\"legacy-paragraph\" style=\"\">Heading 1</p>"
+                                        "<p class=\"legacy-paragraph\" style=\"margin-left:48.0px;line-height:16.0px\">spaced</p>"
+                                        "<p class=\"legacy-paragraph\" style=\"text-align:right\">exact</p>"
+                                        "<hr class=\"legacy-page-break\">"));
+}
+
+TEST(LegacyWordPage, CharacterCssFromTheModel)
+{
+    docmodel::CharProps chp;
+    chp.fontAscii = QStringLiteral("O'Brien Sans");
+    chp.fontEastAsia = QStringLiteral("ignored");
+    chp.underline = docmodel::CharProps::kUnderlineWords;
+    chp.color = QColor(QStringLiteral("#A1B2C3"));
+    chp.vertAlign = docmodel::CharProps::kSuperscript;
+    chp.charSpacingTwips = 40;
+    chp.scalePercent = 80;
+    EXPECT_EQ(legacyWordCharacterCss(chp),
+              QStringLiteral("font-family:'OBrien Sans';text-decoration:underline;color:#a1b2c3;"
+                             "display:inline-block;transform:scaleX(0.80);transform-origin:left"));
+}
+
+TEST(LegacyWordPage, TextBoxesAnchorsAndPictures)
+{
+    docmodel::Document doc;
+    const int inPlace = addTextBox(doc, 0, QStringLiteral("abcd"));
+    const int floating = addTextBox(doc, 2880, QStringLiteral("efgh"));
+    doc.mainStory.push_back(docmodel::makeParagraphBlock(anchor(doc, inPlace)));
+    doc.mainStory.push_back(docmodel::makeParagraphBlock(anchor(doc, floating)));
+
+    docmodel::DrawingObject picture;
+    picture.imageBytes = word_fixture::pngPicture(2, 2);
+    doc.objects.push_back(picture);
+    doc.mainStory.push_back(docmodel::makeParagraphBlock(anchor(doc, int(doc.objects.size()) - 1)));
+
+    // A text-box object inside other text fails the anchor test: its text shows, the mark does not.
+    docmodel::Paragraph mixed;
+    mixed.text = QStringLiteral("x") + kObject;
+    mixed.spans.emplace_back(1, 1, 0, floating);
+    doc.mainStory.push_back(docmodel::makeParagraphBlock(std::move(mixed)));
+
+    const QString html = body(doc);
+    const QString img = legacyImageHtml(picture.imageBytes);
+    EXPECT_EQ(html, QStringLiteral("<div class=\"legacy-text-box\">abcd</div>"
+                                   "<p class=\"legacy-paragraph\" style=\"\">")
+                        + img
+                        + QStringLiteral("</p><p class=\"legacy-paragraph\" style=\"\">x</p>"
+                                         "<p class=\"legacy-textbox-spacer\" style=\"margin:0;font-size:1px;line-height:20px;\">"
+                                         "&nbsp;</p><table class=\"legacy-text-box\" width=\"192\" height=\"40\" "
+                                         "style=\"margin-left:10px;margin-top:0;margin-bottom:0;\"><tr><td>efgh</td></tr>"
+                                         "</table>"));
+}
+
+TEST(LegacyWordPage, TablesSpanRowsAndSkipCoveredContinuations)
+{
+    docmodel::Document doc;
+    docmodel::Table table;
+    table.grid = {1440, 2880};
+    docmodel::TableRow first;
+    first.heightTwips = 300;
+    first.heightRule = docmodel::TableRow::kHeightExact;
+    first.cells = {cell(doc, QStringLiteral("A"), docmodel::TableCell::kMergeRestart), cell(doc, QStringLiteral("B"))};
+    first.cells[0].verticalAlign = docmodel::TableCell::kBottom;
+    first.cells[0].borders.top.style = docmodel::Border::kSingle;
+    first.cells[0].borders.left.widthEighths = 8; // style none: nothing
+    first.cells[0].borders.bottom = {docmodel::Border::kDouble, 12, QColor(Qt::red), 2};
+    first.cells[0].shading = QColor(0x12, 0x34, 0x56);
+    docmodel::TableRow second;
+    second.cells = {cell(doc, QString(), docmodel::TableCell::kMergeContinue), cell(doc, QStringLiteral("C"))};
+    docmodel::TableRow third = second;
+    third.cells[1] = cell(doc, QStringLiteral("D"));
+    third.cells[1].gridSpan = 2;
+    // A continuation that no restart covers is written like any cell.
+    docmodel::TableRow fourth;
+    fourth.cells = {cell(doc, QStringLiteral("E")), cell(doc, QStringLiteral("F"), docmodel::TableCell::kMergeContinue)};
+    // A cell holding two paragraphs and a nested table.
+    docmodel::Table inner;
+    docmodel::TableRow innerRow;
+    innerRow.cells = {cell(doc, QStringLiteral("in"))};
+    inner.rows = {innerRow};
+    docmodel::TableRow fifth;
+    fifth.cells = {cell(doc, QStringLiteral("ab"))};
+    fifth.cells[0].blocks.push_back(docmodel::makeParagraphBlock(paragraph(doc, QStringLiteral("cd"))));
+    fifth.cells[0].blocks.push_back(docmodel::makeTableBlock(std::move(inner)));
+    table.rows = {first, second, third, fourth, fifth};
+    doc.mainStory.push_back(docmodel::makeTableBlock(std::move(table)));
+
+    EXPECT_EQ(body(doc),
+              QStringLiteral("<table class=\"legacy-table\" width=\"288\"><colgroup><col width=\"96\"><col width=\"192\">"
+                             "</colgroup><tr height=\"20\"><td rowspan=\"3\" valign=\"bottom\" style=\"border-top:none;"
+                             "border-bottom:2px solid #7c838d;background-color:#123456;\">A</td><td>B</td></tr>"
+                             "<tr><td>C</td></tr><tr><td colspan=\"2\">D</td></tr><tr><td>E</td><td>F</td></tr>"
+                             "<tr><td>abcd<table class=\"legacy-table\" width=\"640\"><tr><td>in</td></tr></table></td></tr>"
+                             "</table>"));
+}
+
+// A restart and its continuation as the Word reader delivers them: the
+// continuation is hidden. The adapted page spans the rows and the cell
+// below keeps its column.
+TEST(LegacyWordPage, VerticalMergeFromTheReaderKeepsTheColumns)
+{
+    LegacyOfficeBlock table;
+    table.type = LegacyBlockTable;
+    table.tableRows = {{QStringLiteral("A"), QStringLiteral("B")}, {QString(), QStringLiteral("C")}};
+    LegacyTableCellStyle restart;
+    restart.verticalMerged = restart.verticalMergeRestart = true;
+    restart.rowSpan = 2;
+    LegacyTableCellStyle continuation;
+    continuation.verticalMerged = continuation.hidden = true;
+    table.tableCellStyles = {{restart, LegacyTableCellStyle()}, {continuation, LegacyTableCellStyle()}};
+    LegacyOfficeDocument legacy;
+    legacy.kind = LegacyKindWord;
+    legacy.blocks = {table};
+    EXPECT_EQ(body(adaptLegacyDocument(legacy)),
+              QStringLiteral("<table class=\"legacy-table\" width=\"640\"><tr><td rowspan=\"2\">A</td><td>B</td></tr>"
+                             "<tr><td>C</td></tr></table>"));
+}
+
+TEST(LegacyWordPage, LinksAndHiddenText)
+{
+    docmodel::Document doc;
+    docmodel::CharProps hidden;
+    hidden.hidden = true;
+    docmodel::CharProps bold;
+    bold.bold = true;
+    const int plain = doc.internCharProps(docmodel::CharProps());
+    docmodel::Paragraph p;
+    p.text = QStringLiteral("webmailjumpcmdgone");
+    p.spans = {{0, 3, doc.internCharProps(bold), -1, QStringLiteral("https://a.example/?q=\"x\"")},
+               {3, 4, plain, -1, QStringLiteral("mailto:x@y.z")},
+               {7, 4, plain, -1, QStringLiteral("#mark")},
+               {11, 3, plain, -1, QStringLiteral("javascript:alert(1)")},
+               {14, 4, doc.internCharProps(hidden), -1, QStringLiteral("https://hidden.example")}};
+    EXPECT_EQ(legacyWordParagraphHtml(doc, p),
+              QStringLiteral("<a href=\"https://a.example/?q=&quot;x&quot;\"><span style=\"font-weight:700\">web</span></a>"
+                             "<a href=\"mailto:x@y.z\">mail</a><a href=\"#mark\">jump</a>cmd"));
+}
+
+TEST(LegacyWordPage, HostileModelKeepsTheSafetyRules)
+{
+    const QString markup = QStringLiteral("</style><script>x</script>\"'><a href=javascript:1>");
+    LegacyOfficeDocument legacy;
+    legacy.kind = LegacyKindWord;
+    legacy.title = markup;
+    legacy.warnings = QStringList {markup};
+    LegacyOfficeBlock p;
+    p.text = markup;
+    LegacyRun run;
+    run.text = markup;
+    run.style.font = QStringLiteral("a\\';background:url(http://x/);}<>");
+    run.href = QStringLiteral("file:///etc/passwd");
+    p.runs = {run};
+    LegacyOfficeBlock table;
+    table.type = LegacyBlockTable;
+    table.tableRows = {{markup}};
+    LegacyTableCellStyle shaded;
+    shaded.shade = QStringLiteral("#fff;background:url(x)");
+    table.tableCellStyles = {{shaded}};
+    LegacyOfficeBlock box;
+    box.type = LegacyBlockTextBox;
+    box.text = markup;
+    box.hasBounds = true;
+    box.rightTwips = 3000;
+    legacy.blocks = {p, table, box};
+    const QString html = legacyWordPageHtml(legacy);
+    EXPECT_EQ(html_safety::check(html, html_safety::legacyHtmlRules()), QString());
+    EXPECT_FALSE(html.contains(QLatin1String("url(x)")));
+}
+
+} // namespace

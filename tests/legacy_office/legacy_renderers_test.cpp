@@ -1,0 +1,261 @@
+#include "core/log.h"
+#include "legacy_office/legacy_renderers.h"
+#include "tests/legacy_office/word_test_support.h"
+#include "tests/support/legacy_fixture.h"
+#include "tests/support/test_environment.h"
+#include "views/pdf_preview_widget.h"
+#include "views/spreadsheet_preview_widget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LegacyRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override { dir = glimra_test::makeTempDir(QStringLiteral("legacy-render")); }
+    void TearDown() override
+    {
+        LegacyPowerPointRenderer::stopAllWorkers();
+        legacy_office_services::wordPageHtml().install(nullptr);
+    }
+
+    QString file(const QString& name, const QByteArray& bytes)
+    {
+        return glimra_test::writeFile(dir + QLatin1Char('/') + name, bytes);
+    }
+
+    QString deck(const QString& name, int slides)
+    {
+        std::vector<QStringList> texts;
+        for (int i = 0; i < slides; ++i)
+            texts.push_back({QStringLiteral("Title %1").arg(i), QStringLiteral("Point of slide %1").arg(i)});
+        return file(name, ppt_fixture::pptFile(ppt_fixture::deckStream(texts)));
+    }
+
+    static bool workersDone()
+    {
+        return QTest::qWaitFor([] { return LegacyPowerPointRenderer::runningWorkerCount() == 0; }, 20000);
+    }
+
+    QString dir;
+};
+
+// Runs the deliveries the workers have posted.
+void deliverQueued()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+QString pageText(PdfPreviewWidget& view, int page, int count)
+{
+    return view.selectTextRangeForTesting(page, 0, count) ? view.selectedText() : QString();
+}
+
+QString placeholderText(PdfPreviewWidget& view)
+{
+    QString text;
+    for (QGraphicsItem* item : view.scene()->items())
+        if (auto* textItem = dynamic_cast<QGraphicsTextItem*>(item); textItem && textItem->isVisible())
+            text += textItem->toPlainText();
+    return text;
+}
+
+QStringList logLines(const QString& needle)
+{
+    QStringList lines;
+    const QDir logs(QString::fromStdString(logDirectory(false).string()));
+    for (const QString& name : logs.entryList(QDir::Files)) {
+        QFile log(logs.filePath(name));
+        if (log.open(QIODevice::ReadOnly))
+            for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
+                if (line.contains(needle))
+                    lines << line;
+    }
+    return lines;
+}
+
+TEST_F(LegacyRendererTest, WorkbookFillsTheGrid)
+{
+    using namespace biff_fixture;
+    const QByteArray cells = label(0, 0, QStringLiteral("first")) + label(0, 0, QStringLiteral("last wins"))
+        + number(3, 2, 4.5) + mergedCells({{1, 2, 0, 250}});
+    const QString path = file(QStringLiteral("book.xls"),
+                              xlsFile(workbookStream(QByteArray(), {{QStringLiteral("Costs"), cells},
+                                                                    {QStringLiteral("Empty"), blank(0, 0)}})));
+    SpreadsheetPreviewWidget view;
+    QString error;
+    ASSERT_TRUE(LegacySpreadsheetRenderer().renderFile(path, view, &error)) << error.toStdString();
+    const SpreadsheetWorkbook& workbook = view.currentWorkbook();
+    EXPECT_EQ(workbook.path, path);
+    ASSERT_EQ(workbook.cellFormats.size(), 1u);
+    EXPECT_EQ(workbook.cellFormats[0].alignment, 0x81);
+    ASSERT_EQ(workbook.sheets.size(), 2u);
+    const SpreadsheetSheet& sheet = workbook.sheets[0];
+    EXPECT_EQ(sheet.name, QStringLiteral("Costs"));
+    EXPECT_EQ(sheet.cells.at(cellKey(0, 0)).text, QStringLiteral("last wins"));
+    EXPECT_EQ(sheet.cells.at(cellKey(3, 2)).text, QStringLiteral("4.5"));
+    EXPECT_EQ(sheet.lastRow, 3);
+    EXPECT_EQ(sheet.lastColumn, 199);
+    EXPECT_EQ(sheet.columnWidths.size(), 200u);
+    EXPECT_EQ(sheet.columnWidths.at(0), 96);
+    EXPECT_EQ(sheet.columnWidths.at(199), 96);
+    EXPECT_EQ(sheet.merges.size(), 1u);
+    EXPECT_TRUE(workbook.sheets[1].cells.empty());
+    EXPECT_TRUE(workbook.sheets[1].columnWidths.empty());
+
+    EXPECT_FALSE(LegacySpreadsheetRenderer().renderFile(deck(QStringLiteral("slides.xls"), 1), view, &error));
+    EXPECT_EQ(error, QStringLiteral("The selected file is not a supported legacy Excel workbook."));
+}
+
+TEST(LegacySpreadsheetWorkbook, NegativePositionsAreSkippedNotClamped)
+{
+    LegacyOfficeDocument doc;
+    doc.kind = LegacyKindExcel;
+    doc.sheets.resize(1);
+    doc.sheets[0].cells = {{-1, 0, QStringLiteral("up")}, {0, -3, QStringLiteral("left")}, {2, 1, QStringLiteral("kept")}};
+    const SpreadsheetWorkbook workbook = legacySpreadsheetWorkbook(doc, QStringLiteral("x.xls"));
+    ASSERT_EQ(workbook.sheets[0].cells.size(), 1u);
+    EXPECT_EQ(workbook.sheets[0].lastRow, 2);
+    EXPECT_EQ(workbook.sheets[0].lastColumn, 1);
+    EXPECT_EQ(workbook.sheets[0].columnWidths.size(), 2u);
+}
+
+TEST_F(LegacyRendererTest, SlidePagesArriveWithTheirText)
+{
+    const QString path = deck(QStringLiteral("deck.ppt"), 3);
+    PdfPreviewWidget view;
+    view.resize(900, 700);
+    QString error;
+    ASSERT_TRUE(LegacyPowerPointRenderer().renderFile(path, view, &error)) << error.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 3; }, 20000));
+    ASSERT_TRUE(workersDone());
+    deliverQueued();
+    EXPECT_EQ(pageText(view, 1, 7), QStringLiteral("Title 1"));
+    EXPECT_EQ(view.pageImageSize(0).width(), std::max(960, view.preferredRenderWidth()));
+    EXPECT_EQ(logLines(QStringLiteral("Legacy PPT pages rendered first=0 count=3 refresh=0")).size(), 1);
+}
+
+TEST_F(LegacyRendererTest, SupersededRenderLeavesNothing)
+{
+    const QString big = deck(QStringLiteral("big.ppt"), 120);
+    const QString small = deck(QStringLiteral("small.ppt"), 2);
+    PdfPreviewWidget view;
+    view.resize(900, 700);
+    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(big, view, 0, -1, 4096, false, nullptr));
+    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(small, view, 0, -1, 960, false, nullptr));
+    ASSERT_TRUE(workersDone());
+    deliverQueued(); // deliveries queued before the token changed arrive and are dropped
+    EXPECT_EQ(view.pageCount(), 2);
+    EXPECT_EQ(pageText(view, 0, 7), QStringLiteral("Title 0"));
+    EXPECT_EQ(view.pageImageSize(0).width(), 960);
+    EXPECT_TRUE(logLines(QStringLiteral("count=120")).isEmpty());
+}
+
+TEST_F(LegacyRendererTest, RefreshReplacesOnlyItsPages)
+{
+    const QString path = deck(QStringLiteral("zoom.ppt"), 5);
+    PdfPreviewWidget view;
+    view.resize(900, 700);
+    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(path, view, 0, -1, 960, false, nullptr));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 5; }, 20000));
+    ASSERT_TRUE(workersDone());
+    const QRectF before = view.pageRect(2);
+
+    LegacyPowerPointRenderer renderer;
+    QString error;
+    ASSERT_TRUE(renderer.refreshShownPages(path, DocumentFormat::Ppt, view, 2, 3, 1920, &error));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.pageImageSize(3).width() == 1920; }, 20000));
+    ASSERT_TRUE(workersDone());
+    EXPECT_EQ(view.pageImageSize(2).width(), 1920);
+    EXPECT_EQ(view.pageImageSize(1).width(), 960);
+    EXPECT_EQ(view.pageImageSize(4).width(), 960);
+    EXPECT_EQ(view.pageCount(), 5);
+    EXPECT_EQ(view.pageRect(2), before);
+    // The title's boxes were scaled into the existing page: the title band of
+    // the page (62 to 110 px of a 960 px card) selects exactly the title.
+    ASSERT_TRUE(view.selectTextRectForTesting(2, QRectF(0, 50, before.width(), 40)));
+    EXPECT_EQ(view.selectedText(), QStringLiteral("Title 2"));
+    EXPECT_EQ(logLines(QStringLiteral("Legacy PPT pages rendered first=2 count=2 refresh=1")).size(), 1);
+}
+
+TEST_F(LegacyRendererTest, RefusalsOfThePowerPointRenderer)
+{
+    PdfPreviewWidget view;
+    view.resize(900, 700);
+    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(deck(QStringLiteral("one.ppt"), 1), view, 0, -1, 960, false, nullptr));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 1; }, 20000));
+    ASSERT_TRUE(workersDone());
+
+    // A missing file fails at once and leaves the view alone.
+    QString error;
+    EXPECT_FALSE(LegacyPowerPointRenderer::renderPages(dir + QStringLiteral("/gone/missing.ppt"), view, 0, -1, 960,
+                                                       false, &error));
+    EXPECT_EQ(error, QStringLiteral("Unable to open legacy PowerPoint document: missing.ppt"));
+    EXPECT_EQ(view.pageCount(), 1);
+
+    // A workbook, whatever its name, starts and finishes with a notice.
+    const QString workbook = file(QStringLiteral("book.ppt"),
+                                  biff_fixture::xlsFile(biff_fixture::workbookStream(
+                                      QByteArray(), {{QStringLiteral("S"), biff_fixture::number(0, 0, 1)}})));
+    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(workbook, view, 0, -1, 960, false, &error));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return placeholderText(view).contains(QStringLiteral("not a supported legacy PowerPoint presentation")); },
+        20000));
+    EXPECT_EQ(view.pageCount(), 0);
+
+    // A damaged file: the parser's message.
+    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(file(QStringLiteral("bad.ppt"), QByteArray("not a deck")), view, 0,
+                                                      -1, 960, false, &error));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return placeholderText(view).contains(QStringLiteral("The file is not an OLE Compound File document.")); },
+        20000));
+}
+
+TEST_F(LegacyRendererTest, WorkersStopAndAreWaitedForAtExit)
+{
+    const QString path = deck(QStringLiteral("long.ppt"), 200);
+    PdfPreviewWidget view;
+    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(path, view, 0, -1, 4096, false, nullptr));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() >= 1; }, 20000));
+    LegacyPowerPointRenderer::stopAllWorkers();
+    EXPECT_EQ(LegacyPowerPointRenderer::runningWorkerCount(), 0);
+    deliverQueued();
+    EXPECT_LT(view.pageCount(), 200);
+    EXPECT_TRUE(logLines(QStringLiteral("count=200")).isEmpty());
+}
+
+TEST_F(LegacyRendererTest, WordDocumentShowsThePageOfItsSlot)
+{
+    word_fixture::Document source;
+    source.paragraphs.push_back(wordParagraph(QStringLiteral("Body of the letter")));
+    const QString path = file(QStringLiteral("Letter.doc"), word_fixture::buildFile(source));
+
+    QTextBrowser browser;
+    QString error;
+    // Without the slot the record's own legacy page is shown.
+    ASSERT_TRUE(LegacyWordRenderer().renderFile(path, browser, &error)) << error.toStdString();
+    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Body of the letter")));
+
+    legacy_office_services::wordPageHtml().install([](const LegacyOfficeDocument& doc) {
+        return QStringLiteral("<p>stub page of %1: %2</p>").arg(doc.title, doc.blocks.front().text);
+    });
+    ASSERT_TRUE(LegacyWordRenderer().renderFile(path, browser, &error));
+    EXPECT_EQ(browser.toPlainText(), QStringLiteral("stub page of Letter: Body of the letter"));
+    EXPECT_EQ(browser.document()->documentMargin(), 20);
+    EXPECT_EQ(browser.document()->defaultFont().pointSize(), 10);
+    EXPECT_EQ(browser.textCursor().position(), 0);
+
+    EXPECT_FALSE(LegacyWordRenderer().renderFile(deck(QStringLiteral("deck.doc"), 1), browser, &error));
+    EXPECT_EQ(error, QStringLiteral("The selected file is not a supported legacy Word document."));
+    EXPECT_FALSE(LegacyWordRenderer().renderFile(dir + QStringLiteral("/none.doc"), browser, &error));
+}
+
+} // namespace

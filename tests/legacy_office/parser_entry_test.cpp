@@ -1,0 +1,111 @@
+#include "legacy_office/legacy_office_parser.h"
+#include "tests/legacy_office/word_test_support.h"
+#include "tests/support/compound_file_writer.h"
+#include "tests/support/legacy_fixture.h"
+#include "tests/support/test_environment.h"
+#include "tests/support/zip_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray workbook()
+{
+    return biff_fixture::workbookStream(QByteArray(), {{QStringLiteral("S"), biff_fixture::number(0, 0, 1)}});
+}
+
+QByteArray deck()
+{
+    return ppt_fixture::deckStream({{QStringLiteral("Only slide")}});
+}
+
+QByteArray wordDocument()
+{
+    word_fixture::Document doc;
+    doc.paragraphs.push_back(wordParagraph(QStringLiteral("Hello from Word")));
+    return word_fixture::buildFile(doc);
+}
+
+bool isDefault(const LegacyOfficeDocument& doc)
+{
+    return doc.kind == LegacyKindUnknown && doc.title.isEmpty() && doc.blocks.empty() && doc.sheets.empty()
+        && doc.slideImages.empty() && doc.slideWidth == 5760 && doc.slideHeight == 4320 && doc.warnings.isEmpty();
+}
+
+TEST(LegacyParserEntry, KindComesFromTheStreamsBeforeTheSuffix)
+{
+    const QString noSupported =
+        QStringLiteral("The OLE file does not contain a supported WordDocument, Workbook or PowerPoint Document stream.");
+    struct Case {
+        const char* name;
+        std::vector<cfb_fixture::Stream> streams;
+        const char* path;
+        LegacyOfficeKind kind; // Unknown: the parse fails
+        QString error;
+    } cases[] = {
+        {"workbook named .doc", {{QStringLiteral("Workbook"), workbook()}}, "report.doc", LegacyKindExcel, {}},
+        {"lower-case stream name", {{QStringLiteral("workbook"), workbook()}}, "report.bin", LegacyKindExcel, {}},
+        {"empty WordDocument beside a deck",
+         {{QStringLiteral("WordDocument"), QByteArray()}, {QStringLiteral("PowerPoint Document"), deck()}},
+         "deck.doc", LegacyKindPowerPoint, {}},
+        // No supported stream: the suffix hands it to its reader, which reports.
+        {"nothing named .doc", {{QStringLiteral("Other"), QByteArray("x")}}, "report.doc", LegacyKindUnknown,
+         QStringLiteral("The document is missing a required part (WordDocument) and cannot be previewed.")},
+        {"nothing named .bin", {{QStringLiteral("Other"), QByteArray("x")}}, "report.bin", LegacyKindUnknown,
+         noSupported},
+        {"encryption streams only",
+         {{QStringLiteral("EncryptionInfo"), QByteArray("info")}, {QStringLiteral("EncryptedPackage"), QByteArray("pkg")}},
+         "secret.ppt", LegacyKindUnknown,
+         QStringLiteral("This document is encrypted or password-protected and cannot be previewed.")},
+        {"encryption streams beside a document",
+         {{QStringLiteral("EncryptionInfo"), QByteArray("info")}, {QStringLiteral("Workbook"), workbook()}},
+         "mixed.xls", LegacyKindExcel, {}},
+    };
+    for (const Case& c : cases) {
+        LegacyOfficeDocument doc;
+        QString error;
+        const bool ok =
+            LegacyOfficeParser::parseBytes(cfb_fixture::build(c.streams), QString::fromLatin1(c.path), &doc, &error);
+        EXPECT_EQ(ok, c.kind != LegacyKindUnknown) << c.name << ": " << error.toStdString();
+        if (ok)
+            EXPECT_EQ(doc.kind, c.kind) << c.name;
+        else
+            EXPECT_EQ(error, c.error) << c.name;
+    }
+}
+
+TEST(LegacyParserEntry, FilesAreReadWholeAndFailuresResetTheRecord)
+{
+    const QString dir = glimra_test::makeTempDir(QStringLiteral("legacy"));
+    LegacyOfficeDocument doc;
+    QString error;
+    ASSERT_TRUE(LegacyOfficeParser::parseFile(glimra_test::writeFile(dir + QStringLiteral("/a.doc"), wordDocument()),
+                                              &doc, &error))
+        << error;
+    EXPECT_EQ(doc.kind, LegacyKindWord);
+    EXPECT_EQ(doc.title, QStringLiteral("a"));
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString error;
+    } cases[] = {
+        {"empty", QByteArray(), QStringLiteral("The legacy Office file is empty.")},
+        {"zip", zip_fixture::build({{QByteArray("a.txt"), QByteArray("text")}}),
+         QStringLiteral("The file is not an OLE Compound File document.")},
+        {"text", QByteArray("just some text that is long enough"), QStringLiteral("The file is not an OLE Compound File document.")},
+    };
+    for (const Case& c : cases) {
+        const QString path = glimra_test::writeFile(dir + QStringLiteral("/%1.doc").arg(QLatin1String(c.name)), c.bytes);
+        EXPECT_FALSE(LegacyOfficeParser::parseFile(path, &doc, &error)) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_TRUE(isDefault(doc)) << c.name;
+    }
+    // The file reader's own message when the file cannot be read.
+    EXPECT_FALSE(LegacyOfficeParser::parseFile(dir + QStringLiteral("/missing.doc"), &doc, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Unable to open"))) << error.toStdString();
+    EXPECT_FALSE(LegacyOfficeParser::parseBytes(QByteArray("x"), QString(), nullptr, &error));
+    EXPECT_EQ(error, QStringLiteral("The legacy Office parser output is null."));
+}
+
+} // namespace

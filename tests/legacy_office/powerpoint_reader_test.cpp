@@ -1,0 +1,238 @@
+#include "legacy_office/legacy_limits.h"
+#include "legacy_office/legacy_office_parser.h"
+#include "legacy_office/powerpoint_reader.h"
+#include "tests/legacy_office/word_test_support.h"
+#include "tests/support/legacy_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+using namespace ppt_fixture;
+
+namespace {
+
+bool readDeck(const QByteArray& document, LegacyOfficeDocument* doc, QString* error = nullptr,
+              const QByteArray& pictures = QByteArray())
+{
+    return LegacyOfficeParser::parseBytes(pptFile(document, pictures), QStringLiteral("/tmp/Board.review.ppt"), doc,
+                                          error);
+}
+
+QStringList slideBlocks(const LegacyOfficeDocument& doc)
+{
+    QStringList texts;
+    for (const LegacyOfficeBlock& block : doc.blocks)
+        texts << QStringLiteral("%1/%2:%3").arg(block.pageIndex).arg(int(block.type)).arg(block.text);
+    return texts;
+}
+
+const QByteArray& redPng()
+{
+    static const QByteArray png = word_fixture::pngPicture(4, 4);
+    return png;
+}
+
+// A deck of one slide whose shapes are the given records, with one BLIP.
+LegacyOfficeDocument deckWithShapes(const QByteArray& shapes)
+{
+    const QByteArray stream = documentContainer(QByteArray()) + slide(textChars(QStringLiteral("Title")) + shapes);
+    LegacyOfficeDocument doc;
+    QString error;
+    EXPECT_TRUE(readDeck(stream, &doc, &error, pngBlip(redPng()))) << error;
+    return doc;
+}
+
+TEST(PowerPointReader, SlidesGiveTitlesAndTextsOnce)
+{
+    const QByteArray stream = documentContainer(textChars(QStringLiteral("outside"))) +
+        slide(textChars(QStringLiteral("Agenda")) + textChars(QStringLiteral("First point"))
+              + textChars(QStringLiteral("Agenda")) + textChars(QStringLiteral("x")) + textBytes("Caf\xE9 bytes"))
+        + slide(QByteArray()) + slide(container(0xF000, textChars(QStringLiteral("Nested text"))));
+    LegacyOfficeDocument doc;
+    QString error;
+    ASSERT_TRUE(readDeck(stream, &doc, &error)) << error;
+    EXPECT_EQ(doc.kind, LegacyKindPowerPoint);
+    EXPECT_EQ(doc.title, QStringLiteral("Board.review"));
+    EXPECT_EQ(slideBlocks(doc), (QStringList {QStringLiteral("0/5:Agenda"), QStringLiteral("0/6:First point"),
+                                              QStringLiteral("0/6:Caf\u00e9 bytes"), QStringLiteral("2/5:Nested text")}));
+    EXPECT_EQ(doc.slideWidth, 5760);
+    EXPECT_EQ(doc.warnings, QStringList {QStringLiteral(
+                                "No supported embedded PowerPoint image fills were found; the preview uses selectable "
+                                "slide text.")});
+}
+
+// As producers write them: one atom for a text body, paragraphs ended by
+// carriage returns, and tag names in the slide's programmable tags.
+TEST(PowerPointReader, ParagraphsOfOneAtomAreLinesAndTagsAreNotText)
+{
+    const QByteArray tags = container(5000, container(5002, atom(4026, QByteArray("_\0_\0_\0P\0P\0T\0" "1\0" "0\0", 16))));
+    const QByteArray stream = slide(textChars(QStringLiteral("Title")) + textChars(QStringLiteral("One\rTwo\x0bhalf\r\rOne\rx"))
+                                    + tags);
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(readDeck(stream, &doc));
+    EXPECT_EQ(slideBlocks(doc), (QStringList {QStringLiteral("0/5:Title"), QStringLiteral("0/6:One"),
+                                              QStringLiteral("0/6:Two\nhalf")}));
+}
+
+TEST(PowerPointReader, LooseTextIsUsedWhenNoSlideHasText)
+{
+    const QByteArray stream =
+        documentContainer(textChars(QStringLiteral("Deck title")) + textChars(QStringLiteral("Notes text")))
+        + slide(QByteArray());
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(readDeck(stream, &doc));
+    EXPECT_EQ(slideBlocks(doc), (QStringList {QStringLiteral("0/5:Deck title"), QStringLiteral("0/6:Notes text")}));
+}
+
+TEST(PowerPointReader, TheFiveHundredAndFirstSlideTextIsLoose)
+{
+    std::vector<QStringList> slides(500);
+    slides.push_back({QStringLiteral("Beyond")});
+    PowerPointTextState state;
+    const QByteArray stream = deckStream(slides);
+    collectPowerPointText(stream, 0, stream.size(), 0, -1, &state);
+    EXPECT_EQ(state.slideTexts.size(), 500u);
+    EXPECT_EQ(state.looseTexts, QStringList {QStringLiteral("Beyond")});
+}
+
+TEST(PowerPointReader, RecoveryAndRefusals)
+{
+    LegacyOfficeDocument doc;
+    QString error;
+    // No Slide record and no text atom: readable text is recovered from the bytes.
+    ASSERT_TRUE(readDeck(atom(0x0FFF, QByteArray("Recovered words here")), &doc, &error)) << error;
+    ASSERT_FALSE(doc.blocks.empty());
+    EXPECT_EQ(slideBlocks(doc).first(), QStringLiteral("0/5:Recovered words here"));
+    EXPECT_TRUE(doc.warnings.contains(
+        QStringLiteral("PowerPoint text records were incomplete; readable text recovery was used.")));
+
+    EXPECT_FALSE(readDeck(slide(QByteArray()), &doc, &error));
+    EXPECT_EQ(error, QStringLiteral("No readable PowerPoint slide text was found."));
+    EXPECT_FALSE(readDeck(QByteArray("short"), &doc, &error));
+    EXPECT_EQ(error, QStringLiteral("The PowerPoint Document stream is missing or truncated."));
+}
+
+TEST(PowerPointReader, PicturePropertiesAndPlacement)
+{
+    const QByteArray shapes =
+        pictureShape(100, 200, 1100, 900, 1,
+                     {{0x0100, 0x10000u}, {0x0101, std::uint32_t(-65536)}, {0x0102, 0x8000u}, {0x0004, 90u << 16},
+                      {0x0180, 2u}, {0x0182, 0x8000u}})
+        + pictureShape(0, 0, 10, 10, 1, {{0x0180, 1u}, {0x0182, 0x30000u}});
+    const LegacyOfficeDocument doc = deckWithShapes(shapes);
+    ASSERT_EQ(doc.slideImages.size(), 2u);
+    const LegacySlideImage& p = doc.slideImages[0];
+    EXPECT_EQ(p.pageIndex, 0);
+    EXPECT_EQ(QList<int>({p.left, p.top, p.right, p.bottom}), QList<int>({100, 200, 1100, 900}));
+    EXPECT_DOUBLE_EQ(p.cropTop, 0.95);
+    EXPECT_DOUBLE_EQ(p.cropBottom, 0.0);
+    EXPECT_DOUBLE_EQ(p.cropLeft, 0.5);
+    EXPECT_DOUBLE_EQ(p.rotationDegrees, 90.0);
+    EXPECT_EQ(p.fillMode, LegacyFillTile);
+    EXPECT_DOUBLE_EQ(p.opacity, 0.5);
+    EXPECT_EQ(p.image, redPng());
+    EXPECT_EQ(doc.slideImages[1].fillMode, LegacyFillStretch);
+    EXPECT_DOUBLE_EQ(doc.slideImages[1].opacity, 1.0);
+}
+
+TEST(PowerPointReader, PicturesThatAreNotPlaced)
+{
+    struct Case {
+        const char* name;
+        QByteArray shapes;
+    } cases[] = {
+        {"deleted", shapeContainer(shapeFlags(0x08) + properties({{0x0104, 1}}) + childAnchor(0, 0, 10, 10))},
+        {"pib past the list", pictureShape(0, 0, 10, 10, 2)},
+        {"pib 0", pictureShape(0, 0, 10, 10, 0)},
+        // Read as signed this was -1, "not beyond the size", and indexed before the list.
+        {"pib with the top bit set", pictureShape(0, 0, 10, 10, 0xFFFFFFFFu)},
+        {"empty rectangle", pictureShape(10, 0, 10, 10, 1)},
+        {"beyond 80 inches", pictureShape(0, 0, 46081, 10, 1)},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(deckWithShapes(c.shapes).slideImages.empty()) << c.name;
+
+    // Pictures on notes pages and masters are not collected.
+    const QByteArray stream = documentContainer(QByteArray()) + slide(textChars(QStringLiteral("Title")))
+        + container(1008, pictureShape(0, 0, 10, 10, 1)) + container(1016, pictureShape(0, 0, 10, 10, 1));
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(readDeck(stream, &doc, nullptr, pngBlip(redPng())));
+    EXPECT_TRUE(doc.slideImages.empty());
+}
+
+TEST(PowerPointReader, FillBlipTakesThePictureFromItsOwnData)
+{
+    const QByteArray shapes = shapeContainer(
+        shapeFlags(0) + properties({{0x0104, 1}, {0x0186, 0, QByteArray("junk") + redPng()}}) + clientAnchor16(5, 6, 70, 80));
+    const LegacyOfficeDocument doc = deckWithShapes(shapes);
+    ASSERT_EQ(doc.slideImages.size(), 1u);
+    EXPECT_EQ(doc.slideImages[0].image, redPng());
+    EXPECT_EQ(QList<int>({doc.slideImages[0].left, doc.slideImages[0].top, doc.slideImages[0].right,
+                          doc.slideImages[0].bottom}),
+              QList<int>({6, 5, 70, 80}));
+}
+
+TEST(PowerPointReader, NestedGroupsMapTheirChildren)
+{
+    // Outer group: space 0..1000 shown at 1000..2000; inner: space 0..100
+    // shown at 0..500 of the outer space.
+    const QByteArray inner = groupContainer(shapeContainer(groupCoordinates(0, 0, 100, 100) + childAnchor(0, 0, 500, 500))
+                                            + pictureShape(10, 10, 20, 20, 1));
+    const QByteArray outer = groupContainer(
+        shapeContainer(groupCoordinates(0, 0, 1000, 1000) + clientAnchor16(1000, 1000, 2000, 2000)) + inner);
+    const LegacyOfficeDocument doc = deckWithShapes(outer);
+    ASSERT_EQ(doc.slideImages.size(), 1u);
+    // 10 -> 50 in the outer space -> 1050 on the slide; 20 -> 100 -> 1100.
+    EXPECT_EQ(QList<int>({doc.slideImages[0].left, doc.slideImages[0].top, doc.slideImages[0].right,
+                          doc.slideImages[0].bottom}),
+              QList<int>({1050, 1050, 1100, 1100}));
+
+    // A group shape without any anchor leaves its children unmapped.
+    const QByteArray loose = groupContainer(shapeContainer(groupCoordinates(0, 0, 100, 100)) + pictureShape(10, 10, 20, 20, 1));
+    const LegacyOfficeDocument unmapped = deckWithShapes(loose);
+    ASSERT_EQ(unmapped.slideImages.size(), 1u);
+    EXPECT_EQ(unmapped.slideImages[0].left, 10);
+    EXPECT_EQ(unmapped.slideImages[0].right, 20);
+}
+
+TEST(PowerPointReader, GroupMappingIsComputedWideAndClamped)
+{
+    ShapeGroupFrame frame;
+    frame.valid = true;
+    frame.groupLeft = INT_MIN;
+    frame.groupRight = INT_MAX;
+    frame.anchorLeft = 0;
+    frame.anchorRight = 5760;
+    // (INT_MAX - INT_MIN) * 5760 overflows 64 bits' worth of int32 products.
+    EXPECT_EQ(mapGroupX(frame, INT_MAX), 5760);
+    EXPECT_EQ(mapGroupX(frame, INT_MIN), 0);
+    frame.anchorLeft = INT_MIN;
+    frame.anchorRight = INT_MAX;
+    frame.groupLeft = 0;
+    frame.groupRight = 1;
+    EXPECT_EQ(mapGroupX(frame, 2), INT_MAX);
+    EXPECT_EQ(mapGroupX(frame, -2), INT_MIN);
+    frame.groupTop = frame.groupBottom = 7;
+    EXPECT_EQ(mapGroupY(frame, 123), 123);
+}
+
+TEST(PowerPointReader, PicturesAreCappedPerSlideAndPerDocument)
+{
+    QByteArray many;
+    for (int i = 0; i < legacy_limits::kMaxPicturesPerSlide + 1; ++i)
+        many += pictureShape(0, 0, 10, 10, 1);
+    QByteArray stream = documentContainer(QByteArray());
+    const int slides = legacy_limits::kMaxPicturesPerDocument / legacy_limits::kMaxPicturesPerSlide + 1;
+    for (int s = 0; s < slides; ++s)
+        stream += slide(textChars(QStringLiteral("Slide text")) + many);
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(readDeck(stream, &doc, nullptr, pngBlip(redPng())));
+    EXPECT_EQ(int(doc.slideImages.size()), legacy_limits::kMaxPicturesPerDocument);
+    EXPECT_EQ(std::count_if(doc.slideImages.begin(), doc.slideImages.end(),
+                            [](const LegacySlideImage& p) { return p.pageIndex == 0; }),
+              legacy_limits::kMaxPicturesPerSlide);
+    EXPECT_EQ(doc.warnings.filter(QStringLiteral("slide pictures were left out")).size(), 1);
+}
+
+} // namespace

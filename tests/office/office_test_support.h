@@ -1,0 +1,85 @@
+#pragma once
+
+#include "tests/support/log_lines.h"
+#include "tests/support/test_environment.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include "views/pdf_preview_widget.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+// Helpers shared by the Office renderer's tests.
+namespace office_test {
+
+inline QString writeTemp(const QString& name, const QByteArray& bytes)
+{
+    return glimra_test::writeFile(glimra_test::makeTempDir(QStringLiteral("office")) + QLatin1Char('/') + name, bytes);
+}
+
+// `bytes` at the head of a sparse file of `size` bytes: a file too large to
+// read whole that costs no disk space.
+QString writeSparse(const QString& name, const QByteArray& bytes, std::int64_t size);
+
+inline QStringList logLines()
+{
+    return glimra_test::hostLogLines(QCoreApplication::applicationPid());
+}
+
+// The log lines containing `needle` written after the first `from` lines.
+inline QStringList logLinesSince(int from, const QString& needle)
+{
+    return logLines().mid(from).filter(needle);
+}
+
+// The texts of the view's scene items (placeholder and notices).
+QStringList sceneTexts(const PdfPreviewWidget& view);
+
+// A DOCX package around the body content (w: and r: declared) with the
+// document's relationship entries.
+QByteArray docxPackage(const QByteArray& body, const QByteArray& documentRels = QByteArray());
+// A paragraph of one run of text, and one that starts a new page.
+QByteArray docxParagraph(const QByteArray& text);
+QByteArray docxPageBreak();
+
+// Sets an environment variable for the scope and restores it afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    QByteArray name_;
+    QByteArray old_;
+    bool wasSet_;
+};
+
+// A page view of the page dump's size, and the log lines written since the
+// test began.
+class PageViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.resize(900, 700);
+        logStart = logLines().size();
+    }
+    QStringList logSince(const QString& needle) const { return logLinesSince(logStart, needle); }
+    bool waitForLog(const QString& needle, int timeoutMs = 10000)
+    {
+        return QTest::qWaitFor([&] { return !logSince(needle).isEmpty(); }, timeoutMs);
+    }
+
+    PdfPreviewWidget view;
+    int logStart = 0;
+};
+
+} // namespace office_test

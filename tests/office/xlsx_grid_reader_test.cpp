@@ -1,0 +1,195 @@
+#include "office/xlsx_grid_reader.h"
+#include "tests/support/xlsx_package.h"
+#include "tests/support/zip_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using xlsx_fixture::Book;
+
+std::unique_ptr<ZipArchive> open(const QByteArray& bytes)
+{
+    auto package = std::make_unique<ZipArchive>();
+    EXPECT_TRUE(package->openBuffer(bytes));
+    return package;
+}
+
+XlsxGridSheet readFirstSheet(const Book& book)
+{
+    const auto package = open(book.package());
+    const std::vector<XlsxSheetEntry> sheets = readXlsxSheetList(*package);
+    EXPECT_FALSE(sheets.empty());
+    return readXlsxGridSheet(*package, sheets.front(), readXlsxSharedStrings(*package));
+}
+
+QString cellText(const XlsxGridSheet& sheet, int row, int column)
+{
+    const auto it = sheet.cells.find({row, column});
+    return it == sheet.cells.end() ? QStringLiteral("<none>") : it->second.text;
+}
+
+TEST(XlsxGridReaderTest, SheetListKeepsTwentySheetsNamesThemAndFallsBackToNumberedParts)
+{
+    QByteArray list;
+    for (int i = 1; i <= 25; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        // Sheet 2 has no name; sheet 3 names a relationship that does not exist.
+        list += "<sheet " + (i == 2 ? QByteArray() : "name=\"S" + n + "\" ") + "r:id=\"" + (i == 3 ? "rIdGone" : "rId" + n)
+            + "\"/>";
+    }
+    QByteArray rels = xlsx_fixture::relationship("rId1", "/xl/worksheets/second.xml")
+        + xlsx_fixture::relationship("rId2", "worksheets/second.xml")
+        + xlsx_fixture::relationship("rId4", "xl/worksheets/fourth.xml");
+    const auto package = open(zip_fixture::build(
+        {{"xl/workbook.xml", "<workbook xmlns:r=\"" + xlsx_fixture::kRelNs + "\"><sheets>" + list + "</sheets></workbook>"},
+         {"xl/_rels/workbook.xml.rels", xlsx_fixture::relationships(rels)}}));
+    const std::vector<XlsxSheetEntry> sheets = readXlsxSheetList(*package);
+    ASSERT_EQ(sheets.size(), 20u);
+    EXPECT_EQ(sheets[0].name, QStringLiteral("S1"));
+    // An absolute target and one relative to the xl folder name the same part.
+    EXPECT_EQ(sheets[0].partPath, QStringLiteral("xl/worksheets/second.xml"));
+    EXPECT_EQ(sheets[1].partPath, QStringLiteral("xl/worksheets/second.xml"));
+    EXPECT_EQ(sheets[1].name, QStringLiteral("Sheet2"));
+    EXPECT_EQ(sheets[2].partPath, QStringLiteral("xl/worksheets/sheet3.xml"));
+    EXPECT_EQ(sheets[3].partPath, QStringLiteral("xl/worksheets/fourth.xml"));
+    EXPECT_EQ(sheets[19].name, QStringLiteral("S20"));
+
+    EXPECT_TRUE(readXlsxSheetList(*open(zip_fixture::build({{"xl/workbook.xml", "<workbook"}}))).empty());
+}
+
+TEST(XlsxGridReaderTest, ReferencesClampIntoTheWindowAndLongColumnLettersSaturate)
+{
+    const struct {
+        const char* reference;
+        int row;
+        int column;
+    } cases[] = {
+        {"A1", 0, 0},     {"B7", 6, 1},  {"b7", 6, 1},     {"B450", 299, 1}, {"DA5", 4, 79},  {"CB300", 299, 79},
+        {"", 0, 0},       {"A0", 0, 0},  {"A1B2", 11, 0},  {"7", 6, 0},      {"$C$3", 2, 0},
+        // Base 26 of this many letters passes any int: it saturates, far right.
+        {"ZZZZZZZZZZZZZZZZZZZZ1", 0, 79},
+        {"A99999999999", 0, 0}, // a row number that does not parse counts as none
+    };
+    for (const auto& c : cases) {
+        const auto [row, column] = parseXlsxCellReference(QString::fromLatin1(c.reference));
+        EXPECT_EQ(row, c.row) << c.reference;
+        EXPECT_EQ(column, c.column) << c.reference;
+    }
+    const XlsxMergeRange reversed = parseXlsxRange(QStringLiteral("C3:A1"));
+    EXPECT_EQ(std::make_tuple(reversed.firstRow, reversed.firstColumn, reversed.lastRow, reversed.lastColumn),
+              std::make_tuple(2, 2, 2, 2));
+    const XlsxMergeRange single = parseXlsxRange(QStringLiteral("B2"));
+    EXPECT_EQ(std::make_tuple(single.firstRow, single.firstColumn, single.lastRow, single.lastColumn),
+              std::make_tuple(1, 1, 1, 1));
+}
+
+TEST(XlsxGridReaderTest, CellsShowTheirStoredTextAndLaterCellsOnAClampedPositionWin)
+{
+    Book book;
+    book.sharedStrings = "<si><t>zero</t></si><si><r><t xml:space=\"preserve\">rich  </t></r><r><t>\n text</t></r></si>"
+                         "<si><t>2</t></si><si><t>3</t></si><si><t>4</t></si>";
+    book.sheet(xlsx_fixture::sheetData(
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"B1\" t=\"s\"><v>7</v></c><c r=\"C1\" t=\"b\"><v>0</v></c>"
+        "<c r=\"D1\" t=\"b\"><v>1</v></c><c r=\"E1\"><v>45292</v></c><c r=\"F1\" t=\"inlineStr\"><is><t> in \n line </t></is></c>"
+        "<c r=\"G1\" t=\"e\"><v>#DIV/0!</v></c><c r=\"H1\"/><c r=\"I1\" s=\"2\"/></row>"
+        "<row r=\"300\"><c r=\"B300\"><v>first</v></c></row><row r=\"450\"><c r=\"B450\"><v>second</v></c></row>"));
+    const XlsxGridSheet sheet = readFirstSheet(book);
+    EXPECT_EQ(cellText(sheet, 0, 0), QStringLiteral("rich text"));
+    EXPECT_EQ(cellText(sheet, 0, 1), QStringLiteral("7")); // only five shared strings
+    EXPECT_EQ(cellText(sheet, 0, 2), QStringLiteral("FALSE"));
+    EXPECT_EQ(cellText(sheet, 0, 3), QStringLiteral("TRUE"));
+    EXPECT_EQ(cellText(sheet, 0, 4), QStringLiteral("45292"));
+    EXPECT_EQ(cellText(sheet, 0, 5), QStringLiteral("in line"));
+    EXPECT_EQ(cellText(sheet, 0, 6), QStringLiteral("#DIV/0!"));
+    EXPECT_EQ(cellText(sheet, 0, 7), QStringLiteral("<none>")); // empty and unstyled
+    EXPECT_EQ(cellText(sheet, 0, 8), QString());               // styled: kept
+    EXPECT_EQ(sheet.cells.at({0, 8}).styleIndex, 2);
+    EXPECT_EQ(cellText(sheet, 299, 1), QStringLiteral("second"));
+    EXPECT_EQ(std::make_tuple(sheet.firstRow, sheet.firstColumn, sheet.lastRow, sheet.lastColumn),
+              std::make_tuple(0, 0, 299, 8));
+}
+
+TEST(XlsxGridReaderTest, ColumnWidthsAndRowHeightsBecomeBoundedPixels)
+{
+    Book book;
+    book.sheet(xlsx_fixture::worksheet(
+        "<cols><col min=\"3\" max=\"2\" width=\"20\"/><col min=\"5\" max=\"5\" width=\"50\"/>"
+        "<col min=\"6\" max=\"6\" width=\"30\" hidden=\"1\"/><col min=\"7\" max=\"7\"/><col min=\"8\" max=\"8\" width=\"nan\"/>"
+        "<col min=\"79\" max=\"16384\" width=\"1\"/></cols>"
+        "<sheetData><row r=\"1\" ht=\"15\"/><row r=\"2\" ht=\"6\"/><row r=\"3\" ht=\"409\"/><row r=\"4\"/>"
+        "<row r=\"5\" ht=\"30\" hidden=\"1\"/><row r=\"9000\" ht=\"30\"/></sheetData>"));
+    const XlsxGridSheet sheet = readFirstSheet(book);
+    const std::map<int, double> widths {{2, 145}, {4, 260}, {5, 0}, {6, 64}, {7, 64}, {78, 12}, {79, 12}};
+    EXPECT_EQ(sheet.columnWidths, widths);
+    const std::map<int, double> heights {{0, 20}, {1, 18}, {2, 160}, {4, 0}, {299, 40}};
+    EXPECT_EQ(sheet.rowHeights, heights);
+    EXPECT_LT(sheet.lastRow, 0); // nothing stored
+}
+
+TEST(XlsxGridReaderTest, StylesTakeRgbFillsBoldFontsAndHorizontalAlignment)
+{
+    Book book;
+    book.styles = "<fonts><font/><font><b val=\"0\"/></font></fonts>"
+                  "<fills><fill><patternFill patternType=\"none\"/></fill>"
+                  "<fill><patternFill><fgColor rgb=\"FFFFFFFF\"/></patternFill></fill>"
+                  "<fill><patternFill><fgColor theme=\"4\"/></patternFill></fill>"
+                  "<fill><patternFill><fgColor indexed=\"10\"/></patternFill></fill>"
+                  "<fill><patternFill><fgColor rgb=\"FF00AA00\"/></patternFill></fill>"
+                  "<fill><patternFill><fgColor rgb=\"123\"/></patternFill></fill></fills>"
+                  "<cellXfs><xf fillId=\"1\"/><xf fillId=\"2\"/><xf fillId=\"3\"/><xf fillId=\"4\" fontId=\"1\">"
+                  "<alignment horizontal=\"center\"/></xf><xf fillId=\"5\" fontId=\"9\"><alignment horizontal=\"right\"/></xf>"
+                  "<xf fillId=\"99\"><alignment horizontal=\"general\"/></xf></cellXfs>";
+    book.sheet(xlsx_fixture::sheetData(""));
+    const std::vector<XlsxCellStyle> styles = readXlsxCellStyles(*open(book.package()));
+    ASSERT_EQ(styles.size(), 6u);
+    for (int i : {0, 1, 2, 4, 5})
+        EXPECT_FALSE(styles[i].hasFill) << i;
+    EXPECT_TRUE(styles[3].hasFill);
+    EXPECT_EQ(styles[3].fill, QColor(0, 0xAA, 0));
+    EXPECT_TRUE(styles[3].bold); // any b child counts
+    EXPECT_EQ(styles[3].alignment, int(Qt::AlignHCenter | Qt::AlignVCenter));
+    EXPECT_FALSE(styles[4].bold);
+    EXPECT_EQ(styles[4].alignment, int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(styles[5].alignment, int(Qt::AlignLeft | Qt::AlignVCenter));
+    for (const XlsxCellStyle& style : styles)
+        EXPECT_EQ(style.textColor, QColor(32, 35, 40));
+
+    Book plain;
+    plain.sheet(xlsx_fixture::sheetData(""));
+    EXPECT_EQ(readXlsxCellStyles(*open(plain.package())).size(), 1u);
+    plain.styles = "<fills/>";
+    EXPECT_EQ(readXlsxCellStyles(*open(plain.package())).size(), 1u);
+}
+
+TEST(XlsxGridReaderTest, MergesKeepFileOrderAndAloneGiveTheSheetAUsedRange)
+{
+    Book book;
+    book.sheet(xlsx_fixture::worksheet("<sheetData/><mergeCells><mergeCell ref=\"C3:A1\"/>"
+                                       "<mergeCell ref=\"B5:D9\"/></mergeCells>"));
+    const XlsxGridSheet sheet = readFirstSheet(book);
+    ASSERT_EQ(sheet.merges.size(), 2u);
+    EXPECT_EQ(std::make_tuple(sheet.merges[0].firstRow, sheet.merges[0].firstColumn, sheet.merges[0].lastRow,
+                              sheet.merges[0].lastColumn),
+              std::make_tuple(2, 2, 2, 2));
+    EXPECT_EQ(std::make_tuple(sheet.firstRow, sheet.firstColumn, sheet.lastRow, sheet.lastColumn),
+              std::make_tuple(2, 1, 8, 3));
+}
+
+TEST(XlsxGridReaderTest, MissingOrMalformedPartsGiveEmptyResults)
+{
+    const auto package = open(zip_fixture::build({{"xl/workbook.xml", "<workbook><sheets><sheet/></sheets></workbook>"},
+                                                  {"xl/sharedStrings.xml", "<sst><si>"}}));
+    const std::vector<XlsxSheetEntry> sheets = readXlsxSheetList(*package);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_TRUE(readXlsxWorkbookRelationships(*package).empty());
+    EXPECT_TRUE(readXlsxSharedStrings(*package).empty());
+    const XlsxGridSheet sheet = readXlsxGridSheet(*package, sheets.front(), {});
+    EXPECT_EQ(sheet.name, QStringLiteral("Sheet1"));
+    EXPECT_TRUE(sheet.cells.empty());
+    EXPECT_LT(sheet.lastRow, 0);
+}
+
+} // namespace

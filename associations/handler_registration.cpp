@@ -46,32 +46,6 @@ QString inprocKey(const QString& clsid)
     return hr::classKey(clsid) + QStringLiteral("\\InprocServer32");
 }
 
-// The six values of the class registration under one root and view. Stops at
-// the first failure when stopOnFailure is set; otherwise every value is tried.
-HRESULT writeClassValues(reg::Hive root, reg::View view, const std::wstring& dllPath, bool stopOnFailure)
-{
-    const std::wstring clsKey = hr::classKey(hr::productClsid()).toStdWString();
-    const std::wstring inproc = inprocKey(hr::productClsid()).toStdWString();
-    HRESULT first = S_OK;
-    auto step = [&](HRESULT result) {
-        if (FAILED(result) && SUCCEEDED(first))
-            first = result;
-        return SUCCEEDED(result) || !stopOnFailure;
-    };
-    if (!step(writeRegistryString(root, clsKey, std::wstring(), hr::kHandlerName, view)))
-        return first;
-    if (!step(writeRegistryString(root, inproc, std::wstring(), dllPath, view)))
-        return first;
-    if (!step(writeRegistryString(root, inproc, L"ThreadingModel", L"Apartment", view)))
-        return first;
-    if (!step(writeRegistryString(root, clsKey, L"DisplayName", hr::kHandlerName, view)))
-        return first;
-    if (!step(writeRegistryString(root, clsKey, L"AppID", hr::kSurrogateAppId, view)))
-        return first;
-    step(writeRegistryDword(root, clsKey, L"DisableLowILProcessIsolation", 1, view));
-    return first;
-}
-
 // The value as a string, or empty when it is not exactly that.
 bool defaultValueIs(reg::Hive root, const QString& subKey, const wchar_t* expected, reg::View view = reg::View::Default)
 {
@@ -107,6 +81,31 @@ HRESULT writeRegistryString(reg::Hive root, const std::wstring& subKey, const st
     return hresultFromWin32(status);
 }
 
+HRESULT writeClassValues(reg::Hive root, reg::View view, const wchar_t* clsid, const wchar_t* name,
+                         const std::wstring& dllPath, bool stopAtFailure)
+{
+    const std::wstring clsKey = hr::classKey(QString::fromWCharArray(clsid)).toStdWString();
+    const std::wstring inproc = inprocKey(QString::fromWCharArray(clsid)).toStdWString();
+    HRESULT first = S_OK;
+    auto step = [&](HRESULT result) {
+        if (FAILED(result) && SUCCEEDED(first))
+            first = result;
+        return SUCCEEDED(result) || !stopAtFailure;
+    };
+    if (!step(writeRegistryString(root, clsKey, std::wstring(), name, view)))
+        return first;
+    if (!step(writeRegistryString(root, inproc, std::wstring(), dllPath, view)))
+        return first;
+    if (!step(writeRegistryString(root, inproc, L"ThreadingModel", L"Apartment", view)))
+        return first;
+    if (!step(writeRegistryString(root, clsKey, L"DisplayName", name, view)))
+        return first;
+    if (!step(writeRegistryString(root, clsKey, L"AppID", hr::kSurrogateAppId, view)))
+        return first;
+    step(writeRegistryDword(root, clsKey, L"DisableLowILProcessIsolation", 1, view));
+    return first;
+}
+
 HRESULT writeRegistryDword(reg::Hive root, const std::wstring& subKey, const std::wstring& valueName,
                            std::uint32_t value, reg::View view)
 {
@@ -119,7 +118,8 @@ HRESULT writeRegistryDword(reg::Hive root, const std::wstring& subKey, const std
 
 HRESULT registerPreviewHandler(const std::wstring& dllPath)
 {
-    const HRESULT result = writeClassValues(reg::Hive::CurrentUser, reg::View::Default, dllPath, true);
+    const HRESULT result =
+        writeClassValues(reg::Hive::CurrentUser, reg::View::Default, hr::kProductClsid, hr::kHandlerName, dllPath, true);
     if (FAILED(result))
         return result;
     listPreviewHandler(hr::kProductClsid, hr::kHandlerName);
@@ -130,7 +130,7 @@ HRESULT registerPreviewHandler(const std::wstring& dllPath)
 void writeClassRegistration(const std::wstring& dllPath)
 {
     for (reg::View view : {reg::View::Wow64_64, reg::View::Wow64_32})
-        writeClassValues(reg::Hive::LocalMachine, view, dllPath, false);
+        writeClassValues(reg::Hive::LocalMachine, view, hr::kProductClsid, hr::kHandlerName, dllPath, false);
 }
 
 void listPreviewHandler(const wchar_t* clsid, const wchar_t* displayName)

@@ -13,11 +13,9 @@
 // attempted on top (their errors ignored, as for an unelevated user).
 namespace handler_registration {
 
-// Braced, upper case.
+// Braced, upper case (the demonstration class id and the shellex subkey name
+// are the services header's).
 constexpr wchar_t kProductClsid[] = L"{3C9E1A57-6B2D-4F80-9D13-A2E45B7C0F68}";
-constexpr wchar_t kTxtDemoClsid[] = L"{C71D4E02-95A8-4B3F-8E66-1F0B2D9A7C35}";
-// The preview handler interface id, the shellex subkey name.
-constexpr wchar_t kShellexGuid[] = L"{8895B1C6-B41F-4C1C-A562-0D564250836F}";
 constexpr wchar_t kSurrogateAppId[] = L"{6D2B5079-2F0B-48DD-AB7F-97CEC514D30B}";
 constexpr wchar_t kHandlerName[] = L"Glimra Preview Handler";
 constexpr wchar_t kPreviewHandlersKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\PreviewHandlers";
@@ -64,9 +62,6 @@ RepairResult repairStoreRegistration(const std::wstring& dllPath, bool flag);
 std::wstring readRegistryString(platform::registry::Hive root, const std::wstring& subKey,
                                 const std::wstring& valueName,
                                 platform::registry::View view = platform::registry::View::Default);
-HRESULT writeRegistryString(platform::registry::Hive root, const std::wstring& subKey, const std::wstring& valueName,
-                            const std::wstring& value,
-                            platform::registry::View view = platform::registry::View::Default);
 HRESULT writeRegistryDword(platform::registry::Hive root, const std::wstring& subKey, const std::wstring& valueName,
                            std::uint32_t value, platform::registry::View view = platform::registry::View::Default);
 

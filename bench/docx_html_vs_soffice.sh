@@ -8,12 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${GLIMRA_BENCH_BUILD_DIR:-build}
 
-if ! command -v soffice >/dev/null; then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends libreoffice-writer-nogui
-fi
+. bench/install_missing.sh
+install_missing soffice:libreoffice-writer-nogui
 cmake --build "$build" --target bench_docx_html >/dev/null
 
 work=$(mktemp -d)

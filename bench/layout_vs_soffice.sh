@@ -12,13 +12,8 @@ build=${1:-build}
 
 cmake --build "$build" --target bench_layout >/dev/null
 
-if ! command -v soffice >/dev/null; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends libreoffice-writer-nogui
-fi
+. bench/install_missing.sh
+install_missing soffice:libreoffice-writer-nogui
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

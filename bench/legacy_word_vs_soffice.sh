@@ -6,10 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 cmake --build "$build" --target bench_legacy_word >/dev/null
-if ! command -v soffice >/dev/null; then
-  apt-get update -qq >/dev/null
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq libreoffice-writer-nogui >/dev/null
-fi
+. bench/install_missing.sh
+install_missing soffice:libreoffice-writer-nogui
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bin/bench_legacy_word" --write-docs "$work/docs"

@@ -11,16 +11,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-3}
 
-missing=()
-for package in libreoffice-calc-nogui libreoffice-impress-nogui; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq >/dev/null
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+. bench/install_missing.sh
+install_missing libreoffice-calc-nogui libreoffice-impress-nogui
 cmake --build "$build" --target bench_legacy_xp --parallel 6 >/dev/null
 bench="$build/bin/bench_legacy_xp"
 

@@ -11,11 +11,8 @@ cd "$(dirname "$0")/.."
 build=${GLIMRA_BUILD_DIR:-build}
 runs=${1:-5}
 
-if ! command -v pandoc >/dev/null; then
-  sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get install -y --no-install-recommends pandoc >/dev/null
-fi
+. bench/install_missing.sh
+install_missing pandoc:pandoc
 
 cmake --build "$build" --target bench_office_markdown >/dev/null
 work=$(mktemp -d)

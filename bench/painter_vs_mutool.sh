@@ -11,16 +11,8 @@ build=${1:-build}
 
 cmake --build "$build" --target bench_painter bench_layout >/dev/null
 
-missing=()
-command -v soffice >/dev/null || missing+=(libreoffice-writer-nogui)
-command -v mutool >/dev/null || missing+=(mupdf-tools)
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+. bench/install_missing.sh
+install_missing soffice:libreoffice-writer-nogui mutool:mupdf-tools
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

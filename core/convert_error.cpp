@@ -4,10 +4,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ConvertError", text);
-}
+// The sentences of ConvertError::message.
+struct ConvertErrorTexts {
+    Q_DECLARE_TR_FUNCTIONS(ConvertError)
+};
 
 } // namespace
 
@@ -46,15 +46,15 @@ const char* ConvertError::kindName() const
 QString ConvertError::message() const
 {
     switch (kind) {
-    case Kind::unsupported: return tr("unsupported input: %1").arg(detail);
+    case Kind::unsupported: return ConvertErrorTexts::tr("unsupported input: %1").arg(detail);
     case Kind::malformed:
         if (!part.isEmpty())
-            return tr("malformed document (%1): %2").arg(part, detail);
-        return tr("malformed document: %1").arg(detail);
-    case Kind::encrypted: return tr("document is encrypted");
-    case Kind::resourceLimit: return tr("resource limit exceeded (%1): %2").arg(limit, detail);
-    case Kind::missingPart: return tr("missing required part: %1").arg(part);
-    case Kind::io: return tr("io error: %1").arg(detail);
+            return ConvertErrorTexts::tr("malformed document (%1): %2").arg(part, detail);
+        return ConvertErrorTexts::tr("malformed document: %1").arg(detail);
+    case Kind::encrypted: return ConvertErrorTexts::tr("document is encrypted");
+    case Kind::resourceLimit: return ConvertErrorTexts::tr("resource limit exceeded (%1): %2").arg(limit, detail);
+    case Kind::missingPart: return ConvertErrorTexts::tr("missing required part: %1").arg(part);
+    case Kind::io: return ConvertErrorTexts::tr("io error: %1").arg(detail);
     case Kind::none: break;
     }
     return QString();

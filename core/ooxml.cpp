@@ -13,20 +13,6 @@ namespace {
 // pugixml's defaults plus whitespace-only character data, so runs of spaces survive.
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
 
-// The bytes after the first ':' of a UTF-8 name.
-const char* localPart(const char* name)
-{
-    if (!name)
-        return "";
-    const char* colon = std::strchr(name, ':');
-    return colon ? colon + 1 : name;
-}
-
-bool hasLocalName(const pugi::xml_node& node, const char* name)
-{
-    return std::strcmp(localPart(node.name()), name) == 0;
-}
-
 // Next node in document order within the subtree of `root`, without recursion,
 // so deeply nested hostile XML cannot exhaust the stack.
 pugi::xml_node nextInSubtree(const pugi::xml_node& current, const pugi::xml_node& root)
@@ -55,9 +41,22 @@ bool parseXml(const QByteArray& bytes, pugi::xml_document& document, QString* er
     return false;
 }
 
+const char* localPart(const char* name)
+{
+    if (!name)
+        return "";
+    const char* colon = std::strchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+
 QString localName(const char* name)
 {
     return QString::fromUtf8(localPart(name));
+}
+
+bool hasLocalName(const pugi::xml_node& node, const char* name)
+{
+    return std::strcmp(localPart(node.name()), name) == 0;
 }
 
 QString attribute(const pugi::xml_node& node, const QString& name)

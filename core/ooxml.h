@@ -26,8 +26,12 @@ using Relationships = QMap<QString, Relationship>;
 
 bool parseXml(const QByteArray& bytes, pugi::xml_document& document, QString* error = nullptr);
 
+// The bytes after the first ':' of a UTF-8 name (w:t -> t, a:b:c -> b:c);
+// "" for null.
+const char* localPart(const char* name);
 // Text after the first ':' (w:t -> t, a:b:c -> b:c); null counts as empty.
 QString localName(const char* name);
+bool hasLocalName(const pugi::xml_node& node, const char* name);
 QString attribute(const pugi::xml_node& node, const QString& name);
 pugi::xml_node child(const pugi::xml_node& node, const char* name);
 // First element below the node (not the node itself) in document order.

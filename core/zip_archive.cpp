@@ -4,6 +4,8 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <new>
@@ -14,10 +16,10 @@ namespace {
 // beyond that bound is a lie and is not reserved up front.
 constexpr std::uint64_t kMaxDeflateRatio = 1032;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ZipArchive", text);
-}
+// Texts of the package reader, translated in its own context.
+struct ZipTexts {
+    Q_DECLARE_TR_FUNCTIONS(ZipArchive)
+};
 
 void setError(ConvertError* error, ConvertError value)
 {
@@ -50,7 +52,7 @@ bool refusesEntry(const ZipEntryStat& st, const QString& name, ConvertError* err
         return true;
     }
     if (st.method != ZIP_CM_STORE && st.method != ZIP_CM_DEFLATE) {
-        setError(error, entryError(Kind::unsupported, name, tr("compression method %1").arg(st.method)));
+        setError(error, entryError(Kind::unsupported, name, ZipTexts::tr("compression method %1").arg(st.method)));
         return true;
     }
     if (st.directory || st.uncompressedSize == 0) {
@@ -60,7 +62,7 @@ bool refusesEntry(const ZipEntryStat& st, const QString& name, ConvertError* err
     if (st.uncompressedSize > ZipArchive::kMaxEntryBytes) {
         setError(error, ConvertError::resourceLimitExceeded(
                             QStringLiteral("maxEntryBytes"),
-                            tr("entry declares %1 bytes, more than the %2 bytes allowed")
+                            ZipTexts::tr("entry declares %1 bytes, more than the %2 bytes allowed")
                                 .arg(st.uncompressedSize)
                                 .arg(ZipArchive::kMaxEntryBytes),
                             name));
@@ -255,7 +257,7 @@ QByteArray ZipArchive::readEntryLocked(const QString& name, ConvertError* error)
     if (refusesEntry(st, name, error))
         return QByteArray();
     if (!unchanged()) {
-        setError(error, ConvertError::io(tr("the file changed after it was opened")));
+        setError(error, ConvertError::io(ZipTexts::tr("the file changed after it was opened")));
         return QByteArray();
     }
 
@@ -291,13 +293,13 @@ QByteArray ZipArchive::readEntryLocked(const QString& name, ConvertError* error)
         }
     } catch (const std::bad_alloc&) {
         zip_fclose(entry);
-        setError(error, ConvertError::resourceLimitExceeded(QStringLiteral("memory"),
-                                                            tr("not enough memory to inflate the entry"), name));
+        setError(error, ConvertError::resourceLimitExceeded(
+                            QStringLiteral("memory"), ZipTexts::tr("not enough memory to inflate the entry"), name));
         return QByteArray();
     }
     bytes.resize(int(done));
     if (failure.isEmpty() && done < declared)
-        failure = tr("the entry ends before its declared size");
+        failure = ZipTexts::tr("the entry ends before its declared size");
     if (failure.isEmpty()) {
         // Read on to the end, where the stream's check runs; nothing may follow.
         char probe = 0;
@@ -305,20 +307,20 @@ QByteArray ZipArchive::readEntryLocked(const QString& name, ConvertError* error)
         if (extra < 0)
             failure = QString::fromUtf8(zip_file_strerror(entry));
         else if (extra > 0)
-            failure = tr("the entry holds more data than it declares");
+            failure = ZipTexts::tr("the entry holds more data than it declares");
     }
     zip_fclose(entry);
     if (failure.isEmpty()) {
         const auto* data = reinterpret_cast<const Bytef*>(bytes.constData());
         if (std::uint32_t(crc32_z(crc32_z(0L, Z_NULL, 0), data, std::size_t(bytes.size()))) != st.crc32)
-            failure = tr("CRC-32 mismatch");
+            failure = ZipTexts::tr("CRC-32 mismatch");
     }
     if (!failure.isEmpty()) {
         setError(error, entryError(Kind::malformed, name, failure));
         return QByteArray();
     }
     if (!unchanged()) {
-        setError(error, ConvertError::io(tr("the file changed after it was opened")));
+        setError(error, ConvertError::io(ZipTexts::tr("the file changed after it was opened")));
         return QByteArray();
     }
     return bytes;

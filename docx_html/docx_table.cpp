@@ -43,8 +43,18 @@ void appendCellContent(const TableWalk& walk, const pugi::xml_node& container, Q
             *html += docxParagraphHtml(walk.package, item, walk.relationships, walk.styles, walk.numbering,
                                        walk.numberState, walk.result, walk.state);
         } else if (isNamed(item, "tbl")) {
-            *html += docxTableHtml(walk.package, item, walk.relationships, walk.styles, walk.numbering,
-                                   walk.numberState, walk.result, walk.state);
+            if (walk.state && walk.state->tableDepth >= kMaxTableNesting) {
+                NestingGuard guard(walk.state);
+                if (!guard.allowed())
+                    continue;
+                for (const pugi::xml_node& tr : item.children())
+                    for (const pugi::xml_node& tc : tr.children())
+                        if (isNamed(tr, "tr") && isNamed(tc, "tc"))
+                            appendCellContent(walk, tc, html);
+            } else {
+                *html += docxTableHtml(walk.package, item, walk.relationships, walk.styles, walk.numbering,
+                                       walk.numberState, walk.result, walk.state);
+            }
         } else if (isNamed(item, "sdt")) {
             NestingGuard guard(walk.state);
             if (guard.allowed())
@@ -119,6 +129,22 @@ QString rowHtml(const TableWalk& walk, const pugi::xml_node& tr, int rowIndex, c
     html += QLatin1String("</tr>");
     return html;
 }
+
+// Scoped count of the tables being written with their grid.
+class TableDepth {
+public:
+    explicit TableDepth(DocxConversionState* state)
+        : state_(state)
+    {
+        ++state_->tableDepth;
+    }
+    ~TableDepth() { --state_->tableDepth; }
+    TableDepth(const TableDepth&) = delete;
+    TableDepth& operator=(const TableDepth&) = delete;
+
+private:
+    DocxConversionState* state_;
+};
 
 template <typename Visit>
 void forEachRow(const pugi::xml_node& tbl, Visit visit)
@@ -199,6 +225,7 @@ QString docxTableHtml(const ZipPackage& package, const pugi::xml_node& tbl, cons
     NestingGuard guard(state);
     if (!guard.allowed())
         return QString();
+    const TableDepth depth(state);
     const DocxTableLayout layout = readDocxTableLayout(tbl);
     const TableWalk walk {package, relationships, styles, numbering, numberState, result, state};
     QString rows;
@@ -215,6 +242,7 @@ QStringList docxTableHtmlChunks(const ZipPackage& package, const pugi::xml_node&
     NestingGuard guard(state);
     if (!guard.allowed())
         return chunks;
+    const TableDepth depth(state);
     const DocxTableLayout layout = readDocxTableLayout(tbl);
     const TableWalk walk {package, relationships, styles, numbering, numberState, result, state};
     const int limit = int(layout.rows.size()) >= kLongTableRows ? kLongTableChunkRows : kShortTableChunkRows;

@@ -82,20 +82,6 @@ std::atomic<std::uint64_t>& copySerial()
     return serial;
 }
 
-bool writeAll(int fd, const char* data, std::int64_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, std::size_t(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= written;
-    }
-    return true;
-}
-
 // Copies a regular file into a new file of its own: never over an existing
 // name, never through a link. 0 or the Win32 error.
 std::uint32_t copyRegularFile(const QString& source, const QString& target)
@@ -118,7 +104,7 @@ std::uint32_t copyRegularFile(const QString& source, const QString& target)
         }
         if (got == 0)
             break;
-        if (!writeAll(output, buffer.data(), got)) {
+        if (!platform::writeFully(output, buffer.data(), got)) {
             error = errno ? errno : EIO;
             break;
         }

@@ -14,50 +14,14 @@ namespace reg = platform::registry;
 namespace self_registration {
 namespace {
 
-QString text(const wchar_t* value)
-{
-    return QString::fromWCharArray(value);
-}
+using handler_registration::kTxtDemoClsid;
 
-QString txtSelectionKey()
+std::wstring txtSelectionKey()
 {
-    return QStringLiteral("Software\\Classes\\.txt\\shellex\\") + text(kShellexGuid);
+    return std::wstring(L"Software\\Classes\\.txt\\shellex\\") + handler_registration::kShellexGuid;
 }
 
 } // namespace
-
-HRESULT writeRegistryString(reg::Hive hive, reg::View view, const QString& key, const QString& name,
-                            const QString& value)
-{
-    return hresultFromWin32(reg::setKeyValue(hive, key, name, reg::REG_SZ, reg::encodeString(value), view));
-}
-
-HRESULT writeClassRegistration(reg::Hive hive, reg::View view, const QString& clsid, const QString& name,
-                               const QString& dllPath, bool stopAtFailure)
-{
-    const QString key = QStringLiteral("Software\\Classes\\CLSID\\") + clsid;
-    const QString inproc = key + QStringLiteral("\\InprocServer32");
-    const struct {
-        QString key;
-        QString name;
-        QString value;
-    } strings[] = {{key, QString(), name},
-                   {inproc, QString(), dllPath},
-                   {inproc, QStringLiteral("ThreadingModel"), QStringLiteral("Apartment")},
-                   {key, QStringLiteral("DisplayName"), name},
-                   {key, QStringLiteral("AppID"), text(kSurrogateAppId)}};
-    HRESULT first = S_OK;
-    for (const auto& value : strings) {
-        const HRESULT hr = writeRegistryString(hive, view, value.key, value.name, value.value);
-        if (FAILED(hr) && SUCCEEDED(first))
-            first = hr;
-        if (FAILED(hr) && stopAtFailure)
-            return hr;
-    }
-    const HRESULT hr = hresultFromWin32(reg::setKeyValue(hive, key, QStringLiteral("DisableLowILProcessIsolation"),
-                                                         reg::REG_DWORD, reg::encodeDword(1), view));
-    return SUCCEEDED(first) ? hr : first;
-}
 
 bool txtDemoHostBeside(const QString& dllPath)
 {
@@ -84,8 +48,8 @@ HRESULT registerServer(const QString& modulePath)
 
 HRESULT registerTxtDemoHandler(const QString& dllPath)
 {
-    const HRESULT hr = writeClassRegistration(reg::Hive::CurrentUser, reg::View::Default, text(kTxtDemoClsid),
-                                              text(kTxtDemoName), dllPath, true);
+    const HRESULT hr =
+        writeClassValues(reg::Hive::CurrentUser, reg::View::Default, kTxtDemoClsid, kTxtDemoName, dllPath.toStdWString(), true);
     if (FAILED(hr))
         return hr;
     listPreviewHandler(kTxtDemoClsid, kTxtDemoName);
@@ -98,17 +62,16 @@ HRESULT registerTxtDemoHandler(const QString& dllPath)
                          + dllPath);
         return S_OK;
     }
-    return writeRegistryString(reg::Hive::CurrentUser, reg::View::Default, txtSelectionKey(), QString(), text(kTxtDemoClsid));
+    return writeRegistryString(reg::Hive::CurrentUser, txtSelectionKey(), std::wstring(), kTxtDemoClsid);
 }
 
 void registerTxtDemoHandlerMachine(const QString& dllPath, bool selectForTxt)
 {
-    writeClassRegistration(reg::Hive::LocalMachine, reg::View::Wow64_32, text(kTxtDemoClsid), text(kTxtDemoName), dllPath,
-                           false);
+    writeClassValues(reg::Hive::LocalMachine, reg::View::Wow64_32, kTxtDemoClsid, kTxtDemoName, dllPath.toStdWString(), false);
     if (!selectForTxt)
         return;
     for (reg::View view : {reg::View::Wow64_64, reg::View::Wow64_32})
-        writeRegistryString(reg::Hive::LocalMachine, view, txtSelectionKey(), QString(), text(kTxtDemoClsid));
+        writeRegistryString(reg::Hive::LocalMachine, txtSelectionKey(), std::wstring(), kTxtDemoClsid, view);
 }
 
 } // namespace self_registration

@@ -3,14 +3,18 @@
 #include "core/bounded_image.h"
 #include "layout/chart_painter.h"
 #include "layout/drawing_limits.h"
+#include "layout/layout_limits.h"
 #include "layout/line_layout.h"
+#include "layout/line_layout_internal.h"
 #include "layout/preset_shapes.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImageReader>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +123,109 @@ void drawLeaders(QPainter* painter, double scale, const LaidDocument& laid, cons
         painter->drawText(QPointF(x1, baseline), QString(n, fill));
         painter->restore();
     }
+}
+
+// Where the layout put each character boundary of a run's text, in pixels:
+// n + 1 values from the run's left edge at x. Empty when the line carries no
+// caret positions for it (hand-made lines, fields, whose text is replaced).
+std::vector<double> laidRunCarets(const LaidLine& line, const LaidRun& run, int labelLength, int n, double x,
+                                  double scale)
+{
+    // One caret per character boundary of the line, as the text layer reads them.
+    if (line.caretX.size() != std::size_t(line.text.size()) + 1)
+        return {};
+    const qint64 first = run.start < 0 ? 0 : qint64(run.start) + labelLength - line.textStart;
+    if (run.field != Span::kNoField || first < 0 || first + n >= qint64(line.caretX.size()))
+        return {};
+    std::vector<double> carets(std::size_t(n) + 1);
+    const double base = line.caretX[std::size_t(first)];
+    for (int k = 0; k <= n; ++k)
+        carets[std::size_t(k)] = x + (line.caretX[std::size_t(first + k)] - base) * scale;
+    return carets;
+}
+
+// Draws text with every glyph moved to where the layout put its character.
+// The layout measured at the screen's resolution and widened the spaces of
+// justified lines; shaped again at the page's resolution and drawn as one
+// string, a run kept neither, so the stretch piled up at the next run and
+// advances drifted until words touched. False when the positions cannot be
+// matched (the caller draws the plain string).
+bool drawAtCarets(QPainter* painter, const QString& text, double baselineY, const std::vector<double>& laid)
+{
+    QFont font = painter->font();
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    QTextLayout layout(text, font, painter->device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    QVector<QTextLayout::FormatRange> items;
+    line_layout::addItemBounds(text, items);
+    layout.setFormats(items);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(layout_limits::kMaxQtLength);
+    layout.endLayout();
+    if (!line.isValid())
+        return false;
+
+    // Painted boundary -> laid boundary, as a rising piecewise-linear map.
+    const int n = int(text.size());
+    std::vector<std::pair<double, double>> map;
+    map.reserve(std::size_t(n) + 1);
+    for (int k = 0; k <= n; ++k)
+        map.emplace_back(line.cursorToX(k), laid[std::size_t(k)]);
+    std::stable_sort(map.begin(), map.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < map.size(); ++i)
+        if (map[i].second < map[i - 1].second - 0.5)
+            return false; // mixed directions: no single order to follow
+    const auto toLaid = [&](double x) {
+        auto next = std::upper_bound(map.begin(), map.end(), x,
+                                     [](double v, const auto& entry) { return v < entry.first; });
+        if (next == map.begin())
+            return map.front().second + (x - map.front().first);
+        const auto& at = *(next - 1);
+        if (next == map.end() || next->first - at.first < 1e-3)
+            return at.second + (x - at.first);
+        return at.second + (x - at.first) * (next->second - at.second) / (next->first - at.first);
+    };
+
+    const QPointF origin(0.0, baselineY - line.ascent());
+    for (QGlyphRun glyphs : line.glyphRuns()) {
+        QVector<QPointF> positions = glyphs.positions();
+        for (QPointF& position : positions)
+            position.setX(toLaid(position.x()));
+        glyphs.setPositions(positions);
+        painter->drawGlyphRun(origin, glyphs);
+    }
+    return true;
+}
+
+// Underline and strike-out over the run's laid width, as one line each.
+void drawDecorations(QPainter* painter, const QFont& font, const CharProps& format, double left, double right,
+                     double baselineY)
+{
+    if (format.underline == CharProps::kUnderlineNone && !format.strike)
+        return;
+    if (!(right > left))
+        return;
+    const QFontMetricsF metrics(font, painter->device());
+    const double width = std::max(1.0, metrics.lineWidth());
+    painter->save();
+    painter->setPen(QPen(painter->pen().color(), width, Qt::SolidLine, Qt::FlatCap));
+    if (format.underline != CharProps::kUnderlineNone) {
+        const double y = baselineY + metrics.underlinePos();
+        painter->drawLine(QPointF(left, y), QPointF(right, y));
+    }
+    if (format.strike) {
+        const double y = baselineY - metrics.strikeOutPos();
+        painter->drawLine(QPointF(left, y), QPointF(right, y));
+    }
+    painter->restore();
 }
 
 void drawInlineObject(QPainter* painter, double scale, const LaidDocument& laid, const LaidLine& line,
@@ -348,7 +455,18 @@ void drawLineRuns(QPainter* painter, double scale, const LaidDocument& laid, con
                 painter->fillRect(QRectF(x, line.y * scale, run.width * scale, line.height * scale), format.highlight);
             setPaintFont(painter, font.font, scale);
             painter->setPen(format.color.isValid() ? format.color : QColor(Qt::black));
-            painter->drawText(QPointF(x, baseline - font.baselineRise), text);
+            const double y = baseline - font.baselineRise;
+            // A super- or subscript is measured at full size but drawn smaller:
+            // its own spacing, from the run's start.
+            const bool script = format.vertAlign == CharProps::kSuperscript || format.vertAlign == CharProps::kSubscript;
+            const std::vector<double> carets =
+                script ? std::vector<double>() : laidRunCarets(line, run, labelLength, int(text.size()), x, scale);
+            if (!carets.empty() && drawAtCarets(painter, text, y, carets)) {
+                const auto [left, right] = std::minmax_element(carets.begin(), carets.end());
+                drawDecorations(painter, painter->font(), format, *left, *right, y);
+            } else {
+                painter->drawText(QPointF(x, y), text);
+            }
         }
     }
 }
@@ -406,9 +524,16 @@ void drawImageObject(QPainter* painter, const LaidDocument& laid, const DrawingO
     const auto side = [](double v) {
         return std::isfinite(v) ? int(std::clamp(std::round(v), 0.0, double(drawing_limits::kMaxDecodeTargetSide))) : 0;
     };
-    const QImage image = decodeImageBytes(bytes, QSize(side(drawn.width()), side(drawn.height())));
-    if (!image.isNull())
-        painter->drawImage(rect, image);
+    const QSize target(side(drawn.width()), side(drawn.height()));
+    QImage image = decodeImageBytes(bytes, target);
+    if (image.isNull())
+        return;
+    // The painter samples a few source pixels per dot: shrunk much, thin
+    // lines break up or vanish. Averaged down to the drawn size first, every
+    // source pixel counts.
+    if (!target.isEmpty() && (image.width() > 2 * target.width() || image.height() > 2 * target.height()))
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter->drawImage(rect, image);
 }
 
 void drawShapeObject(QPainter* painter, double scale, const DrawingObject& object, const QRectF& rect)

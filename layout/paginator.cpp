@@ -232,24 +232,27 @@ PageLayout Paginator::run()
 void Paginator::placeBlock(int blockIndex)
 {
     const Block& block = document->mainStory[std::size_t(blockIndex)];
-    if (block.type == Block::kParagraph && block.paragraph.paraProps.keepNext) {
-        if (keepChain.empty())
-            keepSnapshot = takeSnapshot();
-        keepChain.push_back(blockIndex);
-        placeParagraph(blockIndex, block.paragraph);
-        return;
-    }
+    const bool keepsWithNext = block.type == Block::kParagraph && block.paragraph.paraProps.keepNext;
     if (!keepChain.empty() && (block.type == Block::kParagraph || block.type == Block::kTable)) {
         // A chain that began at the top of its page has nowhere better to go:
-        // moving it would only leave that page blank.
+        // moving it would only leave that page blank. The block that does not
+        // fit may be a member of the chain itself (the second of two
+        // headings): it moves the chain too, or the first one stays behind
+        // alone at the bottom of the page.
         const bool onOpenPage = pageOpen && std::size_t(keepSnapshot.pageCount) == layout.pages.size();
         if (onOpenPage && !keepSnapshot.atPageTop
             && cursorY + estimateBlockStart(block) > contentHeight - footnoteReserve + 1e-6) {
             restoreSnapshot(keepSnapshot);
             finishPage();
             breakPending = true;
-            const std::vector<int> chain = std::move(keepChain);
+            std::vector<int> chain = std::move(keepChain);
             keepChain.clear();
+            if (keepsWithNext) {
+                // The chain goes on from the top of the new page, where it stays.
+                keepSnapshot = takeSnapshot();
+                keepChain = chain;
+                keepChain.push_back(blockIndex);
+            }
             for (int index : chain) {
                 if (stopped())
                     return;
@@ -261,7 +264,13 @@ void Paginator::placeBlock(int blockIndex)
                 placeTable(blockIndex, block.table);
             return;
         }
-        keepChain.clear();
+        if (!keepsWithNext)
+            keepChain.clear();
+    }
+    if (keepsWithNext) {
+        if (keepChain.empty())
+            keepSnapshot = takeSnapshot();
+        keepChain.push_back(blockIndex);
     }
     if (block.type == Block::kParagraph)
         placeParagraph(blockIndex, block.paragraph);

@@ -18,6 +18,7 @@ struct TabSegment {
     MeasuredLine current;
     double x = 0.0;
     bool startFixed = false;
+    int caretBase = 0; // laid-text position of the current line's first caret
     bool firstOfSegment = true;
     bool labelOwed = false;
     double shift = 0.0; // first-line origin shift of tab positions
@@ -130,6 +131,8 @@ struct TabSegment {
             current.naturalHeight = std::max(current.naturalHeight, qtLine.height() * ppp);
             current.ascent = std::max(current.ascent, qtLine.ascent() * ppp);
             const double originX = qtLine.cursorToX(qtLine.textStart());
+            if (current.caretX.empty())
+                caretBase = from;
             for (int p = qtLine.textStart(); p <= qtLine.textStart() + qtLine.textLength(); ++p)
                 current.caretX.push_back(lx + (qtLine.cursorToX(p) - originX) * ppp);
             c.raiseForInlineObjects(current, from, to);
@@ -167,7 +170,13 @@ void layoutTabSegment(ParagraphContext& c, int start, int end)
                 segment.startFixed = true;
             }
             line.textLength += 1;
-            if (line.caretX.empty() || line.caretX.back() != segment.x)
+            // The boundary in front of the tab, unless the chunk before gave
+            // it already. Counted, not compared: a chunk's natural width (x)
+            // may differ from its last caret by a glyph's overhang.
+            const int tab = chunkStart - 1;
+            if (line.caretX.empty())
+                segment.caretBase = tab;
+            if (line.caretX.size() <= std::size_t(tab - segment.caretBase))
                 line.caretX.push_back(segment.x);
             segment.jumpToStop(chunkStart, chunkEnd);
         }

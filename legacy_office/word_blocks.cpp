@@ -149,7 +149,7 @@ QString wordCellText(const QString& text, std::uint32_t cpStart, std::uint32_t c
 {
     if (cpStart >= cpEnd || cpStart >= std::uint32_t(text.size()))
         return QString();
-    return cleanLegacyText(withoutFinalMark(textRange(text, cpStart, cpEnd)));
+    return cleanLegacyText(withoutWordFieldInstructions(withoutFinalMark(textRange(text, cpStart, cpEnd))));
 }
 
 namespace {
@@ -327,10 +327,12 @@ bool buildWordParagraphBlocks(const QString& text, const std::vector<WordParagra
             metafileWarned = true;
         }
         if (state.runs.empty()) {
-            if (clean.isEmpty())
+            // Hidden text still shows here, field instructions never do.
+            const QString visible = cleanLegacyText(withoutWordFieldInstructions(withoutFinalMark(raw)));
+            if (visible.isEmpty())
                 continue;
             LegacyRun run;
-            run.text = clean;
+            run.text = visible;
             run.style = record.characterStyle;
             state.runs.push_back(std::move(run));
         }
@@ -355,7 +357,7 @@ namespace {
 
 void flushPlainParagraph(QString* collected, int* counter, LegacyOfficeDocument* doc)
 {
-    const QString text = cleanLegacyText(*collected);
+    const QString text = cleanLegacyText(withoutWordFieldInstructions(*collected));
     collected->clear();
     if (text.isEmpty() || int(doc->blocks.size()) >= kMaxPlainTextBlocks)
         return;

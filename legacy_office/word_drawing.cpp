@@ -243,7 +243,7 @@ std::vector<WordTextBoxBreak> readWordTextBoxBreaks(const QByteArray& table, int
 
 void addWordTextBoxEntry(std::vector<WordTextBoxEntry>* entries, const QString& text, const WordDrawingShape* shape)
 {
-    const QString clean = cleanLegacyText(text);
+    const QString clean = cleanLegacyText(withoutWordFieldInstructions(text));
     if (clean.isEmpty())
         return;
     WordTextBoxEntry entry;

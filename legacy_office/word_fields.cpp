@@ -1,5 +1,6 @@
 #include "legacy_office/word_reader.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -63,4 +64,33 @@ QString wordFieldLinkTarget(const QString& instruction)
         && !target.startsWith(QLatin1Char('#')))
         target.prepend(QLatin1Char('#'));
     return sanitizeWordLinkTarget(target);
+}
+
+QString withoutWordFieldInstructions(const QString& text)
+{
+    // The same field rules as the run walk, so cells, text boxes and runs
+    // show the same result text.
+    constexpr QChar kBegin(0x0013);
+    constexpr QChar kSeparator(0x0014);
+    constexpr QChar kEnd(0x0015);
+    if (!text.contains(kBegin) && !text.contains(kSeparator) && !text.contains(kEnd))
+        return text;
+    QString visible;
+    visible.reserve(text.size());
+    int open = 0;
+    bool inInstruction = false;
+    for (const QChar c : text) {
+        if (c == kBegin) {
+            ++open;
+            inInstruction = true;
+        } else if (c == kSeparator) {
+            inInstruction = false;
+        } else if (c == kEnd) {
+            open = std::max(0, open - 1);
+            inInstruction = open > 0;
+        } else if (!inInstruction) {
+            visible.append(c);
+        }
+    }
+    return visible;
 }

@@ -181,6 +181,9 @@ private:
 // Fields and links.
 QString wordFieldLinkTarget(const QString& instruction);
 QString sanitizeWordLinkTarget(const QString& target);
+// The text with every field instruction and field mark removed: what a
+// reader sees of the fields, their results.
+QString withoutWordFieldInstructions(const QString& text);
 
 // Paragraphs, runs and tables.
 bool buildWordTableBlock(const QString& text, const std::vector<WordParagraphRecord>& paragraphs,

@@ -153,6 +153,20 @@ std::int64_t RegularFile::readNext(char* buffer, std::int64_t length) const
     return done;
 }
 
+bool writeFully(int fd, const char* data, std::int64_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, std::size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
 FileIdentity regularFileIdentity(const QString& path)
 {
     RegularFile file;

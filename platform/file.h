@@ -68,6 +68,10 @@ FileIdentity regularFileIdentity(const QString& path);
 // file could not be opened or is not a regular file.
 bool ensureOwnerOnlyFile(const QString& path);
 
+// write(2) until every byte is written, again after a signal; false on an
+// error or a write that made no progress (errno tells).
+bool writeFully(int fd, const char* data, std::int64_t size);
+
 // The system's text for an errno value, trimmed; empty when it has none.
 QString systemErrorText(int code);
 

@@ -1,5 +1,6 @@
 #include "platform/registry_store.h"
 
+#include "platform/file.h"
 #include "platform/file_identity.h"
 #include "platform/log_sink.h"
 
@@ -101,20 +102,6 @@ bool readAll(int fd, qint64 size, QByteArray* bytes)
     qint64 done = 0;
     while (done < size) {
         const ssize_t n = ::read(fd, bytes->data() + done, static_cast<size_t>(size - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -227,7 +214,8 @@ long writeFileAtomically(const QString& path, const QByteArray& bytes)
         FileDescriptor fd(::open(nativeTemp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (fd.get() < 0)
             return errnoToCode(errno);
-        if (::fchmod(fd.get(), 0600) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
+        if (::fchmod(fd.get(), 0600) != 0 || !writeFully(fd.get(), bytes.constData(), bytes.size())
+            || ::fsync(fd.get()) != 0)
             result = errnoToCode(errno);
     }
     if (result == kSuccess && ::rename(nativeTemp.constData(), QFile::encodeName(path).constData()) != 0)

@@ -7,6 +7,7 @@ namespace shell {
 namespace {
 
 constexpr HRESULT kNoAssociation = static_cast<HRESULT>(0x80070483u);
+constexpr HRESULT kClassNotRegistered = static_cast<HRESULT>(0x80040154u);
 
 // The default value of an HKCR key as text, when it is a non-empty string.
 bool classesRootString(const QString& subKey, QString* text)
@@ -38,6 +39,16 @@ HRESULT queryShellExtension(const QString& extension, const QString& handlerId, 
     if (found.size() > bufferChars - 1)
         return E_POINTER;
     *text = found;
+    return S_OK;
+}
+
+HRESULT inprocServerPath(const QString& clsid, QString* library)
+{
+    if (!library)
+        return E_POINTER;
+    library->clear();
+    if (clsid.isEmpty() || !classesRootString(QStringLiteral("CLSID\\") + clsid + QStringLiteral("\\InprocServer32"), library))
+        return kClassNotRegistered;
     return S_OK;
 }
 

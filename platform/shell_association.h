@@ -7,7 +7,8 @@
 // AssocQueryString(ASSOCSTR_SHELLEXTENSION) over the registry stand-in's
 // HKEY_CLASSES_ROOT: which shell extension the shell would use for a file
 // type. The extension's ProgID (its key's default value) is asked first,
-// then the extension key itself.
+// then the extension key itself. And the class lookup that finds the
+// extension's library.
 namespace platform {
 namespace shell {
 
@@ -20,6 +21,11 @@ constexpr int kShellExtensionBufferChars = 64;
 // (more than bufferChars - 1 characters).
 HRESULT queryShellExtension(const QString& extension, const QString& handlerId, QString* text,
                             int bufferChars = kShellExtensionBufferChars);
+
+// The library of an in-process class as the shell's class lookup finds it:
+// the default value of HKCR "CLSID\<clsid>\InprocServer32" (clsid braced);
+// REGDB_E_CLASSNOTREG (0x80040154) when there is none.
+HRESULT inprocServerPath(const QString& clsid, QString* library);
 
 // SHLoadIndirectString: "@resource" strings have no resources to load here.
 QString loadIndirectString(const QString& source);

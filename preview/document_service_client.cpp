@@ -24,10 +24,10 @@ const char kHostVariable[] = "GLIMRA_DOCS_HOST";
 const char kHostSetting[] = "otl/host";
 const char kSessionHeader[] = "Mcp-Session-Id";
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("OtlMarkdownUploader", text);
-}
+// The client's texts belong to the uploader.
+struct UploaderTexts {
+    Q_DECLARE_TR_FUNCTIONS(OtlMarkdownUploader)
+};
 
 // The body of a request that must not be sent twice. Qt silently sends a
 // request again when the connection closes before the reply; a body that
@@ -97,8 +97,8 @@ QUrl endpointForHost(const QString& host, QString* error)
     const bool bare = url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment()
         && (url.path().isEmpty() || url.path() == QLatin1String("/"));
     if (text.isEmpty() || !url.isValid() || url.host().isEmpty() || !schemeAllowed || !bare) {
-        setError(error, tr("The document service address \"%1\" is not usable: give a host name, reached over "
-                           "https (plain http only for a loopback address).")
+        setError(error, UploaderTexts::tr("The document service address \"%1\" is not usable: give a host name, "
+                                          "reached over https (plain http only for a loopback address).")
                             .arg(text));
         return QUrl();
     }
@@ -116,8 +116,8 @@ QUrl configuredEndpoint(QString* error)
         host = settings.value(QLatin1String(kHostSetting)).toString().trimmed();
     }
     if (host.isEmpty()) {
-        setError(error, tr("No document service is configured. Set \"%1\" in the settings or the %2 environment "
-                           "variable.")
+        setError(error, UploaderTexts::tr("No document service is configured. Set \"%1\" in the settings or the %2 "
+                                          "environment variable.")
                             .arg(QLatin1String(kHostSetting), QLatin1String(kHostVariable)));
         return QUrl();
     }
@@ -203,27 +203,29 @@ bool postJsonRpc(McpSession& session, const QString& token, const QJsonObject& m
         delivery->mayHaveReached = reached;
 
     if (tooLarge) {
-        setError(error, tr("Request failed: %1").arg(tr("the reply is too large")));
+        setError(error, UploaderTexts::tr("Request failed: %1").arg(UploaderTexts::tr("the reply is too large")));
         return false;
     }
     if (code == QNetworkReply::ContentReSendError) {
-        setError(error, tr("Request failed: %1").arg(tr("the connection closed before the reply")));
+        setError(error,
+                 UploaderTexts::tr("Request failed: %1").arg(UploaderTexts::tr("the connection closed before the reply")));
         return false;
     }
     if (code != QNetworkReply::NoError) {
-        setError(error, tr("Request failed: %1").arg(errorString));
+        setError(error, UploaderTexts::tr("Request failed: %1").arg(errorString));
         return false;
     }
     const int statusCode = status.toInt();
     if (statusCode >= 300 && statusCode < 400) {
-        setError(error, tr("Request failed: %1").arg(tr("the service redirected the request (HTTP %1)").arg(statusCode)));
+        const QString reason = UploaderTexts::tr("the service redirected the request (HTTP %1)").arg(statusCode);
+        setError(error, UploaderTexts::tr("Request failed: %1").arg(reason));
         return false;
     }
 
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(replyBody, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        setError(error, tr("Response is not valid JSON"));
+        setError(error, UploaderTexts::tr("Response is not valid JSON"));
         return false;
     }
     if (response)
@@ -249,7 +251,7 @@ bool ensureMcpSession(McpSession& session, const QString& token, QString* error)
     if (!postJsonRpc(session, token, initialize, &response, error))
         return false;
     if (response.contains(QLatin1String("error"))) {
-        setError(error, tr("MCP initialization failed"));
+        setError(error, UploaderTexts::tr("MCP initialization failed"));
         return false;
     }
 
@@ -278,7 +280,7 @@ bool callMcpTool(McpSession& session, const QString& token, const QString& toolN
     const QJsonObject result = response.value(QLatin1String("result")).toObject();
     // A tool that reports its own failure has failed, whatever its content says.
     if (response.contains(QLatin1String("error")) || result.value(QLatin1String("isError")).toBool()) {
-        setError(error, tr("MCP tool call failed: %1").arg(toolName));
+        setError(error, UploaderTexts::tr("MCP tool call failed: %1").arg(toolName));
         return false;
     }
 
@@ -317,7 +319,7 @@ QJsonObject callMcpToolWithRetry(McpSession& session, const QString& token, cons
         if (attempt < kMaxToolAttempts)
             QThread::msleep(static_cast<unsigned long>(qMax(0, session.timing.retryPauseMs)));
     }
-    setError(error, lastError.isEmpty() ? tr("Request failed") : lastError);
+    setError(error, lastError.isEmpty() ? UploaderTexts::tr("Request failed") : lastError);
     return QJsonObject();
 }
 

@@ -14,10 +14,10 @@ using document_service::Repeat;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("OtlMarkdownUploader", text);
-}
+// The upload's texts belong to the uploader.
+struct UploaderTexts {
+    Q_DECLARE_TR_FUNCTIONS(OtlMarkdownUploader)
+};
 
 void setError(QString* error, const QString& text)
 {
@@ -115,8 +115,8 @@ QString resolveOtlToken(QString* error)
     if (token.isEmpty())
         token = qEnvironmentVariable("KINGSOFT_DOCS_TOKEN").trimmed();
     if (token.isEmpty())
-        setError(error, tr("Missing OTL token. Configure \"otl/token\" in the settings or the KDOC_TOKEN "
-                           "environment variable."));
+        setError(error, UploaderTexts::tr("Missing OTL token. Configure \"otl/token\" in the settings or the "
+                                          "KDOC_TOKEN environment variable."));
     return token;
 }
 
@@ -125,7 +125,7 @@ OtlDocumentText splitLeadingTitle(const QString& titleHint, const QString& markd
     OtlDocumentText text;
     text.title = titleHint.trimmed();
     if (text.title.isEmpty())
-        text.title = tr("Markdown Document");
+        text.title = UploaderTexts::tr("Markdown Document");
     text.body = markdown;
 
     QStringList lines = markdown.split(QLatin1Char('\n'));
@@ -178,7 +178,7 @@ bool OtlMarkdownUploader::uploadMarkdown(const QString& titleHint, const QString
     if (result)
         *result = OtlUploadResult();
     if (markdown.trimmed().isEmpty()) {
-        setError(error, tr("Markdown content is empty."));
+        setError(error, UploaderTexts::tr("Markdown content is empty."));
         return false;
     }
     const QString token = otl_upload::resolveOtlToken(error);
@@ -200,7 +200,7 @@ bool OtlMarkdownUploader::uploadMarkdown(const QString& titleHint, const QString
         return false;
     const QString driveId = otl_upload::extractDriveId(searchPayload);
     if (driveId.isEmpty()) {
-        setError(error, tr("Unable to parse drive_id."));
+        setError(error, UploaderTexts::tr("Unable to parse drive_id."));
         return false;
     }
 
@@ -211,12 +211,12 @@ bool OtlMarkdownUploader::uploadMarkdown(const QString& titleHint, const QString
     const QString fileId = stringMember(created, "id").trimmed();
     if (fileId.isEmpty()) {
         if (!hasText(error))
-            setError(error, tr("Unable to create OTL document."));
+            setError(error, UploaderTexts::tr("Unable to create OTL document."));
         return false;
     }
     if (!insertOtlMarkdown(session, token, fileId, document.title, document.body, error)) {
         if (!hasText(error))
-            setError(error, tr("Unable to write Markdown to OTL."));
+            setError(error, UploaderTexts::tr("Unable to write Markdown to OTL."));
         return false;
     }
 

@@ -13,14 +13,13 @@
 namespace {
 
 // The action's texts belong to the preview widget.
-QString widgetText(const char* text)
-{
-    return QCoreApplication::translate("PreviewWidget", text);
-}
+struct WidgetTexts {
+    Q_DECLARE_TR_FUNCTIONS(PreviewWidget)
+};
 
 QString idleTooltip()
 {
-    return widgetText("Create OTL Document");
+    return WidgetTexts::tr("Create OTL Document");
 }
 
 } // namespace
@@ -73,7 +72,7 @@ void OtlUploadAction::setInProgress(bool inProgress)
     if (hooks_.updateToolbarState)
         hooks_.updateToolbarState();
     if (button_)
-        button_->setToolTip(inProgress ? widgetText("Uploading OTL...") : idleTooltip());
+        button_->setToolTip(inProgress ? WidgetTexts::tr("Uploading OTL...") : idleTooltip());
 }
 
 void OtlUploadAction::trigger(const QString& currentPath, const QString& currentMarkdown)
@@ -88,7 +87,7 @@ void OtlUploadAction::trigger(const QString& currentPath, const QString& current
     const int serial = ++serial_;
     setInProgress(true);
     if (hooks_.showPopup)
-        hooks_.showPopup(widgetText("Uploading OTL document..."), QString());
+        hooks_.showPopup(WidgetTexts::tr("Uploading OTL document..."), QString());
 
     // The job holds copies only; the outcome comes back through the
     // application object and reaches this action only while it lives.
@@ -123,13 +122,14 @@ void OtlUploadAction::handleFinished(int serial, bool ok, const QString& link, c
             if (clipboard->supportsSelection())
                 clipboard->setText(link, QClipboard::Selection);
         }
-        message = widgetText("OTL document created. The link has been copied to the clipboard.");
+        message = WidgetTexts::tr("OTL document created. The link has been copied to the clipboard.");
         shownLink = link;
     } else if (ok) {
-        message = widgetText("OTL document created.");
+        message = WidgetTexts::tr("OTL document created.");
     } else {
         const QString reason = error.trimmed();
-        message = reason.isEmpty() ? widgetText("OTL upload failed.") : widgetText("OTL upload failed: %1").arg(reason);
+        message = reason.isEmpty() ? WidgetTexts::tr("OTL upload failed.")
+                                   : WidgetTexts::tr("OTL upload failed: %1").arg(reason);
     }
     if (hooks_.showPopup)
         hooks_.showPopup(message, shownLink);

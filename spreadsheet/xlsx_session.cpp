@@ -17,10 +17,10 @@ const QString kWorkbookPart = QStringLiteral("xl/workbook.xml");
 const QString kSharedStringsPart = QStringLiteral("xl/sharedStrings.xml");
 const QString kStylesPart = QStringLiteral("xl/styles.xml");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("XlsxRenderer", text);
-}
+// The reader's texts belong to the XLSX renderer.
+struct XlsxTexts {
+    Q_DECLARE_TR_FUNCTIONS(XlsxRenderer)
+};
 
 QString partLimitMessage(const QString& part)
 {
@@ -61,8 +61,9 @@ bool ensureNotOleFile(const QString& path, QString* error)
         return false;
     }
     if (error) {
-        *error = tr("This file has a .%1 extension, but its content is a legacy Excel binary workbook. Native "
-                    "preview currently supports standard OOXML packages only; macros are never executed.")
+        *error = XlsxTexts::tr("This file has a .%1 extension, but its content is a legacy Excel binary workbook. "
+                               "Native preview currently supports standard OOXML packages only; macros are never "
+                               "executed.")
                      .arg(QFileInfo(path).suffix().toLower());
     }
     return false;
@@ -125,7 +126,7 @@ bool Session::open(const QString& path, QString* error)
     QString openError;
     if (!s.package.openPackage(path, &openError)) {
         if (error)
-            *error = openError.isEmpty() ? tr("Unable to open XLSX archive") : openError;
+            *error = openError.isEmpty() ? XlsxTexts::tr("Unable to open XLSX archive") : openError;
         return false;
     }
 
@@ -141,7 +142,7 @@ bool Session::open(const QString& path, QString* error)
     s.sheets = readWorkbookSheets(s.package);
     if (s.sheets.empty()) {
         if (error)
-            *error = tr("XLSX has no worksheets");
+            *error = XlsxTexts::tr("XLSX has no worksheets");
         return false;
     }
     s.sharedStrings = readSharedStrings(s.package);

@@ -25,10 +25,10 @@ constexpr int kMinRowHeight = 20;
 constexpr int kMaxRowHeight = 180;
 constexpr double kDefaultColumnWidth = 8.43;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("XlsxRenderer", text);
-}
+// The reader's texts belong to the XLSX renderer.
+struct XlsxTexts {
+    Q_DECLARE_TR_FUNCTIONS(XlsxRenderer)
+};
 
 // Numbers from the file are clamped while still doubles: a width of 1e300 or
 // a NaN split must never become an int out of range.
@@ -142,7 +142,7 @@ bool Session::readSheet(int sheetIndex, int firstScreenRows, SpreadsheetSheet* s
     const State& s = *state_;
     if (!sheet || sheetIndex < 0 || sheetIndex >= sheetCount()) {
         if (error)
-            *error = tr("XLSX has no worksheets");
+            *error = XlsxTexts::tr("XLSX has no worksheets");
         return false;
     }
     const SheetEntry& entry = s.sheets[std::size_t(sheetIndex)];

@@ -14,14 +14,6 @@ namespace {
 
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
-const char* localPart(const char* name)
-{
-    if (!name)
-        return "";
-    const char* colon = std::strchr(name, ':');
-    return colon ? colon + 1 : name;
-}
-
 char asciiOf(char ch)
 {
     return static_cast<unsigned char>(ch) < 128 ? ch : '\0';
@@ -86,11 +78,6 @@ bool parseXml(const QByteArray& data, pugi::xml_document* document, QString* err
     return false;
 }
 
-bool hasLocalName(const pugi::xml_node& node, const char* name)
-{
-    return std::strcmp(localPart(node.name()), name) == 0;
-}
-
 QString attributeValue(const pugi::xml_node& node, const char* name)
 {
     if (!node)
@@ -98,7 +85,7 @@ QString attributeValue(const pugi::xml_node& node, const char* name)
     if (const pugi::xml_attribute exact = node.attribute(name))
         return QString::fromUtf8(exact.value());
     for (const pugi::xml_attribute& attribute : node.attributes()) {
-        if (std::strcmp(localPart(attribute.name()), name) == 0)
+        if (std::strcmp(ooxml::localPart(attribute.name()), name) == 0)
             return QString::fromUtf8(attribute.value());
     }
     return QString();

@@ -24,7 +24,7 @@ using Relationships = std::map<QString, Relationship>;
 // False with "XML data is empty" or "XML parse failed: %1".
 bool parseXml(const QByteArray& data, pugi::xml_document* document, QString* error);
 
-bool hasLocalName(const pugi::xml_node& node, const char* name);
+using ooxml::hasLocalName;
 // The attribute named exactly `name`, else the first whose local name is
 // `name` (so "id" finds r:id); empty when there is none.
 QString attributeValue(const pugi::xml_node& node, const char* name);

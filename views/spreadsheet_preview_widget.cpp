@@ -195,7 +195,7 @@ bool SpreadsheetPreviewWidget::setWorkbook(const SpreadsheetWorkbook& input, QSt
         while (sheetTabs->count() > 0)
             sheetTabs->removeTab(sheetTabs->count() - 1);
         for (const SpreadsheetSheet& sheet : workbook.sheets)
-            sheetTabs->addTab(sheet.name.isEmpty() ? QStringLiteral("Sheet") : sheet.name);
+            sheetTabs->addTab(sheet.name.isEmpty() ? tr("Sheet") : sheet.name);
         sheetTabs->setCurrentIndex(0);
         sheetTabs->setVisible(sheetTabs->count() > 0);
     }

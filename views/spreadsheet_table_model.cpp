@@ -270,7 +270,11 @@ void SpreadsheetItemDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     initStyleOption(&cellOption, index);
     const QString text = cellOption.text;
     cellOption.text.clear();
-    QStyledItemDelegate::paint(painter, cellOption, index);
+    // The base class paint would fill the option from the index again, text
+    // included, and that copy would show beside the bar.
+    const QWidget* widget = cellOption.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cellOption, painter, widget);
 
     const QVariant colourValue = bar.value(QStringLiteral("barColor"));
     const QColor colour = colourValue.canConvert<QColor>() ? colourValue.value<QColor>() : QColor();

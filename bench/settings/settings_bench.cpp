@@ -69,7 +69,7 @@ void BM_UpdateDownloadAndVerify(benchmark::State& state)
         QSignalSpy finished(&checker, &UpdateChecker::downloadFinished);
         QSignalSpy failed(&checker, &UpdateChecker::downloadFailed);
         checker.downloadInstaller(result);
-        QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 600000);
+        (void)QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 600000);
         if (finished.isEmpty()) {
             state.SkipWithError("download failed");
             break;

@@ -146,8 +146,9 @@ void BM_FirstSnapshotShown(benchmark::State& state)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         // The rest of the load finishes outside the measurement, so the next
-        // round starts on an idle machine.
-        QTest::qWaitFor([] { return sessionsAlive() == 0; }, 60000);
+        // round starts on an idle machine (a session still alive after the
+        // bound only makes the next round start busier).
+        (void)QTest::qWaitFor([] { return sessionsAlive() == 0; }, 60000);
         QCoreApplication::processEvents();
     }
 }

@@ -3,9 +3,12 @@
 // does what the shell would: it loads libGlimraHandler.so (the one beside it,
 // or --handler), makes a pane window, hands a handler object the file, the
 // pane and a rectangle, calls DoPreview, then runs commands read from
-// standard input, one per line.
+// standard input, one per line. With --resolve the class and the library
+// are the ones the registry names for the file's extension, as the shell
+// finds them, so a selection shown as Glimra's is tried for real.
 //
 //   GlimraSurrogate [--handler <library>] [--txt] [--size WxH] <file>
+//   GlimraSurrogate --resolve [--size WxH] <file>
 //   GlimraSurrogate [--handler <library>] --bench [--runs N]
 #include "handler/handler_classes.h"
 #include "handler/surrogate/surrogate.h"
@@ -27,6 +30,7 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: GlimraSurrogate [--handler <library>] [--txt] [--size WxH] <file>\n"
+                 "       GlimraSurrogate --resolve [--size WxH] <file>\n"
                  "       GlimraSurrogate [--handler <library>] --bench [--runs N]\n"
                  "commands on standard input: rect L T R B | file <path> | preview | focus | key <vk> [up] |\n"
                  "  queryfocus | unload | new [path] | release | shot <png> | quit\n");
@@ -43,6 +47,7 @@ int main(int argc, char** argv)
     QString file;
     bool bench = false;
     bool txt = false;
+    bool resolve = false;
     int runs = kDefaultBenchRuns;
     int width = kDefaultWidth;
     int height = kDefaultHeight;
@@ -52,6 +57,8 @@ int main(int argc, char** argv)
             library = QFileInfo(arguments.takeFirst()).absoluteFilePath();
         } else if (argument == QLatin1String("--bench")) {
             bench = true;
+        } else if (argument == QLatin1String("--resolve")) {
+            resolve = true;
         } else if (argument == QLatin1String("--txt")) {
             txt = true;
         } else if (argument == QLatin1String("--runs") && !arguments.isEmpty()) {
@@ -68,8 +75,19 @@ int main(int argc, char** argv)
             return usage();
         }
     }
-    if (!bench && file.isEmpty())
+    if ((!bench && file.isEmpty()) || (resolve && bench))
         return usage();
+    CLSID clsid = txt ? kTxtDemoClsid : kProductClsid;
+    if (resolve) {
+        const HRESULT resolved = Surrogate::resolveHandler(file, &clsid, &library);
+        if (FAILED(resolved)) {
+            std::fprintf(stderr, "GlimraSurrogate: no preview handler for %s hr=%s\n", file.toLocal8Bit().constData(),
+                         platform::com::hresultText(resolved).toLatin1().constData());
+            return 1;
+        }
+        std::fprintf(stdout, "resolved clsid=%s library=%s\n",
+                     platform::com::stringFromGuid(clsid).toLatin1().constData(), library.toLocal8Bit().constData());
+    }
     if (!platform::x11::available()) {
         std::fprintf(stderr, "GlimraSurrogate needs an X display\n");
         return 1;
@@ -89,7 +107,7 @@ int main(int argc, char** argv)
     RECT rect;
     rect.right = width;
     rect.bottom = height;
-    surrogate.openHandler(txt ? kTxtDemoClsid : kProductClsid, file, rect);
+    surrogate.openHandler(clsid, file, rect);
     surrogate.readCommandsFromStdin();
     return QCoreApplication::exec();
 }

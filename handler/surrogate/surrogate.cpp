@@ -3,10 +3,12 @@
 #include "handler/handler_classes.h"
 #include "platform/message_window.h"
 #include "platform/process.h"
+#include "platform/shell_association.h"
 #include "platform/x11_window.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
@@ -86,6 +88,23 @@ Surrogate::~Surrogate()
     if (pane_)
         x11::destroyWindow(pane_);
     // The library stays loaded: a host may still be finishing requests it made.
+}
+
+HRESULT Surrogate::resolveHandler(const QString& path, CLSID* clsid, QString* library)
+{
+    // A name without an extension, or one whose "extension" would name a
+    // registry path, has no association (E_INVALIDARG).
+    const QString suffix = QFileInfo(path).suffix();
+    QString extension;
+    if (!suffix.isEmpty() && !suffix.contains(QLatin1Char('\\')))
+        extension = QLatin1Char('.') + suffix;
+    QString text;
+    HRESULT result = platform::shell::queryShellExtension(extension, platform::com::stringFromGuid(IID_IPreviewHandler), &text);
+    if (SUCCEEDED(result))
+        result = platform::com::clsidFromString(text, clsid);
+    if (SUCCEEDED(result))
+        result = platform::shell::inprocServerPath(platform::com::stringFromGuid(*clsid), library);
+    return result;
 }
 
 bool Surrogate::load(const QString& libraryPath)

@@ -26,6 +26,11 @@ public:
     Surrogate();
     ~Surrogate() override;
 
+    // The class and library the shell would take for the file: the class its
+    // extension names as preview handler (the association query) and that
+    // class's InprocServer32 library. The query's failure when there is none.
+    static HRESULT resolveHandler(const QString& path, CLSID* clsid, QString* library);
+
     // Loads the library and finds its exports; false (with a message on
     // standard error) when it cannot.
     bool load(const QString& libraryPath);

@@ -218,7 +218,7 @@ TEST(HandlerRegistrationTest, UnregisterRemovesEverythingOwnAndSparesOthers)
               reg::kFileNotFound);
 }
 
-TEST(ShellAssociationTest, ProgIdFirstThenTheExtensionAndTheBufferBound)
+TEST(ShellAssociationTest, ProgIdFirstThenTheExtensionTheBufferBoundAndTheClassLibrary)
 {
     QString text;
     EXPECT_EQ(platform::shell::queryShellExtension(QStringLiteral(".md"), handler_registration::shellexGuid(), &text),
@@ -234,6 +234,16 @@ TEST(ShellAssociationTest, ProgIdFirstThenTheExtensionAndTheBufferBound)
               E_POINTER);
     selectPreviewer(QStringLiteral(".csv"), QString(63, QLatin1Char('x')));
     EXPECT_EQ(platform::shell::queryShellExtension(QStringLiteral(".csv"), handler_registration::shellexGuid(), &text), S_OK);
+
+    // The class's library: the per-user registration over the machine's.
+    QString library;
+    EXPECT_EQ(platform::shell::inprocServerPath(productClsid(), &library), static_cast<HRESULT>(0x80040154u));
+    setString(reg::Hive::LocalMachine, kClassKey + QStringLiteral("\\InprocServer32"), QString(), QStringLiteral("/machine/lib.so"));
+    EXPECT_EQ(platform::shell::inprocServerPath(productClsid(), &library), S_OK);
+    EXPECT_EQ(library, QStringLiteral("/machine/lib.so"));
+    setString(reg::Hive::CurrentUser, kClassKey + QStringLiteral("\\InprocServer32"), QString(), QStringLiteral("/user/libGlimraHandler.so"));
+    EXPECT_EQ(platform::shell::inprocServerPath(productClsid(), &library), S_OK);
+    EXPECT_EQ(library, QStringLiteral("/user/libGlimraHandler.so"));
 
     GUID guid;
     EXPECT_EQ(platform::com::clsidFromString(productClsid().toLower(), &guid), S_OK);

@@ -1,12 +1,9 @@
 #include "core/renderer_registry.h"
 
-#include "core/log.h"
 #include "platform/registry.h"
-#include "tests/support/zip_fixture.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/test_environment.h"
-
-#include <QDate>
-#include <QFile>
+#include "tests/support/zip_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,18 +62,7 @@ QString nameFor(const RendererRegistry& registry, const QString& path)
 
 QStringList contentDetectLines()
 {
-    const QString name = QStringLiteral("glimra-%1-%2.log")
-                             .arg(::getpid())
-                             .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    QFile file(QString::fromStdString((logDirectory(false) / name.toStdString()).string()));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (line.contains(QStringLiteral("RendererRegistry.contentDetect")))
-            lines.append(line);
-    }
-    return lines;
+    return glimra_test::processLogLines(::getpid()).filter(QStringLiteral("RendererRegistry.contentDetect"));
 }
 
 QByteArray oleWord()

@@ -116,8 +116,8 @@ TEST_F(Translations, InstallTranslatorsReplacesThePreviousLanguage)
     installTranslators();
     EXPECT_EQ(close(), QStringLiteral("\u5173\u95ed"));
 
-    // A language without files leaves the source texts; nothing of the earlier ones stays installed.
-    setMode(QStringLiteral("ja_JP"));
+    // English shows the source texts; nothing of the earlier languages stays installed.
+    setMode(QStringLiteral("en_US"));
     installTranslators();
     EXPECT_EQ(close(), QLatin1String("Close"));
 }
@@ -126,7 +126,7 @@ TEST_F(Translations, LoadTranslatorReportsMissingFiles)
 {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
     EXPECT_FALSE(loadTranslator(glimra_test::makeTempDir(QStringLiteral("empty")), QStringLiteral("glimra_de_DE")));
-    EXPECT_FALSE(loadTranslator(folder, QStringLiteral("glimra_ja_JP")));
+    EXPECT_FALSE(loadTranslator(folder, QStringLiteral("glimra_xx_XX")));
     const QString broken = glimra_test::writeFile(glimra_test::makeTempDir(QStringLiteral("broken"))
                                                       + QStringLiteral("/glimra_de_DE.qm"),
                                                   QByteArray("not a translation file"));

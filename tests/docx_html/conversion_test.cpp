@@ -219,7 +219,7 @@ TEST(DocxDepth, DeepNestingIsBoundedNotRecursed)
         + QByteArray("</w:tc></w:tr></w:tbl>").repeated(3000);
     const auto table = convert(tables);
     EXPECT_TRUE(table.ok);
-    EXPECT_EQ(table.result.html.count(QStringLiteral("<table")), kMaxNesting);
+    EXPECT_EQ(table.result.html.count(QStringLiteral("<table")), kMaxTableNesting);
     EXPECT_FALSE(table.result.html.contains(QStringLiteral(">cell<")));
 
     const int levels = 300000;

@@ -4,6 +4,7 @@
 #include "docx_html/docx_html.h"
 #include "docx_html/docx_html_internal.h"
 #include "tests/support/html_safety.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/zip_fixture.h"
 
 #include <QBuffer>
@@ -16,14 +17,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include <ostream>
-
-// Readable failures for QString comparisons.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // DOCX packages written by the tests, part by part, and the checks every
 // conversion output must pass.

@@ -147,6 +147,24 @@ TEST(TableHtml, ShadingAndNestedContent)
     EXPECT_TRUE(nested.contains(QStringLiteral("</table><p style=\"\">b</p></td>")));
 }
 
+TEST(TableHtml, DeeplyNestedTablesKeepTheirTextWithoutTheirGrids)
+{
+    // Qt's rich-text layout takes about twice as long per level of tables
+    // inside tables: 40 levels of one cell each never finished laying out.
+    const int levels = kMaxTableNesting + 6;
+    QByteArray xml;
+    for (int i = 0; i < levels; ++i)
+        xml += "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>level" + QByteArray::number(i) + "</w:t></w:r></w:p>";
+    for (int i = 0; i < levels; ++i)
+        xml += "</w:tc></w:tr></w:tbl>";
+    const QString html = tableHtml(xml);
+    EXPECT_EQ(html.count(QStringLiteral("<table")), kMaxTableNesting);
+    for (int i = 0; i < levels; ++i)
+        EXPECT_TRUE(html.contains(QStringLiteral(">level%1<").arg(i))) << i;
+    // The flattened levels follow on inside the deepest cell written.
+    EXPECT_LT(html.indexOf(QStringLiteral(">level%1<").arg(levels - 1)), html.indexOf(QStringLiteral("</td>")));
+}
+
 TEST(BorderCss, SidesStylesWidthsAndColours)
 {
     const struct {

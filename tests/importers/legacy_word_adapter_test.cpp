@@ -1,15 +1,9 @@
 #include "importers/legacy_word_adapter.h"
 #include "tests/support/docmodel_checker.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/word_fixture.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -2,16 +2,10 @@
 #include "importers/legacy_word_html.h"
 #include "legacy_office/legacy_html.h"
 #include "tests/support/html_safety.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/word_fixture.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

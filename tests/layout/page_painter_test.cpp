@@ -1,5 +1,7 @@
 #include "layout/page_painter.h"
 
+#include "layout_fixtures.h"
+
 #include "core/bounded_image.h"
 #include "core/page_raster_limits.h"
 
@@ -334,6 +336,32 @@ QByteArray declaredPng(quint32 width, quint32 height)
         + chunk("IDAT", QByteArray::fromHex("789c030000000001")) + chunk("IEND", QByteArray());
 }
 
+// The layout measures a superscript at its full size; drawn smaller at the
+// full size's carets its characters stood apart ("[2 ]").
+TEST(PagePainter, ScriptRunsKeepTheirOwnSpacing)
+{
+    LaidDocument laid;
+    const CharProps chp = layout_test::font(22, QStringLiteral("Liberation Serif"));
+    CharProps raised = chp;
+    raised.vertAlign = CharProps::kSuperscript;
+    Paragraph p = layout_test::paragraph(laid.document, QStringLiteral("Note[12345]"), chp);
+    p.spans = {Span(0, 4, laid.document.internCharProps(chp)), Span(4, 7, laid.document.internCharProps(raised))};
+    laid.document.mainStory.push_back(layout_test::block(std::move(p)));
+    laid.layout = paginate(laid.document);
+    const LaidLine& line = laid.layout.pages.front().bodyLines.front();
+    ASSERT_EQ(line.runs.size(), 2u);
+    const LaidRun& run = line.runs[1];
+    const double scale = 2.0;
+    const QImage image = renderLaidPage(laid, laid.layout.pages.front(), scale, 1, 1);
+    const QRect area(int(run.x * scale), int(line.y * scale), int(run.width * scale) + 4, int(line.height * scale));
+    int right = -1;
+    for (int x = area.right(); x >= area.left() && right < 0; --x)
+        if (darkPixels(image, QRect(x, area.top(), 1, area.height())) > 0)
+            right = x;
+    ASSERT_GT(right, area.left());
+    EXPECT_LT(right - run.x * scale, 0.8 * run.width * scale);
+}
+
 TEST(PagePainter, PicturesDecodeAtTheDrawnSizeWithinTheLimit)
 {
     const QByteArray jpeg = encode(solid(4000, 3000, Qt::darkGreen), "JPG");
@@ -389,6 +417,32 @@ TEST(PagePainter, PicturesInlineFloatingAndLazy)
     EXPECT_EQ(image.pixel(120, 120), qRgb(255, 0, 0)); // stands on the baseline: 106 .. 136
     EXPECT_EQ(image.pixel(120, 103), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(320, 315), qRgb(0, 0, 255));
+}
+
+// A large picture drawn small was sampled, not averaged: the thin lines of a
+// chart or a scan came out as broken dots or vanished.
+TEST(PagePainter, PicturesShrinkByAveraging)
+{
+    QImage grid(1000, 1000, QImage::Format_RGB32);
+    grid.fill(Qt::white);
+    for (int i = 0; i < 1000; i += 10)
+        for (int j = 0; j < 1000; ++j) {
+            grid.setPixel(i, j, qRgb(0, 0, 0));
+            grid.setPixel(j, i, qRgb(0, 0, 0));
+        }
+    Fixture f;
+    DrawingObject picture;
+    picture.kind = DrawingObject::kImage;
+    picture.imageBytes = encode(grid, "PNG");
+    picture.widthTwips = picture.heightTwips = 100 * 20;
+    f.page.objects.push_back({f.addObject(picture), 100, 100, 100, 100});
+    const QImage image = f.render();
+    // Every 10 x 10 block holds 19 dark pixels: about 81 % white everywhere.
+    int off = 0;
+    for (int y = 105; y < 195; ++y)
+        for (int x = 105; x < 195; ++x)
+            off += std::abs(qGray(image.pixel(x, y)) - 207) > 40;
+    EXPECT_LT(off, 90) << "of 8100 pixels";
 }
 
 TEST(PagePainter, ChartsShapesAndRules)
@@ -507,6 +561,72 @@ TEST(PagePainter, TabLeadersAreClippedToTheImage)
     f.page.bodyLines = {l};
     const QImage image = f.render();
     EXPECT_GT(darkPixels(image, QRect(560, 100, 52, 16)), 0); // dots run to the image's edge
+}
+
+// The painter drew each run as one string at the run's x: a justified line
+// kept the extra space of its runs' inner spaces for the next run's start
+// (gaps before bold words), and glyph advances at the page's resolution
+// drifted from the layout's until words ran into each other.
+TEST(PagePainter, TextStandsWhereTheLayoutPutIt)
+{
+    const QString words = QStringLiteral(
+        "Several words of ordinary running text fill these lines so that the layout has to break them and "
+        "stretch the spaces of every full line to the width of the column, as justified paragraphs do, with "
+        "a few more words after that to make the last line.");
+    for (const int alignment : {ParaProps::kJustify, ParaProps::kLeft}) {
+        // One run, and a bold run every third word.
+        for (const bool mixed : {false, true}) {
+            LaidDocument laid;
+            const CharProps chp = layout_test::font(22, QStringLiteral("Liberation Serif"));
+            Paragraph p = layout_test::paragraph(laid.document, words, chp);
+            p.paraProps.alignment = alignment;
+            if (mixed) {
+                p.spans.clear();
+                CharProps bold = chp;
+                bold.bold = true;
+                const int formats[] = {laid.document.internCharProps(chp), laid.document.internCharProps(bold)};
+                for (int start = 0, word = 0; start < int(words.size()); ++word) {
+                    int end = int(words.indexOf(QLatin1Char(' '), start));
+                    end = end < 0 ? int(words.size()) : end + 1;
+                    p.spans.push_back(Span(start, end - start, formats[word % 3 == 2 ? 1 : 0]));
+                    start = end;
+                }
+            }
+            laid.document.mainStory.push_back(layout_test::block(std::move(p)));
+            laid.layout = paginate(laid.document);
+            ASSERT_FALSE(laid.layout.pages.empty());
+            const LaidPage& page = laid.layout.pages.front();
+            ASSERT_GE(page.bodyLines.size(), 3u);
+            for (const double scale : {1.0, 1.7}) {
+                const QImage image = renderLaidPage(laid, page, scale, 1, 1);
+                for (const LaidLine& line : page.bodyLines) {
+                    const int top = int(std::ceil(line.y * scale));
+                    const int rows = int(line.height * scale) - 1;
+                    // No ink in the middle of any space the layout left.
+                    for (int i = 0; i < line.text.size(); ++i) {
+                        if (line.text.at(i) != QLatin1Char(' ') || i + 1 >= int(line.caretX.size()))
+                            continue;
+                        const int from = int(std::ceil((line.x + line.caretX[i]) * scale)) + 1;
+                        const int to = int((line.x + line.caretX[i + 1]) * scale) - 1;
+                        if (to > from) {
+                            EXPECT_EQ(darkPixels(image, QRect(from, top, to - from, rows)), 0)
+                                << "space " << i << " of '" << line.text.toStdString() << "' at scale " << scale
+                                << (mixed ? " (mixed runs)" : "");
+                        }
+                    }
+                    // A full justified line reaches the right edge of its box.
+                    if (alignment == ParaProps::kJustify && !line.lastLine) {
+                        int right = -1;
+                        for (int x = image.width() - 1; x >= 0 && right < 0; --x)
+                            if (darkPixels(image, QRect(x, top, 1, rows)) > 0)
+                                right = x;
+                        EXPECT_NEAR(right, (line.x + line.boxWidth) * scale, 3.0 * scale)
+                            << line.text.toStdString();
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -231,6 +231,17 @@ TEST(Paginator, KeepWithNextMovesTheChainWithTheNextBlock)
     EXPECT_EQ(pageOf(layout, 1), 1);
     EXPECT_FALSE(layout.pages[1].cellFrames.empty());
 
+    // The chain's second heading is the one that does not fit: the first
+    // one was left alone at the bottom of the page.
+    Document stranded;
+    stranded.mainStory = {block(exactLines(stranded, 53)), block(heading(stranded)), block(heading(stranded)),
+                          block(exactLines(stranded, 3))};
+    layout = paginate(stranded);
+    EXPECT_EQ(pageOf(layout, 1), 1);
+    EXPECT_EQ(pageOf(layout, 2), 1);
+    EXPECT_EQ(pageOf(layout, 3), 1);
+    EXPECT_DOUBLE_EQ(firstLineY(layout.pages[1], 1), kBodyTop);
+
     // A chain that already started on an earlier page is not moved.
     Document long_;
     Paragraph big = exactLines(long_, 10);

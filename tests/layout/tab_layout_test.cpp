@@ -161,3 +161,35 @@ TEST(TabLayout, LabelBeforeALeadingTab)
     EXPECT_DOUBLE_EQ(lines[0].runs[0].width, lines[0].runs[1].x);
     EXPECT_EQ(lines[0].caretX.size(), std::size_t(3 + 5 + 1));
 }
+
+// A chunk whose natural width differs from its last caret position (a
+// glyph's overhang) got one caret too many at the next tab, so every later
+// character was selected, found and drawn one place off.
+TEST(TabLayout, OneCaretPerCharacterBoundary)
+{
+    struct Case {
+        const char* text;
+        bool italic;
+    };
+    const std::vector<Case> cases = {
+        {"you must\t2391\tkey for", false}, {"staff\tf\tmore", true},     {"a\t\tb", false},
+        {"\tlead\t", false},                {"sniff f\t\t\tleaf", true},  {"x\n\ty\tz", false},
+    };
+    for (const Case& c : cases) {
+        static Document doc;
+        CharProps chp = font(22, QStringLiteral("Liberation Serif"));
+        chp.italic = c.italic;
+        Paragraph p = paragraph(doc, QString::fromUtf8(c.text), chp);
+        p.paraProps.tabs = {stop(144), stop(288)};
+        const auto lines = layoutParagraph(doc, p, 0, true, 468.0, 0.0, ppp(), nullptr, 0.0);
+        for (const MeasuredLine& line : lines) {
+            ASSERT_EQ(line.caretX.size(), std::size_t(line.text.size()) + 1) << c.text;
+            // Right after each tab the caret stands at the text that follows it.
+            for (const LaidRun& run : line.runs) {
+                const int i = run.start - line.textStart;
+                if (run.start > 0 && p.text.at(run.start - 1) == QLatin1Char('\t'))
+                    EXPECT_NEAR(line.caretX[std::size_t(i)], run.x, 1e-6) << c.text << " at " << run.start;
+            }
+        }
+    }
+}

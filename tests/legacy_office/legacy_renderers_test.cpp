@@ -1,13 +1,12 @@
-#include "core/log.h"
 #include "legacy_office/legacy_renderers.h"
 #include "tests/legacy_office/word_test_support.h"
 #include "tests/support/legacy_fixture.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/test_environment.h"
 #include "views/pdf_preview_widget.h"
 #include "views/spreadsheet_preview_widget.h"
 
-#include <QDir>
-#include <QFile>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QTest>
@@ -70,16 +69,7 @@ QString placeholderText(PdfPreviewWidget& view)
 
 QStringList logLines(const QString& needle)
 {
-    QStringList lines;
-    const QDir logs(QString::fromStdString(logDirectory(false).string()));
-    for (const QString& name : logs.entryList(QDir::Files)) {
-        QFile log(logs.filePath(name));
-        if (log.open(QIODevice::ReadOnly))
-            for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
-                if (line.contains(needle))
-                    lines << line;
-    }
-    return lines;
+    return glimra_test::processLogLines(QCoreApplication::applicationPid()).filter(needle);
 }
 
 TEST_F(LegacyRendererTest, WorkbookFillsTheGrid)

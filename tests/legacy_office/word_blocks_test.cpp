@@ -159,6 +159,49 @@ TEST(WordFields, RunWalkKeepsInstructionsOutAndLinksTheResult)
                                   QStringLiteral("3|http://x.org"), QStringLiteral(" now|"), QStringLiteral("Go|")}));
 }
 
+// Real producers put fields in cells, in paragraphs of their own and in text
+// boxes (table-of-contents links, form letters); their instructions are code,
+// never text the reader should see.
+TEST(WordFields, InstructionsShowInNoCellParagraphOrTextBox)
+{
+    const QChar begin(0x13), sep(0x14), end(0x15), cell(0x07);
+    const auto field = [&](const char* instruction, const char* result) {
+        return begin + QLatin1String(instruction) + (result ? sep + QLatin1String(result) : QString()) + end;
+    };
+    QString text;
+    std::vector<WordParagraphRecord> records;
+    const auto add = [&](const QString& paragraph, bool inTable = false, bool rowEnd = false) {
+        const std::uint32_t start = std::uint32_t(text.size());
+        text += paragraph;
+        WordParagraphRecord r = record(start, std::uint32_t(text.size()));
+        r.inTable = inTable;
+        r.rowEnd = rowEnd;
+        r.cellCount = rowEnd ? 2 : 0;
+        records.push_back(r);
+    };
+    add(field(" HYPERLINK \\l \"intro\" ", "Intro") + cell, true);
+    add(QStringLiteral("By ") + field(" USERNAME ", "Ann") + QStringLiteral(" and ") + field("DOCVARIABLE Co", nullptr)
+            + cell,
+        true);
+    add(QString(cell), true, true);
+    add(field("DOCVARIABLE Salutation", nullptr) + QChar(0x0D));
+    add(QStringLiteral("Dated ") + field("DATE \\@ \"d MMMM\"", "1 May") + QChar(0x0D));
+
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(buildWordTableBlock(text, records, &doc));
+    ASSERT_TRUE(buildWordParagraphBlocks(text, records, {}, {}, QByteArray(), &doc));
+    ASSERT_EQ(doc.blocks.size(), 2u); // the paragraph of a field without result shows nothing
+    EXPECT_EQ(doc.blocks[0].tableRows[0], (std::vector<QString> {QStringLiteral("Intro"), QStringLiteral("By Ann and")}));
+    ASSERT_EQ(doc.blocks[1].runs.size(), 2u);
+    EXPECT_EQ(doc.blocks[1].runs[0].text + doc.blocks[1].runs[1].text, QStringLiteral("Dated 1 May"));
+
+    std::vector<WordTextBoxEntry> boxes;
+    addWordTextBoxEntry(&boxes, QStringLiteral("Co: ") + field("DOCVARIABLE Company", "Acme"), nullptr);
+    addWordTextBoxEntry(&boxes, field("DOCVARIABLE Street", nullptr), nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Co: Acme"));
+}
+
 TEST(WordPlainText, BlockTypesAndPageBreaks)
 {
     QString text = QStringLiteral("Short first.\rSecond\rThird\rFourth\rFifth ends.\r");

@@ -2,6 +2,7 @@
 
 #include "legacy_office/compound_file.h"
 #include "legacy_office/legacy_office_parser.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/word_fixture.h"
 
 #include <QStringList>
@@ -43,15 +44,3 @@ inline QByteArray hugeBmpHeader()
     return QByteArray("BM") + le32(54 + 64) + le32(0) + le32(54) + info + QByteArray(64, '\0');
 }
 
-#include <ostream>
-
-// Readable failure output for texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-inline std::ostream& operator<<(std::ostream& os, const QString& text)
-{
-    return os << text.toStdString();
-}

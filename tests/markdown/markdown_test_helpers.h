@@ -1,19 +1,12 @@
 #pragma once
 
+#include "tests/support/qt_print.h"
 #include "tests/support/test_environment.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-
-#include <ostream>
-
-// Readable failure messages for Qt strings.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace markdown_test {
 

@@ -5,13 +5,12 @@
 #include "platform/known_folders.h"
 #include "tests/markdown/office_fixtures.h"
 #include "tests/support/compound_file_writer.h"
+#include "tests/support/log_lines.h"
 
-#include "core/log.h"
-
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -36,18 +35,6 @@ QVector<Entry> pictureDocx()
     return docxEntries(para("  Text with a picture") + "<w:p>" + pictureRun("rIdA") + "</w:p>",
                        {{"rIdA", "media/image1.png"}})
         + QVector<Entry> {{"word/media/image1.png", markdown_test::pngBytes(3, 2)}};
-}
-
-QString logText()
-{
-    QString text;
-    QDirIterator it(QString::fromStdString(logDirectory(false).string()), QDir::Files);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(file.readAll());
-    }
-    return text;
 }
 
 } // namespace
@@ -161,9 +148,9 @@ TEST(OfficeMarkdownRendererTest, ShowsCachedPicturesAndCopiesDataUris)
         + QString::fromLatin1(markdown_test::pngBytes(3, 2).toBase64());
     EXPECT_EQ(markdown, QStringLiteral("# shown.docx\n\nText with a picture\n\n![Image](%1)\n").arg(uri));
 
-    EXPECT_TRUE(logText().contains(QStringLiteral("OfficeMarkdownRenderer.renderFile")))
-        << "the span names the renderer";
-    EXPECT_TRUE(logText().contains(QStringLiteral("path=") + path));
+    const QString log = glimra_test::hostLogLines(QCoreApplication::applicationPid()).join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("OfficeMarkdownRenderer.renderFile"))) << "the span names the renderer";
+    EXPECT_TRUE(log.contains(QStringLiteral("path=") + path));
 }
 
 TEST(OfficeMarkdownRendererTest, FailureLeavesViewAndCopyAlone)

@@ -98,8 +98,9 @@ TEST(OfficeMarkdownImages, EveryOutcomeWithItsMarkdownAndWarning)
                   QString::fromUtf8(c.markdown))
             << c.part;
         ASSERT_EQ(context.warnings.size(), before + (c.warning ? 1 : 0)) << c.part;
-        if (c.warning)
+        if (c.warning) {
             EXPECT_EQ(context.warnings.last(), QString::fromUtf8(c.warning));
+        }
     }
     EXPECT_EQ(context.imageCount, 1);
     EXPECT_EQ(context.totalImageBytes, png.size());

@@ -3,7 +3,7 @@
 #include "preview/markdown_highlighter.h"
 #include "preview/qmarkdown_text_edit.h"
 
-#include "tests/preview/support/qt_printers.h"
+#include "tests/support/qt_print.h"
 
 #include <QCoreApplication>
 #include <QTextBlock>

@@ -15,15 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/preview/support/qt_printers.h"
+#include "tests/support/qt_print.h"
 
 #include <functional>
-#include <ostream>
-
-inline std::ostream& operator<<(std::ostream& out, const QString& text)
-{
-    return out << text.toStdString();
-}
 
 class QAbstractScrollArea;
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include "tests/preview/preview_test_support.h"
 #include "tests/preview/support/fake_mcp_server.h"
-#include "tests/preview/support/qt_printers.h"
+#include "tests/support/qt_print.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "core/settings_store.h"
 #include "tests/preview/support/fake_mcp_server.h"
-#include "tests/preview/support/qt_printers.h"
+#include "tests/support/qt_print.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
 #include "preview/markdown_upload_sanitize.h"
-#include "tests/preview/support/qt_printers.h"
+#include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
 

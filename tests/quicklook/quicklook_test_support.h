@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/log_lines.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/test_environment.h"
 #include "viewer/quicklook_window.h"
 
@@ -8,13 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QtTest/QTest>
-
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace quicklook_test {
 

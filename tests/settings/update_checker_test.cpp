@@ -68,8 +68,9 @@ protected:
         QSignalSpy finished(&checker, &UpdateChecker::checkFinished);
         QSignalSpy failed(&checker, &UpdateChecker::checkFailed);
         checker.checkForUpdates(QStringLiteral("en_US"));
-        if (finished.isEmpty() && failed.isEmpty())
+        if (finished.isEmpty() && failed.isEmpty()) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, kWaitMs));
+        }
         if (!failed.isEmpty()) {
             *message = failed.first().first().toString();
             return false;

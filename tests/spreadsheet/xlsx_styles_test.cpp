@@ -68,8 +68,9 @@ TEST(XlsxStyles, CellFormatsFromTheStylesPart)
     for (std::size_t i = 0; i < f.size(); ++i) {
         const Expected& e = expected[i];
         EXPECT_EQ(f[i].hasFill, *e.fill != 0) << i;
-        if (*e.fill)
+        if (*e.fill) {
             EXPECT_EQ(f[i].fillColor, QColor(QLatin1String(e.fill))) << i;
+        }
         EXPECT_EQ(f[i].bold, e.bold) << i;
         EXPECT_EQ(f[i].fontColor.isValid() ? f[i].fontColor.name() : QString(), QLatin1String(e.font)) << i;
         EXPECT_EQ(f[i].alignment, e.alignment) << i;

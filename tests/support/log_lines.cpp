@@ -7,24 +7,28 @@
 
 namespace glimra_test {
 
-QStringList logLines(qint64 pid, const QString& category)
+QStringList processLogLines(qint64 pid)
 {
     // Where the log writer keeps each process's daily files.
     const QString folder = platform::localAppDataFolder() + QStringLiteral("/Glimra/logs");
-    const QString prefix = QStringLiteral("glimra-%1-").arg(pid);
+    const QString pattern = QStringLiteral("glimra-%1-*.log").arg(pid);
+    QStringList lines;
+    for (const QString& name : QDir(folder).entryList({pattern}, QDir::Files, QDir::Name)) {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (file.open(QIODevice::ReadOnly))
+            lines += QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    return lines;
+}
+
+QStringList logLines(qint64 pid, const QString& category)
+{
     const QString marker = QStringLiteral("] ") + category + QLatin1Char(' ');
     QStringList lines;
-    const QStringList files = QDir(folder).entryList({prefix + QStringLiteral("*.log")}, QDir::Files, QDir::Name);
-    for (const QString& name : files) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& raw : file.readAll().split('\n')) {
-            const QString line = QString::fromUtf8(raw);
-            const int start = line.indexOf(marker);
-            if (start >= 0)
-                lines.append(line.mid(start + marker.size()));
-        }
+    for (const QString& line : processLogLines(pid)) {
+        const int start = line.indexOf(marker);
+        if (start >= 0)
+            lines.append(line.mid(start + marker.size()));
     }
     return lines;
 }

@@ -152,6 +152,11 @@ int main(int argc, char** argv)
     glimra_test::setFolderVariable("XDG_RUNTIME_DIR", root + QStringLiteral("/runtime"));
     glimra_test::setFolderVariable("GLIMRA_REGISTRY_ROOT", root + QStringLiteral("/registry"));
     glimra_test::setFolderVariable("TMPDIR", root + QStringLiteral("/tmp"));
+    // Tests read the English texts: a developer's German or Chinese locale
+    // would otherwise pick that language's translations ("system").
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANG", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     // No test ever reports to a real telemetry endpoint.
     for (const char* name : {"GLIMRA_TELEMETRY_KEY", "GLIMRA_TELEMETRY_URL"})
         qunsetenv(name);

@@ -1,8 +1,8 @@
 #include "tests/support/word_fixture.h"
 
 #include "tests/support/compound_file_writer.h"
+#include "tests/support/image_bytes.h"
 
-#include <QBuffer>
 #include <QImage>
 
 #include <algorithm>
@@ -320,11 +320,7 @@ QByteArray pngPicture(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return glimra_test::imageBytes(image);
 }
 
 QByteArray dib8(int width, int height)

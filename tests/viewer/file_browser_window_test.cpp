@@ -47,7 +47,7 @@ using Probe = FileBrowserWindowProbe;
 
 int previewLogCount()
 {
-    return viewer_test::logLines(QCoreApplication::applicationPid())
+    return glimra_test::processLogLines(QCoreApplication::applicationPid())
         .filter(QStringLiteral("FileBrowser.previewFile begin"))
         .size();
 }
@@ -260,7 +260,7 @@ TEST_F(FileBrowserWindowTest, BrowseListAndRapidSwitch)
     EXPECT_EQ(window->model()->filePath(window->tree()->currentIndex()), folder_ + QStringLiteral("/a.txt"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Glimra - ") + missing);
     EXPECT_EQ(previewLogCount(), before + 1);
-    EXPECT_EQ(viewer_test::logLines(QCoreApplication::applicationPid())
+    EXPECT_EQ(glimra_test::processLogLines(QCoreApplication::applicationPid())
                   .filter(QStringLiteral("rapidSwitch setFile index=3 size=0 suffix=txt path=") + missing)
                   .size(),
               1);

@@ -110,7 +110,7 @@ TEST_F(ViewerProgramTest, ADumpRunsInsteadOfTheWindow)
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(QFile::exists(model));
     EXPECT_FALSE(QFile::exists(shot));
-    EXPECT_TRUE(viewer_test::logLines(run.pid).filter(QStringLiteral("window.show")).isEmpty());
+    EXPECT_TRUE(glimra_test::processLogLines(run.pid).filter(QStringLiteral("window.show")).isEmpty());
 }
 
 TEST_F(ViewerProgramTest, BrowserWindowOpensOnTheFile)
@@ -123,7 +123,7 @@ TEST_F(ViewerProgramTest, BrowserWindowOpensOnTheFile)
                                 "--dump-browser-list", list});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
-    const QStringList log = viewer_test::logLines(run.pid);
+    const QStringList log = glimra_test::processLogLines(run.pid);
     EXPECT_EQ(log.filter(QStringLiteral("FileBrowser.previewFile begin size=%1 suffix=pdf")
                              .arg(QFileInfo(pdf).size())).size(), 1);
     EXPECT_EQ(log.filter(QStringLiteral("FileBrowser.previewFile ")).filter(QStringLiteral("path=") + pdf).size(), 1);
@@ -153,7 +153,7 @@ TEST_F(ViewerProgramTest, DebugShellOpensTheFirstRapidSwitchFile)
     const auto run = runViewer({"--preview-only", "--rapid-switch", a + ";" + b, "--rapid-switch-interval", "10",
                                 "--screenshot", folder_ + "/s.png", "--screenshot-delay", "400"});
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
-    const QStringList log = viewer_test::logLines(run.pid);
+    const QStringList log = glimra_test::processLogLines(run.pid);
     EXPECT_EQ(log.filter(QStringLiteral("rapidSwitch schedule files=2 interval=10")).size(), 1);
     EXPECT_EQ(log.filter(QStringLiteral("rapidSwitch setFile index=0 size=6 suffix=txt path=") + a).size(), 1);
     EXPECT_EQ(log.filter(QStringLiteral("rapidSwitch setFile index=1 size=4 suffix=csv path=") + b).size(), 1);
@@ -165,7 +165,7 @@ TEST_F(ViewerProgramTest, OfficePageFolderWithAnotherFormatQuitsAfterThreeSecond
     const QString pdf = file(QStringLiteral("paper.pdf"), viewer_test::linkedPdf());
     const auto run = runViewer({"--file", pdf, "--preview-only", "--dump-office-pages", folder_ + "/pages"});
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
-    EXPECT_FALSE(viewer_test::logLines(run.pid).filter(QStringLiteral("window.show")).isEmpty());
+    EXPECT_FALSE(glimra_test::processLogLines(run.pid).filter(QStringLiteral("window.show")).isEmpty());
 }
 
 TEST_F(ViewerProgramTest, OfficePageDumpEndsTheProcessWithoutAWindow)
@@ -177,7 +177,7 @@ TEST_F(ViewerProgramTest, OfficePageDumpEndsTheProcessWithoutAWindow)
     ASSERT_TRUE(run.finished);
     // No package behind the head: the document model's error, exit code 1.
     EXPECT_EQ(run.exitCode, 1);
-    const QStringList log = viewer_test::logLines(run.pid);
+    const QStringList log = glimra_test::processLogLines(run.pid);
     EXPECT_TRUE(log.filter(QStringLiteral("window.show")).isEmpty());
     EXPECT_EQ(log.filter(QStringLiteral("officePageDump path=") + docx).size(), 1);
     EXPECT_TRUE(QDir(folder_ + "/pages").entryList(QDir::Files).isEmpty());

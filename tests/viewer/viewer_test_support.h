@@ -3,6 +3,8 @@
 // Fixture files made by the viewer tests, and a runner for the real viewer
 // program (the settings program started with "--viewer").
 
+#include "tests/support/log_lines.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/xlsx_package.h"
 
@@ -17,24 +19,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
-#include <ostream>
 #include <vector>
-
-// Readable failure messages for Qt strings. Every test file of the viewer
-// programs includes this header, so all of them print strings the same way.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QByteArray& bytes, std::ostream* os)
-{
-    *os << '"' << bytes.toStdString() << '"';
-}
 
 namespace viewer_test {
 
@@ -176,22 +164,6 @@ inline ViewerRun runViewer(QStringList arguments, const QProcessEnvironment& ext
 {
     arguments.prepend(QStringLiteral("--viewer"));
     return runProgram(arguments, extra);
-}
-
-// The log lines one process wrote (all of its daily files).
-inline QStringList logLines(qint64 pid)
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/Glimra/logs");
-    QStringList lines;
-    const QStringList files = QDir(folder).entryList(
-        {QStringLiteral("glimra-%1-*.log").arg(pid)}, QDir::Files, QDir::Name);
-    for (const QString& name : files) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (file.open(QIODevice::ReadOnly))
-            lines += QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    return lines;
 }
 
 inline QJsonObject parseObject(const QByteArray& json)

@@ -1,8 +1,9 @@
-#include "core/log.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/test_environment.h"
 #include "tests/views/pdf_fixtures.h"
 #include "views/pdf_markdown_converter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -13,18 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString allLogText()
-{
-    QString text;
-    QDirIterator it(QString::fromStdString(logDirectory(false).string()), QDir::Files);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(file.readAll());
-    }
-    return text;
-}
 
 QStringList filesUnder(const QString& dir)
 {
@@ -72,7 +61,9 @@ TEST_F(PdfMarkdownTest, TwoPagesWithAnImageAndTheCacheLayout)
     ASSERT_TRUE(PdfiumMarkdownConverter::convertFileToMarkdown(path, &again, nullptr));
     EXPECT_EQ(again.markdown, result.markdown);
     EXPECT_EQ(again.assetDirectory, cache);
-    EXPECT_TRUE(allLogText().contains(QStringLiteral("PdfiumMarkdownConverter.cacheHit")));
+    EXPECT_FALSE(glimra_test::hostLogLines(QCoreApplication::applicationPid())
+                     .filter(QStringLiteral("PdfiumMarkdownConverter.cacheHit"))
+                     .isEmpty());
 
     // A new modification time is a new file version.
     QFile file(path);

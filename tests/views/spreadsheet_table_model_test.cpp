@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QImage>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -156,6 +157,45 @@ TEST(SpreadsheetItemDelegate, PaintsDataBarsUnderTheText)
     EXPECT_EQ(redColumns(0), 1);
     EXPECT_EQ(redColumns(1), 49); // half of the 98 pixels inside the 1-pixel inset
     EXPECT_EQ(redColumns(2), 0);
+}
+
+TEST(SpreadsheetItemDelegate, DataBarCellsDrawTheirTextOnce)
+{
+    // Records the text the style is asked to draw with each cell.
+    struct TextRecorder : QProxyStyle {
+        QStringList texts;
+        void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                         const QWidget* widget) const override
+        {
+            if (element == CE_ItemViewItem)
+                const_cast<TextRecorder*>(this)->texts << static_cast<const QStyleOptionViewItem*>(option)->text;
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+    };
+    SpreadsheetWorkbook book = workbookOf({sheetOf(QString(), {{"42", "7"}})});
+    book.sheets[0].cells[cellKey(0, 0)].dataBarFraction = 0.5;
+    book.sheets[0].cells[cellKey(0, 0)].dataBarColor = QColor(Qt::red);
+    SpreadsheetTableModel model;
+    model.setSource(&book, 0);
+    QTableView table;
+    auto* style = new TextRecorder;
+    table.setStyle(style);
+    table.setModel(&model);
+    SpreadsheetItemDelegate delegate;
+    QImage canvas(100, 20, QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    for (int column : {0, 1}) {
+        QStyleOptionViewItem option;
+        option.initFrom(&table);
+        option.widget = &table;
+        option.rect = QRect(0, 0, 100, 20);
+        delegate.paint(&painter, option, model.index(0, column));
+    }
+    // The bar cell's text is drawn over its bar by the delegate alone; a
+    // second copy from the style shows through beside the bar, offset.
+    EXPECT_EQ(style->texts, (QStringList {QString(), QStringLiteral("7")}));
+    table.setStyle(nullptr);
+    delete style;
 }
 
 TEST(SpreadsheetItemDelegate, LaysOutOnlyTheHeadOfAHugeCell)

@@ -1,6 +1,9 @@
 // The handler with real X11 windows: client areas, parent chains and focus,
 // the demonstration handler's close of a plain window, and the real host
-// driven through GlimraSurrogate as the shell would drive the library.
+// driven through GlimraSurrogate as the shell would drive the library, also
+// with the library the associations registered.
+#include "associations/association_store.h"
+#include "associations/handler_registration.h"
 #include "handler/handler_classes.h"
 #include "handler/host_client.h"
 #include "platform/message_window.h"
@@ -72,18 +75,17 @@ x11::WindowHandle containerIn(x11::WindowHandle pane)
     return 0;
 }
 
-// GlimraSurrogate with a copy of the library that has GlimraHost beside it;
-// ends its hosts by pid when it goes.
+// GlimraSurrogate with a copy of the library that has GlimraHost beside it,
+// or, resolving, with the library the registry names; ends its hosts by pid
+// when it goes.
 class SurrogateRun {
 public:
-    explicit SurrogateRun(const QString& file) : library_(HandlerLibrary::Options {true, false})
+    struct Resolve {};
+    explicit SurrogateRun(const QString& file) : library_(std::make_unique<HandlerLibrary>(HandlerLibrary::Options {true, false}))
     {
-        process_.start(builtSurrogateProgram(),
-                       {QStringLiteral("--handler"), library_.path(), QStringLiteral("--size"), QStringLiteral("640x480"), file});
-        process_.waitForStarted(kWaitMs);
-        pid_ = process_.processId();
-        pane_ = readLine(QStringLiteral("pane=")).mid(5).toULongLong();
+        start({QStringLiteral("--handler"), library_->path()}, file);
     }
+    SurrogateRun(Resolve, const QString& file) { start({QStringLiteral("--resolve")}, file); }
     ~SurrogateRun()
     {
         if (process_.state() != QProcess::NotRunning) {
@@ -102,6 +104,7 @@ public:
             [&] {
                 while (process_.canReadLine()) {
                     line = QString::fromLocal8Bit(process_.readLine()).trimmed();
+                    output_.append(line);
                     if (line.startsWith(prefix))
                         return true;
                 }
@@ -127,10 +130,28 @@ public:
         return info ? info->pid : 0;
     }
     QStringList log() const { return glimra_test::logLines(pid_, QStringLiteral("GlimraHandler")); }
+    // Every output line read so far.
+    QStringList output() const { return output_; }
+    // The exit code once it ended by itself, -1 while it runs.
+    int exitCode()
+    {
+        process_.waitForFinished(kWaitMs);
+        return process_.state() == QProcess::NotRunning ? process_.exitCode() : -1;
+    }
+    QString errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
 
 private:
-    HandlerLibrary library_;
+    void start(const QStringList& options, const QString& file)
+    {
+        process_.start(builtSurrogateProgram(), options + QStringList {QStringLiteral("--size"), QStringLiteral("640x480"), file});
+        process_.waitForStarted(kWaitMs);
+        pid_ = process_.processId();
+        pane_ = readLine(QStringLiteral("pane=")).mid(5).toULongLong();
+    }
+
+    std::unique_ptr<HandlerLibrary> library_;
     QProcess process_;
+    QStringList output_;
     qint64 pid_ = 0;
     x11::WindowHandle pane_ = 0;
 };
@@ -258,4 +279,30 @@ TEST_F(HandlerX11Test, TheShellStandInRelaunchesAfterUnloadAndAKilledHostAndShar
     EXPECT_TRUE(succeeded(run.call(QStringLiteral("new"), QStringLiteral("DoPreview"))));
     EXPECT_EQ(run.hostPid(), relaunched);
     EXPECT_EQ(countLines(run.log(), QStringLiteral("ShellDispatch failed, fallback to CreateProcessW")), 2);
+}
+
+TEST_F(HandlerX11Test, TheShellStandInResolvesTheLibraryThatSetAllSelectedAndNoneAfterUndo)
+{
+    HandlerLibrary library(HandlerLibrary::Options {true, false});
+    ASSERT_TRUE(library.loaded());
+    ASSERT_EQ(installPreviewComponent(library.path()), S_OK);
+    const AssociationChangeResult setAll = applyPreviewAssociations(readAssociationStates(), library.path(), QString());
+    ASSERT_EQ(setAll.code, S_OK);
+    ASSERT_TRUE(setAll.extensions.contains(QStringLiteral(".md")));
+    const QString markdown = glimra_test::writeFile(glimra_test::makeTempDir(QStringLiteral("notes")) + QStringLiteral("/notes.md"),
+                                                    "# Notes\n\nText.\n");
+    {
+        SurrogateRun run(SurrogateRun::Resolve {}, markdown);
+        ASSERT_NE(run.pane(), 0u) << run.errors().toStdString();
+        EXPECT_TRUE(run.output().contains(QStringLiteral("resolved clsid=") + handler_registration::productClsid()
+                                          + QStringLiteral(" library=") + library.path()))
+            << run.output().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(succeeded(run.readLine(QStringLiteral("DoPreview "))));
+    }
+
+    ASSERT_EQ(undoLastAssociationChange().code, S_OK);
+    SurrogateRun undone(SurrogateRun::Resolve {}, markdown);
+    EXPECT_EQ(undone.exitCode(), 1);
+    EXPECT_EQ(undone.pane(), 0u);
+    EXPECT_TRUE(undone.errors().contains(QLatin1String("no preview handler for ") + markdown + QLatin1String(" hr=0x80070483")));
 }

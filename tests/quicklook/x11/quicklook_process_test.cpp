@@ -4,6 +4,7 @@
 
 #include "platform/x11_window.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/test_environment.h"
 
 #include <QDir>
@@ -21,14 +22,8 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <ostream>
 
 namespace x11 = platform::x11;
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

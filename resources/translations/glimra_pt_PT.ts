@@ -1,0 +1,2041 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+<context>
+    <name>CodePreviewWidget</name>
+    <message>
+        <source>showing the first %1 MiB of %2 MiB</source>
+        <translation>a mostrar os primeiros %1 MiB de %2 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertError</name>
+    <message>
+        <source>unsupported input: %1</source>
+        <translation>entrada não suportada: %1</translation>
+    </message>
+    <message>
+        <source>malformed document (%1): %2</source>
+        <translation>documento mal formado (%1): %2</translation>
+    </message>
+    <message>
+        <source>malformed document: %1</source>
+        <translation>documento mal formado: %1</translation>
+    </message>
+    <message>
+        <source>document is encrypted</source>
+        <translation>o documento está encriptado</translation>
+    </message>
+    <message>
+        <source>resource limit exceeded (%1): %2</source>
+        <translation>limite de recursos excedido (%1): %2</translation>
+    </message>
+    <message>
+        <source>missing required part: %1</source>
+        <translation>parte obrigatória em falta: %1</translation>
+    </message>
+    <message>
+        <source>io error: %1</source>
+        <translation>erro de E/S: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CsvRenderer</name>
+    <message>
+        <source>Delimited table preview currently supports only CSV/TSV</source>
+        <translation>De momento, a pré-visualização de tabelas delimitadas só suporta CSV/TSV</translation>
+    </message>
+    <message>
+        <source>Delimited file has no previewable rows</source>
+        <translation>O ficheiro delimitado não tem linhas que possam ser pré-visualizadas</translation>
+    </message>
+</context>
+<context>
+    <name>CustomMessageDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DebugShell</name>
+    <message>
+        <source>Glimra Debug Shell - %1</source>
+        <translation>Consola de depuração do Glimra - %1</translation>
+    </message>
+    <message>
+        <source>Open preview file</source>
+        <translation>Abrir ficheiro para pré-visualizar</translation>
+    </message>
+    <message>
+        <source>Supported preview files</source>
+        <translation>Ficheiros suportados</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os ficheiros</translation>
+    </message>
+</context>
+<context>
+    <name>DocxBuilder</name>
+    <message>
+        <source>Text boxes nest deeper than %1 levels; deeper content was kept as text.</source>
+        <translation>As caixas de texto estão aninhadas em mais de %1 níveis; o conteúdo mais profundo foi mantido como texto.</translation>
+    </message>
+    <message>
+        <source>Cannot read the main document part</source>
+        <translation>Não é possível ler a parte principal do documento</translation>
+    </message>
+    <message>
+        <source>The document has no body</source>
+        <translation>O documento não tem corpo</translation>
+    </message>
+    <message>
+        <source>脚注</source>
+        <translation>Notas de rodapé</translation>
+    </message>
+    <message>
+        <source>尾注</source>
+        <translation>Notas de fim</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>O ficheiro não é um pacote ZIP OpenXML válido</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read</source>
+        <translation>O ficheiro foi alterado enquanto estava a ser lido</translation>
+    </message>
+    <message>
+        <source>File is empty</source>
+        <translation>O ficheiro está vazio</translation>
+    </message>
+    <message>
+        <source>Table nesting exceeds %1 levels; deeper content was flattened to text.</source>
+        <translation>O aninhamento de tabelas excede %1 níveis; o conteúdo mais profundo foi convertido em texto.</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserWindow</name>
+    <message>
+        <source>Folder path</source>
+        <translation>Caminho da pasta</translation>
+    </message>
+    <message>
+        <source>Edit the folder path and press Enter to open it.</source>
+        <translation>Edite o caminho da pasta e prima Enter para a abrir.</translation>
+    </message>
+    <message>
+        <source>Edit path</source>
+        <translation>Editar caminho</translation>
+    </message>
+    <message>
+        <source>Enter a folder path.</source>
+        <translation>Introduza o caminho de uma pasta.</translation>
+    </message>
+    <message>
+        <source>Folder does not exist. Check the path, then press Enter.</source>
+        <translation>A pasta não existe. Verifique o caminho e prima Enter.</translation>
+    </message>
+    <message>
+        <source>Switch to Dark Mode</source>
+        <translation>Mudar para o modo escuro</translation>
+    </message>
+    <message>
+        <source>Switch to Light Mode</source>
+        <translation>Mudar para o modo claro</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Ficheiros</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir ficheiro</translation>
+    </message>
+    <message>
+        <source>Loading folder...</source>
+        <translation>A carregar a pasta...</translation>
+    </message>
+    <message>
+        <source>Open in System File Manager</source>
+        <translation>Abrir no gestor de ficheiros do sistema</translation>
+    </message>
+    <message>
+        <source>Open with System App</source>
+        <translation>Abrir com a aplicação do sistema</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Abrir localização do ficheiro</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePreviewWidget</name>
+    <message>
+        <source>Unable to open image: %1</source>
+        <translation>Não é possível abrir a imagem: %1</translation>
+    </message>
+    <message>
+        <source>Image is too large to preview: %1 x %2 pixels</source>
+        <translation>A imagem é demasiado grande para ser pré-visualizada: %1 x %2 píxeis</translation>
+    </message>
+    <message>
+        <source>Unable to decode image %1: %2</source>
+        <translation>Não é possível descodificar a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Save Image As...</source>
+        <translation>Guardar imagem como...</translation>
+    </message>
+    <message>
+        <source>Save Image As</source>
+        <translation>Guardar imagem como</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp);;WebP images (*.webp);;All files (*)</source>
+        <translation>Imagens PNG (*.png);;Imagens JPEG (*.jpg *.jpeg);;Imagens BMP (*.bmp);;Imagens WebP (*.webp);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Falha ao guardar</translation>
+    </message>
+    <message>
+        <source>Unable to save image to: %1</source>
+        <translation>Não é possível guardar a imagem em: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyOfficeParser</name>
+    <message>
+        <source>The file is not an OLE Compound File document.</source>
+        <translation>O ficheiro não é um documento OLE Compound File.</translation>
+    </message>
+    <message>
+        <source>The OLE Compound File header is truncated.</source>
+        <translation>O cabeçalho OLE Compound File está truncado.</translation>
+    </message>
+    <message>
+        <source>Unsupported OLE Compound File geometry.</source>
+        <translation>Geometria OLE Compound File não suportada.</translation>
+    </message>
+    <message>
+        <source>The OLE FAT table is missing.</source>
+        <translation>A tabela FAT OLE está em falta.</translation>
+    </message>
+    <message>
+        <source>The OLE directory stream could not be read.</source>
+        <translation>Não foi possível ler o fluxo de diretório OLE.</translation>
+    </message>
+    <message>
+        <source>Sheet%1</source>
+        <translation>Folha%1</translation>
+    </message>
+    <message>
+        <source>No BIFF records were found in the legacy Excel workbook.</source>
+        <translation>Não foram encontrados registos BIFF no livro do Excel 97-2003.</translation>
+    </message>
+    <message>
+        <source>The workbook sheet directory was missing; records were exposed as a single worksheet.</source>
+        <translation>O diretório de folhas do livro estava em falta; os registos foram apresentados como uma única folha de cálculo.</translation>
+    </message>
+    <message>
+        <source>No readable cells were found in the legacy Excel workbook.</source>
+        <translation>Não foram encontradas células legíveis no livro do Excel 97-2003.</translation>
+    </message>
+    <message>
+        <source>Version 1 reads BIFF worksheet values and merged ranges; charts, macros and exact Excel formatting are not rendered yet.</source>
+        <translation>A versão 1 lê os valores das folhas de cálculo BIFF e os intervalos unidos; os gráficos, as macros e a formatação exata do Excel ainda não são apresentados.</translation>
+    </message>
+    <message>
+        <source>Word 97-2003</source>
+        <translation>Word 97-2003</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003</source>
+        <translation>Excel 97-2003</translation>
+    </message>
+    <message>
+        <source>PowerPoint 97-2003</source>
+        <translation>PowerPoint 97-2003</translation>
+    </message>
+    <message>
+        <source>Legacy Office</source>
+        <translation>Office 97-2003</translation>
+    </message>
+    <message>
+        <source>The legacy Office parser output is null.</source>
+        <translation>O analisador do Office 97-2003 não produziu resultados.</translation>
+    </message>
+    <message>
+        <source>The legacy Office file is empty.</source>
+        <translation>O ficheiro do Office 97-2003 está vazio.</translation>
+    </message>
+    <message>
+        <source>The OLE file does not contain a supported WordDocument, Workbook or PowerPoint Document stream.</source>
+        <translation>O ficheiro OLE não contém um fluxo WordDocument, Workbook ou PowerPoint Document suportado.</translation>
+    </message>
+    <message>
+        <source>The PowerPoint Document stream is missing or truncated.</source>
+        <translation>O fluxo PowerPoint Document está em falta ou truncado.</translation>
+    </message>
+    <message>
+        <source>Some slide pictures were left out: a slide shows at most %1 pictures and a presentation at most %2.</source>
+        <translation>Algumas imagens dos diapositivos foram omitidas: um diapositivo mostra, no máximo, %1 imagens e uma apresentação, no máximo, %2.</translation>
+    </message>
+    <message>
+        <source>PowerPoint text records were incomplete; readable text recovery was used.</source>
+        <translation>Os registos de texto do PowerPoint estavam incompletos; o texto legível foi recuperado.</translation>
+    </message>
+    <message>
+        <source>No readable PowerPoint slide text was found.</source>
+        <translation>Não foi encontrado texto legível nos diapositivos do PowerPoint.</translation>
+    </message>
+    <message>
+        <source>No supported embedded PowerPoint image fills were found; the preview uses selectable slide text.</source>
+        <translation>Não foram encontrados preenchimentos de imagem incorporados do PowerPoint suportados; a pré-visualização utiliza o texto selecionável dos diapositivos.</translation>
+    </message>
+    <message>
+        <source>Embedded WMF/EMF pictures are skipped in this Word preview.</source>
+        <translation>As imagens WMF/EMF incorporadas são ignoradas nesta pré-visualização do Word.</translation>
+    </message>
+    <message>
+        <source>Some pictures of this Word document were left out because it holds too many of them.</source>
+        <translation>Algumas imagens deste documento do Word foram omitidas porque contém demasiadas imagens.</translation>
+    </message>
+    <message>
+        <source>The Word piece table could not be decoded completely; readable text recovery was used.</source>
+        <translation>A tabela de partes do Word não pôde ser totalmente descodificada; o texto legível foi recuperado.</translation>
+    </message>
+    <message>
+        <source>Unexpected Word FIB signature; attempting recovery.</source>
+        <translation>Assinatura FIB do Word inesperada; a tentar recuperar.</translation>
+    </message>
+    <message>
+        <source>No readable Word document content was found.</source>
+        <translation>Não foi encontrado conteúdo legível no documento do Word.</translation>
+    </message>
+    <message>
+        <source>Text box content was recovered without original shape position or text direction.</source>
+        <translation>O conteúdo da caixa de texto foi recuperado sem a posição original da forma nem a direção do texto.</translation>
+    </message>
+    <message>
+        <source>The Word stylesheet was truncated; remaining styles were skipped.</source>
+        <translation>A folha de estilos do Word estava truncada; os estilos restantes foram ignorados.</translation>
+    </message>
+    <message>
+        <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
+        <translation>Foi interrompida uma cadeia cíclica de herança de estilos do Word; os estilos restantes foram aplicados a partir da parte não cíclica.</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyPowerPointRenderer</name>
+    <message>
+        <source>No renderable slides were found in the legacy PowerPoint presentation.</source>
+        <translation>Não foram encontrados diapositivos apresentáveis na apresentação do PowerPoint 97-2003.</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy PowerPoint presentation.</source>
+        <translation>O ficheiro selecionado não é uma apresentação do PowerPoint 97-2003 suportada.</translation>
+    </message>
+    <message>
+        <source>Unable to open legacy PowerPoint document: %1</source>
+        <translation>Não é possível abrir o documento do PowerPoint 97-2003: %1</translation>
+    </message>
+    <message>
+        <source>Unknown legacy PowerPoint rendering error</source>
+        <translation>Erro desconhecido ao apresentar o PowerPoint 97-2003</translation>
+    </message>
+    <message>
+        <source>Slide %1</source>
+        <translation>Diapositivo %1</translation>
+    </message>
+    <message>
+        <source>Legacy PPT · Slide %1</source>
+        <translation>PPT 97-2003 · Diapositivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>LegacySpreadsheetRenderer</name>
+    <message>
+        <source>The selected file is not a supported legacy Excel workbook.</source>
+        <translation>O ficheiro selecionado não é um livro do Excel 97-2003 suportado.</translation>
+    </message>
+    <message>
+        <source>No readable worksheets were found in the legacy Excel workbook.</source>
+        <translation>Não foram encontradas folhas de cálculo legíveis no livro do Excel 97-2003.</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyWordRenderer</name>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation>O ficheiro selecionado não é um documento do Word 97-2003 suportado.</translation>
+    </message>
+</context>
+<context>
+    <name>Localization</name>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Turkish (Turkey)</source>
+        <translation>Turco (Turquia)</translation>
+    </message>
+    <message>
+        <source>Greek (Greece)</source>
+        <translation>Grego (Grécia)</translation>
+    </message>
+    <message>
+        <source>German (Germany)</source>
+        <translation>Alemão (Alemanha)</translation>
+    </message>
+    <message>
+        <source>Italian (Italy)</source>
+        <translation>Italiano (Itália)</translation>
+    </message>
+    <message>
+        <source>Czech (Czech Republic)</source>
+        <translation>Checo (República Checa)</translation>
+    </message>
+    <message>
+        <source>Japanese (Japan)</source>
+        <translation>Japonês (Japão)</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>French (France)</source>
+        <translation>Francês (França)</translation>
+    </message>
+    <message>
+        <source>Polish (Poland)</source>
+        <translation>Polaco (Polónia)</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Lituano</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese (Mainland China)</source>
+        <translation>Chinês simplificado (China continental)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese (Taiwan)</source>
+        <translation>Chinês tradicional (Taiwan)</translation>
+    </message>
+    <message>
+        <source>English (United States)</source>
+        <translation>Inglês (Estados Unidos)</translation>
+    </message>
+    <message>
+        <source>Dutch (Netherlands)</source>
+        <translation>Neerlandês (Países Baixos)</translation>
+    </message>
+    <message>
+        <source>Portuguese (Brazil)</source>
+        <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Português (Portugal)</translation>
+    </message>
+    <message>
+        <source>Spanish (Mexico)</source>
+        <translation>Espanhol (México)</translation>
+    </message>
+    <message>
+        <source>Vietnamese (Vietnam)</source>
+        <translation>Vietnamita (Vietname)</translation>
+    </message>
+    <message>
+        <source>Arabic (Jordan)</source>
+        <translation>Árabe (Jordânia)</translation>
+    </message>
+    <message>
+        <source>Follow System</source>
+        <translation>Seguir o sistema</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownRenderer</name>
+    <message>
+        <source>showing the first %1 MiB of %2 MiB</source>
+        <translation>a mostrar os primeiros %1 MiB de %2 MiB</translation>
+    </message>
+    <message>
+        <source>md4c failed to render Markdown</source>
+        <translation>O md4c não conseguiu apresentar o Markdown</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeMarkdownConverter</name>
+    <message>
+        <source>Unsupported OpenXML content: %1</source>
+        <translation>Conteúdo OpenXML não suportado: %1</translation>
+    </message>
+    <message>
+        <source>File is empty</source>
+        <translation>O ficheiro está vazio</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>O ficheiro não é um pacote ZIP OpenXML válido</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>[Image]</source>
+        <translation>[Imagem]</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>Falta word/document.xml no ficheiro DOCX</translation>
+    </message>
+    <message>
+        <source>Table image</source>
+        <translation>Imagem de tabela</translation>
+    </message>
+    <message>
+        <source>[External image](%1)
+
+</source>
+        <translation>[Imagem externa](%1)
+
+</translation>
+    </message>
+    <message>
+        <source>Unsupported image format: %1</source>
+        <translation>Formato de imagem não suportado: %1</translation>
+    </message>
+    <message>
+        <source>_[Unsupported image: %1]_
+
+</source>
+        <translation>_[Imagem não suportada: %1]_
+
+</translation>
+    </message>
+    <message>
+        <source>The image preview limit has been reached.</source>
+        <translation>Foi atingido o limite de imagens da pré-visualização.</translation>
+    </message>
+    <message>
+        <source>Unable to read image: %1</source>
+        <translation>Não é possível ler a imagem: %1</translation>
+    </message>
+    <message>
+        <source>Image is too large and was skipped: %1</source>
+        <translation>A imagem é demasiado grande e foi ignorada: %1</translation>
+    </message>
+    <message>
+        <source>_[Skipped image: %1]_
+
+</source>
+        <translation>_[Imagem ignorada: %1]_
+
+</translation>
+    </message>
+    <message>
+        <source>Image path is unsafe and was skipped: %1</source>
+        <translation>O caminho da imagem não é seguro e a imagem foi ignorada: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write image cache: %1</source>
+        <translation>Não é possível escrever a cache de imagens: %1</translation>
+    </message>
+    <message>
+        <source>Unable to finish writing image cache: %1</source>
+        <translation>Não é possível concluir a escrita da cache de imagens: %1</translation>
+    </message>
+    <message>
+        <source>PPTX has no slide XML files</source>
+        <translation>O ficheiro PPTX não tem ficheiros XML de diapositivos</translation>
+    </message>
+    <message>
+        <source>## Slide %1
+
+</source>
+        <translation>## Diapositivo %1
+
+</translation>
+    </message>
+    <message>
+        <source>_This slide has no text._
+
+</source>
+        <translation>_Este diapositivo não tem texto._
+
+</translation>
+    </message>
+    <message>
+        <source>Slide %1 image</source>
+        <translation>Imagem do diapositivo %1</translation>
+    </message>
+    <message>
+        <source>[Image]
+
+</source>
+        <translation>[Imagem]
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+&gt; Preview content was truncated.
+</source>
+        <translation>
+
+&gt; O conteúdo da pré-visualização foi truncado.
+</translation>
+    </message>
+    <message>
+        <source>XML parse failed: %1</source>
+        <translation>Falha ao analisar o XML: %1</translation>
+    </message>
+    <message>
+        <source>%1 declares %2 bytes, more than the %3 bytes allowed</source>
+        <translation>%1 declara %2 bytes, mais do que os %3 bytes permitidos</translation>
+    </message>
+    <message>
+        <source>Worksheet image</source>
+        <translation>Imagem da folha de cálculo</translation>
+    </message>
+    <message>
+        <source>### Images
+
+</source>
+        <translation>### Imagens
+
+</translation>
+    </message>
+    <message>
+        <source>_Unable to read worksheet XML._
+
+</source>
+        <translation>_Não é possível ler o XML da folha de cálculo._
+
+</translation>
+    </message>
+    <message>
+        <source>_Unable to parse worksheet XML._
+
+</source>
+        <translation>_Não é possível analisar o XML da folha de cálculo._
+
+</translation>
+    </message>
+    <message>
+        <source>_No visible cells._
+
+</source>
+        <translation>_Nenhuma célula visível._
+
+</translation>
+    </message>
+    <message>
+        <source>
+&gt; Worksheet preview was truncated to %1 rows.
+</source>
+        <translation>
+&gt; A pré-visualização da folha de cálculo foi truncada em %1 linhas.
+</translation>
+    </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Folha %1</translation>
+    </message>
+    <message>
+        <source>XLSX has no worksheets</source>
+        <translation>O ficheiro XLSX não tem folhas de cálculo</translation>
+    </message>
+    <message>
+        <source>## Worksheet: %1
+
+</source>
+        <translation>## Folha de cálculo: %1
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeOpenError</name>
+    <message>
+        <source>This file format is not supported (%1).</source>
+        <translation>Este formato de ficheiro não é suportado (%1).</translation>
+    </message>
+    <message>
+        <source>The document is damaged or unreadable (%1): %2.</source>
+        <translation>O documento está danificado ou ilegível (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The document is damaged or unreadable (%1).</source>
+        <translation>O documento está danificado ou ilegível (%1).</translation>
+    </message>
+    <message>
+        <source>This document is encrypted or password-protected and cannot be previewed.</source>
+        <translation>Este documento está encriptado ou protegido por palavra-passe e não pode ser pré-visualizado.</translation>
+    </message>
+    <message>
+        <source>This document exceeds an internal safety limit (%1) and cannot be previewed.</source>
+        <translation>Este documento excede um limite de segurança interno (%1) e não pode ser pré-visualizado.</translation>
+    </message>
+    <message>
+        <source>The document is missing a required part (%1) and cannot be previewed.</source>
+        <translation>Falta uma parte obrigatória no documento (%1) e não pode ser pré-visualizado.</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeRenderer</name>
+    <message>
+        <source>XML parse failed: %1</source>
+        <translation>Falha ao analisar o XML: %1</translation>
+    </message>
+    <message>
+        <source>The document or font settings changed during layout. Open the document again.</source>
+        <translation>As definições do documento ou dos tipos de letra mudaram durante a paginação. Abra o documento novamente.</translation>
+    </message>
+    <message>
+        <source>DOCX pages without the document model are not available in this build.</source>
+        <translation>As páginas DOCX sem o modelo de documento não estão disponíveis nesta versão.</translation>
+    </message>
+    <message>
+        <source>The document produced no pages.</source>
+        <translation>O documento não produziu nenhuma página.</translation>
+    </message>
+    <message>
+        <source>This file has a .%1 extension, but its content is a legacy Office binary document. Native preview currently supports standard OOXML packages only; macros are never executed.</source>
+        <translation>Este ficheiro tem a extensão .%1, mas o conteúdo é um documento binário do Office 97-2003. A pré-visualização nativa só suporta pacotes OOXML padrão; as macros nunca são executadas.</translation>
+    </message>
+    <message>
+        <source>Unknown Office rendering error</source>
+        <translation>Erro desconhecido ao apresentar o Office</translation>
+    </message>
+    <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Não é possível abrir o documento do Office: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>As páginas de ficheiros .%1 não estão disponíveis nesta versão.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>De momento, a pré-visualização nativa do Office só suporta PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB e .doc 97-2003. Os ficheiros .xls/.ppt 97-2003 já não utilizam automatização COM.</translation>
+    </message>
+    <message>
+        <source>No visible cells</source>
+        <translation>Nenhuma célula visível</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>O ficheiro não é um pacote ZIP OpenXML válido</translation>
+    </message>
+    <message>
+        <source>XLSX package is missing workbook worksheets</source>
+        <translation>Faltam as folhas de cálculo do livro no pacote XLSX</translation>
+    </message>
+    <message>
+        <source>XLSX has no renderable pages</source>
+        <translation>O ficheiro XLSX não tem páginas apresentáveis</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>Falta word/document.xml no ficheiro DOCX</translation>
+    </message>
+</context>
+<context>
+    <name>OtlMarkdownUploader</name>
+    <message>
+        <source>The document service address &quot;%1&quot; is not usable: give a host name, reached over https (plain http only for a loopback address).</source>
+        <translation>O endereço do serviço de documentos &quot;%1&quot; não é utilizável: indique um nome de anfitrião, acedido por https (http simples só para um endereço de loopback).</translation>
+    </message>
+    <message>
+        <source>No document service is configured. Set &quot;%1&quot; in the settings or the %2 environment variable.</source>
+        <translation>Não está configurado nenhum serviço de documentos. Defina &quot;%1&quot; nas definições ou na variável de ambiente %2.</translation>
+    </message>
+    <message>
+        <source>Request failed: %1</source>
+        <translation>O pedido falhou: %1</translation>
+    </message>
+    <message>
+        <source>the reply is too large</source>
+        <translation>a resposta é demasiado grande</translation>
+    </message>
+    <message>
+        <source>the connection closed before the reply</source>
+        <translation>a ligação foi fechada antes da resposta</translation>
+    </message>
+    <message>
+        <source>the service redirected the request (HTTP %1)</source>
+        <translation>o serviço redirecionou o pedido (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Response is not valid JSON</source>
+        <translation>A resposta não é JSON válido</translation>
+    </message>
+    <message>
+        <source>MCP initialization failed</source>
+        <translation>A inicialização do MCP falhou</translation>
+    </message>
+    <message>
+        <source>MCP tool call failed: %1</source>
+        <translation>A chamada à ferramenta MCP falhou: %1</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>O pedido falhou</translation>
+    </message>
+    <message>
+        <source>Missing OTL token. Configure &quot;otl/token&quot; in the settings or the KDOC_TOKEN environment variable.</source>
+        <translation>Token OTL em falta. Configure &quot;otl/token&quot; nas definições ou na variável de ambiente KDOC_TOKEN.</translation>
+    </message>
+    <message>
+        <source>Markdown Document</source>
+        <translation>Documento Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown content is empty.</source>
+        <translation>O conteúdo Markdown está vazio.</translation>
+    </message>
+    <message>
+        <source>Unable to parse drive_id.</source>
+        <translation>Não é possível analisar drive_id.</translation>
+    </message>
+    <message>
+        <source>Unable to create OTL document.</source>
+        <translation>Não é possível criar o documento OTL.</translation>
+    </message>
+    <message>
+        <source>Unable to write Markdown to OTL.</source>
+        <translation>Não é possível escrever o Markdown no OTL.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPreviewWidget</name>
+    <message>
+        <source>This link was not opened: only web and e-mail links can be opened from a preview.</source>
+        <translation>Esta ligação não foi aberta: só é possível abrir ligações web e de e-mail a partir de uma pré-visualização.</translation>
+    </message>
+    <message>
+        <source>（无标题）</source>
+        <translation>(Sem título)</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>Close bookmarks</source>
+        <translation>Fechar marcadores</translation>
+    </message>
+    <message>
+        <source>Copy Selected Text</source>
+        <translation>Copiar texto selecionado</translation>
+    </message>
+    <message>
+        <source>PDF 需要密码</source>
+        <translation>Palavra-passe do PDF necessária</translation>
+    </message>
+    <message>
+        <source>此 PDF 已加密，请输入打开密码：</source>
+        <translation>Este PDF está encriptado. Introduza a palavra-passe para o abrir:</translation>
+    </message>
+    <message>
+        <source>Rendering document...</source>
+        <translation>A apresentar o documento...</translation>
+    </message>
+    <message>
+        <source>PDF has no renderable pages</source>
+        <translation>O PDF não tem páginas apresentáveis</translation>
+    </message>
+</context>
+<context>
+    <name>PdfRenderer</name>
+    <message>
+        <source>Unknown PDFium rendering error</source>
+        <translation>Erro desconhecido de apresentação do PDFium</translation>
+    </message>
+    <message>
+        <source>PDF file is empty.</source>
+        <translation>O ficheiro PDF está vazio.</translation>
+    </message>
+    <message>
+        <source>PDF file is too large to preview.</source>
+        <translation>O ficheiro PDF é demasiado grande para ser pré-visualizado.</translation>
+    </message>
+    <message>
+        <source>This PDF requires a password to open.</source>
+        <translation>Este PDF requer uma palavra-passe para ser aberto.</translation>
+    </message>
+    <message>
+        <source>The PDF password is incorrect.</source>
+        <translation>A palavra-passe do PDF está incorreta.</translation>
+    </message>
+    <message>
+        <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
+        <translation>O PDFium não consegue ler este PDF. Pode estar danificado ou encriptado.</translation>
+    </message>
+    <message>
+        <source>PDF has no pages</source>
+        <translation>O PDF não tem páginas</translation>
+    </message>
+    <message>
+        <source>The document changed during preview. Open it again.</source>
+        <translation>O documento foi alterado durante a pré-visualização. Abra-o novamente.</translation>
+    </message>
+    <message>
+        <source>Unable to render PDF page %1</source>
+        <translation>Não é possível apresentar a página %1 do PDF</translation>
+    </message>
+    <message>
+        <source>PDF has no renderable pages</source>
+        <translation>O PDF não tem páginas apresentáveis</translation>
+    </message>
+    <message>
+        <source>Unknown PDFium rerender error</source>
+        <translation>Erro desconhecido de nova apresentação do PDFium</translation>
+    </message>
+    <message>
+        <source>Unable to open PDF: %1</source>
+        <translation>Não é possível abrir o PDF: %1</translation>
+    </message>
+    <message>
+        <source>Invalid PDF rerender parameters</source>
+        <translation>Parâmetros de nova apresentação do PDF inválidos</translation>
+    </message>
+</context>
+<context>
+    <name>PdfiumMarkdownConverter</name>
+    <message>
+        <source>Unable to export image on page %1.</source>
+        <translation>Não é possível exportar a imagem da página %1.</translation>
+    </message>
+    <message>
+        <source>Image on page %1 is empty or too large and was skipped.</source>
+        <translation>A imagem da página %1 está vazia ou é demasiado grande e foi ignorada.</translation>
+    </message>
+    <message>
+        <source>Unable to write PDF image cache: %1</source>
+        <translation>Não é possível escrever a cache de imagens do PDF: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 image %2</source>
+        <translation>Página %1, imagem %2</translation>
+    </message>
+    <message>
+        <source>The PDF image limit has been reached; remaining images were skipped.</source>
+        <translation>Foi atingido o limite de imagens do PDF; as imagens restantes foram ignoradas.</translation>
+    </message>
+    <message>
+        <source>PDF file is empty.</source>
+        <translation>O ficheiro PDF está vazio.</translation>
+    </message>
+    <message>
+        <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
+        <translation>O PDFium não consegue ler este PDF. Pode estar danificado ou encriptado.</translation>
+    </message>
+    <message>
+        <source>## Page %1
+
+%2</source>
+        <translation>## Página %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>PDFium did not extract text that can be converted to Markdown.</source>
+        <translation>O PDFium não extraiu texto que possa ser convertido em Markdown.</translation>
+    </message>
+    <message>
+        <source>PDF Document</source>
+        <translation>Documento PDF</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewAssociationPage</name>
+    <message>
+        <source>Windows rejected the change.</source>
+        <translation>O Windows rejeitou a alteração.</translation>
+    </message>
+    <message>
+        <source>The association changed. Review the current previewer and try again.</source>
+        <translation>A associação mudou. Reveja o visualizador atual e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Windows did not select Glimra after applying the change.</source>
+        <translation>O Windows não selecionou o Glimra depois de aplicar a alteração.</translation>
+    </message>
+    <message>
+        <source>The previous association could not be restored.</source>
+        <translation>Não foi possível restaurar a associação anterior.</translation>
+    </message>
+    <message>
+        <source>Preview files (%1)</source>
+        <translation>Ficheiros para pré-visualizar (%1)</translation>
+    </message>
+    <message>
+        <source>Choose a File to Preview in Explorer</source>
+        <translation>Escolher um ficheiro para pré-visualizar no Explorador de Ficheiros</translation>
+    </message>
+    <message>
+        <source>Try an Example</source>
+        <translation>Experimentar um exemplo</translation>
+    </message>
+    <message>
+        <source>Choose a file that currently uses Glimra.</source>
+        <translation>Escolha um ficheiro que utilize atualmente o Glimra.</translation>
+    </message>
+    <message>
+        <source>The file is selected in Explorer. Use Alt+P to open the preview pane and reselect the file if needed.</source>
+        <translation>O ficheiro está selecionado no Explorador de Ficheiros. Prima Alt+P para abrir o painel de pré-visualização e volte a selecionar o ficheiro, se necessário.</translation>
+    </message>
+    <message>
+        <source>Could not select the file in Explorer (%1).</source>
+        <translation>Não foi possível selecionar o ficheiro no Explorador de Ficheiros (%1).</translation>
+    </message>
+    <message>
+        <source>Review Selection (%1)</source>
+        <translation>Rever seleção (%1)</translation>
+    </message>
+    <message>
+        <source>Switch Formats to Glimra</source>
+        <translation>Mudar formatos para o Glimra</translation>
+    </message>
+    <message>
+        <source>Enable Unassociated Formats</source>
+        <translation>Ativar formatos não associados</translation>
+    </message>
+    <message>
+        <source>Select current previewers or individual extensions to switch.</source>
+        <translation>Selecione visualizadores atuais ou extensões individuais para mudar.</translation>
+    </message>
+    <message>
+        <source>Select file types or individual extensions to enable.</source>
+        <translation>Selecione tipos de ficheiro ou extensões individuais para ativar.</translation>
+    </message>
+    <message>
+        <source>File Type or Extension</source>
+        <translation>Tipo de ficheiro ou extensão</translation>
+    </message>
+    <message>
+        <source>Current Previewer</source>
+        <translation>Visualizador atual</translation>
+    </message>
+    <message>
+        <source>Review Selection</source>
+        <translation>Rever seleção</translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation>Restauradas: %1</translation>
+    </message>
+    <message>
+        <source>Verified %1</source>
+        <translation>Verificadas: %1</translation>
+    </message>
+    <message>
+        <source>Could not update %1</source>
+        <translation>Não atualizadas: %1</translation>
+    </message>
+    <message>
+        <source>Unable to finish the change (%1)</source>
+        <translation>Não é possível concluir a alteração (%1)</translation>
+    </message>
+    <message>
+        <source>No preview associations changed.</source>
+        <translation>Nenhuma associação de pré-visualização foi alterada.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 (%3)</source>
+        <translation>%1 · %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Preview Association Details</source>
+        <translation>Detalhes da associação de pré-visualização</translation>
+    </message>
+    <message>
+        <source>DLL: %1
+Host: %2
+AppID: %3
+Registered: %4
+Listed: %5</source>
+        <translation>DLL: %1
+Anfitrião: %2
+AppID: %3
+Registado: %4
+Listado: %5</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Remove Glimra Associations</source>
+        <translation>Remover associações do Glimra</translation>
+    </message>
+    <message>
+        <source>Restore previous previewers for formats currently associated with Glimra?</source>
+        <translation>Restaurar os visualizadores anteriores dos formatos atualmente associados ao Glimra?</translation>
+    </message>
+    <message>
+        <source>Remove Custom Format</source>
+        <translation>Remover formato personalizado</translation>
+    </message>
+    <message>
+        <source>Stop Using Glimra</source>
+        <translation>Deixar de utilizar o Glimra</translation>
+    </message>
+    <message>
+        <source>Restore the previous preview association for %1?</source>
+        <translation>Restaurar a associação de pré-visualização anterior de %1?</translation>
+    </message>
+    <message>
+        <source>Remove the custom extension %1?</source>
+        <translation>Remover a extensão personalizada %1?</translation>
+    </message>
+    <message>
+        <source>The custom format could not be removed.</source>
+        <translation>Não foi possível remover o formato personalizado.</translation>
+    </message>
+    <message>
+        <source>There are no matching preview associations to change.</source>
+        <translation>Não existem associações de pré-visualização correspondentes para alterar.</translation>
+    </message>
+    <message>
+        <source>Set All to Glimra</source>
+        <translation>Definir tudo para o Glimra</translation>
+    </message>
+    <message>
+        <source>Confirm Preview Changes</source>
+        <translation>Confirmar alterações de pré-visualização</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <translation>Ativar %1</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>Mudar %1</translation>
+    </message>
+    <message>
+        <source>Repair %1</source>
+        <translation>Reparar %1</translation>
+    </message>
+    <message>
+        <source>These changes apply to the Explorer preview pane.</source>
+        <translation>Estas alterações aplicam-se ao painel de pré-visualização do Explorador de Ficheiros.</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extensão</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Confirm All Changes</source>
+        <translation>Confirmar todas as alterações</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Aplicar alterações</translation>
+    </message>
+    <message>
+        <source>Add Custom Format</source>
+        <translation>Adicionar formato personalizado</translation>
+    </message>
+    <message>
+        <source>Choose a previewer that understands the file contents. For example, use Text and Code for plain-text .trace files.</source>
+        <translation>Escolha um visualizador que compreenda o conteúdo dos ficheiros. Por exemplo, utilize Texto e código para ficheiros .trace de texto simples.</translation>
+    </message>
+    <message>
+        <source>.trace, .rpt</source>
+        <translation>.trace, .rpt</translation>
+    </message>
+    <message>
+        <source>File Extensions</source>
+        <translation>Extensões de ficheiro</translation>
+    </message>
+    <message>
+        <source>Preview Type</source>
+        <translation>Tipo de pré-visualização</translation>
+    </message>
+    <message>
+        <source>Separate multiple extensions with spaces or commas. Save the format before enabling its preview.</source>
+        <translation>Separe várias extensões com espaços ou vírgulas. Guarde o formato antes de ativar a respetiva pré-visualização.</translation>
+    </message>
+    <message>
+        <source>Save Format</source>
+        <translation>Guardar formato</translation>
+    </message>
+    <message>
+        <source>Custom Formats</source>
+        <translation>Formatos personalizados</translation>
+    </message>
+    <message>
+        <source>Custom formats saved. Review their current previewers in the list.</source>
+        <translation>Formatos personalizados guardados. Reveja os respetivos visualizadores atuais na lista.</translation>
+    </message>
+    <message>
+        <source>Enter at least one file extension.</source>
+        <translation>Introduza pelo menos uma extensão de ficheiro.</translation>
+    </message>
+    <message>
+        <source>Invalid file extension: %1</source>
+        <translation>Extensão de ficheiro inválida: %1</translation>
+    </message>
+    <message>
+        <source>%1 is already in the format list.</source>
+        <translation>%1 já está na lista de formatos.</translation>
+    </message>
+    <message>
+        <source>The custom formats could not be saved.</source>
+        <translation>Não foi possível guardar os formatos personalizados.</translation>
+    </message>
+    <message>
+        <source>Word Documents</source>
+        <translation>Documentos do Word</translation>
+    </message>
+    <message>
+        <source>Excel and Tables</source>
+        <translation>Excel e tabelas</translation>
+    </message>
+    <message>
+        <source>PowerPoint Presentations</source>
+        <translation>Apresentações do PowerPoint</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>E-books</source>
+        <translation>Livros eletrónicos</translation>
+    </message>
+    <message>
+        <source>Code and Scripts</source>
+        <translation>Código e scripts</translation>
+    </message>
+    <message>
+        <source>Configuration and Data</source>
+        <translation>Configuração e dados</translation>
+    </message>
+    <message>
+        <source>Text and Logs</source>
+        <translation>Texto e registos</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Experimentar</translation>
+    </message>
+    <message>
+        <source>Switch to Glimra</source>
+        <translation>Mudar para o Glimra</translation>
+    </message>
+    <message>
+        <source>Enable Preview</source>
+        <translation>Ativar pré-visualização</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>The last preview association change can be undone.</source>
+        <translation>A última alteração de associação de pré-visualização pode ser anulada.</translation>
+    </message>
+    <message>
+        <source>Explorer Preview</source>
+        <translation>Pré-visualização no Explorador de Ficheiros</translation>
+    </message>
+    <message>
+        <source>Manage the previewers used by the Windows preview pane.</source>
+        <translation>Faça a gestão dos visualizadores utilizados pelo painel de pré-visualização do Windows.</translation>
+    </message>
+    <message>
+        <source>Refresh Status</source>
+        <translation>Atualizar estado</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Preview files by selecting them in Explorer. Review the current previewers or try an example.</source>
+        <translation>Pré-visualize ficheiros selecionando-os no Explorador de Ficheiros. Reveja os visualizadores atuais ou experimente um exemplo.</translation>
+    </message>
+    <message>
+        <source>View Preview Status</source>
+        <translation>Ver estado da pré-visualização</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Glimra Ready</source>
+        <translation>Glimra pronto</translation>
+    </message>
+    <message>
+        <source>Other Previewers</source>
+        <translation>Outros visualizadores</translation>
+    </message>
+    <message>
+        <source>Unassociated</source>
+        <translation>Não associado</translation>
+    </message>
+    <message>
+        <source>Needs Repair</source>
+        <translation>Necessita de reparação</translation>
+    </message>
+    <message>
+        <source>Open a selected example in Explorer. Press Alt+P to show the preview pane.</source>
+        <translation>Abra um exemplo selecionado no Explorador de Ficheiros. Prima Alt+P para mostrar o painel de pré-visualização.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Retry Failed</source>
+        <translation>Repetir falhados</translation>
+    </message>
+    <message>
+        <source>Undo Last Change</source>
+        <translation>Anular última alteração</translation>
+    </message>
+    <message>
+        <source>Manage Formats</source>
+        <translation>Gerir formatos</translation>
+    </message>
+    <message>
+        <source>Preview formats by file type</source>
+        <translation>Formatos de pré-visualização por tipo de ficheiro</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>Tipo de ficheiro</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Extensões</translation>
+    </message>
+    <message>
+        <source>Current Previewer / Status</source>
+        <translation>Visualizador atual / estado</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Ações</translation>
+    </message>
+    <message>
+        <source>Other Previewer</source>
+        <translation>Outro visualizador</translation>
+    </message>
+    <message>
+        <source>No Previewer</source>
+        <translation>Nenhum visualizador</translation>
+    </message>
+    <message>
+        <source>Glimra · Needs Repair</source>
+        <translation>Glimra · Necessita de reparação</translation>
+    </message>
+    <message>
+        <source>Status Unavailable</source>
+        <translation>Estado indisponível</translation>
+    </message>
+    <message>
+        <source>Text and Code</source>
+        <translation>Texto e código</translation>
+    </message>
+    <message>
+        <source>CSV / TSV Tables</source>
+        <translation>Tabelas CSV / TSV</translation>
+    </message>
+    <message>
+        <source>Office Documents</source>
+        <translation>Documentos do Office</translation>
+    </message>
+    <message>
+        <source>Legacy Word and PowerPoint</source>
+        <translation>Word e PowerPoint 97-2003</translation>
+    </message>
+    <message>
+        <source>Legacy Excel</source>
+        <translation>Excel 97-2003</translation>
+    </message>
+    <message>
+        <source>Glimra %1</source>
+        <translation>Glimra %1</translation>
+    </message>
+    <message>
+        <source>Other Previewers %1</source>
+        <translation>Outros visualizadores %1</translation>
+    </message>
+    <message>
+        <source>Unassociated %1</source>
+        <translation>Não associados %1</translation>
+    </message>
+    <message>
+        <source>Needs Repair %1</source>
+        <translation>Necessitam de reparação %1</translation>
+    </message>
+    <message>
+        <source>Unavailable %1</source>
+        <translation>Indisponíveis %1</translation>
+    </message>
+    <message>
+        <source>%1 and more (%2)</source>
+        <translation>%1 e mais (%2)</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWidget</name>
+    <message>
+        <source>Create OTL Document</source>
+        <translation>Criar documento OTL</translation>
+    </message>
+    <message>
+        <source>Uploading OTL...</source>
+        <translation>A carregar para o OTL...</translation>
+    </message>
+    <message>
+        <source>Uploading OTL document...</source>
+        <translation>A carregar o documento OTL...</translation>
+    </message>
+    <message>
+        <source>OTL document created. The link has been copied to the clipboard.</source>
+        <translation>Documento OTL criado. A ligação foi copiada para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>OTL document created.</source>
+        <translation>Documento OTL criado.</translation>
+    </message>
+    <message>
+        <source>OTL upload failed.</source>
+        <translation>O carregamento para o OTL falhou.</translation>
+    </message>
+    <message>
+        <source>OTL upload failed: %1</source>
+        <translation>O carregamento para o OTL falhou: %1</translation>
+    </message>
+    <message>
+        <source>Fit Width (click for Actual Size)</source>
+        <translation>Ajustar à largura (clique para o tamanho real)</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Ajustar à largura</translation>
+    </message>
+    <message>
+        <source>Unsupported file: %1</source>
+        <translation>Ficheiro não suportado: %1</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
+        <translation>A apresentação de PDF em Markdown não está disponível porque o PDFium não está ativado nesta versão.</translation>
+    </message>
+    <message>
+        <source>PDF to Markdown conversion failed.</source>
+        <translation>A conversão de PDF para Markdown falhou.</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Falha na pré-visualização</translation>
+    </message>
+    <message>
+        <source>This link was not opened: only web and e-mail links can be opened from a preview.</source>
+        <translation>Esta ligação não foi aberta: só é possível abrir ligações web e de e-mail a partir de uma pré-visualização.</translation>
+    </message>
+    <message>
+        <source>Copy Markdown</source>
+        <translation>Copiar Markdown</translation>
+    </message>
+    <message>
+        <source>Settings application was not found.</source>
+        <translation>A aplicação Definições não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>Settings application could not be opened.</source>
+        <translation>Não foi possível abrir a aplicação Definições.</translation>
+    </message>
+    <message>
+        <source>Standalone preview window could not be opened.</source>
+        <translation>Não foi possível abrir a janela de pré-visualização autónoma.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar ligação</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>A lightweight preview pane for Windows Explorer.
+Preview files quickly without opening extra applications.
+
+Store builds do not silently take over existing preview associations. Use Settings to set or remove user bindings for formats you want Glimra to handle.</source>
+        <translation>Um painel de pré-visualização leve para o Explorador de Ficheiros do Windows.
+Pré-visualize ficheiros rapidamente sem abrir outras aplicações.
+
+As versões da Store não assumem discretamente as associações de pré-visualização existentes. Utilize as Definições para definir ou remover associações do utilizador para os formatos que pretende que o Glimra processe.</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Toggle Rendered/Source</source>
+        <translation>Alternar formatado/código-fonte</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Open in Standalone Window</source>
+        <translation>Abrir numa janela autónoma</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir Definições</translation>
+    </message>
+    <message>
+        <source>About Glimra</source>
+        <translation>Acerca do Glimra</translation>
+    </message>
+    <message>
+        <source>Previous Match</source>
+        <translation>Ocorrência anterior</translation>
+    </message>
+    <message>
+        <source>Next Match</source>
+        <translation>Ocorrência seguinte</translation>
+    </message>
+    <message>
+        <source>Close Find</source>
+        <translation>Fechar localização</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Preview Associations</source>
+        <translation>Associações de pré-visualização</translation>
+    </message>
+    <message>
+        <source>Application Settings</source>
+        <translation>Definições da aplicação</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Follow System</source>
+        <translation>Seguir o sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>Definições de visualização</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamanho do tipo de letra</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Abrir pasta de registos</translation>
+    </message>
+    <message>
+        <source>Restart Preview Host</source>
+        <translation>Reiniciar anfitrião de pré-visualização</translation>
+    </message>
+    <message>
+        <source>Open Standalone Preview</source>
+        <translation>Abrir pré-visualização autónoma</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>File previewer opened</source>
+        <translation>Visualizador de ficheiros aberto</translation>
+    </message>
+    <message>
+        <source>Terminated prevhost=%1, GlimraHost=%2, dllhost=%3</source>
+        <translation>Terminados: prevhost=%1, GlimraHost=%2, dllhost=%3</translation>
+    </message>
+    <message>
+        <source>Language setting saved. Restarting settings...</source>
+        <translation>Definição de idioma guardada. A reiniciar as Definições...</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>A verificar...</translation>
+    </message>
+    <message>
+        <source>View Update</source>
+        <translation>Ver atualização</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Atualização disponível</translation>
+    </message>
+    <message>
+        <source>Download Glimra %1</source>
+        <translation>Transferir o Glimra %1</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>A transferir...</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>A transferir %1%</translation>
+    </message>
+    <message>
+        <source>Retry Download</source>
+        <translation>Repetir transferência</translation>
+    </message>
+    <message>
+        <source>The update download failed. Click to retry.</source>
+        <translation>A transferência da atualização falhou. Clique para tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Restart to Update</source>
+        <translation>Reiniciar para atualizar</translation>
+    </message>
+    <message>
+        <source>The update is ready. Closing Settings will install it without reopening Settings.</source>
+        <translation>A atualização está pronta. Ao fechar as Definições, será instalada sem voltar a abrir as Definições.</translation>
+    </message>
+    <message>
+        <source>Run Installer</source>
+        <translation>Executar instalador</translation>
+    </message>
+    <message>
+        <source>You are already on the latest version.
+Current version: %1</source>
+        <translation>Já tem a versão mais recente.
+Versão atual: %1</translation>
+    </message>
+    <message>
+        <source>New version found: %1 -&gt; %2</source>
+        <translation>Nova versão encontrada: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Update Check Failed</source>
+        <translation>A procura de atualizações falhou</translation>
+    </message>
+    <message>
+        <source>Installer downloaded: %1</source>
+        <translation>Instalador transferido: %1</translation>
+    </message>
+    <message>
+        <source>Downloading installer: %1</source>
+        <translation>A transferir o instalador: %1</translation>
+    </message>
+    <message>
+        <source>No release notes provided</source>
+        <translation>Não foram fornecidas notas de versão</translation>
+    </message>
+    <message>
+        <source>New version %1 is available.
+
+Current version: %2
+
+Release notes:
+%3
+
+Download the installer?</source>
+        <translation>Está disponível a nova versão %1.
+
+Versão atual: %2
+
+Notas de versão:
+%3
+
+Transferir o instalador?</translation>
+    </message>
+    <message>
+        <source>New Version Found</source>
+        <translation>Nova versão encontrada</translation>
+    </message>
+    <message>
+        <source>Update Download Failed</source>
+        <translation>A transferência da atualização falhou</translation>
+    </message>
+    <message>
+        <source>The installer cannot be verified: the update information did not come over HTTPS with a SHA-256 digest. Download it again from a verified source.</source>
+        <translation>Não é possível verificar o instalador: as informações de atualização não chegaram por HTTPS com um resumo SHA-256. Transfira-o novamente a partir de uma origem verificada.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer has changed. Download it again before installing.</source>
+        <translation>O instalador transferido foi alterado. Transfira-o novamente antes de instalar.</translation>
+    </message>
+    <message>
+        <source>Failed to Start Installer</source>
+        <translation>Falha ao iniciar o instalador</translation>
+    </message>
+    <message>
+        <source>Unable to start installer:
+%1</source>
+        <translation>Não é possível iniciar o instalador:
+%1</translation>
+    </message>
+    <message>
+        <source>Downloading Update</source>
+        <translation>A transferir a atualização</translation>
+    </message>
+    <message>
+        <source>The update is still downloading. Stop the download and close Settings?</source>
+        <translation>A atualização ainda está a ser transferida. Parar a transferência e fechar as Definições?</translation>
+    </message>
+</context>
+<context>
+    <name>SharedFileReader</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>Unable to open %1: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>File is too large to preview: %1</source>
+        <translation>O ficheiro é demasiado grande para ser pré-visualizado: %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Internal error: missing output buffer</source>
+        <translation>Erro interno: memória intermédia de saída em falta</translation>
+    </message>
+    <message>
+        <source>Internal error: missing output text</source>
+        <translation>Erro interno: texto de saída em falta</translation>
+    </message>
+    <message>
+        <source>System error %1</source>
+        <translation>Erro de sistema %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetPreviewWidget</name>
+    <message>
+        <source>Copy Selection</source>
+        <translation>Copiar seleção</translation>
+    </message>
+    <message>
+        <source>The XLSX reader is not available in this build</source>
+        <translation>O leitor de XLSX não está disponível nesta versão</translation>
+    </message>
+    <message>
+        <source>Unable to start reading the workbook: %1</source>
+        <translation>Não é possível começar a ler o livro: %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the workbook: %1</source>
+        <translation>Não é possível ler o livro: %1</translation>
+    </message>
+    <message>
+        <source>XLSX has no previewable worksheets</source>
+        <translation>O ficheiro XLSX não tem folhas de cálculo que possam ser pré-visualizadas</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Folha</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateChecker</name>
+    <message>
+        <source>No update URL is configured. Set GLIMRA_UPDATE_URL or place update-url.txt beside the executable.</source>
+        <translation>Não está configurado nenhum URL de atualização. Defina GLIMRA_UPDATE_URL ou coloque update-url.txt junto do executável.</translation>
+    </message>
+    <message>
+        <source>Invalid update URL: %1</source>
+        <translation>URL de atualização inválido: %1</translation>
+    </message>
+    <message>
+        <source>Update check failed: %1</source>
+        <translation>A procura de atualizações falhou: %1</translation>
+    </message>
+    <message>
+        <source>The update information is larger than 1 MiB.</source>
+        <translation>As informações de atualização excedem 1 MiB.</translation>
+    </message>
+    <message>
+        <source>No installer download URL is available.</source>
+        <translation>Não está disponível nenhum URL de transferência do instalador.</translation>
+    </message>
+    <message>
+        <source>Unable to create download file: %1</source>
+        <translation>Não é possível criar o ficheiro de transferência: %1</translation>
+    </message>
+    <message>
+        <source>The installer size does not match the update manifest.</source>
+        <translation>O tamanho do instalador não corresponde ao manifesto de atualização.</translation>
+    </message>
+    <message>
+        <source>The installer download is empty.</source>
+        <translation>O instalador transferido está vazio.</translation>
+    </message>
+    <message>
+        <source>The installer SHA-256 digest does not match.</source>
+        <translation>O resumo SHA-256 do instalador não corresponde.</translation>
+    </message>
+    <message>
+        <source>Failed to download installer: %1</source>
+        <translation>Falha ao transferir o instalador: %1</translation>
+    </message>
+    <message>
+        <source>Update information is not valid JSON: %1</source>
+        <translation>As informações de atualização não são JSON válido: %1</translation>
+    </message>
+    <message>
+        <source>The update manifest has no Linux package for %1.</source>
+        <translation>O manifesto de atualização não tem nenhum pacote Linux para %1.</translation>
+    </message>
+    <message>
+        <source>Update information is missing the version field</source>
+        <translation>Falta o campo da versão nas informações de atualização</translation>
+    </message>
+    <message>
+        <source>The update manifest contains an invalid package version.</source>
+        <translation>O manifesto de atualização contém uma versão de pacote inválida.</translation>
+    </message>
+    <message>
+        <source>The update manifest contains an invalid installer size.</source>
+        <translation>O manifesto de atualização contém um tamanho de instalador inválido.</translation>
+    </message>
+    <message>
+        <source>Update information contains an invalid SHA-256 digest.</source>
+        <translation>As informações de atualização contêm um resumo SHA-256 inválido.</translation>
+    </message>
+    <message>
+        <source>The update manifest contains no usable installer URL.</source>
+        <translation>O manifesto de atualização não contém nenhum URL de instalador utilizável.</translation>
+    </message>
+    <message>
+        <source>New version %1 was found, but update information is missing download_url</source>
+        <translation>Foi encontrada a nova versão %1, mas falta download_url nas informações de atualização</translation>
+    </message>
+</context>
+<context>
+    <name>WindowControls</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxRenderer</name>
+    <message>
+        <source>Direct spreadsheet view currently supports only XLSX content</source>
+        <translation>De momento, a vista direta de folhas de cálculo só suporta conteúdo XLSX</translation>
+    </message>
+    <message>
+        <source>This file has a .%1 extension, but its content is a legacy Excel binary workbook. Native preview currently supports standard OOXML packages only; macros are never executed.</source>
+        <translation>Este ficheiro tem a extensão .%1, mas o conteúdo é um livro binário do Excel 97-2003. A pré-visualização nativa só suporta pacotes OOXML padrão; as macros nunca são executadas.</translation>
+    </message>
+    <message>
+        <source>Unable to open XLSX archive</source>
+        <translation>Não é possível abrir o arquivo XLSX</translation>
+    </message>
+    <message>
+        <source>XLSX has no worksheets</source>
+        <translation>O ficheiro XLSX não tem folhas de cálculo</translation>
+    </message>
+    <message>
+        <source>XML data is empty</source>
+        <translation>Os dados XML estão vazios</translation>
+    </message>
+    <message>
+        <source>XML parse failed: %1</source>
+        <translation>Falha ao analisar o XML: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>compression method %1</source>
+        <translation>método de compressão %1</translation>
+    </message>
+    <message>
+        <source>entry declares %1 bytes, more than the %2 bytes allowed</source>
+        <translation>a entrada declara %1 bytes, mais do que os %2 bytes permitidos</translation>
+    </message>
+    <message>
+        <source>the file changed after it was opened</source>
+        <translation>o ficheiro foi alterado depois de ter sido aberto</translation>
+    </message>
+    <message>
+        <source>not enough memory to inflate the entry</source>
+        <translation>memória insuficiente para descomprimir a entrada</translation>
+    </message>
+    <message>
+        <source>the entry ends before its declared size</source>
+        <translation>a entrada termina antes do tamanho declarado</translation>
+    </message>
+    <message>
+        <source>the entry holds more data than it declares</source>
+        <translation>a entrada contém mais dados do que declara</translation>
+    </message>
+    <message>
+        <source>CRC-32 mismatch</source>
+        <translation>CRC-32 não corresponde</translation>
+    </message>
+</context>
+<context>
+    <name>quicklook::QuickLookAgent</name>
+    <message>
+        <source>Hide Quick Preview</source>
+        <translation>Ocultar Pré-visualização rápida</translation>
+    </message>
+    <message>
+        <source>Show Quick Preview</source>
+        <translation>Mostrar Pré-visualização rápida</translation>
+    </message>
+    <message>
+        <source>Glimra Quick Preview - %1</source>
+        <translation>Pré-visualização rápida do Glimra - %1</translation>
+    </message>
+    <message>
+        <source>Glimra Quick Preview is running</source>
+        <translation>A Pré-visualização rápida do Glimra está em execução</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir Definições</translation>
+    </message>
+    <message>
+        <source>Exit Quick Preview</source>
+        <translation>Sair da Pré-visualização rápida</translation>
+    </message>
+</context>
+<context>
+    <name>quicklook::QuickLookWindow</name>
+    <message>
+        <source>Quick Preview</source>
+        <translation>Pré-visualização rápida</translation>
+    </message>
+    <message>
+        <source>Close Preview (Esc)</source>
+        <translation>Fechar pré-visualização (Esc)</translation>
+    </message>
+    <message>
+        <source>Close Preview</source>
+        <translation>Fechar pré-visualização</translation>
+    </message>
+    <message>
+        <source>Quick Preview - %1</source>
+        <translation>Pré-visualização rápida - %1</translation>
+    </message>
+    <message>
+        <source>Loading %1...</source>
+        <translation>A carregar %1...</translation>
+    </message>
+</context>
+</TS>

@@ -18,12 +18,14 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,7 +44,15 @@ struct Timing {
     double firstMs = 0;
     double allMs = 0;
     double peakMiB = 0;
+    double guiCpuMs = 0; // the GUI thread's own time over the run
 };
+
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 // Linux keeps a resettable high-water mark of the resident set: writing "5"
 // to clear_refs resets it, VmHWM reads it.
@@ -89,6 +99,7 @@ Timing runOurs(const QString& path, int pages, int* width, const QString& query 
     resetPeakRss();
     QElapsedTimer clock;
     clock.start();
+    const double cpuAtStart = threadCpuMs();
     renderer.renderFile(path, view, nullptr);
     if (!query.isEmpty())
         view.setFindQuery(query);
@@ -101,6 +112,7 @@ Timing runOurs(const QString& path, int pages, int* width, const QString& query 
         }
     }
     t.allMs = clock.nsecsElapsed() / 1e6;
+    t.guiCpuMs = threadCpuMs() - cpuAtStart;
     t.peakMiB = peakRssMiB();
     *width = view.pageImageSize(0).width();
     if (matches)
@@ -211,7 +223,7 @@ void compare(const char* name, const QString& path, int pages)
 // arrives) against the same search run once after loading, in one run.
 void compareFind(const char* name, const QString& path, int pages, const QString& query)
 {
-    std::vector<double> plainAll, findAll, plainPeak, findPeak, afterMs;
+    std::vector<double> plainAll, findAll, plainPeak, findPeak, afterMs, plainCpu, findCpu;
     int matchesDuring = 0;
     int matchesAfter = 0;
     for (int i = 0; i < kRuns; ++i) {
@@ -219,9 +231,11 @@ void compareFind(const char* name, const QString& path, int pages, const QString
         const Timing plain = runOurs(path, pages, &width);
         plainAll.push_back(plain.allMs);
         plainPeak.push_back(plain.peakMiB);
+        plainCpu.push_back(plain.guiCpuMs);
         const Timing during = runOurs(path, pages, &width, query, &matchesDuring);
         findAll.push_back(during.allMs);
         findPeak.push_back(during.peakMiB);
+        findCpu.push_back(during.guiCpuMs);
 
         PdfPreviewWidget view;
         view.resize(662, 900);
@@ -240,6 +254,8 @@ void compareFind(const char* name, const QString& path, int pages, const QString
     std::printf("%s: find \"%s\" on %d pages, medians of %d runs\n", name, qPrintable(query), pages, kRuns);
     std::printf("%-20s loading alone %8.1f ms; with the query set %8.1f ms: find during loading costs %7.1f ms (%d matches)\n",
                 name, plain, during, during - plain, matchesDuring);
+    std::printf("%-20s GUI thread busy %7.1f ms loading alone, %7.1f ms with the query\n", name, median(plainCpu),
+                median(findCpu));
     std::printf("%-20s find after loading %7.1f ms (%d matches); peak RSS loading %.0f MiB, with the query %.0f MiB\n",
                 name, median(afterMs), matchesAfter, *std::max_element(plainPeak.begin(), plainPeak.end()),
                 *std::max_element(findPeak.begin(), findPeak.end()));
@@ -442,13 +458,26 @@ int main(int argc, char** argv)
     writeTextPdf(paperPath(), 14, 2, 56, 6);
     bookPath() = textBook(300);
 
-    if (qEnvironmentVariableIsEmpty("GLIMRA_BENCH_SKIP_COMPARE")) {
+    // GLIMRA_BENCH_SECTIONS picks the side-by-side runs ("compare,find,scroll";
+    // "compare:300" compares the 300-page book alone; "none" leaves the
+    // per-page benchmarks alone).
+    const QString sections = qEnvironmentVariable("GLIMRA_BENCH_SECTIONS", QStringLiteral("compare,find,scroll"));
+    const QRegularExpression onlyBook(QStringLiteral("compare:(\\d+)"));
+    const QRegularExpressionMatch only = onlyBook.match(sections);
+    if (only.hasMatch()) {
+        const int pages = only.captured(1).toInt();
+        const QByteArray name = QStringLiteral("%1-page book").arg(pages).toUtf8();
+        compare(name.constData(), textBook(pages), pages);
+    } else if (sections.contains(QLatin1String("compare"))) {
         compare("14-page text paper", paperPath(), 14);
         for (int pages : {30, 300, 1000}) {
             const QByteArray name = QStringLiteral("%1-page book").arg(pages).toUtf8();
             compare(name.constData(), textBook(pages), pages);
         }
-        compareFind("300-page book", bookPath(), 300, QStringLiteral("analysis data"));
+    }
+    if (sections.contains(QLatin1String("find")))
+        compareFind("300-page book", bookPath(), 300, QStringLiteral("analysis"));
+    if (sections.contains(QLatin1String("scroll"))) {
         scrollBack("300-page book", bookPath(), 300);
         scrollBack("1000-page book", textBook(1000), 1000);
     }

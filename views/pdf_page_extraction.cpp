@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace pdf_page {
 
@@ -27,9 +31,41 @@ QImage blankRaster(const QSize& size)
     return image;
 }
 
-void freeRaster(void* pixels)
+// A raster's own mapping: unmapped when the image lets go of it, so a
+// dropped page's memory goes back to the system at once instead of staying
+// in the allocator's heap (which keeps large blocks once it has seen a few).
+struct RasterMapping {
+    void* pixels = nullptr;
+    size_t bytes = 0;
+};
+
+void unmapRaster(void* info)
 {
-    std::free(pixels);
+    auto* mapping = static_cast<RasterMapping*>(info);
+    munmap(mapping->pixels, mapping->bytes);
+    delete mapping;
+}
+
+// `bytes` (a multiple of the huge page size or not) at a huge-page boundary:
+// mapped with one huge page to spare, the ends outside the aligned range
+// given back.
+void* mapAligned(size_t bytes)
+{
+    const size_t spare = bytes + kHugePageBytes;
+    void* mapped = mmap(nullptr, spare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(mapped);
+    const uintptr_t aligned = (start + kHugePageBytes - 1) & ~uintptr_t(kHugePageBytes - 1);
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    const uintptr_t end = aligned + bytes;
+    const uintptr_t mappedEnd = start + spare;
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t pageEnd = (end + page - 1) & ~(page - 1);
+    if (mappedEnd > pageEnd)
+        munmap(reinterpret_cast<void*>(pageEnd), mappedEnd - pageEnd);
+    return reinterpret_cast<void*>(aligned);
 }
 
 // Made ahead: a raster on 2 MiB pages where the system offers them, which
@@ -41,14 +77,15 @@ QImage blankRasterAhead(const QSize& size)
     const size_t bytes = size_t(size.width()) * size_t(size.height()) * 4;
     if (bytes < kHugePageBytes)
         return blankRaster(size);
-    void* pixels = nullptr;
-    if (posix_memalign(&pixels, kHugePageBytes, bytes) != 0)
+    void* pixels = mapAligned(bytes);
+    if (!pixels)
         return QImage();
     platform::adviseHugePages(pixels, bytes);
+    auto* mapping = new RasterMapping {pixels, bytes};
     QImage image(static_cast<uchar*>(pixels), size.width(), size.height(), size.width() * 4, QImage::Format_RGB32,
-                 freeRaster, pixels);
+                 unmapRaster, mapping);
     if (image.isNull()) {
-        std::free(pixels);
+        unmapRaster(mapping);
         return QImage();
     }
     image.fill(0xFFFFFFFFu);

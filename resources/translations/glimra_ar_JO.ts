@@ -888,7 +888,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>خطأ عرض غير معروف في PDFium</translation>
+        <translation type="vanished">خطأ عرض غير معروف في PDFium</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>يتعذر على PDFium قراءة ملف PDF هذا. قد يكون تالفاً أو مشفراً.</translation>
+        <translation type="vanished">يتعذر على PDFium قراءة ملف PDF هذا. قد يكون تالفاً أو مشفراً.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -928,7 +928,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>خطأ غير معروف في إعادة العرض في PDFium</translation>
+        <translation type="vanished">خطأ غير معروف في إعادة العرض في PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -937,6 +937,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>معلمات إعادة عرض PDF غير صالحة</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -967,7 +979,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>يتعذر على PDFium قراءة ملف PDF هذا. قد يكون تالفاً أو مشفراً.</translation>
+        <translation type="vanished">يتعذر على PDFium قراءة ملف PDF هذا. قد يكون تالفاً أو مشفراً.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -979,11 +991,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>لم يستخرج PDFium نصاً يمكن تحويله إلى Markdown.</translation>
+        <translation type="vanished">لم يستخرج PDFium نصاً يمكن تحويله إلى Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>مستند PDF</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1477,7 +1497,7 @@ AppID: %3
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>عرض PDF بتنسيق Markdown غير متوفر لأن PDFium غير ممكّن في هذا الإصدار.</translation>
+        <translation type="vanished">عرض PDF بتنسيق Markdown غير متوفر لأن PDFium غير ممكّن في هذا الإصدار.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1572,6 +1592,10 @@ Store builds do not silently take over existing preview associations. Use Settin
     <message>
         <source>Close Find</source>
         <translation>إغلاق البحث</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

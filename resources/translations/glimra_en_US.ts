@@ -888,7 +888,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Unknown PDFium rendering error</translation>
+        <translation type="vanished">Unknown PDFium rendering error</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium cannot read this PDF. It may be corrupted or encrypted.</translation>
+        <translation type="vanished">PDFium cannot read this PDF. It may be corrupted or encrypted.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -928,7 +928,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Unknown PDFium rerender error</translation>
+        <translation type="vanished">Unknown PDFium rerender error</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -937,6 +937,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Invalid PDF rerender parameters</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation>Unknown PDF rendering error</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation>This PDF cannot be read. It may be corrupted or encrypted.</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation>Unknown PDF rerender error</translation>
     </message>
 </context>
 <context>
@@ -967,7 +979,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium cannot read this PDF. It may be corrupted or encrypted.</translation>
+        <translation type="vanished">PDFium cannot read this PDF. It may be corrupted or encrypted.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -979,11 +991,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium did not extract text that can be converted to Markdown.</translation>
+        <translation type="vanished">PDFium did not extract text that can be converted to Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>PDF Document</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation>This PDF cannot be read. It may be corrupted or encrypted.</translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation>No text that can be converted to Markdown was extracted from this PDF.</translation>
     </message>
 </context>
 <context>
@@ -1477,7 +1497,7 @@ Listed: %5</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</translation>
+        <translation type="vanished">PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1572,6 +1592,10 @@ Store builds do not silently take over existing preview associations. Use Settin
     <message>
         <source>Close Find</source>
         <translation>Close Find</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</translation>
     </message>
 </context>
 <context>

@@ -888,7 +888,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Okänt fel vid återgivning i PDFium</translation>
+        <translation type="vanished">Okänt fel vid återgivning i PDFium</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium kan inte läsa PDF-filen. Den kan vara skadad eller krypterad.</translation>
+        <translation type="vanished">PDFium kan inte läsa PDF-filen. Den kan vara skadad eller krypterad.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -928,7 +928,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Okänt fel vid ny återgivning i PDFium</translation>
+        <translation type="vanished">Okänt fel vid ny återgivning i PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -937,6 +937,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Ogiltiga parametrar för ny återgivning av PDF</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -967,7 +979,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium kan inte läsa PDF-filen. Den kan vara skadad eller krypterad.</translation>
+        <translation type="vanished">PDFium kan inte läsa PDF-filen. Den kan vara skadad eller krypterad.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -979,11 +991,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium extraherade ingen text som kan konverteras till Markdown.</translation>
+        <translation type="vanished">PDFium extraherade ingen text som kan konverteras till Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>PDF-dokument</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1477,7 +1497,7 @@ Listad: %5</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>Markdown-återgivning av PDF är inte tillgänglig eftersom PDFium inte är aktiverat i den här versionen.</translation>
+        <translation type="vanished">Markdown-återgivning av PDF är inte tillgänglig eftersom PDFium inte är aktiverat i den här versionen.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1572,6 +1592,10 @@ Store-versioner tar inte över befintliga förhandsgranskningskopplingar i tysth
     <message>
         <source>Close Find</source>
         <translation>Stäng sökning</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

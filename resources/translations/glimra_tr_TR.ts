@@ -860,10 +860,6 @@
 <context>
     <name>PdfRenderer</name>
     <message>
-        <source>Unknown PDFium rendering error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>PDF file is empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -877,10 +873,6 @@
     </message>
     <message>
         <source>The PDF password is incorrect.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -900,15 +892,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unknown PDFium rerender error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to open PDF: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Invalid PDF rerender parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -939,21 +939,21 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>## Page %1
 
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PDFium did not extract text that can be converted to Markdown.</source>
+        <source>PDF Document</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PDF Document</source>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1443,10 +1443,6 @@ Listed: %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>PDF to Markdown conversion failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1535,6 +1531,10 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>Close Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

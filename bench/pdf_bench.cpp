@@ -183,6 +183,17 @@ void printLine(const char* name, const char* what, double first, double all, dou
                 first / mutoolFirst, all, all / mutoolAll);
 }
 
+// Shows the book in `view` at the benchmark's window size and waits until
+// every page has arrived.
+void showWholeBook(PdfPreviewWidget& view, PdfRenderer& renderer, const QString& path, int pages)
+{
+    view.resize(662, 900);
+    view.show();
+    renderer.renderFile(path, view, nullptr);
+    while (view.renderedPageCount() < pages)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // Ours against mutool draw at the raster width the view chose. mutool only
 // rasterises (RGB, one buffer reused); the view path also extracts text and
 // links and keeps every raster up to the view's budget.
@@ -238,12 +249,8 @@ void compareFind(const char* name, const QString& path, int pages, const QString
         findCpu.push_back(during.guiCpuMs);
 
         PdfPreviewWidget view;
-        view.resize(662, 900);
-        view.show();
         PdfRenderer renderer;
-        renderer.renderFile(path, view, nullptr);
-        while (view.renderedPageCount() < pages)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        showWholeBook(view, renderer, path, pages);
         QElapsedTimer clock;
         clock.start();
         matchesAfter = view.setFindQuery(query);
@@ -269,12 +276,8 @@ void scrollBack(const char* name, const QString& path, int pages)
 {
     PdfPreviewWidget view;
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.resize(662, 900);
-    view.show();
     PdfRenderer renderer;
-    renderer.renderFile(path, view, nullptr);
-    while (view.renderedPageCount() < pages)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    showWholeBook(view, renderer, path, pages);
     std::vector<double> times;
     int droppedBefore = 0;
     for (int target = pages / 7; target < pages; target += pages / 7) {

@@ -69,17 +69,8 @@ ViewerRun runViewer(const QString& book)
 {
     ViewerRun run;
     QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), home.path() + QStringLiteral("/state"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    environment.insert(QStringLiteral("GLIMRA_REGISTRY_ROOT"), home.path() + QStringLiteral("/registry"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(bench_files::viewerEnvironment(home.path()));
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
     process.start(QStringLiteral(GLIMRA_BIN_DIR "/GlimraSettings"), {QStringLiteral("--viewer"), QStringLiteral("--file"), book});
     if (!process.waitForStarted())

@@ -65,18 +65,27 @@ double peakMiB(qint64 pid)
     return 0;
 }
 
-ViewerRun runViewer(const QString& book)
+// This build's viewer, or another build's given in GLIMRA_BENCH_VIEWER (for
+// a before/after run on the same books).
+QString viewerProgram()
+{
+    return qEnvironmentVariable("GLIMRA_BENCH_VIEWER", QStringLiteral(GLIMRA_BIN_DIR "/GlimraSettings"));
+}
+
+ViewerRun runViewer(const QString& book, int pages)
 {
     ViewerRun run;
     QTemporaryDir home;
     QProcess process;
     process.setProcessEnvironment(bench_files::viewerEnvironment(home.path()));
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
-    process.start(QStringLiteral(GLIMRA_BIN_DIR "/GlimraSettings"), {QStringLiteral("--viewer"), QStringLiteral("--file"), book});
+    process.start(viewerProgram(), {QStringLiteral("--viewer"), QStringLiteral("--file"), book});
     if (!process.waitForStarted())
         return run;
-    // The render ends once every page has been delivered with its text and links.
-    const QString finished = QStringLiteral("PdfPreviewWidget.memory finishRender");
+    // Pages arrive in page order from the first, each with its text and links
+    // in one delivery: the render ends with the last page's text (a line both
+    // older and newer builds write).
+    const QString finished = QStringLiteral("PdfPreviewWidget.setPageText page=%1 ").arg(pages - 1);
     QElapsedTimer clock;
     clock.start();
     QString log;
@@ -133,9 +142,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv); // for QPdfWriter
     const bool mutool = QFile::exists(QLatin1String(kTimeTool)) && !QStandardPaths::findExecutable(QStringLiteral("mutool")).isEmpty();
-    std::printf("The viewer (GlimraSettings --viewer --file) on text books, medians of %d runs; mutool draw at the "
+    std::printf("The viewer (%s --viewer --file) on text books, medians of %d runs; mutool draw at the "
                 "viewer's raster width\n",
-                kRuns);
+                qPrintable(viewerProgram()), kRuns);
     double previousPeak = 0;
     int previousPages = 0;
     for (int pages : {30, 300, 1000}) {
@@ -144,7 +153,7 @@ int main(int argc, char** argv)
         double mutoolPeak = 0;
         int width = 0;
         for (int i = 0; i < kRuns; ++i) {
-            const ViewerRun run = runViewer(book);
+            const ViewerRun run = runViewer(book, pages);
             if (run.allMs < 0) {
                 std::printf("%4d pages: the viewer never finished the render\n", pages);
                 continue;
@@ -172,7 +181,7 @@ int main(int argc, char** argv)
                         median(all) / median(mutoolAll));
         }
         if (previousPages > 0)
-            std::printf("; +%.1f MiB per 100 pages", (top - previousPeak) * 100.0 / (pages - previousPages));
+            std::printf("; %+.1f MiB per 100 pages", (top - previousPeak) * 100.0 / (pages - previousPages));
         std::printf("\n");
         previousPeak = top;
         previousPages = pages;

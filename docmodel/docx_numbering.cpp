@@ -63,6 +63,8 @@ QString formatListNumber(int n, const QString& numFmt)
 {
     if (numFmt == QLatin1String("bullet"))
         return bulletLabel();
+    if (numFmt == QLatin1String("none"))
+        return QString();
     if (numFmt == QLatin1String("lowerLetter"))
         return alphabeticListNumber(n, QLatin1Char('a'));
     if (numFmt == QLatin1String("upperLetter"))
@@ -155,6 +157,10 @@ QString listLabel(const QString& numId, int ilvl, const DocxListDefinitions& num
 
     if (level->second.numFmt == QLatin1String("bullet"))
         return bulletLabel();
+    // A level without a number format and without text is an unnumbered
+    // outline level (every heading saved by some editors): no label at all.
+    if (level->second.numFmt == QLatin1String("none") && level->second.lvlText.isEmpty())
+        return QString();
     QString text = level->second.lvlText.isEmpty() ? QStringLiteral("%1.") : level->second.lvlText;
     for (int i = 0; i <= ilvl; ++i) {
         const auto defined = list->second.find(i);

@@ -416,6 +416,10 @@ QString docxListLabel(const QString& numId, int ilvl, const DocxNumbering& numbe
         *levelCss = level->second.paragraphCss;
     if (level->second.numFmt == QLatin1String("bullet"))
         return docxBulletLabel();
+    // A level without a number format and without text is an unnumbered
+    // outline level (every heading saved by some editors): no label at all.
+    if (level->second.numFmt == QLatin1String("none") && level->second.lvlText.isEmpty())
+        return QString();
     QString text = level->second.lvlText.isEmpty() ? QStringLiteral("%1.") : level->second.lvlText;
     for (int i = 0; i <= ilvl; ++i) {
         const auto defined = levels.find(i);
@@ -430,6 +434,8 @@ QString formatListNumber(int value, const QString& numFmt)
 {
     if (numFmt == QLatin1String("bullet"))
         return docxBulletLabel();
+    if (numFmt == QLatin1String("none"))
+        return QString();
     if (numFmt == QLatin1String("lowerLetter"))
         return alphabeticListNumber(value, QLatin1Char('a'));
     if (numFmt == QLatin1String("upperLetter"))

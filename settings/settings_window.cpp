@@ -480,12 +480,34 @@ void SettingsWindow::applyControlMetrics()
         button->setFixedHeight(height);
         button->setMinimumWidth(QFontMetrics(button->font()).horizontalAdvance(button->text()) + 34);
     }
-    if (themeCombo)
-        themeCombo->setControlWidth(180);
+    if (themeCombo) {
+        // 180 px unless a translated theme name needs more: the trigger draws it at weight 550 between a
+        // 13 px left edge and the 16 px arrow with its gap and right edge.
+        constexpr int kMinimumThemeWidth = 180;
+        constexpr int kThemeTriggerChrome = 13 + 4 + 16 + 13;
+        QFont bold = QApplication::font();
+        bold.setWeight(QFont::DemiBold);
+        const QFontMetrics metrics(bold);
+        int widest = 0;
+        for (int i = 0; i < themeCombo->list()->count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(themeCombo->list()->item(i)->text()));
+        themeCombo->setControlWidth(std::max(kMinimumThemeWidth, widest + kThemeTriggerChrome));
+    }
     if (languageCombo)
         languageCombo->setControlWidth(260);
     if (fontSizeSpin)
         fontSizeSpin->setMinimumWidth(110);
+    if (navigationList && navigationList->parentWidget()) {
+        // Page names are shown whole in every language: the sidebar grows to the widest one. Around the text:
+        // 43 px before it (layout margin, item spacing and padding, icon) and 23 px after it.
+        constexpr int kMinimumSidebarWidth = 174;
+        constexpr int kNavigationChrome = 43 + 23;
+        const QFontMetrics metrics(navigationList->font());
+        int widest = 0;
+        for (int i = 0; i < navigationList->count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(navigationList->item(i)->text()));
+        navigationList->parentWidget()->setFixedWidth(std::max(kMinimumSidebarWidth, widest + kNavigationChrome));
+    }
 }
 
 void SettingsWindow::showToast(const QString& text)

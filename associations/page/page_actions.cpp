@@ -158,7 +158,7 @@ QVector<AssociationState> PreviewAssociationPage::reviewSelection(const QVector<
             group->setCheckState(0, initial);
             groups.insert(key, group);
         }
-        auto* row = new QTreeWidgetItem(group, {candidate.extension, associationStatusText(candidate)});
+        auto* row = new QTreeWidgetItem(group, {displayedExtension(candidate.extension), associationStatusText(candidate)});
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, initial);
         rows[i] = row;

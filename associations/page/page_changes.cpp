@@ -123,7 +123,7 @@ bool PreviewAssociationPage::confirmAssociationChanges(const QVector<Association
         if (action.isEmpty())
             continue;
         const QString status = associationStatusText(state);
-        auto* row = new QTreeWidgetItem(tree, {state.extension, status, action});
+        auto* row = new QTreeWidgetItem(tree, {displayedExtension(state.extension), status, action});
         row->setToolTip(1, status);
     }
     layout->addWidget(tree, 1);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -134,6 +135,11 @@ QPushButton* makeButton(const QString& text, QWidget* parent, const QString& obj
 }
 
 } // namespace
+
+QString displayedExtension(const QString& extension)
+{
+    return QGuiApplication::isRightToLeft() ? QChar(0x200E) + extension : extension;
+}
 
 QString associationActionText(int status)
 {
@@ -531,7 +537,7 @@ void PreviewAssociationPage::rebuildFormatTree()
                          [&rank](const AssociationState& a, const AssociationState& b) { return rank(a) < rank(b); });
         QStringList all;
         for (const AssociationState& state : group)
-            all.append(state.extension);
+            all.append(displayedExtension(state.extension));
         QString extensionsText = all.mid(0, 4).join(kMiddleDot);
         if (group.size() >= 5)
             extensionsText = tr("%1 and more (%2)").arg(extensionsText).arg(group.size());
@@ -543,7 +549,7 @@ void PreviewAssociationPage::rebuildFormatTree()
 
         for (const AssociationState& state : group) {
             const QString status = associationStatusText(state);
-            auto* child = new QTreeWidgetItem(item, {state.extension, state.custom ? previewTypeLabel(state.rendererName) : QString(),
+            auto* child = new QTreeWidgetItem(item, {displayedExtension(state.extension), state.custom ? previewTypeLabel(state.rendererName) : QString(),
                                                      status});
             child->setData(0, Qt::UserRole, state.extension);
             child->setToolTip(2, status);

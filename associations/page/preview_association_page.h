@@ -124,5 +124,8 @@ QPushButton* addConfirmButtons(QDialog* dialog, QVBoxLayout* layout, const QStri
 QString hresultText(std::uint32_t code);
 // ":/association-samples/sample<ext>" when that resource exists, else empty.
 QString sampleResourcePath(const QString& extension);
+// An extension as a cell shows it: in a right-to-left layout a left-to-right
+// mark keeps the dot in front (".docx", not "docx.").
+QString displayedExtension(const QString& extension);
 // The Review Selection counter.
 void updateReviewSelectionButton(QPushButton* button, const QVector<QTreeWidgetItem*>& rows);

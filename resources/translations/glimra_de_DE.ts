@@ -1202,7 +1202,7 @@ Aufgeführt: %5</translation>
     </message>
     <message>
         <source>Add Custom Format</source>
-        <translation>Benutzerdefiniertes Format hinzufügen</translation>
+        <translation>Format hinzufügen</translation>
     </message>
     <message>
         <source>Choose a previewer that understands the file contents. For example, use Text and Code for plain-text .trace files.</source>

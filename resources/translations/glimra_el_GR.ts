@@ -5,899 +5,938 @@
     <name>CodePreviewWidget</name>
     <message>
         <source>showing the first %1 MiB of %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>εμφάνιση των πρώτων %1 MiB από %2 MiB</translation>
     </message>
 </context>
 <context>
     <name>ConvertError</name>
     <message>
         <source>unsupported input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>μη υποστηριζόμενη είσοδος: %1</translation>
     </message>
     <message>
         <source>malformed document (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>μη έγκυρο έγγραφο (%1): %2</translation>
     </message>
     <message>
         <source>malformed document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>μη έγκυρο έγγραφο: %1</translation>
     </message>
     <message>
         <source>document is encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>το έγγραφο είναι κρυπτογραφημένο</translation>
     </message>
     <message>
         <source>resource limit exceeded (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>υπέρβαση ορίου πόρων (%1): %2</translation>
     </message>
     <message>
         <source>missing required part: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>λείπει απαιτούμενο τμήμα: %1</translation>
     </message>
     <message>
         <source>io error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>σφάλμα εισόδου/εξόδου: %1</translation>
     </message>
 </context>
 <context>
     <name>CsvRenderer</name>
     <message>
         <source>Delimited table preview currently supports only CSV/TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προεπισκόπηση πινάκων με διαχωριστικά υποστηρίζει προς το παρόν μόνο CSV/TSV</translation>
     </message>
     <message>
         <source>Delimited file has no previewable rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο με διαχωριστικά δεν έχει γραμμές για προεπισκόπηση</translation>
     </message>
 </context>
 <context>
     <name>CustomMessageDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
     <name>DebugShell</name>
     <message>
         <source>Glimra Debug Shell - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Κονσόλα εντοπισμού σφαλμάτων Glimra - %1</translation>
     </message>
     <message>
         <source>Open preview file</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου για προεπισκόπηση</translation>
     </message>
     <message>
         <source>Supported preview files</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποστηριζόμενα αρχεία προεπισκόπησης</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα τα αρχεία</translation>
     </message>
 </context>
 <context>
     <name>DocxBuilder</name>
     <message>
         <source>Text boxes nest deeper than %1 levels; deeper content was kept as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα πλαίσια κειμένου είναι ένθετα σε περισσότερα από %1 επίπεδα. Το βαθύτερο περιεχόμενο διατηρήθηκε ως κείμενο.</translation>
     </message>
     <message>
         <source>Cannot read the main document part</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του κύριου τμήματος του εγγράφου</translation>
     </message>
     <message>
         <source>The document has no body</source>
-        <translation type="unfinished"></translation>
+        <translation>Το έγγραφο δεν έχει σώμα</translation>
     </message>
     <message>
         <source>脚注</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποσημειώσεις</translation>
     </message>
     <message>
         <source>尾注</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημειώσεις τέλους</translation>
     </message>
     <message>
         <source>File is not a valid OpenXML ZIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν είναι έγκυρο πακέτο ZIP OpenXML</translation>
     </message>
     <message>
         <source>The file changed while it was being read</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο άλλαξε κατά την ανάγνωσή του</translation>
     </message>
     <message>
         <source>File is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο είναι κενό</translation>
     </message>
     <message>
         <source>Table nesting exceeds %1 levels; deeper content was flattened to text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ένθεση πινάκων υπερβαίνει τα %1 επίπεδα. Το βαθύτερο περιεχόμενο μετατράπηκε σε κείμενο.</translation>
     </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
     <message>
         <source>Folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή φακέλου</translation>
     </message>
     <message>
         <source>Edit the folder path and press Enter to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργαστείτε τη διαδρομή του φακέλου και πατήστε Enter για να τον ανοίξετε.</translation>
     </message>
     <message>
         <source>Edit path</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία διαδρομής</translation>
     </message>
     <message>
         <source>Enter a folder path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε μια διαδρομή φακέλου.</translation>
     </message>
     <message>
         <source>Folder does not exist. Check the path, then press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φάκελος δεν υπάρχει. Ελέγξτε τη διαδρομή και πατήστε Enter.</translation>
     </message>
     <message>
         <source>Switch to Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάβαση σε σκουρόχρωμη λειτουργία</translation>
     </message>
     <message>
         <source>Switch to Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάβαση σε ανοιχτόχρωμη λειτουργία</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα φακέλου</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου</translation>
     </message>
     <message>
         <source>Loading folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση φακέλου...</translation>
     </message>
     <message>
         <source>Open in System File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα στη διαχείριση αρχείων του συστήματος</translation>
     </message>
     <message>
         <source>Open with System App</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα με την εφαρμογή του συστήματος</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα θέσης αρχείου</translation>
     </message>
 </context>
 <context>
     <name>ImagePreviewWidget</name>
     <message>
         <source>Unable to open image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα της εικόνας: %1</translation>
     </message>
     <message>
         <source>Image is too large to preview: %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εικόνα είναι πολύ μεγάλη για προεπισκόπηση: %1 x %2 pixel</translation>
     </message>
     <message>
         <source>Unable to decode image %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αποκωδικοποίηση της εικόνας %1: %2</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή εικόνας</translation>
     </message>
     <message>
         <source>Save Image As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση εικόνας ως...</translation>
     </message>
     <message>
         <source>Save Image As</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση εικόνας ως</translation>
     </message>
     <message>
         <source>PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp);;WebP images (*.webp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνες PNG (*.png);;Εικόνες JPEG (*.jpg *.jpeg);;Εικόνες BMP (*.bmp);;Εικόνες WebP (*.webp);;Όλα τα αρχεία (*)</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση απέτυχε</translation>
     </message>
     <message>
         <source>Unable to save image to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αποθήκευση της εικόνας στο: %1</translation>
     </message>
 </context>
 <context>
     <name>LegacyOfficeParser</name>
     <message>
         <source>The file is not an OLE Compound File document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν είναι έγγραφο OLE Compound File.</translation>
     </message>
     <message>
         <source>The OLE Compound File header is truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κεφαλίδα OLE Compound File είναι περικομμένη.</translation>
     </message>
     <message>
         <source>Unsupported OLE Compound File geometry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη υποστηριζόμενη γεωμετρία OLE Compound File.</translation>
     </message>
     <message>
         <source>The OLE FAT table is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο πίνακας FAT του OLE λείπει.</translation>
     </message>
     <message>
         <source>The OLE directory stream could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της ροής καταλόγου OLE.</translation>
     </message>
     <message>
         <source>Sheet%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Φύλλο%1</translation>
     </message>
     <message>
         <source>No BIFF records were found in the legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκαν εγγραφές BIFF στο βιβλίο εργασίας Excel 97-2003.</translation>
     </message>
     <message>
         <source>The workbook sheet directory was missing; records were exposed as a single worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κατάλογος φύλλων του βιβλίου εργασίας έλειπε. Οι εγγραφές εμφανίζονται ως ένα ενιαίο φύλλο εργασίας.</translation>
     </message>
     <message>
         <source>No readable cells were found in the legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκαν αναγνώσιμα κελιά στο βιβλίο εργασίας Excel 97-2003.</translation>
     </message>
     <message>
         <source>Version 1 reads BIFF worksheet values and merged ranges; charts, macros and exact Excel formatting are not rendered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έκδοση 1 διαβάζει τιμές φύλλων εργασίας BIFF και συγχωνευμένες περιοχές. Γραφήματα, μακροεντολές και η ακριβής μορφοποίηση του Excel δεν αποδίδονται ακόμη.</translation>
     </message>
     <message>
         <source>Word 97-2003</source>
-        <translation type="unfinished"></translation>
+        <translation>Word 97-2003</translation>
     </message>
     <message>
         <source>Excel 97-2003</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 97-2003</translation>
     </message>
     <message>
         <source>PowerPoint 97-2003</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint 97-2003</translation>
     </message>
     <message>
         <source>Legacy Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Office 97-2003</translation>
     </message>
     <message>
         <source>The legacy Office parser output is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αναλυτής Office 97-2003 δεν επέστρεψε αποτέλεσμα.</translation>
     </message>
     <message>
         <source>The legacy Office file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο Office 97-2003 είναι κενό.</translation>
     </message>
     <message>
         <source>The OLE file does not contain a supported WordDocument, Workbook or PowerPoint Document stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο OLE δεν περιέχει υποστηριζόμενη ροή WordDocument, Workbook ή PowerPoint Document.</translation>
     </message>
     <message>
         <source>The PowerPoint Document stream is missing or truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ροή PowerPoint Document λείπει ή είναι περικομμένη.</translation>
     </message>
     <message>
         <source>Some slide pictures were left out: a slide shows at most %1 pictures and a presentation at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμένες εικόνες διαφανειών παραλείφθηκαν: μια διαφάνεια εμφανίζει έως %1 εικόνες και μια παρουσίαση έως %2.</translation>
     </message>
     <message>
         <source>PowerPoint text records were incomplete; readable text recovery was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι εγγραφές κειμένου του PowerPoint ήταν ελλιπείς. Χρησιμοποιήθηκε ανάκτηση του αναγνώσιμου κειμένου.</translation>
     </message>
     <message>
         <source>No readable PowerPoint slide text was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε αναγνώσιμο κείμενο διαφανειών PowerPoint.</translation>
     </message>
     <message>
         <source>No supported embedded PowerPoint image fills were found; the preview uses selectable slide text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκαν υποστηριζόμενα ενσωματωμένα γεμίσματα εικόνας PowerPoint. Η προεπισκόπηση χρησιμοποιεί το επιλέξιμο κείμενο των διαφανειών.</translation>
     </message>
     <message>
         <source>Embedded WMF/EMF pictures are skipped in this Word preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ενσωματωμένες εικόνες WMF/EMF παραλείπονται σε αυτή την προεπισκόπηση Word.</translation>
     </message>
     <message>
         <source>Some pictures of this Word document were left out because it holds too many of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμένες εικόνες αυτού του εγγράφου Word παραλείφθηκαν, επειδή περιέχει πάρα πολλές.</translation>
     </message>
     <message>
         <source>The Word piece table could not be decoded completely; readable text recovery was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο πίνακας τμημάτων κειμένου του Word δεν ήταν δυνατό να αποκωδικοποιηθεί πλήρως. Χρησιμοποιήθηκε ανάκτηση του αναγνώσιμου κειμένου.</translation>
     </message>
     <message>
         <source>Unexpected Word FIB signature; attempting recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη αναμενόμενη υπογραφή FIB του Word. Γίνεται απόπειρα ανάκτησης.</translation>
     </message>
     <message>
         <source>No readable Word document content was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε αναγνώσιμο περιεχόμενο εγγράφου Word.</translation>
     </message>
     <message>
         <source>Text box content was recovered without original shape position or text direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το περιεχόμενο του πλαισίου κειμένου ανακτήθηκε χωρίς την αρχική θέση του σχήματος ή την κατεύθυνση του κειμένου.</translation>
     </message>
     <message>
         <source>The Word stylesheet was truncated; remaining styles were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το φύλλο στυλ του Word ήταν περικομμένο. Τα υπόλοιπα στυλ παραλείφθηκαν.</translation>
     </message>
     <message>
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια κυκλική αλυσίδα κληρονομικότητας στυλ του Word διακόπηκε. Τα υπόλοιπα στυλ εφαρμόστηκαν από το μη κυκλικό πρόθεμα.</translation>
     </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>
     <message>
         <source>No renderable slides were found in the legacy PowerPoint presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκαν διαφάνειες για απόδοση στην παρουσίαση PowerPoint 97-2003.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy PowerPoint presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το επιλεγμένο αρχείο δεν είναι υποστηριζόμενη παρουσίαση PowerPoint 97-2003.</translation>
     </message>
     <message>
         <source>Unable to open legacy PowerPoint document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του εγγράφου PowerPoint 97-2003: %1</translation>
     </message>
     <message>
         <source>Unknown legacy PowerPoint rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο σφάλμα απόδοσης PowerPoint 97-2003</translation>
     </message>
     <message>
         <source>Slide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαφάνεια %1</translation>
     </message>
     <message>
         <source>Legacy PPT · Slide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PPT 97-2003 · Διαφάνεια %1</translation>
     </message>
 </context>
 <context>
     <name>LegacySpreadsheetRenderer</name>
     <message>
         <source>The selected file is not a supported legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το επιλεγμένο αρχείο δεν είναι υποστηριζόμενο βιβλίο εργασίας Excel 97-2003.</translation>
     </message>
     <message>
         <source>No readable worksheets were found in the legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκαν αναγνώσιμα φύλλα εργασίας στο βιβλίο εργασίας Excel 97-2003.</translation>
     </message>
 </context>
 <context>
     <name>LegacyWordRenderer</name>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το επιλεγμένο αρχείο δεν είναι υποστηριζόμενο έγγραφο Word 97-2003.</translation>
     </message>
 </context>
 <context>
     <name>Localization</name>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρωσικά</translation>
     </message>
     <message>
         <source>Turkish (Turkey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Τουρκικά (Τουρκία)</translation>
     </message>
     <message>
         <source>Greek (Greece)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελληνικά (Ελλάδα)</translation>
     </message>
     <message>
         <source>German (Germany)</source>
-        <translation type="unfinished"></translation>
+        <translation>Γερμανικά (Γερμανία)</translation>
     </message>
     <message>
         <source>Italian (Italy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιταλικά (Ιταλία)</translation>
     </message>
     <message>
         <source>Czech (Czech Republic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Τσεχικά (Τσεχική Δημοκρατία)</translation>
     </message>
     <message>
         <source>Japanese (Japan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιαπωνικά (Ιαπωνία)</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Κορεατικά</translation>
     </message>
     <message>
         <source>French (France)</source>
-        <translation type="unfinished"></translation>
+        <translation>Γαλλικά (Γαλλία)</translation>
     </message>
     <message>
         <source>Polish (Poland)</source>
-        <translation type="unfinished"></translation>
+        <translation>Πολωνικά (Πολωνία)</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Σουηδικά</translation>
     </message>
     <message>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Λιθουανικά</translation>
     </message>
     <message>
         <source>Simplified Chinese (Mainland China)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κινεζικά απλοποιημένα (Ηπειρωτική Κίνα)</translation>
     </message>
     <message>
         <source>Traditional Chinese (Taiwan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κινεζικά παραδοσιακά (Ταϊβάν)</translation>
     </message>
     <message>
         <source>English (United States)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αγγλικά (Ηνωμένες Πολιτείες)</translation>
     </message>
     <message>
         <source>Dutch (Netherlands)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ολλανδικά (Κάτω Χώρες)</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Πορτογαλικά (Βραζιλία)</translation>
     </message>
     <message>
         <source>Portuguese (Portugal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Πορτογαλικά (Πορτογαλία)</translation>
     </message>
     <message>
         <source>Spanish (Mexico)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισπανικά (Μεξικό)</translation>
     </message>
     <message>
         <source>Vietnamese (Vietnam)</source>
-        <translation type="unfinished"></translation>
+        <translation>Βιετναμικά (Βιετνάμ)</translation>
     </message>
     <message>
         <source>Arabic (Jordan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αραβικά (Ιορδανία)</translation>
     </message>
     <message>
         <source>Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>Όπως το σύστημα</translation>
     </message>
 </context>
 <context>
     <name>MarkdownRenderer</name>
     <message>
         <source>showing the first %1 MiB of %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>εμφάνιση των πρώτων %1 MiB από %2 MiB</translation>
     </message>
     <message>
         <source>md4c failed to render Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Το md4c απέτυχε να αποδώσει το Markdown</translation>
     </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
     <message>
         <source>Unsupported OpenXML content: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη υποστηριζόμενο περιεχόμενο OpenXML: %1</translation>
     </message>
     <message>
         <source>File is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο είναι κενό</translation>
     </message>
     <message>
         <source>File is not a valid OpenXML ZIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν είναι έγκυρο πακέτο ZIP OpenXML</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνα</translation>
     </message>
     <message>
         <source>[Image]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Εικόνα]</translation>
     </message>
     <message>
         <source>DOCX is missing word/document.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Από το αρχείο DOCX λείπει το word/document.xml</translation>
     </message>
     <message>
         <source>Table image</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνα πίνακα</translation>
     </message>
     <message>
         <source>[External image](%1)
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Εξωτερική εικόνα](%1)
+
+</translation>
     </message>
     <message>
         <source>Unsupported image format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη υποστηριζόμενη μορφή εικόνας: %1</translation>
     </message>
     <message>
         <source>_[Unsupported image: %1]_
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_[Μη υποστηριζόμενη εικόνα: %1]_
+
+</translation>
     </message>
     <message>
         <source>The image preview limit has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμπληρώθηκε το όριο εικόνων της προεπισκόπησης.</translation>
     </message>
     <message>
         <source>Unable to read image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση της εικόνας: %1</translation>
     </message>
     <message>
         <source>Image is too large and was skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εικόνα είναι πολύ μεγάλη και παραλείφθηκε: %1</translation>
     </message>
     <message>
         <source>_[Skipped image: %1]_
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_[Εικόνα που παραλείφθηκε: %1]_
+
+</translation>
     </message>
     <message>
         <source>Image path is unsafe and was skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή της εικόνας δεν είναι ασφαλής και η εικόνα παραλείφθηκε: %1</translation>
     </message>
     <message>
         <source>Unable to write image cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εγγραφή της προσωρινής μνήμης εικόνων: %1</translation>
     </message>
     <message>
         <source>Unable to finish writing image cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ολοκλήρωση της εγγραφής της προσωρινής μνήμης εικόνων: %1</translation>
     </message>
     <message>
         <source>PPTX has no slide XML files</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο PPTX δεν έχει αρχεία XML διαφανειών</translation>
     </message>
     <message>
         <source>## Slide %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>## Διαφάνεια %1
+
+</translation>
     </message>
     <message>
         <source>_This slide has no text._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Αυτή η διαφάνεια δεν έχει κείμενο._
+
+</translation>
     </message>
     <message>
         <source>Slide %1 image</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνα διαφάνειας %1</translation>
     </message>
     <message>
         <source>[Image]
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Εικόνα]
+
+</translation>
     </message>
     <message>
         <source>
 
 &gt; Preview content was truncated.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+&gt; Το περιεχόμενο της προεπισκόπησης περικόπηκε.
+</translation>
     </message>
     <message>
         <source>XML parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάλυση XML απέτυχε: %1</translation>
     </message>
     <message>
         <source>%1 declares %2 bytes, more than the %3 bytes allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δηλώνει %2 byte, περισσότερα από τα %3 byte που επιτρέπονται</translation>
     </message>
     <message>
         <source>Worksheet image</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνα φύλλου εργασίας</translation>
     </message>
     <message>
         <source>### Images
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>### Εικόνες
+
+</translation>
     </message>
     <message>
         <source>_Unable to read worksheet XML._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Δεν είναι δυνατή η ανάγνωση του XML του φύλλου εργασίας._
+
+</translation>
     </message>
     <message>
         <source>_Unable to parse worksheet XML._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Δεν είναι δυνατή η ανάλυση του XML του φύλλου εργασίας._
+
+</translation>
     </message>
     <message>
         <source>_No visible cells._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Δεν υπάρχουν ορατά κελιά._
+
+</translation>
     </message>
     <message>
         <source>
 &gt; Worksheet preview was truncated to %1 rows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&gt; Η προεπισκόπηση του φύλλου εργασίας περικόπηκε στις %1 γραμμές.
+</translation>
     </message>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Φύλλο %1</translation>
     </message>
     <message>
         <source>XLSX has no worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο XLSX δεν έχει φύλλα εργασίας</translation>
     </message>
     <message>
         <source>## Worksheet: %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>## Φύλλο εργασίας: %1
+
+</translation>
     </message>
 </context>
 <context>
     <name>OfficeOpenError</name>
     <message>
         <source>This file format is not supported (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η μορφή αρχείου δεν υποστηρίζεται (%1).</translation>
     </message>
     <message>
         <source>The document is damaged or unreadable (%1): %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το έγγραφο είναι κατεστραμμένο ή μη αναγνώσιμο (%1): %2.</translation>
     </message>
     <message>
         <source>The document is damaged or unreadable (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το έγγραφο είναι κατεστραμμένο ή μη αναγνώσιμο (%1).</translation>
     </message>
     <message>
         <source>This document is encrypted or password-protected and cannot be previewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το έγγραφο είναι κρυπτογραφημένο ή προστατεύεται με κωδικό πρόσβασης και δεν είναι δυνατή η προεπισκόπησή του.</translation>
     </message>
     <message>
         <source>This document exceeds an internal safety limit (%1) and cannot be previewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το έγγραφο υπερβαίνει ένα εσωτερικό όριο ασφαλείας (%1) και δεν είναι δυνατή η προεπισκόπησή του.</translation>
     </message>
     <message>
         <source>The document is missing a required part (%1) and cannot be previewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Από το έγγραφο λείπει ένα απαιτούμενο τμήμα (%1) και δεν είναι δυνατή η προεπισκόπησή του.</translation>
     </message>
 </context>
 <context>
     <name>OfficeRenderer</name>
     <message>
         <source>XML parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάλυση XML απέτυχε: %1</translation>
     </message>
     <message>
         <source>The document or font settings changed during layout. Open the document again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις του εγγράφου ή της γραμματοσειράς άλλαξαν κατά τη σελιδοποίηση. Ανοίξτε ξανά το έγγραφο.</translation>
     </message>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι σελίδες DOCX χωρίς το μοντέλο εγγράφου δεν είναι διαθέσιμες σε αυτή την έκδοση.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το έγγραφο δεν παρήγαγε σελίδες.</translation>
     </message>
     <message>
         <source>This file has a .%1 extension, but its content is a legacy Office binary document. Native preview currently supports standard OOXML packages only; macros are never executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το αρχείο έχει επέκταση .%1, αλλά το περιεχόμενό του είναι δυαδικό έγγραφο Office 97-2003. Η εγγενής προεπισκόπηση υποστηρίζει προς το παρόν μόνο τυπικά πακέτα OOXML. Οι μακροεντολές δεν εκτελούνται ποτέ.</translation>
     </message>
     <message>
         <source>Unknown Office rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο σφάλμα απόδοσης Office</translation>
     </message>
     <message>
         <source>Unable to open Office document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του εγγράφου Office: %1</translation>
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι σελίδες αρχείων .%1 δεν είναι διαθέσιμες σε αυτή την έκδοση.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγενής προεπισκόπηση Office υποστηρίζει προς το παρόν μόνο PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB και αρχεία .doc 97-2003. Τα αρχεία .xls/.ppt 97-2003 δεν χρησιμοποιούν πλέον αυτοματισμό COM.</translation>
     </message>
     <message>
         <source>No visible cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν ορατά κελιά</translation>
     </message>
     <message>
         <source>File is not a valid OpenXML ZIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν είναι έγκυρο πακέτο ZIP OpenXML</translation>
     </message>
     <message>
         <source>XLSX package is missing workbook worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Από το πακέτο XLSX λείπουν τα φύλλα εργασίας του βιβλίου εργασίας</translation>
     </message>
     <message>
         <source>XLSX has no renderable pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο XLSX δεν έχει σελίδες για απόδοση</translation>
     </message>
     <message>
         <source>DOCX is missing word/document.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Από το αρχείο DOCX λείπει το word/document.xml</translation>
     </message>
 </context>
 <context>
     <name>OtlMarkdownUploader</name>
     <message>
         <source>The document service address &quot;%1&quot; is not usable: give a host name, reached over https (plain http only for a loopback address).</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση της υπηρεσίας εγγράφων «%1» δεν μπορεί να χρησιμοποιηθεί: δώστε ένα όνομα κεντρικού υπολογιστή, προσβάσιμο μέσω https (απλό http μόνο για διεύθυνση loopback).</translation>
     </message>
     <message>
         <source>No document service is configured. Set &quot;%1&quot; in the settings or the %2 environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει ρυθμιστεί υπηρεσία εγγράφων. Ορίστε το «%1» στις ρυθμίσεις ή τη μεταβλητή περιβάλλοντος %2.</translation>
     </message>
     <message>
         <source>Request failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αίτημα απέτυχε: %1</translation>
     </message>
     <message>
         <source>the reply is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>η απάντηση είναι πολύ μεγάλη</translation>
     </message>
     <message>
         <source>the connection closed before the reply</source>
-        <translation type="unfinished"></translation>
+        <translation>η σύνδεση έκλεισε πριν από την απάντηση</translation>
     </message>
     <message>
         <source>the service redirected the request (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>η υπηρεσία ανακατεύθυνε το αίτημα (HTTP %1)</translation>
     </message>
     <message>
         <source>Response is not valid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Η απάντηση δεν είναι έγκυρο JSON</translation>
     </message>
     <message>
         <source>MCP initialization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προετοιμασία MCP απέτυχε</translation>
     </message>
     <message>
         <source>MCP tool call failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κλήση εργαλείου MCP απέτυχε: %1</translation>
     </message>
     <message>
         <source>Request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αίτημα απέτυχε</translation>
     </message>
     <message>
         <source>Missing OTL token. Configure &quot;otl/token&quot; in the settings or the KDOC_TOKEN environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπει το διακριτικό OTL. Ρυθμίστε το «otl/token» στις ρυθμίσεις ή τη μεταβλητή περιβάλλοντος KDOC_TOKEN.</translation>
     </message>
     <message>
         <source>Markdown Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγγραφο Markdown</translation>
     </message>
     <message>
         <source>Markdown content is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το περιεχόμενο Markdown είναι κενό.</translation>
     </message>
     <message>
         <source>Unable to parse drive_id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάλυση του drive_id.</translation>
     </message>
     <message>
         <source>Unable to create OTL document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η δημιουργία εγγράφου OTL.</translation>
     </message>
     <message>
         <source>Unable to write Markdown to OTL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εγγραφή του Markdown στο OTL.</translation>
     </message>
 </context>
 <context>
     <name>PdfPreviewWidget</name>
     <message>
         <source>This link was not opened: only web and e-mail links can be opened from a preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο σύνδεσμος δεν άνοιξε: από μια προεπισκόπηση ανοίγουν μόνο σύνδεσμοι web και email.</translation>
     </message>
     <message>
         <source>（无标题）</source>
-        <translation type="unfinished"></translation>
+        <translation>(Χωρίς τίτλο)</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Σελιδοδείκτες</translation>
     </message>
     <message>
         <source>Close bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο σελιδοδεικτών</translation>
     </message>
     <message>
         <source>Copy Selected Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή επιλεγμένου κειμένου</translation>
     </message>
     <message>
         <source>PDF 需要密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτείται κωδικός πρόσβασης PDF</translation>
     </message>
     <message>
         <source>此 PDF 已加密，请输入打开密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το PDF είναι κρυπτογραφημένο. Εισαγάγετε τον κωδικό πρόσβασης για να το ανοίξετε:</translation>
     </message>
     <message>
         <source>Rendering document...</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόδοση εγγράφου...</translation>
     </message>
     <message>
         <source>PDF has no renderable pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Το PDF δεν έχει σελίδες για απόδοση</translation>
     </message>
 </context>
 <context>
     <name>PdfRenderer</name>
     <message>
+        <source>Unknown PDFium rendering error</source>
+        <translation type="vanished">Άγνωστο σφάλμα απόδοσης PDFium</translation>
+    </message>
+    <message>
         <source>PDF file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο PDF είναι κενό.</translation>
     </message>
     <message>
         <source>PDF file is too large to preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο PDF είναι πολύ μεγάλο για προεπισκόπηση.</translation>
     </message>
     <message>
         <source>This PDF requires a password to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το PDF απαιτεί κωδικό πρόσβασης για να ανοίξει.</translation>
     </message>
     <message>
         <source>The PDF password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης του PDF είναι λανθασμένος.</translation>
+    </message>
+    <message>
+        <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
+        <translation type="vanished">Το PDFium δεν μπορεί να διαβάσει αυτό το PDF. Ίσως είναι κατεστραμμένο ή κρυπτογραφημένο.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Το PDF δεν έχει σελίδες</translation>
     </message>
     <message>
         <source>The document changed during preview. Open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το έγγραφο άλλαξε κατά την προεπισκόπηση. Ανοίξτε το ξανά.</translation>
     </message>
     <message>
         <source>Unable to render PDF page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η απόδοση της σελίδας %1 του PDF</translation>
     </message>
     <message>
         <source>PDF has no renderable pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Το PDF δεν έχει σελίδες για απόδοση</translation>
+    </message>
+    <message>
+        <source>Unknown PDFium rerender error</source>
+        <translation type="vanished">Άγνωστο σφάλμα νέας απόδοσης PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του PDF: %1</translation>
     </message>
     <message>
         <source>Invalid PDF rerender parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι νέας απόδοσης PDF</translation>
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
@@ -916,37 +955,47 @@
     <name>PdfiumMarkdownConverter</name>
     <message>
         <source>Unable to export image on page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εξαγωγή της εικόνας στη σελίδα %1.</translation>
     </message>
     <message>
         <source>Image on page %1 is empty or too large and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εικόνα στη σελίδα %1 είναι κενή ή πολύ μεγάλη και παραλείφθηκε.</translation>
     </message>
     <message>
         <source>Unable to write PDF image cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εγγραφή της προσωρινής μνήμης εικόνων PDF: %1</translation>
     </message>
     <message>
         <source>Page %1 image %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Σελίδα %1, εικόνα %2</translation>
     </message>
     <message>
         <source>The PDF image limit has been reached; remaining images were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμπληρώθηκε το όριο εικόνων PDF. Οι υπόλοιπες εικόνες παραλείφθηκαν.</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο PDF είναι κενό.</translation>
+    </message>
+    <message>
+        <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
+        <translation type="vanished">Το PDFium δεν μπορεί να διαβάσει αυτό το PDF. Ίσως είναι κατεστραμμένο ή κρυπτογραφημένο.</translation>
     </message>
     <message>
         <source>## Page %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>## Σελίδα %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>PDFium did not extract text that can be converted to Markdown.</source>
+        <translation type="vanished">Το PDFium δεν εξήγαγε κείμενο που να μπορεί να μετατραπεί σε Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγγραφο PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
@@ -961,103 +1010,103 @@
     <name>PreviewAssociationPage</name>
     <message>
         <source>Windows rejected the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα Windows απέρριψαν την αλλαγή.</translation>
     </message>
     <message>
         <source>The association changed. Review the current previewer and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσχέτιση άλλαξε. Ελέγξτε το τρέχον πρόγραμμα προεπισκόπησης και δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>Windows did not select Glimra after applying the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα Windows δεν επέλεξαν το Glimra μετά την εφαρμογή της αλλαγής.</translation>
     </message>
     <message>
         <source>The previous association could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η επαναφορά της προηγούμενης συσχέτισης.</translation>
     </message>
     <message>
         <source>Preview files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία για προεπισκόπηση (%1)</translation>
     </message>
     <message>
         <source>Choose a File to Preview in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου για προεπισκόπηση στην Εξερεύνηση αρχείων</translation>
     </message>
     <message>
         <source>Try an Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή με παράδειγμα</translation>
     </message>
     <message>
         <source>Choose a file that currently uses Glimra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε ένα αρχείο που χρησιμοποιεί αυτή τη στιγμή το Glimra.</translation>
     </message>
     <message>
         <source>The file is selected in Explorer. Use Alt+P to open the preview pane and reselect the file if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο είναι επιλεγμένο στην Εξερεύνηση αρχείων. Πατήστε Alt+P για να ανοίξετε το τμήμα παραθύρου προεπισκόπησης και επιλέξτε ξανά το αρχείο, αν χρειάζεται.</translation>
     </message>
     <message>
         <source>Could not select the file in Explorer (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η επιλογή του αρχείου στην Εξερεύνηση αρχείων (%1).</translation>
     </message>
     <message>
         <source>Review Selection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος επιλογής (%1)</translation>
     </message>
     <message>
         <source>Switch Formats to Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή μορφών σε Glimra</translation>
     </message>
     <message>
         <source>Enable Unassociated Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση μη συσχετισμένων μορφών</translation>
     </message>
     <message>
         <source>Select current previewers or individual extensions to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε τρέχοντα προγράμματα προεπισκόπησης ή μεμονωμένες επεκτάσεις για αλλαγή σε Glimra.</translation>
     </message>
     <message>
         <source>Select file types or individual extensions to enable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε τύπους αρχείων ή μεμονωμένες επεκτάσεις για ενεργοποίηση.</translation>
     </message>
     <message>
         <source>File Type or Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος αρχείου ή επέκταση</translation>
     </message>
     <message>
         <source>Current Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρέχον πρόγραμμα προεπισκόπησης</translation>
     </message>
     <message>
         <source>Review Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος επιλογής</translation>
     </message>
     <message>
         <source>Restored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφέρθηκαν: %1</translation>
     </message>
     <message>
         <source>Verified %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαληθεύτηκαν: %1</translation>
     </message>
     <message>
         <source>Could not update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ενημερώθηκαν: %1</translation>
     </message>
     <message>
         <source>Unable to finish the change (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ολοκλήρωση της αλλαγής (%1)</translation>
     </message>
     <message>
         <source>No preview associations changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν άλλαξε καμία συσχέτιση προεπισκόπησης.</translation>
     </message>
     <message>
         <source>%1 · %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 (%3)</translation>
     </message>
     <message>
         <source>Preview Association Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεπτομέρειες συσχέτισης προεπισκόπησης</translation>
     </message>
     <message>
         <source>DLL: %1
@@ -1065,473 +1114,484 @@ Host: %2
 AppID: %3
 Registered: %4
 Listed: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>DLL: %1
+Διεργασία: %2
+AppID: %3
+Καταχωρημένο: %4
+Στη λίστα: %5</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι</translation>
     </message>
     <message>
         <source>Remove Glimra Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάργηση συσχετίσεων Glimra</translation>
     </message>
     <message>
         <source>Restore previous previewers for formats currently associated with Glimra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά των προηγούμενων προγραμμάτων προεπισκόπησης για τις μορφές που είναι τώρα συσχετισμένες με το Glimra;</translation>
     </message>
     <message>
         <source>Remove Custom Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάργηση προσαρμοσμένης μορφής</translation>
     </message>
     <message>
         <source>Stop Using Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή χρήσης του Glimra</translation>
     </message>
     <message>
         <source>Restore the previous preview association for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά της προηγούμενης συσχέτισης προεπισκόπησης για το %1;</translation>
     </message>
     <message>
         <source>Remove the custom extension %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάργηση της προσαρμοσμένης επέκτασης %1;</translation>
     </message>
     <message>
         <source>The custom format could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η κατάργηση της προσαρμοσμένης μορφής.</translation>
     </message>
     <message>
         <source>There are no matching preview associations to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν αντίστοιχες συσχετίσεις προεπισκόπησης για αλλαγή.</translation>
     </message>
     <message>
         <source>Set All to Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός όλων σε Glimra</translation>
     </message>
     <message>
         <source>Confirm Preview Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβεβαίωση αλλαγών προεπισκόπησης</translation>
     </message>
     <message>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση: %1</translation>
     </message>
     <message>
         <source>Switch %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή σε Glimra: %1</translation>
     </message>
     <message>
         <source>Repair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιδιόρθωση: %1</translation>
     </message>
     <message>
         <source>These changes apply to the Explorer preview pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτές οι αλλαγές ισχύουν για το τμήμα παραθύρου προεπισκόπησης της Εξερεύνησης αρχείων.</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Επέκταση</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργεια</translation>
     </message>
     <message>
         <source>Confirm All Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβεβαίωση όλων των αλλαγών</translation>
     </message>
     <message>
         <source>Apply Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμογή αλλαγών</translation>
     </message>
     <message>
         <source>Add Custom Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα προσαρμοσμένη μορφή</translation>
     </message>
     <message>
         <source>Choose a previewer that understands the file contents. For example, use Text and Code for plain-text .trace files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε ένα πρόγραμμα προεπισκόπησης που κατανοεί το περιεχόμενο των αρχείων. Για παράδειγμα, χρησιμοποιήστε το Κείμενο και κώδικας για αρχεία .trace απλού κειμένου.</translation>
     </message>
     <message>
         <source>.trace, .rpt</source>
-        <translation type="unfinished"></translation>
+        <translation>.trace, .rpt</translation>
     </message>
     <message>
         <source>File Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεκτάσεις αρχείων</translation>
     </message>
     <message>
         <source>Preview Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος προεπισκόπησης</translation>
     </message>
     <message>
         <source>Separate multiple extensions with spaces or commas. Save the format before enabling its preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχωρίστε πολλές επεκτάσεις με κενά ή κόμματα. Αποθηκεύστε τη μορφή πριν ενεργοποιήσετε την προεπισκόπησή της.</translation>
     </message>
     <message>
         <source>Save Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση μορφής</translation>
     </message>
     <message>
         <source>Custom Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένες μορφές</translation>
     </message>
     <message>
         <source>Custom formats saved. Review their current previewers in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι προσαρμοσμένες μορφές αποθηκεύτηκαν. Ελέγξτε τα τρέχοντα προγράμματα προεπισκόπησής τους στη λίστα.</translation>
     </message>
     <message>
         <source>Enter at least one file extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τουλάχιστον μία επέκταση αρχείου.</translation>
     </message>
     <message>
         <source>Invalid file extension: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη επέκταση αρχείου: %1</translation>
     </message>
     <message>
         <source>%1 is already in the format list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 υπάρχει ήδη στη λίστα μορφών.</translation>
     </message>
     <message>
         <source>The custom formats could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των προσαρμοσμένων μορφών.</translation>
     </message>
     <message>
         <source>Word Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγγραφα Word</translation>
     </message>
     <message>
         <source>Excel and Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel και πίνακες</translation>
     </message>
     <message>
         <source>PowerPoint Presentations</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρουσιάσεις PowerPoint</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνες</translation>
     </message>
     <message>
         <source>E-books</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηλεκτρονικά βιβλία</translation>
     </message>
     <message>
         <source>Code and Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Κώδικας και σενάρια</translation>
     </message>
     <message>
         <source>Configuration and Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις παραμέτρων και δεδομένα</translation>
     </message>
     <message>
         <source>Text and Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Κείμενο και αρχεία καταγραφής</translation>
     </message>
     <message>
         <source>Try</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή</translation>
     </message>
     <message>
         <source>Switch to Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή σε Glimra</translation>
     </message>
     <message>
         <source>Enable Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση προεπισκόπησης</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιδιόρθωση</translation>
     </message>
     <message>
         <source>The last preview association change can be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τελευταία αλλαγή συσχέτισης προεπισκόπησης μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>Explorer Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπισκόπηση στην Εξερεύνηση</translation>
     </message>
     <message>
         <source>Manage the previewers used by the Windows preview pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχειριστείτε τα προγράμματα προεπισκόπησης που χρησιμοποιεί το τμήμα παραθύρου προεπισκόπησης των Windows.</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανανέωση κατάστασης</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγνωστικά</translation>
     </message>
     <message>
         <source>Preview files by selecting them in Explorer. Review the current previewers or try an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάντε προεπισκόπηση αρχείων επιλέγοντάς τα στην Εξερεύνηση αρχείων. Ελέγξτε τα τρέχοντα προγράμματα προεπισκόπησης ή δοκιμάστε ένα παράδειγμα.</translation>
     </message>
     <message>
         <source>View Preview Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Προβολή κατάστασης προεπισκόπησης</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργότερα</translation>
     </message>
     <message>
         <source>Glimra Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra έτοιμο</translation>
     </message>
     <message>
         <source>Other Previewers</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλλα προγράμματα προεπισκόπησης</translation>
     </message>
     <message>
         <source>Unassociated</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς συσχέτιση</translation>
     </message>
     <message>
         <source>Needs Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρειάζεται επιδιόρθωση</translation>
     </message>
     <message>
         <source>Open a selected example in Explorer. Press Alt+P to show the preview pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανοίξτε ένα επιλεγμένο παράδειγμα στην Εξερεύνηση αρχείων. Πατήστε Alt+P για να εμφανιστεί το τμήμα παραθύρου προεπισκόπησης.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεπτομέρειες</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανάληψη αποτυχημένων</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναίρεση τελευταίας αλλαγής</translation>
     </message>
     <message>
         <source>Manage Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση μορφών</translation>
     </message>
     <message>
         <source>Preview formats by file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Μορφές προεπισκόπησης ανά τύπο αρχείου</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος αρχείου</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεκτάσεις</translation>
     </message>
     <message>
         <source>Current Previewer / Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρέχον πρόγραμμα / Κατάσταση</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργειες</translation>
     </message>
     <message>
         <source>Other Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλλο πρόγραμμα προεπισκόπησης</translation>
     </message>
     <message>
         <source>No Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς πρόγραμμα προεπισκόπησης</translation>
     </message>
     <message>
         <source>Glimra · Needs Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra · Χρειάζεται επιδιόρθωση</translation>
     </message>
     <message>
         <source>Status Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση μη διαθέσιμη</translation>
     </message>
     <message>
         <source>Text and Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Κείμενο και κώδικας</translation>
     </message>
     <message>
         <source>CSV / TSV Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίνακες CSV / TSV</translation>
     </message>
     <message>
         <source>Office Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγγραφα Office</translation>
     </message>
     <message>
         <source>Legacy Word and PowerPoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Word και PowerPoint 97-2003</translation>
     </message>
     <message>
         <source>Legacy Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 97-2003</translation>
     </message>
     <message>
         <source>Glimra %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra %1</translation>
     </message>
     <message>
         <source>Other Previewers %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλλα προγράμματα προεπισκόπησης %1</translation>
     </message>
     <message>
         <source>Unassociated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς συσχέτιση %1</translation>
     </message>
     <message>
         <source>Needs Repair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρειάζεται επιδιόρθωση %1</translation>
     </message>
     <message>
         <source>Unavailable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη διαθέσιμα %1</translation>
     </message>
     <message>
         <source>%1 and more (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 και άλλες (%2)</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>PreviewWidget</name>
     <message>
         <source>Create OTL Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία εγγράφου OTL</translation>
     </message>
     <message>
         <source>Uploading OTL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή στο OTL...</translation>
     </message>
     <message>
         <source>Uploading OTL document...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή εγγράφου OTL...</translation>
     </message>
     <message>
         <source>OTL document created. The link has been copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το έγγραφο OTL δημιουργήθηκε. Ο σύνδεσμος αντιγράφηκε στο Πρόχειρο.</translation>
     </message>
     <message>
         <source>OTL document created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το έγγραφο OTL δημιουργήθηκε.</translation>
     </message>
     <message>
         <source>OTL upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποστολή στο OTL απέτυχε.</translation>
     </message>
     <message>
         <source>OTL upload failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποστολή στο OTL απέτυχε: %1</translation>
     </message>
     <message>
         <source>Fit Width (click for Actual Size)</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμογή στο πλάτος (κάντε κλικ για πραγματικό μέγεθος)</translation>
     </message>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμογή στο πλάτος</translation>
     </message>
     <message>
         <source>Unsupported file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη υποστηριζόμενο αρχείο: %1</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
+        <translation type="vanished">Η απόδοση PDF σε Markdown δεν είναι διαθέσιμη, επειδή το PDFium δεν είναι ενεργοποιημένο σε αυτή την έκδοση.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μετατροπή PDF σε Markdown απέτυχε.</translation>
     </message>
     <message>
         <source>Preview Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προεπισκόπηση απέτυχε</translation>
     </message>
     <message>
         <source>This link was not opened: only web and e-mail links can be opened from a preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο σύνδεσμος δεν άνοιξε: από μια προεπισκόπηση ανοίγουν μόνο σύνδεσμοι web και email.</translation>
     </message>
     <message>
         <source>Copy Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή Markdown</translation>
     </message>
     <message>
         <source>Settings application was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εφαρμογή Ρυθμίσεις δεν βρέθηκε.</translation>
     </message>
     <message>
         <source>Settings application could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα της εφαρμογής Ρυθμίσεις.</translation>
     </message>
     <message>
         <source>Standalone preview window could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του αυτόνομου παραθύρου προεπισκόπησης.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή συνδέσμου</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγράφηκε</translation>
     </message>
     <message>
         <source>A lightweight preview pane for Windows Explorer.
 Preview files quickly without opening extra applications.
 
 Store builds do not silently take over existing preview associations. Use Settings to set or remove user bindings for formats you want Glimra to handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα ελαφρύ τμήμα παραθύρου προεπισκόπησης για την Εξερεύνηση αρχείων των Windows.
+Γρήγορη προεπισκόπηση αρχείων χωρίς άνοιγμα άλλων εφαρμογών.
+
+Οι εκδόσεις του Store δεν αναλαμβάνουν σιωπηρά τις υπάρχουσες συσχετίσεις προεπισκόπησης. Χρησιμοποιήστε τις Ρυθμίσεις για να ορίσετε ή να καταργήσετε συσχετίσεις χρήστη για τις μορφές που θέλετε να χειρίζεται το Glimra.</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Σελιδοδείκτες</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Σμίκρυνση</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεγέθυνση</translation>
     </message>
     <message>
         <source>Toggle Rendered/Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Εναλλαγή μορφοποιημένου/πηγαίου</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύρεση</translation>
     </message>
     <message>
         <source>Open in Standalone Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα σε αυτόνομο παράθυρο</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα Ρυθμίσεων</translation>
     </message>
     <message>
         <source>About Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες για το Glimra</translation>
     </message>
     <message>
         <source>Previous Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενη αντιστοιχία</translation>
     </message>
     <message>
         <source>Next Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενη αντιστοιχία</translation>
     </message>
     <message>
         <source>Close Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο εύρεσης</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
@@ -1542,151 +1602,152 @@ Store builds do not silently take over existing preview associations. Use Settin
     <name>QDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσχετίσεις προεπισκόπησης</translation>
     </message>
     <message>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις εφαρμογής</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση %1</translation>
     </message>
     <message>
         <source>Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>Όπως το σύστημα</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανοιχτόχρωμο</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Σκουρόχρωμο</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις εμφάνισης</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέμα</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος γραμματοσειράς</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημερώσεις</translation>
     </message>
     <message>
         <source>Open Log Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα φακέλου αρχείων καταγραφής</translation>
     </message>
     <message>
         <source>Restart Preview Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανεκκίνηση διεργασίας προεπισκόπησης</translation>
     </message>
     <message>
         <source>Open Standalone Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αυτόνομης προεπισκόπησης</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος για ενημερώσεις</translation>
     </message>
     <message>
         <source>File previewer opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αυτόνομη προεπισκόπηση άνοιξε</translation>
     </message>
     <message>
         <source>Terminated prevhost=%1, GlimraHost=%2, dllhost=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Τερματίστηκαν: prevhost=%1, GlimraHost=%2, dllhost=%3</translation>
     </message>
     <message>
         <source>Language setting saved. Restarting settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ρύθμιση γλώσσας αποθηκεύτηκε. Επανεκκίνηση των ρυθμίσεων...</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος...</translation>
     </message>
     <message>
         <source>View Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Προβολή ενημέρωσης</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχει διαθέσιμη ενημέρωση</translation>
     </message>
     <message>
         <source>Download Glimra %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη του Glimra %1</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη...</translation>
     </message>
     <message>
         <source>Downloading %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη %1%</translation>
     </message>
     <message>
         <source>Retry Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανάληψη λήψης</translation>
     </message>
     <message>
         <source>The update download failed. Click to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη της ενημέρωσης απέτυχε. Κάντε κλικ για να δοκιμάσετε ξανά.</translation>
     </message>
     <message>
         <source>Restart to Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανεκκίνηση για ενημέρωση</translation>
     </message>
     <message>
         <source>The update is ready. Closing Settings will install it without reopening Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενημέρωση είναι έτοιμη. Με το κλείσιμο των Ρυθμίσεων θα εγκατασταθεί χωρίς να ανοίξουν ξανά οι Ρυθμίσεις.</translation>
     </message>
     <message>
         <source>Run Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτέλεση προγράμματος εγκατάστασης</translation>
     </message>
     <message>
         <source>You are already on the latest version.
 Current version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχετε ήδη την πιο πρόσφατη έκδοση.
+Τρέχουσα έκδοση: %1</translation>
     </message>
     <message>
         <source>New version found: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Βρέθηκε νέα έκδοση: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο έλεγχος για ενημερώσεις απέτυχε</translation>
     </message>
     <message>
         <source>Installer downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγινε λήψη του προγράμματος εγκατάστασης: %1</translation>
     </message>
     <message>
         <source>Downloading installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη προγράμματος εγκατάστασης: %1</translation>
     </message>
     <message>
         <source>No release notes provided</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν σημειώσεις έκδοσης</translation>
     </message>
     <message>
         <source>New version %1 is available.
@@ -1697,300 +1758,308 @@ Release notes:
 %3
 
 Download the installer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η νέα έκδοση %1 είναι διαθέσιμη.
+
+Τρέχουσα έκδοση: %2
+
+Σημειώσεις έκδοσης:
+%3
+
+Λήψη του προγράμματος εγκατάστασης;</translation>
     </message>
     <message>
         <source>New Version Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Βρέθηκε νέα έκδοση</translation>
     </message>
     <message>
         <source>Update Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη της ενημέρωσης απέτυχε</translation>
     </message>
     <message>
         <source>The installer cannot be verified: the update information did not come over HTTPS with a SHA-256 digest. Download it again from a verified source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η επαλήθευση του προγράμματος εγκατάστασης: οι πληροφορίες ενημέρωσης δεν ήρθαν μέσω HTTPS με σύνοψη SHA-256. Κάντε ξανά λήψη από επαληθευμένη πηγή.</translation>
     </message>
     <message>
         <source>The downloaded installer has changed. Download it again before installing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόγραμμα εγκατάστασης που λήφθηκε έχει αλλάξει. Κάντε ξανά λήψη πριν από την εγκατάσταση.</translation>
     </message>
     <message>
         <source>Failed to Start Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εκκίνησης προγράμματος εγκατάστασης</translation>
     </message>
     <message>
         <source>Unable to start installer:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εκκίνηση του προγράμματος εγκατάστασης:
+%1</translation>
     </message>
     <message>
         <source>Downloading Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη ενημέρωσης</translation>
     </message>
     <message>
         <source>The update is still downloading. Stop the download and close Settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη της ενημέρωσης βρίσκεται ακόμη σε εξέλιξη. Διακοπή της λήψης και κλείσιμο των Ρυθμίσεων;</translation>
     </message>
 </context>
 <context>
     <name>SharedFileReader</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι κανονικό αρχείο</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του %1: %2</translation>
     </message>
     <message>
         <source>File is too large to preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο είναι πολύ μεγάλο για προεπισκόπηση: %1</translation>
     </message>
     <message>
         <source>Unable to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του %1: %2</translation>
     </message>
     <message>
         <source>Internal error: missing output buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Εσωτερικό σφάλμα: λείπει η προσωρινή μνήμη εξόδου</translation>
     </message>
     <message>
         <source>Internal error: missing output text</source>
-        <translation type="unfinished"></translation>
+        <translation>Εσωτερικό σφάλμα: λείπει το κείμενο εξόδου</translation>
     </message>
     <message>
         <source>System error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα συστήματος %1</translation>
     </message>
 </context>
 <context>
     <name>SpreadsheetPreviewWidget</name>
     <message>
         <source>Copy Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή επιλογής</translation>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόγραμμα ανάγνωσης XLSX δεν είναι διαθέσιμο σε αυτή την έκδοση</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η έναρξη ανάγνωσης του βιβλίου εργασίας: %1</translation>
     </message>
     <message>
         <source>Unable to read the workbook: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του βιβλίου εργασίας: %1</translation>
     </message>
     <message>
         <source>XLSX has no previewable worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο XLSX δεν έχει φύλλα εργασίας για προεπισκόπηση</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Φύλλο</translation>
     </message>
 </context>
 <context>
     <name>UpdateChecker</name>
     <message>
         <source>No update URL is configured. Set GLIMRA_UPDATE_URL or place update-url.txt beside the executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει ρυθμιστεί URL ενημέρωσης. Ορίστε το GLIMRA_UPDATE_URL ή τοποθετήστε το update-url.txt δίπλα στο εκτελέσιμο αρχείο.</translation>
     </message>
     <message>
         <source>Invalid update URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο URL ενημέρωσης: %1</translation>
     </message>
     <message>
         <source>Update check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο έλεγχος για ενημερώσεις απέτυχε: %1</translation>
     </message>
     <message>
         <source>The update information is larger than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι πληροφορίες ενημέρωσης υπερβαίνουν το 1 MiB.</translation>
     </message>
     <message>
         <source>No installer download URL is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει διαθέσιμο URL λήψης του προγράμματος εγκατάστασης.</translation>
     </message>
     <message>
         <source>Unable to create download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η δημιουργία του αρχείου λήψης: %1</translation>
     </message>
     <message>
         <source>The installer size does not match the update manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μέγεθος του προγράμματος εγκατάστασης δεν ταιριάζει με το μανιφέστο ενημέρωσης.</translation>
     </message>
     <message>
         <source>The installer download is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόγραμμα εγκατάστασης που λήφθηκε είναι κενό.</translation>
     </message>
     <message>
         <source>The installer SHA-256 digest does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνοψη SHA-256 του προγράμματος εγκατάστασης δεν ταιριάζει.</translation>
     </message>
     <message>
         <source>Failed to download installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη του προγράμματος εγκατάστασης απέτυχε: %1</translation>
     </message>
     <message>
         <source>Update information is not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι πληροφορίες ενημέρωσης δεν είναι έγκυρο JSON: %1</translation>
     </message>
     <message>
         <source>The update manifest has no Linux package for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μανιφέστο ενημέρωσης δεν έχει πακέτο Linux για %1.</translation>
     </message>
     <message>
         <source>Update information is missing the version field</source>
-        <translation type="unfinished"></translation>
+        <translation>Από τις πληροφορίες ενημέρωσης λείπει το πεδίο έκδοσης</translation>
     </message>
     <message>
         <source>The update manifest contains an invalid package version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μανιφέστο ενημέρωσης περιέχει μη έγκυρη έκδοση πακέτου.</translation>
     </message>
     <message>
         <source>The update manifest contains an invalid installer size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μανιφέστο ενημέρωσης περιέχει μη έγκυρο μέγεθος προγράμματος εγκατάστασης.</translation>
     </message>
     <message>
         <source>Update information contains an invalid SHA-256 digest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι πληροφορίες ενημέρωσης περιέχουν μη έγκυρη σύνοψη SHA-256.</translation>
     </message>
     <message>
         <source>The update manifest contains no usable installer URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μανιφέστο ενημέρωσης δεν περιέχει χρησιμοποιήσιμο URL προγράμματος εγκατάστασης.</translation>
     </message>
     <message>
         <source>New version %1 was found, but update information is missing download_url</source>
-        <translation type="unfinished"></translation>
+        <translation>Βρέθηκε η νέα έκδοση %1, αλλά από τις πληροφορίες ενημέρωσης λείπει το download_url</translation>
     </message>
 </context>
 <context>
     <name>WindowControls</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελαχιστοποίηση</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεγιστοποίηση</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά</translation>
     </message>
 </context>
 <context>
     <name>XlsxRenderer</name>
     <message>
         <source>Direct spreadsheet view currently supports only XLSX content</source>
-        <translation type="unfinished"></translation>
+        <translation>Η άμεση προβολή υπολογιστικών φύλλων υποστηρίζει προς το παρόν μόνο περιεχόμενο XLSX</translation>
     </message>
     <message>
         <source>This file has a .%1 extension, but its content is a legacy Excel binary workbook. Native preview currently supports standard OOXML packages only; macros are never executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το αρχείο έχει επέκταση .%1, αλλά το περιεχόμενό του είναι δυαδικό βιβλίο εργασίας Excel 97-2003. Η εγγενής προεπισκόπηση υποστηρίζει προς το παρόν μόνο τυπικά πακέτα OOXML. Οι μακροεντολές δεν εκτελούνται ποτέ.</translation>
     </message>
     <message>
         <source>Unable to open XLSX archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα της αρχειοθήκης XLSX</translation>
     </message>
     <message>
         <source>XLSX has no worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο XLSX δεν έχει φύλλα εργασίας</translation>
     </message>
     <message>
         <source>XML data is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα δεδομένα XML είναι κενά</translation>
     </message>
     <message>
         <source>XML parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάλυση XML απέτυχε: %1</translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>compression method %1</source>
-        <translation type="unfinished"></translation>
+        <translation>μέθοδος συμπίεσης %1</translation>
     </message>
     <message>
         <source>entry declares %1 bytes, more than the %2 bytes allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>η καταχώριση δηλώνει %1 byte, περισσότερα από τα %2 byte που επιτρέπονται</translation>
     </message>
     <message>
         <source>the file changed after it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>το αρχείο άλλαξε μετά το άνοιγμά του</translation>
     </message>
     <message>
         <source>not enough memory to inflate the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν υπάρχει αρκετή μνήμη για την αποσυμπίεση της καταχώρισης</translation>
     </message>
     <message>
         <source>the entry ends before its declared size</source>
-        <translation type="unfinished"></translation>
+        <translation>η καταχώριση τελειώνει πριν από το δηλωμένο μέγεθός της</translation>
     </message>
     <message>
         <source>the entry holds more data than it declares</source>
-        <translation type="unfinished"></translation>
+        <translation>η καταχώριση περιέχει περισσότερα δεδομένα από όσα δηλώνει</translation>
     </message>
     <message>
         <source>CRC-32 mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>αναντιστοιχία CRC-32</translation>
     </message>
 </context>
 <context>
     <name>quicklook::QuickLookAgent</name>
     <message>
         <source>Hide Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη Γρήγορης προεπισκόπησης</translation>
     </message>
     <message>
         <source>Show Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση Γρήγορης προεπισκόπησης</translation>
     </message>
     <message>
         <source>Glimra Quick Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη προεπισκόπηση Glimra - %1</translation>
     </message>
     <message>
         <source>Glimra Quick Preview is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Η Γρήγορη προεπισκόπηση Glimra εκτελείται</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα Ρυθμίσεων</translation>
     </message>
     <message>
         <source>Exit Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος από τη Γρήγορη προεπισκόπηση</translation>
     </message>
 </context>
 <context>
     <name>quicklook::QuickLookWindow</name>
     <message>
         <source>Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη προεπισκόπηση</translation>
     </message>
     <message>
         <source>Close Preview (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο προεπισκόπησης (Esc)</translation>
     </message>
     <message>
         <source>Close Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο προεπισκόπησης</translation>
     </message>
     <message>
         <source>Quick Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη προεπισκόπηση - %1</translation>
     </message>
     <message>
         <source>Loading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση %1...</translation>
     </message>
 </context>
 </TS>

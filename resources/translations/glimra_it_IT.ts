@@ -5,899 +5,938 @@
     <name>CodePreviewWidget</name>
     <message>
         <source>showing the first %1 MiB of %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>visualizzazione dei primi %1 MiB su %2 MiB</translation>
     </message>
 </context>
 <context>
     <name>ConvertError</name>
     <message>
         <source>unsupported input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>input non supportato: %1</translation>
     </message>
     <message>
         <source>malformed document (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>documento non valido (%1): %2</translation>
     </message>
     <message>
         <source>malformed document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>documento non valido: %1</translation>
     </message>
     <message>
         <source>document is encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>il documento è crittografato</translation>
     </message>
     <message>
         <source>resource limit exceeded (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>limite di risorse superato (%1): %2</translation>
     </message>
     <message>
         <source>missing required part: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>parte obbligatoria mancante: %1</translation>
     </message>
     <message>
         <source>io error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>errore di I/O: %1</translation>
     </message>
 </context>
 <context>
     <name>CsvRenderer</name>
     <message>
         <source>Delimited table preview currently supports only CSV/TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;anteprima delle tabelle delimitate supporta attualmente solo CSV/TSV</translation>
     </message>
     <message>
         <source>Delimited file has no previewable rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delimitato non contiene righe visualizzabili in anteprima</translation>
     </message>
 </context>
 <context>
     <name>CustomMessageDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>DebugShell</name>
     <message>
         <source>Glimra Debug Shell - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Console di debug di Glimra - %1</translation>
     </message>
     <message>
         <source>Open preview file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file per l&apos;anteprima</translation>
     </message>
     <message>
         <source>Supported preview files</source>
-        <translation type="unfinished"></translation>
+        <translation>File supportati per l&apos;anteprima</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file</translation>
     </message>
 </context>
 <context>
     <name>DocxBuilder</name>
     <message>
         <source>Text boxes nest deeper than %1 levels; deeper content was kept as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caselle di testo sono annidate per più di %1 livelli; il contenuto più interno è stato mantenuto come testo.</translation>
     </message>
     <message>
         <source>Cannot read the main document part</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la parte principale del documento</translation>
     </message>
     <message>
         <source>The document has no body</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento non ha un corpo</translation>
     </message>
     <message>
         <source>脚注</source>
-        <translation type="unfinished"></translation>
+        <translation>Note a piè di pagina</translation>
     </message>
     <message>
         <source>尾注</source>
-        <translation type="unfinished"></translation>
+        <translation>Note di chiusura</translation>
     </message>
     <message>
         <source>File is not a valid OpenXML ZIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un pacchetto ZIP OpenXML valido</translation>
     </message>
     <message>
         <source>The file changed while it was being read</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è stato modificato durante la lettura</translation>
     </message>
     <message>
         <source>File is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è vuoto</translation>
     </message>
     <message>
         <source>Table nesting exceeds %1 levels; deeper content was flattened to text.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annidamento delle tabelle supera %1 livelli; il contenuto più interno è stato convertito in testo.</translation>
     </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
     <message>
         <source>Folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso cartella</translation>
     </message>
     <message>
         <source>Edit the folder path and press Enter to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica il percorso della cartella e premi Invio per aprirla.</translation>
     </message>
     <message>
         <source>Edit path</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica percorso</translation>
     </message>
     <message>
         <source>Enter a folder path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immetti il percorso di una cartella.</translation>
     </message>
     <message>
         <source>Folder does not exist. Check the path, then press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella non esiste. Controlla il percorso, quindi premi Invio.</translation>
     </message>
     <message>
         <source>Switch to Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità scura</translation>
     </message>
     <message>
         <source>Switch to Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità chiara</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>Loading folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento cartella...</translation>
     </message>
     <message>
         <source>Open in System File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nel file manager di sistema</translation>
     </message>
     <message>
         <source>Open with System App</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri con l&apos;app di sistema</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella contenitore</translation>
     </message>
 </context>
 <context>
     <name>ImagePreviewWidget</name>
     <message>
         <source>Unable to open image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;immagine: %1</translation>
     </message>
     <message>
         <source>Image is too large to preview: %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine è troppo grande per l&apos;anteprima: %1 x %2 pixel</translation>
     </message>
     <message>
         <source>Unable to decode image %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile decodificare l&apos;immagine %1: %2</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia immagine</translation>
     </message>
     <message>
         <source>Save Image As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine con nome...</translation>
     </message>
     <message>
         <source>Save Image As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine con nome</translation>
     </message>
     <message>
         <source>PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp);;WebP images (*.webp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini PNG (*.png);;Immagini JPEG (*.jpg *.jpeg);;Immagini BMP (*.bmp);;Immagini WebP (*.webp);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
         <source>Unable to save image to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;immagine in: %1</translation>
     </message>
 </context>
 <context>
     <name>LegacyOfficeParser</name>
     <message>
         <source>The file is not an OLE Compound File document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un documento OLE Compound File.</translation>
     </message>
     <message>
         <source>The OLE Compound File header is truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intestazione OLE Compound File è troncata.</translation>
     </message>
     <message>
         <source>Unsupported OLE Compound File geometry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria OLE Compound File non supportata.</translation>
     </message>
     <message>
         <source>The OLE FAT table is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella FAT OLE è mancante.</translation>
     </message>
     <message>
         <source>The OLE directory stream could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il flusso di directory OLE.</translation>
     </message>
     <message>
         <source>Sheet%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio%1</translation>
     </message>
     <message>
         <source>No BIFF records were found in the legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun record BIFF trovato nella cartella di lavoro Excel 97-2003.</translation>
     </message>
     <message>
         <source>The workbook sheet directory was missing; records were exposed as a single worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La directory dei fogli della cartella di lavoro mancava; i record sono stati presentati come un unico foglio di lavoro.</translation>
     </message>
     <message>
         <source>No readable cells were found in the legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cella leggibile trovata nella cartella di lavoro Excel 97-2003.</translation>
     </message>
     <message>
         <source>Version 1 reads BIFF worksheet values and merged ranges; charts, macros and exact Excel formatting are not rendered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione 1 legge i valori dei fogli di lavoro BIFF e gli intervalli uniti; grafici, macro e formattazione esatta di Excel non vengono ancora visualizzati.</translation>
     </message>
     <message>
         <source>Word 97-2003</source>
-        <translation type="unfinished"></translation>
+        <translation>Word 97-2003</translation>
     </message>
     <message>
         <source>Excel 97-2003</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 97-2003</translation>
     </message>
     <message>
         <source>PowerPoint 97-2003</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint 97-2003</translation>
     </message>
     <message>
         <source>Legacy Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Office 97-2003</translation>
     </message>
     <message>
         <source>The legacy Office parser output is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il parser di Office 97-2003 non ha restituito alcun risultato.</translation>
     </message>
     <message>
         <source>The legacy Office file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di Office 97-2003 è vuoto.</translation>
     </message>
     <message>
         <source>The OLE file does not contain a supported WordDocument, Workbook or PowerPoint Document stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file OLE non contiene un flusso WordDocument, Workbook o PowerPoint Document supportato.</translation>
     </message>
     <message>
         <source>The PowerPoint Document stream is missing or truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il flusso PowerPoint Document è mancante o troncato.</translation>
     </message>
     <message>
         <source>Some slide pictures were left out: a slide shows at most %1 pictures and a presentation at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcune immagini delle diapositive sono state omesse: una diapositiva mostra al massimo %1 immagini e una presentazione al massimo %2.</translation>
     </message>
     <message>
         <source>PowerPoint text records were incomplete; readable text recovery was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>I record di testo di PowerPoint erano incompleti; è stato usato il recupero del testo leggibile.</translation>
     </message>
     <message>
         <source>No readable PowerPoint slide text was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun testo leggibile trovato nelle diapositive di PowerPoint.</translation>
     </message>
     <message>
         <source>No supported embedded PowerPoint image fills were found; the preview uses selectable slide text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun riempimento immagine incorporato di PowerPoint supportato trovato; l&apos;anteprima usa il testo selezionabile delle diapositive.</translation>
     </message>
     <message>
         <source>Embedded WMF/EMF pictures are skipped in this Word preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini WMF/EMF incorporate vengono ignorate in questa anteprima di Word.</translation>
     </message>
     <message>
         <source>Some pictures of this Word document were left out because it holds too many of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcune immagini di questo documento Word sono state omesse perché ne contiene troppe.</translation>
     </message>
     <message>
         <source>The Word piece table could not be decoded completely; readable text recovery was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile decodificare completamente la tabella dei frammenti di Word; è stato usato il recupero del testo leggibile.</translation>
     </message>
     <message>
         <source>Unexpected Word FIB signature; attempting recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma FIB di Word imprevista; tentativo di recupero.</translation>
     </message>
     <message>
         <source>No readable Word document content was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun contenuto leggibile trovato nel documento Word.</translation>
     </message>
     <message>
         <source>Text box content was recovered without original shape position or text direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contenuto della casella di testo è stato recuperato senza la posizione originale della forma né la direzione del testo.</translation>
     </message>
     <message>
         <source>The Word stylesheet was truncated; remaining styles were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il foglio di stile di Word era troncato; gli stili rimanenti sono stati ignorati.</translation>
     </message>
     <message>
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata interrotta una catena ciclica di ereditarietà degli stili di Word; gli stili rimanenti sono stati applicati dalla parte aciclica.</translation>
     </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>
     <message>
         <source>No renderable slides were found in the legacy PowerPoint presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna diapositiva visualizzabile trovata nella presentazione PowerPoint 97-2003.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy PowerPoint presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non è una presentazione PowerPoint 97-2003 supportata.</translation>
     </message>
     <message>
         <source>Unable to open legacy PowerPoint document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il documento PowerPoint 97-2003: %1</translation>
     </message>
     <message>
         <source>Unknown legacy PowerPoint rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto durante il rendering di PowerPoint 97-2003</translation>
     </message>
     <message>
         <source>Slide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositiva %1</translation>
     </message>
     <message>
         <source>Legacy PPT · Slide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PPT 97-2003 · Diapositiva %1</translation>
     </message>
 </context>
 <context>
     <name>LegacySpreadsheetRenderer</name>
     <message>
         <source>The selected file is not a supported legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non è una cartella di lavoro Excel 97-2003 supportata.</translation>
     </message>
     <message>
         <source>No readable worksheets were found in the legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun foglio di lavoro leggibile trovato nella cartella di lavoro Excel 97-2003.</translation>
     </message>
 </context>
 <context>
     <name>LegacyWordRenderer</name>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non è un documento Word 97-2003 supportato.</translation>
     </message>
 </context>
 <context>
     <name>Localization</name>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russo</translation>
     </message>
     <message>
         <source>Turkish (Turkey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Turco (Turchia)</translation>
     </message>
     <message>
         <source>Greek (Greece)</source>
-        <translation type="unfinished"></translation>
+        <translation>Greco (Grecia)</translation>
     </message>
     <message>
         <source>German (Germany)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedesco (Germania)</translation>
     </message>
     <message>
         <source>Italian (Italy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano (Italia)</translation>
     </message>
     <message>
         <source>Czech (Czech Republic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceco (Repubblica Ceca)</translation>
     </message>
     <message>
         <source>Japanese (Japan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Giapponese (Giappone)</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreano</translation>
     </message>
     <message>
         <source>French (France)</source>
-        <translation type="unfinished"></translation>
+        <translation>Francese (Francia)</translation>
     </message>
     <message>
         <source>Polish (Poland)</source>
-        <translation type="unfinished"></translation>
+        <translation>Polacco (Polonia)</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Svedese</translation>
     </message>
     <message>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lituano</translation>
     </message>
     <message>
         <source>Simplified Chinese (Mainland China)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese semplificato (Cina continentale)</translation>
     </message>
     <message>
         <source>Traditional Chinese (Taiwan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese tradizionale (Taiwan)</translation>
     </message>
     <message>
         <source>English (United States)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese (Stati Uniti)</translation>
     </message>
     <message>
         <source>Dutch (Netherlands)</source>
-        <translation type="unfinished"></translation>
+        <translation>Olandese (Paesi Bassi)</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portoghese (Brasile)</translation>
     </message>
     <message>
         <source>Portuguese (Portugal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portoghese (Portogallo)</translation>
     </message>
     <message>
         <source>Spanish (Mexico)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagnolo (Messico)</translation>
     </message>
     <message>
         <source>Vietnamese (Vietnam)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamita (Vietnam)</translation>
     </message>
     <message>
         <source>Arabic (Jordan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabo (Giordania)</translation>
     </message>
     <message>
         <source>Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>Segui il sistema</translation>
     </message>
 </context>
 <context>
     <name>MarkdownRenderer</name>
     <message>
         <source>showing the first %1 MiB of %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>visualizzazione dei primi %1 MiB su %2 MiB</translation>
     </message>
     <message>
         <source>md4c failed to render Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>md4c non è riuscito a eseguire il rendering del Markdown</translation>
     </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
     <message>
         <source>Unsupported OpenXML content: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto OpenXML non supportato: %1</translation>
     </message>
     <message>
         <source>File is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è vuoto</translation>
     </message>
     <message>
         <source>File is not a valid OpenXML ZIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un pacchetto ZIP OpenXML valido</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>[Image]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Immagine]</translation>
     </message>
     <message>
         <source>DOCX is missing word/document.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel file DOCX manca word/document.xml</translation>
     </message>
     <message>
         <source>Table image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di tabella</translation>
     </message>
     <message>
         <source>[External image](%1)
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Immagine esterna](%1)
+
+</translation>
     </message>
     <message>
         <source>Unsupported image format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato immagine non supportato: %1</translation>
     </message>
     <message>
         <source>_[Unsupported image: %1]_
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_[Immagine non supportata: %1]_
+
+</translation>
     </message>
     <message>
         <source>The image preview limit has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato raggiunto il limite di immagini dell&apos;anteprima.</translation>
     </message>
     <message>
         <source>Unable to read image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;immagine: %1</translation>
     </message>
     <message>
         <source>Image is too large and was skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine è troppo grande ed è stata ignorata: %1</translation>
     </message>
     <message>
         <source>_[Skipped image: %1]_
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_[Immagine ignorata: %1]_
+
+</translation>
     </message>
     <message>
         <source>Image path is unsafe and was skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso dell&apos;immagine non è sicuro; l&apos;immagine è stata ignorata: %1</translation>
     </message>
     <message>
         <source>Unable to write image cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la cache delle immagini: %1</translation>
     </message>
     <message>
         <source>Unable to finish writing image cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare la scrittura della cache delle immagini: %1</translation>
     </message>
     <message>
         <source>PPTX has no slide XML files</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file PPTX non contiene file XML di diapositive</translation>
     </message>
     <message>
         <source>## Slide %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>## Diapositiva %1
+
+</translation>
     </message>
     <message>
         <source>_This slide has no text._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Questa diapositiva non contiene testo._
+
+</translation>
     </message>
     <message>
         <source>Slide %1 image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine della diapositiva %1</translation>
     </message>
     <message>
         <source>[Image]
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Immagine]
+
+</translation>
     </message>
     <message>
         <source>
 
 &gt; Preview content was truncated.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+&gt; Il contenuto dell&apos;anteprima è stato troncato.
+</translation>
     </message>
     <message>
         <source>XML parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi XML non riuscita: %1</translation>
     </message>
     <message>
         <source>%1 declares %2 bytes, more than the %3 bytes allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dichiara %2 byte, più dei %3 byte consentiti</translation>
     </message>
     <message>
         <source>Worksheet image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine del foglio di lavoro</translation>
     </message>
     <message>
         <source>### Images
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>### Immagini
+
+</translation>
     </message>
     <message>
         <source>_Unable to read worksheet XML._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Impossibile leggere il codice XML del foglio di lavoro._
+
+</translation>
     </message>
     <message>
         <source>_Unable to parse worksheet XML._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Impossibile analizzare il codice XML del foglio di lavoro._
+
+</translation>
     </message>
     <message>
         <source>_No visible cells._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Nessuna cella visibile._
+
+</translation>
     </message>
     <message>
         <source>
 &gt; Worksheet preview was truncated to %1 rows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&gt; L&apos;anteprima del foglio di lavoro è stata troncata a %1 righe.
+</translation>
     </message>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio %1</translation>
     </message>
     <message>
         <source>XLSX has no worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file XLSX non contiene fogli di lavoro</translation>
     </message>
     <message>
         <source>## Worksheet: %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>## Foglio di lavoro: %1
+
+</translation>
     </message>
 </context>
 <context>
     <name>OfficeOpenError</name>
     <message>
         <source>This file format is not supported (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo formato di file non è supportato (%1).</translation>
     </message>
     <message>
         <source>The document is damaged or unreadable (%1): %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento è danneggiato o illeggibile (%1): %2.</translation>
     </message>
     <message>
         <source>The document is damaged or unreadable (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento è danneggiato o illeggibile (%1).</translation>
     </message>
     <message>
         <source>This document is encrypted or password-protected and cannot be previewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo documento è crittografato o protetto da password e non può essere visualizzato in anteprima.</translation>
     </message>
     <message>
         <source>This document exceeds an internal safety limit (%1) and cannot be previewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo documento supera un limite di sicurezza interno (%1) e non può essere visualizzato in anteprima.</translation>
     </message>
     <message>
         <source>The document is missing a required part (%1) and cannot be previewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel documento manca una parte obbligatoria (%1) e non può essere visualizzato in anteprima.</translation>
     </message>
 </context>
 <context>
     <name>OfficeRenderer</name>
     <message>
         <source>XML parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi XML non riuscita: %1</translation>
     </message>
     <message>
         <source>The document or font settings changed during layout. Open the document again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni del documento o dei caratteri sono cambiate durante l&apos;impaginazione. Riapri il documento.</translation>
     </message>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pagine DOCX senza il modello del documento non sono disponibili in questa versione.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento non ha prodotto pagine.</translation>
     </message>
     <message>
         <source>This file has a .%1 extension, but its content is a legacy Office binary document. Native preview currently supports standard OOXML packages only; macros are never executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file ha l&apos;estensione .%1, ma il suo contenuto è un documento binario di Office 97-2003. L&apos;anteprima nativa supporta attualmente solo i pacchetti OOXML standard; le macro non vengono mai eseguite.</translation>
     </message>
     <message>
         <source>Unknown Office rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto durante il rendering di Office</translation>
     </message>
     <message>
         <source>Unable to open Office document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il documento di Office: %1</translation>
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pagine dei file .%1 non sono disponibili in questa versione.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;anteprima nativa di Office supporta attualmente solo PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB e i file .doc 97-2003. I file .xls/.ppt 97-2003 non usano più l&apos;automazione COM.</translation>
     </message>
     <message>
         <source>No visible cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cella visibile</translation>
     </message>
     <message>
         <source>File is not a valid OpenXML ZIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un pacchetto ZIP OpenXML valido</translation>
     </message>
     <message>
         <source>XLSX package is missing workbook worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel pacchetto XLSX mancano i fogli di lavoro della cartella di lavoro</translation>
     </message>
     <message>
         <source>XLSX has no renderable pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file XLSX non contiene pagine visualizzabili</translation>
     </message>
     <message>
         <source>DOCX is missing word/document.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel file DOCX manca word/document.xml</translation>
     </message>
 </context>
 <context>
     <name>OtlMarkdownUploader</name>
     <message>
         <source>The document service address &quot;%1&quot; is not usable: give a host name, reached over https (plain http only for a loopback address).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo del servizio documenti &quot;%1&quot; non è utilizzabile: indica un nome host raggiungibile tramite https (http semplice solo per un indirizzo di loopback).</translation>
     </message>
     <message>
         <source>No document service is configured. Set &quot;%1&quot; in the settings or the %2 environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun servizio documenti configurato. Imposta &quot;%1&quot; nelle impostazioni o nella variabile di ambiente %2.</translation>
     </message>
     <message>
         <source>Request failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta non riuscita: %1</translation>
     </message>
     <message>
         <source>the reply is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>la risposta è troppo grande</translation>
     </message>
     <message>
         <source>the connection closed before the reply</source>
-        <translation type="unfinished"></translation>
+        <translation>la connessione è stata chiusa prima della risposta</translation>
     </message>
     <message>
         <source>the service redirected the request (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il servizio ha reindirizzato la richiesta (HTTP %1)</translation>
     </message>
     <message>
         <source>Response is not valid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta non è un JSON valido</translation>
     </message>
     <message>
         <source>MCP initialization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione MCP non riuscita</translation>
     </message>
     <message>
         <source>MCP tool call failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata dello strumento MCP non riuscita: %1</translation>
     </message>
     <message>
         <source>Request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta non riuscita</translation>
     </message>
     <message>
         <source>Missing OTL token. Configure &quot;otl/token&quot; in the settings or the KDOC_TOKEN environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token OTL mancante. Configura &quot;otl/token&quot; nelle impostazioni o nella variabile di ambiente KDOC_TOKEN.</translation>
     </message>
     <message>
         <source>Markdown Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento Markdown</translation>
     </message>
     <message>
         <source>Markdown content is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contenuto Markdown è vuoto.</translation>
     </message>
     <message>
         <source>Unable to parse drive_id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile analizzare drive_id.</translation>
     </message>
     <message>
         <source>Unable to create OTL document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il documento OTL.</translation>
     </message>
     <message>
         <source>Unable to write Markdown to OTL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il Markdown in OTL.</translation>
     </message>
 </context>
 <context>
     <name>PdfPreviewWidget</name>
     <message>
         <source>This link was not opened: only web and e-mail links can be opened from a preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il collegamento non è stato aperto: da un&apos;anteprima si possono aprire solo collegamenti web ed e-mail.</translation>
     </message>
     <message>
         <source>（无标题）</source>
-        <translation type="unfinished"></translation>
+        <translation>(Senza titolo)</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalibri</translation>
     </message>
     <message>
         <source>Close bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi segnalibri</translation>
     </message>
     <message>
         <source>Copy Selected Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia testo selezionato</translation>
     </message>
     <message>
         <source>PDF 需要密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Password PDF necessaria</translation>
     </message>
     <message>
         <source>此 PDF 已加密，请输入打开密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo PDF è crittografato. Immetti la password per aprirlo:</translation>
     </message>
     <message>
         <source>Rendering document...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendering del documento...</translation>
     </message>
     <message>
         <source>PDF has no renderable pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PDF non contiene pagine visualizzabili</translation>
     </message>
 </context>
 <context>
     <name>PdfRenderer</name>
     <message>
+        <source>Unknown PDFium rendering error</source>
+        <translation type="vanished">Errore sconosciuto di rendering PDFium</translation>
+    </message>
+    <message>
         <source>PDF file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file PDF è vuoto.</translation>
     </message>
     <message>
         <source>PDF file is too large to preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file PDF è troppo grande per l&apos;anteprima.</translation>
     </message>
     <message>
         <source>This PDF requires a password to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo PDF richiede una password per essere aperto.</translation>
     </message>
     <message>
         <source>The PDF password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password del PDF non è corretta.</translation>
+    </message>
+    <message>
+        <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
+        <translation type="vanished">PDFium non riesce a leggere questo PDF. Potrebbe essere danneggiato o crittografato.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PDF non contiene pagine</translation>
     </message>
     <message>
         <source>The document changed during preview. Open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento è stato modificato durante l&apos;anteprima. Riaprilo.</translation>
     </message>
     <message>
         <source>Unable to render PDF page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire il rendering della pagina %1 del PDF</translation>
     </message>
     <message>
         <source>PDF has no renderable pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PDF non contiene pagine visualizzabili</translation>
+    </message>
+    <message>
+        <source>Unknown PDFium rerender error</source>
+        <translation type="vanished">Errore sconosciuto di nuovo rendering PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il PDF: %1</translation>
     </message>
     <message>
         <source>Invalid PDF rerender parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri di nuovo rendering PDF non validi</translation>
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
@@ -916,37 +955,47 @@
     <name>PdfiumMarkdownConverter</name>
     <message>
         <source>Unable to export image on page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare l&apos;immagine a pagina %1.</translation>
     </message>
     <message>
         <source>Image on page %1 is empty or too large and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine a pagina %1 è vuota o troppo grande ed è stata ignorata.</translation>
     </message>
     <message>
         <source>Unable to write PDF image cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la cache delle immagini PDF: %1</translation>
     </message>
     <message>
         <source>Page %1 image %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1, immagine %2</translation>
     </message>
     <message>
         <source>The PDF image limit has been reached; remaining images were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato raggiunto il limite di immagini PDF; le immagini rimanenti sono state ignorate.</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file PDF è vuoto.</translation>
+    </message>
+    <message>
+        <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
+        <translation type="vanished">PDFium non riesce a leggere questo PDF. Potrebbe essere danneggiato o crittografato.</translation>
     </message>
     <message>
         <source>## Page %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>## Pagina %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>PDFium did not extract text that can be converted to Markdown.</source>
+        <translation type="vanished">PDFium non ha estratto testo convertibile in Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
@@ -961,103 +1010,103 @@
     <name>PreviewAssociationPage</name>
     <message>
         <source>Windows rejected the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows ha rifiutato la modifica.</translation>
     </message>
     <message>
         <source>The association changed. Review the current previewer and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;associazione è cambiata. Controlla il visualizzatore attuale e riprova.</translation>
     </message>
     <message>
         <source>Windows did not select Glimra after applying the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows non ha selezionato Glimra dopo l&apos;applicazione della modifica.</translation>
     </message>
     <message>
         <source>The previous association could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare l&apos;associazione precedente.</translation>
     </message>
     <message>
         <source>Preview files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>File per l&apos;anteprima (%1)</translation>
     </message>
     <message>
         <source>Choose a File to Preview in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file da visualizzare in anteprima in Esplora file</translation>
     </message>
     <message>
         <source>Try an Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova un esempio</translation>
     </message>
     <message>
         <source>Choose a file that currently uses Glimra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file che attualmente usa Glimra.</translation>
     </message>
     <message>
         <source>The file is selected in Explorer. Use Alt+P to open the preview pane and reselect the file if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è selezionato in Esplora file. Premi Alt+P per aprire il riquadro di anteprima e, se necessario, seleziona di nuovo il file.</translation>
     </message>
     <message>
         <source>Could not select the file in Explorer (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile selezionare il file in Esplora file (%1).</translation>
     </message>
     <message>
         <source>Review Selection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi selezione (%1)</translation>
     </message>
     <message>
         <source>Switch Formats to Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa i formati a Glimra</translation>
     </message>
     <message>
         <source>Enable Unassociated Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva i formati non associati</translation>
     </message>
     <message>
         <source>Select current previewers or individual extensions to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona i visualizzatori attuali o singole estensioni da passare a Glimra.</translation>
     </message>
     <message>
         <source>Select file types or individual extensions to enable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona i tipi di file o singole estensioni da attivare.</translation>
     </message>
     <message>
         <source>File Type or Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di file o estensione</translation>
     </message>
     <message>
         <source>Current Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzatore attuale</translation>
     </message>
     <message>
         <source>Review Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi selezione</translation>
     </message>
     <message>
         <source>Restored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinate: %1</translation>
     </message>
     <message>
         <source>Verified %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificate: %1</translation>
     </message>
     <message>
         <source>Could not update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non aggiornate: %1</translation>
     </message>
     <message>
         <source>Unable to finish the change (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare la modifica (%1)</translation>
     </message>
     <message>
         <source>No preview associations changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna associazione di anteprima modificata.</translation>
     </message>
     <message>
         <source>%1 · %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 (%3)</translation>
     </message>
     <message>
         <source>Preview Association Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli dell&apos;associazione di anteprima</translation>
     </message>
     <message>
         <source>DLL: %1
@@ -1065,473 +1114,484 @@ Host: %2
 AppID: %3
 Registered: %4
 Listed: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>DLL: %1
+Host: %2
+AppID: %3
+Registrato: %4
+Elencato: %5</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Remove Glimra Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi le associazioni di Glimra</translation>
     </message>
     <message>
         <source>Restore previous previewers for formats currently associated with Glimra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare i visualizzatori precedenti per i formati attualmente associati a Glimra?</translation>
     </message>
     <message>
         <source>Remove Custom Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi formato personalizzato</translation>
     </message>
     <message>
         <source>Stop Using Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Non usare più Glimra</translation>
     </message>
     <message>
         <source>Restore the previous preview association for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare l&apos;associazione di anteprima precedente per %1?</translation>
     </message>
     <message>
         <source>Remove the custom extension %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere l&apos;estensione personalizzata %1?</translation>
     </message>
     <message>
         <source>The custom format could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere il formato personalizzato.</translation>
     </message>
     <message>
         <source>There are no matching preview associations to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono associazioni di anteprima corrispondenti da modificare.</translation>
     </message>
     <message>
         <source>Set All to Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta tutto su Glimra</translation>
     </message>
     <message>
         <source>Confirm Preview Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma le modifiche all&apos;anteprima</translation>
     </message>
     <message>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Da attivare: %1</translation>
     </message>
     <message>
         <source>Switch %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Da passare a Glimra: %1</translation>
     </message>
     <message>
         <source>Repair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Da riparare: %1</translation>
     </message>
     <message>
         <source>These changes apply to the Explorer preview pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste modifiche si applicano al riquadro di anteprima di Esplora file.</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message>
         <source>Confirm All Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma tutte le modifiche</translation>
     </message>
     <message>
         <source>Apply Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica modifiche</translation>
     </message>
     <message>
         <source>Add Custom Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi formato personalizzato</translation>
     </message>
     <message>
         <source>Choose a previewer that understands the file contents. For example, use Text and Code for plain-text .trace files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un visualizzatore in grado di interpretare il contenuto dei file. Ad esempio, usa Testo e codice per i file .trace di testo normale.</translation>
     </message>
     <message>
         <source>.trace, .rpt</source>
-        <translation type="unfinished"></translation>
+        <translation>.trace, .rpt</translation>
     </message>
     <message>
         <source>File Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensioni file</translation>
     </message>
     <message>
         <source>Preview Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di anteprima</translation>
     </message>
     <message>
         <source>Separate multiple extensions with spaces or commas. Save the format before enabling its preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separa più estensioni con spazi o virgole. Salva il formato prima di attivarne l&apos;anteprima.</translation>
     </message>
     <message>
         <source>Save Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva formato</translation>
     </message>
     <message>
         <source>Custom Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formati personalizzati</translation>
     </message>
     <message>
         <source>Custom formats saved. Review their current previewers in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formati personalizzati salvati. Controlla i loro visualizzatori attuali nell&apos;elenco.</translation>
     </message>
     <message>
         <source>Enter at least one file extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immetti almeno un&apos;estensione di file.</translation>
     </message>
     <message>
         <source>Invalid file extension: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione di file non valida: %1</translation>
     </message>
     <message>
         <source>%1 is already in the format list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è già nell&apos;elenco dei formati.</translation>
     </message>
     <message>
         <source>The custom formats could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i formati personalizzati.</translation>
     </message>
     <message>
         <source>Word Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti Word</translation>
     </message>
     <message>
         <source>Excel and Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel e tabelle</translation>
     </message>
     <message>
         <source>PowerPoint Presentations</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentazioni PowerPoint</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>E-books</source>
-        <translation type="unfinished"></translation>
+        <translation>E-book</translation>
     </message>
     <message>
         <source>Code and Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice e script</translation>
     </message>
     <message>
         <source>Configuration and Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione e dati</translation>
     </message>
     <message>
         <source>Text and Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo e log</translation>
     </message>
     <message>
         <source>Try</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova</translation>
     </message>
     <message>
         <source>Switch to Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a Glimra</translation>
     </message>
     <message>
         <source>Enable Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva anteprima</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripara</translation>
     </message>
     <message>
         <source>The last preview association change can be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima modifica alle associazioni di anteprima può essere annullata.</translation>
     </message>
     <message>
         <source>Explorer Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di Esplora file</translation>
     </message>
     <message>
         <source>Manage the previewers used by the Windows preview pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci i visualizzatori usati dal riquadro di anteprima di Windows.</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna stato</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica</translation>
     </message>
     <message>
         <source>Preview files by selecting them in Explorer. Review the current previewers or try an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza i file in anteprima selezionandoli in Esplora file. Controlla i visualizzatori attuali o prova un esempio.</translation>
     </message>
     <message>
         <source>View Preview Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza stato anteprima</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
     <message>
         <source>Glimra Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra pronto</translation>
     </message>
     <message>
         <source>Other Previewers</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri visualizzatori</translation>
     </message>
     <message>
         <source>Unassociated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non associati</translation>
     </message>
     <message>
         <source>Needs Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Da riparare</translation>
     </message>
     <message>
         <source>Open a selected example in Explorer. Press Alt+P to show the preview pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un esempio selezionato in Esplora file. Premi Alt+P per mostrare il riquadro di anteprima.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova non riusciti</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla ultima modifica</translation>
     </message>
     <message>
         <source>Manage Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci formati</translation>
     </message>
     <message>
         <source>Preview formats by file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Formati di anteprima per tipo di file</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di file</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensioni</translation>
     </message>
     <message>
         <source>Current Previewer / Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzatore attuale / Stato</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni</translation>
     </message>
     <message>
         <source>Other Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro visualizzatore</translation>
     </message>
     <message>
         <source>No Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun visualizzatore</translation>
     </message>
     <message>
         <source>Glimra · Needs Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra · Da riparare</translation>
     </message>
     <message>
         <source>Status Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato non disponibile</translation>
     </message>
     <message>
         <source>Text and Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo e codice</translation>
     </message>
     <message>
         <source>CSV / TSV Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle CSV / TSV</translation>
     </message>
     <message>
         <source>Office Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti di Office</translation>
     </message>
     <message>
         <source>Legacy Word and PowerPoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Word e PowerPoint 97-2003</translation>
     </message>
     <message>
         <source>Legacy Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 97-2003</translation>
     </message>
     <message>
         <source>Glimra %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra %1</translation>
     </message>
     <message>
         <source>Other Previewers %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri visualizzatori %1</translation>
     </message>
     <message>
         <source>Unassociated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non associati %1</translation>
     </message>
     <message>
         <source>Needs Repair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Da riparare %1</translation>
     </message>
     <message>
         <source>Unavailable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibili %1</translation>
     </message>
     <message>
         <source>%1 and more (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e altre (%2)</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>PreviewWidget</name>
     <message>
         <source>Create OTL Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea documento OTL</translation>
     </message>
     <message>
         <source>Uploading OTL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento su OTL...</translation>
     </message>
     <message>
         <source>Uploading OTL document...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del documento OTL...</translation>
     </message>
     <message>
         <source>OTL document created. The link has been copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento OTL creato. Il collegamento è stato copiato negli Appunti.</translation>
     </message>
     <message>
         <source>OTL document created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento OTL creato.</translation>
     </message>
     <message>
         <source>OTL upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento su OTL non riuscito.</translation>
     </message>
     <message>
         <source>OTL upload failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento su OTL non riuscito: %1</translation>
     </message>
     <message>
         <source>Fit Width (click for Actual Size)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alla larghezza (fai clic per le dimensioni effettive)</translation>
     </message>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alla larghezza</translation>
     </message>
     <message>
         <source>Unsupported file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File non supportato: %1</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
+        <translation type="vanished">Il rendering Markdown dei PDF non è disponibile perché PDFium non è abilitato in questa versione.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione da PDF a Markdown non riuscita.</translation>
     </message>
     <message>
         <source>Preview Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima non riuscita</translation>
     </message>
     <message>
         <source>This link was not opened: only web and e-mail links can be opened from a preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il collegamento non è stato aperto: da un&apos;anteprima si possono aprire solo collegamenti web ed e-mail.</translation>
     </message>
     <message>
         <source>Copy Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia Markdown</translation>
     </message>
     <message>
         <source>Settings application was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicazione Impostazioni non trovata.</translation>
     </message>
     <message>
         <source>Settings application could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;applicazione Impostazioni.</translation>
     </message>
     <message>
         <source>Standalone preview window could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la finestra di anteprima autonoma.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia collegamento</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message>
         <source>A lightweight preview pane for Windows Explorer.
 Preview files quickly without opening extra applications.
 
 Store builds do not silently take over existing preview associations. Use Settings to set or remove user bindings for formats you want Glimra to handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un riquadro di anteprima leggero per Esplora file di Windows.
+Visualizza rapidamente i file in anteprima senza aprire altre applicazioni.
+
+Le versioni dello Store non si appropriano in modo silenzioso delle associazioni di anteprima esistenti. Usa Impostazioni per impostare o rimuovere le associazioni dell&apos;utente per i formati che vuoi far gestire a Glimra.</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalibri</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom indietro</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avanti</translation>
     </message>
     <message>
         <source>Toggle Rendered/Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterna formattato/sorgente</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova</translation>
     </message>
     <message>
         <source>Open in Standalone Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri in finestra autonoma</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Impostazioni</translation>
     </message>
     <message>
         <source>About Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Glimra</translation>
     </message>
     <message>
         <source>Previous Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza precedente</translation>
     </message>
     <message>
         <source>Next Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza successiva</translation>
     </message>
     <message>
         <source>Close Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi ricerca</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
@@ -1542,151 +1602,152 @@ Store builds do not silently take over existing preview associations. Use Settin
     <name>QDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associazioni di anteprima</translation>
     </message>
     <message>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni applicazione</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
     <message>
         <source>Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>Segui il sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiaro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Scuro</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di visualizzazione</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione carattere</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti</translation>
     </message>
     <message>
         <source>Open Log Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella dei log</translation>
     </message>
     <message>
         <source>Restart Preview Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia host di anteprima</translation>
     </message>
     <message>
         <source>Open Standalone Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri anteprima autonoma</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <source>File previewer opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima autonoma aperta</translation>
     </message>
     <message>
         <source>Terminated prevhost=%1, GlimraHost=%2, dllhost=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminati: prevhost=%1, GlimraHost=%2, dllhost=%3</translation>
     </message>
     <message>
         <source>Language setting saved. Restarting settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione della lingua salvata. Riavvio delle impostazioni...</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica in corso...</translation>
     </message>
     <message>
         <source>View Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza aggiornamento</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento disponibile</translation>
     </message>
     <message>
         <source>Download Glimra %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica Glimra %1</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in corso...</translation>
     </message>
     <message>
         <source>Downloading %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: %1%</translation>
     </message>
     <message>
         <source>Retry Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova download</translation>
     </message>
     <message>
         <source>The update download failed. Click to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dell&apos;aggiornamento non riuscito. Fai clic per riprovare.</translation>
     </message>
     <message>
         <source>Restart to Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia per aggiornare</translation>
     </message>
     <message>
         <source>The update is ready. Closing Settings will install it without reopening Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento è pronto. Chiudendo Impostazioni verrà installato senza riaprire Impostazioni.</translation>
     </message>
     <message>
         <source>Run Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui programma di installazione</translation>
     </message>
     <message>
         <source>You are already on the latest version.
 Current version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai già la versione più recente.
+Versione attuale: %1</translation>
     </message>
     <message>
         <source>New version found: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova versione trovata: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti non riuscita</translation>
     </message>
     <message>
         <source>Installer downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma di installazione scaricato: %1</translation>
     </message>
     <message>
         <source>Downloading installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download del programma di installazione: %1</translation>
     </message>
     <message>
         <source>No release notes provided</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna nota sulla versione fornita</translation>
     </message>
     <message>
         <source>New version %1 is available.
@@ -1697,300 +1758,308 @@ Release notes:
 %3
 
 Download the installer?</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile la nuova versione %1.
+
+Versione attuale: %2
+
+Note sulla versione:
+%3
+
+Scaricare il programma di installazione?</translation>
     </message>
     <message>
         <source>New Version Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova versione trovata</translation>
     </message>
     <message>
         <source>Update Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dell&apos;aggiornamento non riuscito</translation>
     </message>
     <message>
         <source>The installer cannot be verified: the update information did not come over HTTPS with a SHA-256 digest. Download it again from a verified source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare il programma di installazione: le informazioni sull&apos;aggiornamento non sono arrivate tramite HTTPS con un digest SHA-256. Scaricalo di nuovo da una fonte verificata.</translation>
     </message>
     <message>
         <source>The downloaded installer has changed. Download it again before installing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di installazione scaricato è cambiato. Scaricalo di nuovo prima di installarlo.</translation>
     </message>
     <message>
         <source>Failed to Start Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il programma di installazione</translation>
     </message>
     <message>
         <source>Unable to start installer:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il programma di installazione:
+%1</translation>
     </message>
     <message>
         <source>Downloading Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dell&apos;aggiornamento</translation>
     </message>
     <message>
         <source>The update is still downloading. Stop the download and close Settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download dell&apos;aggiornamento è ancora in corso. Interrompere il download e chiudere Impostazioni?</translation>
     </message>
 </context>
 <context>
     <name>SharedFileReader</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>File is too large to preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è troppo grande per l&apos;anteprima: %1</translation>
     </message>
     <message>
         <source>Unable to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
         <source>Internal error: missing output buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore interno: buffer di output mancante</translation>
     </message>
     <message>
         <source>Internal error: missing output text</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore interno: testo di output mancante</translation>
     </message>
     <message>
         <source>System error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di sistema %1</translation>
     </message>
 </context>
 <context>
     <name>SpreadsheetPreviewWidget</name>
     <message>
         <source>Copy Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia selezione</translation>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lettore XLSX non è disponibile in questa versione</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la lettura della cartella di lavoro: %1</translation>
     </message>
     <message>
         <source>Unable to read the workbook: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la cartella di lavoro: %1</translation>
     </message>
     <message>
         <source>XLSX has no previewable worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file XLSX non contiene fogli di lavoro visualizzabili in anteprima</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio</translation>
     </message>
 </context>
 <context>
     <name>UpdateChecker</name>
     <message>
         <source>No update URL is configured. Set GLIMRA_UPDATE_URL or place update-url.txt beside the executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun URL di aggiornamento configurato. Imposta GLIMRA_UPDATE_URL o inserisci update-url.txt accanto all&apos;eseguibile.</translation>
     </message>
     <message>
         <source>Invalid update URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>URL di aggiornamento non valido: %1</translation>
     </message>
     <message>
         <source>Update check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti non riuscita: %1</translation>
     </message>
     <message>
         <source>The update information is larger than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le informazioni sull&apos;aggiornamento superano 1 MiB.</translation>
     </message>
     <message>
         <source>No installer download URL is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun URL di download del programma di installazione disponibile.</translation>
     </message>
     <message>
         <source>Unable to create download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file di download: %1</translation>
     </message>
     <message>
         <source>The installer size does not match the update manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dimensioni del programma di installazione non corrispondono al manifesto dell&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>The installer download is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di installazione scaricato è vuoto.</translation>
     </message>
     <message>
         <source>The installer SHA-256 digest does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il digest SHA-256 del programma di installazione non corrisponde.</translation>
     </message>
     <message>
         <source>Failed to download installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download del programma di installazione non riuscito: %1</translation>
     </message>
     <message>
         <source>Update information is not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le informazioni sull&apos;aggiornamento non sono un JSON valido: %1</translation>
     </message>
     <message>
         <source>The update manifest has no Linux package for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manifesto dell&apos;aggiornamento non contiene un pacchetto Linux per %1.</translation>
     </message>
     <message>
         <source>Update information is missing the version field</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelle informazioni sull&apos;aggiornamento manca il campo della versione</translation>
     </message>
     <message>
         <source>The update manifest contains an invalid package version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manifesto dell&apos;aggiornamento contiene una versione del pacchetto non valida.</translation>
     </message>
     <message>
         <source>The update manifest contains an invalid installer size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manifesto dell&apos;aggiornamento contiene una dimensione del programma di installazione non valida.</translation>
     </message>
     <message>
         <source>Update information contains an invalid SHA-256 digest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le informazioni sull&apos;aggiornamento contengono un digest SHA-256 non valido.</translation>
     </message>
     <message>
         <source>The update manifest contains no usable installer URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manifesto dell&apos;aggiornamento non contiene un URL del programma di installazione utilizzabile.</translation>
     </message>
     <message>
         <source>New version %1 was found, but update information is missing download_url</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata trovata la nuova versione %1, ma nelle informazioni sull&apos;aggiornamento manca download_url</translation>
     </message>
 </context>
 <context>
     <name>WindowControls</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
 </context>
 <context>
     <name>XlsxRenderer</name>
     <message>
         <source>Direct spreadsheet view currently supports only XLSX content</source>
-        <translation type="unfinished"></translation>
+        <translation>La visualizzazione diretta dei fogli di calcolo supporta attualmente solo contenuto XLSX</translation>
     </message>
     <message>
         <source>This file has a .%1 extension, but its content is a legacy Excel binary workbook. Native preview currently supports standard OOXML packages only; macros are never executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file ha l&apos;estensione .%1, ma il suo contenuto è una cartella di lavoro binaria di Excel 97-2003. L&apos;anteprima nativa supporta attualmente solo i pacchetti OOXML standard; le macro non vengono mai eseguite.</translation>
     </message>
     <message>
         <source>Unable to open XLSX archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;archivio XLSX</translation>
     </message>
     <message>
         <source>XLSX has no worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file XLSX non contiene fogli di lavoro</translation>
     </message>
     <message>
         <source>XML data is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati XML sono vuoti</translation>
     </message>
     <message>
         <source>XML parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi XML non riuscita: %1</translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>compression method %1</source>
-        <translation type="unfinished"></translation>
+        <translation>metodo di compressione %1</translation>
     </message>
     <message>
         <source>entry declares %1 bytes, more than the %2 bytes allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>la voce dichiara %1 byte, più dei %2 byte consentiti</translation>
     </message>
     <message>
         <source>the file changed after it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è stato modificato dopo l&apos;apertura</translation>
     </message>
     <message>
         <source>not enough memory to inflate the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria insufficiente per decomprimere la voce</translation>
     </message>
     <message>
         <source>the entry ends before its declared size</source>
-        <translation type="unfinished"></translation>
+        <translation>la voce termina prima della dimensione dichiarata</translation>
     </message>
     <message>
         <source>the entry holds more data than it declares</source>
-        <translation type="unfinished"></translation>
+        <translation>la voce contiene più dati di quanti ne dichiari</translation>
     </message>
     <message>
         <source>CRC-32 mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>mancata corrispondenza CRC-32</translation>
     </message>
 </context>
 <context>
     <name>quicklook::QuickLookAgent</name>
     <message>
         <source>Hide Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi Anteprima rapida</translation>
     </message>
     <message>
         <source>Show Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra Anteprima rapida</translation>
     </message>
     <message>
         <source>Glimra Quick Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima rapida di Glimra - %1</translation>
     </message>
     <message>
         <source>Glimra Quick Preview is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima rapida di Glimra è in esecuzione</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Impostazioni</translation>
     </message>
     <message>
         <source>Exit Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Anteprima rapida</translation>
     </message>
 </context>
 <context>
     <name>quicklook::QuickLookWindow</name>
     <message>
         <source>Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima rapida</translation>
     </message>
     <message>
         <source>Close Preview (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi anteprima (Esc)</translation>
     </message>
     <message>
         <source>Close Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi anteprima</translation>
     </message>
     <message>
         <source>Quick Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima rapida - %1</translation>
     </message>
     <message>
         <source>Loading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento di %1...</translation>
     </message>
 </context>
 </TS>

@@ -5,899 +5,938 @@
     <name>CodePreviewWidget</name>
     <message>
         <source>showing the first %1 MiB of %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>wyświetlono pierwsze %1 MiB z %2 MiB</translation>
     </message>
 </context>
 <context>
     <name>ConvertError</name>
     <message>
         <source>unsupported input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieobsługiwane dane wejściowe: %1</translation>
     </message>
     <message>
         <source>malformed document (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowy dokument (%1): %2</translation>
     </message>
     <message>
         <source>malformed document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowy dokument: %1</translation>
     </message>
     <message>
         <source>document is encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>dokument jest zaszyfrowany</translation>
     </message>
     <message>
         <source>resource limit exceeded (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>przekroczono limit zasobów (%1): %2</translation>
     </message>
     <message>
         <source>missing required part: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wymaganej części: %1</translation>
     </message>
     <message>
         <source>io error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd we/wy: %1</translation>
     </message>
 </context>
 <context>
     <name>CsvRenderer</name>
     <message>
         <source>Delimited table preview currently supports only CSV/TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd tabel z separatorami obsługuje obecnie tylko CSV/TSV</translation>
     </message>
     <message>
         <source>Delimited file has no previewable rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik z separatorami nie zawiera wierszy do podglądu</translation>
     </message>
 </context>
 <context>
     <name>CustomMessageDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>DebugShell</name>
     <message>
         <source>Glimra Debug Shell - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Powłoka debugowania Glimra - %1</translation>
     </message>
     <message>
         <source>Open preview file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik do podglądu</translation>
     </message>
     <message>
         <source>Supported preview files</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługiwane pliki do podglądu</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki</translation>
     </message>
 </context>
 <context>
     <name>DocxBuilder</name>
     <message>
         <source>Text boxes nest deeper than %1 levels; deeper content was kept as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pola tekstowe są zagnieżdżone głębiej niż %1 poziomów; głębsza zawartość została zachowana jako tekst.</translation>
     </message>
     <message>
         <source>Cannot read the main document part</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać głównej części dokumentu</translation>
     </message>
     <message>
         <source>The document has no body</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument nie ma treści głównej</translation>
     </message>
     <message>
         <source>脚注</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisy dolne</translation>
     </message>
     <message>
         <source>尾注</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisy końcowe</translation>
     </message>
     <message>
         <source>File is not a valid OpenXML ZIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest prawidłowym pakietem OpenXML ZIP</translation>
     </message>
     <message>
         <source>The file changed while it was being read</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zmienił się podczas odczytu</translation>
     </message>
     <message>
         <source>File is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest pusty</translation>
     </message>
     <message>
         <source>Table nesting exceeds %1 levels; deeper content was flattened to text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagnieżdżenie tabel przekracza %1 poziomów; głębsza zawartość została spłaszczona do tekstu.</translation>
     </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
     <message>
         <source>Folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka folderu</translation>
     </message>
     <message>
         <source>Edit the folder path and press Enter to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj ścieżkę folderu i naciśnij klawisz Enter, aby go otworzyć.</translation>
     </message>
     <message>
         <source>Edit path</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj ścieżkę</translation>
     </message>
     <message>
         <source>Enter a folder path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź ścieżkę folderu.</translation>
     </message>
     <message>
         <source>Folder does not exist. Check the path, then press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder nie istnieje. Sprawdź ścieżkę, a następnie naciśnij klawisz Enter.</translation>
     </message>
     <message>
         <source>Switch to Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na tryb ciemny</translation>
     </message>
     <message>
         <source>Switch to Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na tryb jasny</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>Loading folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowanie folderu...</translation>
     </message>
     <message>
         <source>Open in System File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz w systemowym menedżerze plików</translation>
     </message>
     <message>
         <source>Open with System App</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz w aplikacji systemowej</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz lokalizację pliku</translation>
     </message>
 </context>
 <context>
     <name>ImagePreviewWidget</name>
     <message>
         <source>Unable to open image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć obrazu: %1</translation>
     </message>
     <message>
         <source>Image is too large to preview: %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz jest za duży do podglądu: %1 x %2 pikseli</translation>
     </message>
     <message>
         <source>Unable to decode image %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zdekodować obrazu %1: %2</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj obraz</translation>
     </message>
     <message>
         <source>Save Image As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz obraz jako...</translation>
     </message>
     <message>
         <source>Save Image As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz obraz jako</translation>
     </message>
     <message>
         <source>PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp);;WebP images (*.webp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy PNG (*.png);;Obrazy JPEG (*.jpg *.jpeg);;Obrazy BMP (*.bmp);;Obrazy WebP (*.webp);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie nie powiodło się</translation>
     </message>
     <message>
         <source>Unable to save image to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać obrazu w: %1</translation>
     </message>
 </context>
 <context>
     <name>LegacyOfficeParser</name>
     <message>
         <source>The file is not an OLE Compound File document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest plikiem złożonym OLE.</translation>
     </message>
     <message>
         <source>The OLE Compound File header is truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek pliku złożonego OLE jest obcięty.</translation>
     </message>
     <message>
         <source>Unsupported OLE Compound File geometry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwana geometria pliku złożonego OLE.</translation>
     </message>
     <message>
         <source>The OLE FAT table is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak tabeli FAT pliku OLE.</translation>
     </message>
     <message>
         <source>The OLE directory stream could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać strumienia katalogu OLE.</translation>
     </message>
     <message>
         <source>Sheet%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz%1</translation>
     </message>
     <message>
         <source>No BIFF records were found in the legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>W skoroszycie programu Excel 97-2003 nie znaleziono rekordów BIFF.</translation>
     </message>
     <message>
         <source>The workbook sheet directory was missing; records were exposed as a single worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak katalogu arkuszy skoroszytu; rekordy pokazano jako jeden arkusz.</translation>
     </message>
     <message>
         <source>No readable cells were found in the legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>W skoroszycie programu Excel 97-2003 nie znaleziono czytelnych komórek.</translation>
     </message>
     <message>
         <source>Version 1 reads BIFF worksheet values and merged ranges; charts, macros and exact Excel formatting are not rendered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja 1 odczytuje wartości i scalone zakresy arkuszy BIFF; wykresy, makra i dokładne formatowanie programu Excel nie są jeszcze renderowane.</translation>
     </message>
     <message>
         <source>Word 97-2003</source>
-        <translation type="unfinished"></translation>
+        <translation>Word 97-2003</translation>
     </message>
     <message>
         <source>Excel 97-2003</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 97-2003</translation>
     </message>
     <message>
         <source>PowerPoint 97-2003</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint 97-2003</translation>
     </message>
     <message>
         <source>Legacy Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Office 97-2003</translation>
     </message>
     <message>
         <source>The legacy Office parser output is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizator plików Office 97-2003 nie zwrócił wyniku.</translation>
     </message>
     <message>
         <source>The legacy Office file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik Office 97-2003 jest pusty.</translation>
     </message>
     <message>
         <source>The OLE file does not contain a supported WordDocument, Workbook or PowerPoint Document stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik OLE nie zawiera obsługiwanego strumienia WordDocument, Workbook ani PowerPoint Document.</translation>
     </message>
     <message>
         <source>The PowerPoint Document stream is missing or truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak strumienia PowerPoint Document lub jest on obcięty.</translation>
     </message>
     <message>
         <source>Some slide pictures were left out: a slide shows at most %1 pictures and a presentation at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto niektóre obrazy slajdów: slajd pokazuje najwyżej %1 obrazów, a prezentacja najwyżej %2.</translation>
     </message>
     <message>
         <source>PowerPoint text records were incomplete; readable text recovery was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordy tekstowe programu PowerPoint były niekompletne; użyto odzyskiwania czytelnego tekstu.</translation>
     </message>
     <message>
         <source>No readable PowerPoint slide text was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono czytelnego tekstu slajdów programu PowerPoint.</translation>
     </message>
     <message>
         <source>No supported embedded PowerPoint image fills were found; the preview uses selectable slide text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono obsługiwanych osadzonych wypełnień obrazem programu PowerPoint; podgląd używa tekstu slajdów, który można zaznaczać.</translation>
     </message>
     <message>
         <source>Embedded WMF/EMF pictures are skipped in this Word preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osadzone obrazy WMF/EMF są pomijane w tym podglądzie dokumentu Word.</translation>
     </message>
     <message>
         <source>Some pictures of this Word document were left out because it holds too many of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto niektóre obrazy tego dokumentu Word, ponieważ zawiera ich zbyt wiele.</translation>
     </message>
     <message>
         <source>The Word piece table could not be decoded completely; readable text recovery was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się w pełni zdekodować tabeli fragmentów dokumentu Word; użyto odzyskiwania czytelnego tekstu.</translation>
     </message>
     <message>
         <source>Unexpected Word FIB signature; attempting recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwana sygnatura FIB dokumentu Word; trwa próba odzyskania.</translation>
     </message>
     <message>
         <source>No readable Word document content was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono czytelnej zawartości dokumentu Word.</translation>
     </message>
     <message>
         <source>Text box content was recovered without original shape position or text direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość pól tekstowych odzyskano bez pierwotnego położenia kształtów i kierunku tekstu.</translation>
     </message>
     <message>
         <source>The Word stylesheet was truncated; remaining styles were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela stylów dokumentu Word była obcięta; pozostałe style pominięto.</translation>
     </message>
     <message>
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwano cykliczny łańcuch dziedziczenia stylów dokumentu Word; pozostałe style zastosowano z jego acyklicznego początku.</translation>
     </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>
     <message>
         <source>No renderable slides were found in the legacy PowerPoint presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>W prezentacji programu PowerPoint 97-2003 nie znaleziono slajdów, które można renderować.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy PowerPoint presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany plik nie jest obsługiwaną prezentacją programu PowerPoint 97-2003.</translation>
     </message>
     <message>
         <source>Unable to open legacy PowerPoint document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć dokumentu programu PowerPoint 97-2003: %1</translation>
     </message>
     <message>
         <source>Unknown legacy PowerPoint rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd renderowania prezentacji programu PowerPoint 97-2003</translation>
     </message>
     <message>
         <source>Slide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slajd %1</translation>
     </message>
     <message>
         <source>Legacy PPT · Slide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PPT 97-2003 · Slajd %1</translation>
     </message>
 </context>
 <context>
     <name>LegacySpreadsheetRenderer</name>
     <message>
         <source>The selected file is not a supported legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany plik nie jest obsługiwanym skoroszytem programu Excel 97-2003.</translation>
     </message>
     <message>
         <source>No readable worksheets were found in the legacy Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>W skoroszycie programu Excel 97-2003 nie znaleziono czytelnych arkuszy.</translation>
     </message>
 </context>
 <context>
     <name>LegacyWordRenderer</name>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany plik nie jest obsługiwanym dokumentem programu Word 97-2003.</translation>
     </message>
 </context>
 <context>
     <name>Localization</name>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosyjski</translation>
     </message>
     <message>
         <source>Turkish (Turkey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Turecki (Turcja)</translation>
     </message>
     <message>
         <source>Greek (Greece)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grecki (Grecja)</translation>
     </message>
     <message>
         <source>German (Germany)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemiecki (Niemcy)</translation>
     </message>
     <message>
         <source>Italian (Italy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Włoski (Włochy)</translation>
     </message>
     <message>
         <source>Czech (Czech Republic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czeski (Czechy)</translation>
     </message>
     <message>
         <source>Japanese (Japan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Japoński (Japonia)</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreański</translation>
     </message>
     <message>
         <source>French (France)</source>
-        <translation type="unfinished"></translation>
+        <translation>Francuski (Francja)</translation>
     </message>
     <message>
         <source>Polish (Poland)</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski (Polska)</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Szwedzki</translation>
     </message>
     <message>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Litewski</translation>
     </message>
     <message>
         <source>Simplified Chinese (Mainland China)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiński uproszczony (Chiny kontynentalne)</translation>
     </message>
     <message>
         <source>Traditional Chinese (Taiwan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiński tradycyjny (Tajwan)</translation>
     </message>
     <message>
         <source>English (United States)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angielski (Stany Zjednoczone)</translation>
     </message>
     <message>
         <source>Dutch (Netherlands)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niderlandzki (Holandia)</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugalski (Brazylia)</translation>
     </message>
     <message>
         <source>Portuguese (Portugal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugalski (Portugalia)</translation>
     </message>
     <message>
         <source>Spanish (Mexico)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiszpański (Meksyk)</translation>
     </message>
     <message>
         <source>Vietnamese (Vietnam)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wietnamski (Wietnam)</translation>
     </message>
     <message>
         <source>Arabic (Jordan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabski (Jordania)</translation>
     </message>
     <message>
         <source>Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodnie z systemem</translation>
     </message>
 </context>
 <context>
     <name>MarkdownRenderer</name>
     <message>
         <source>showing the first %1 MiB of %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>wyświetlono pierwsze %1 MiB z %2 MiB</translation>
     </message>
     <message>
         <source>md4c failed to render Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>md4c nie zdołał wyrenderować dokumentu Markdown</translation>
     </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
     <message>
         <source>Unsupported OpenXML content: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwana zawartość OpenXML: %1</translation>
     </message>
     <message>
         <source>File is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest pusty</translation>
     </message>
     <message>
         <source>File is not a valid OpenXML ZIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest prawidłowym pakietem OpenXML ZIP</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz</translation>
     </message>
     <message>
         <source>[Image]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Obraz]</translation>
     </message>
     <message>
         <source>DOCX is missing word/document.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>W pliku DOCX brak word/document.xml</translation>
     </message>
     <message>
         <source>Table image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz tabeli</translation>
     </message>
     <message>
         <source>[External image](%1)
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Obraz zewnętrzny](%1)
+
+</translation>
     </message>
     <message>
         <source>Unsupported image format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwany format obrazu: %1</translation>
     </message>
     <message>
         <source>_[Unsupported image: %1]_
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_[Nieobsługiwany obraz: %1]_
+
+</translation>
     </message>
     <message>
         <source>The image preview limit has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto limit obrazów w podglądzie.</translation>
     </message>
     <message>
         <source>Unable to read image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać obrazu: %1</translation>
     </message>
     <message>
         <source>Image is too large and was skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz jest za duży i został pominięty: %1</translation>
     </message>
     <message>
         <source>_[Skipped image: %1]_
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_[Pominięty obraz: %1]_
+
+</translation>
     </message>
     <message>
         <source>Image path is unsafe and was skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka obrazu jest niebezpieczna; obraz pominięto: %1</translation>
     </message>
     <message>
         <source>Unable to write image cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pamięci podręcznej obrazów: %1</translation>
     </message>
     <message>
         <source>Unable to finish writing image cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dokończyć zapisu pamięci podręcznej obrazów: %1</translation>
     </message>
     <message>
         <source>PPTX has no slide XML files</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PPTX nie zawiera plików XML slajdów</translation>
     </message>
     <message>
         <source>## Slide %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>## Slajd %1
+
+</translation>
     </message>
     <message>
         <source>_This slide has no text._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Ten slajd nie zawiera tekstu._
+
+</translation>
     </message>
     <message>
         <source>Slide %1 image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz slajdu %1</translation>
     </message>
     <message>
         <source>[Image]
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Obraz]
+
+</translation>
     </message>
     <message>
         <source>
 
 &gt; Preview content was truncated.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+&gt; Zawartość podglądu została obcięta.
+</translation>
     </message>
     <message>
         <source>XML parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza XML nie powiodła się: %1</translation>
     </message>
     <message>
         <source>%1 declares %2 bytes, more than the %3 bytes allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deklaruje %2 bajtów, więcej niż dozwolone %3 bajtów</translation>
     </message>
     <message>
         <source>Worksheet image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz arkusza</translation>
     </message>
     <message>
         <source>### Images
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>### Obrazy
+
+</translation>
     </message>
     <message>
         <source>_Unable to read worksheet XML._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Nie można odczytać kodu XML arkusza._
+
+</translation>
     </message>
     <message>
         <source>_Unable to parse worksheet XML._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Nie można przeanalizować kodu XML arkusza._
+
+</translation>
     </message>
     <message>
         <source>_No visible cells._
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>_Brak widocznych komórek._
+
+</translation>
     </message>
     <message>
         <source>
 &gt; Worksheet preview was truncated to %1 rows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&gt; Podgląd arkusza obcięto do %1 wierszy.
+</translation>
     </message>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz %1</translation>
     </message>
     <message>
         <source>XLSX has no worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik XLSX nie zawiera arkuszy</translation>
     </message>
     <message>
         <source>## Worksheet: %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>## Arkusz: %1
+
+</translation>
     </message>
 </context>
 <context>
     <name>OfficeOpenError</name>
     <message>
         <source>This file format is not supported (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten format pliku nie jest obsługiwany (%1).</translation>
     </message>
     <message>
         <source>The document is damaged or unreadable (%1): %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument jest uszkodzony lub nieczytelny (%1): %2.</translation>
     </message>
     <message>
         <source>The document is damaged or unreadable (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument jest uszkodzony lub nieczytelny (%1).</translation>
     </message>
     <message>
         <source>This document is encrypted or password-protected and cannot be previewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten dokument jest zaszyfrowany lub chroniony hasłem i nie można wyświetlić jego podglądu.</translation>
     </message>
     <message>
         <source>This document exceeds an internal safety limit (%1) and cannot be previewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten dokument przekracza wewnętrzny limit bezpieczeństwa (%1) i nie można wyświetlić jego podglądu.</translation>
     </message>
     <message>
         <source>The document is missing a required part (%1) and cannot be previewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>W dokumencie brak wymaganej części (%1) i nie można wyświetlić jego podglądu.</translation>
     </message>
 </context>
 <context>
     <name>OfficeRenderer</name>
     <message>
         <source>XML parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza XML nie powiodła się: %1</translation>
     </message>
     <message>
         <source>The document or font settings changed during layout. Open the document again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia dokumentu lub czcionek zmieniły się podczas układania stron. Otwórz dokument ponownie.</translation>
     </message>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strony DOCX bez modelu dokumentu nie są dostępne w tej kompilacji.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument nie wygenerował żadnych stron.</translation>
     </message>
     <message>
         <source>This file has a .%1 extension, but its content is a legacy Office binary document. Native preview currently supports standard OOXML packages only; macros are never executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik ma rozszerzenie .%1, ale jego zawartość to binarny dokument Office 97-2003. Natywny podgląd obsługuje obecnie tylko standardowe pakiety OOXML; makra nigdy nie są wykonywane.</translation>
     </message>
     <message>
         <source>Unknown Office rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd renderowania dokumentu Office</translation>
     </message>
     <message>
         <source>Unable to open Office document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć dokumentu Office: %1</translation>
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strony plików .%1 nie są dostępne w tej kompilacji.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Natywny podgląd Office obsługuje obecnie tylko PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB oraz .doc (97-2003). Pliki .xls/.ppt (97-2003) nie używają już automatyzacji COM.</translation>
     </message>
     <message>
         <source>No visible cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak widocznych komórek</translation>
     </message>
     <message>
         <source>File is not a valid OpenXML ZIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest prawidłowym pakietem OpenXML ZIP</translation>
     </message>
     <message>
         <source>XLSX package is missing workbook worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>W pakiecie XLSX brak arkuszy skoroszytu</translation>
     </message>
     <message>
         <source>XLSX has no renderable pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik XLSX nie ma stron, które można renderować</translation>
     </message>
     <message>
         <source>DOCX is missing word/document.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>W pliku DOCX brak word/document.xml</translation>
     </message>
 </context>
 <context>
     <name>OtlMarkdownUploader</name>
     <message>
         <source>The document service address &quot;%1&quot; is not usable: give a host name, reached over https (plain http only for a loopback address).</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresu usługi dokumentów „%1” nie można użyć: podaj nazwę hosta osiągalnego przez https (zwykłe http tylko dla adresu pętli zwrotnej).</translation>
     </message>
     <message>
         <source>No document service is configured. Set &quot;%1&quot; in the settings or the %2 environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie skonfigurowano usługi dokumentów. Ustaw „%1” w ustawieniach lub zmienną środowiskową %2.</translation>
     </message>
     <message>
         <source>Request failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądanie nie powiodło się: %1</translation>
     </message>
     <message>
         <source>the reply is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź jest za duża</translation>
     </message>
     <message>
         <source>the connection closed before the reply</source>
-        <translation type="unfinished"></translation>
+        <translation>połączenie zamknięto przed odpowiedzią</translation>
     </message>
     <message>
         <source>the service redirected the request (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>usługa przekierowała żądanie (HTTP %1)</translation>
     </message>
     <message>
         <source>Response is not valid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź nie jest prawidłowym kodem JSON</translation>
     </message>
     <message>
         <source>MCP initialization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjowanie MCP nie powiodło się</translation>
     </message>
     <message>
         <source>MCP tool call failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wywołanie narzędzia MCP nie powiodło się: %1</translation>
     </message>
     <message>
         <source>Request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądanie nie powiodło się</translation>
     </message>
     <message>
         <source>Missing OTL token. Configure &quot;otl/token&quot; in the settings or the KDOC_TOKEN environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak tokenu OTL. Skonfiguruj „otl/token” w ustawieniach lub zmienną środowiskową KDOC_TOKEN.</translation>
     </message>
     <message>
         <source>Markdown Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument Markdown</translation>
     </message>
     <message>
         <source>Markdown content is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość Markdown jest pusta.</translation>
     </message>
     <message>
         <source>Unable to parse drive_id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przeanalizować drive_id.</translation>
     </message>
     <message>
         <source>Unable to create OTL document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć dokumentu OTL.</translation>
     </message>
     <message>
         <source>Unable to write Markdown to OTL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać zawartości Markdown w OTL.</translation>
     </message>
 </context>
 <context>
     <name>PdfPreviewWidget</name>
     <message>
         <source>This link was not opened: only web and e-mail links can be opened from a preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otwarto tego linku: z podglądu można otwierać tylko linki internetowe i e-mail.</translation>
     </message>
     <message>
         <source>（无标题）</source>
-        <translation type="unfinished"></translation>
+        <translation>(Bez tytułu)</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakładki</translation>
     </message>
     <message>
         <source>Close bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij zakładki</translation>
     </message>
     <message>
         <source>Copy Selected Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj zaznaczony tekst</translation>
     </message>
     <message>
         <source>PDF 需要密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane hasło do pliku PDF</translation>
     </message>
     <message>
         <source>此 PDF 已加密，请输入打开密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik PDF jest zaszyfrowany. Wprowadź hasło, aby go otworzyć:</translation>
     </message>
     <message>
         <source>Rendering document...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderowanie dokumentu...</translation>
     </message>
     <message>
         <source>PDF has no renderable pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF nie ma stron, które można renderować</translation>
     </message>
 </context>
 <context>
     <name>PdfRenderer</name>
     <message>
+        <source>Unknown PDFium rendering error</source>
+        <translation type="vanished">Nieznany błąd renderowania PDFium</translation>
+    </message>
+    <message>
         <source>PDF file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF jest pusty.</translation>
     </message>
     <message>
         <source>PDF file is too large to preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF jest za duży do podglądu.</translation>
     </message>
     <message>
         <source>This PDF requires a password to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarcie tego pliku PDF wymaga hasła.</translation>
     </message>
     <message>
         <source>The PDF password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło do pliku PDF jest nieprawidłowe.</translation>
+    </message>
+    <message>
+        <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
+        <translation type="vanished">PDFium nie może odczytać tego pliku PDF. Może być uszkodzony lub zaszyfrowany.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF nie ma stron</translation>
     </message>
     <message>
         <source>The document changed during preview. Open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument zmienił się podczas podglądu. Otwórz go ponownie.</translation>
     </message>
     <message>
         <source>Unable to render PDF page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyrenderować strony PDF %1</translation>
     </message>
     <message>
         <source>PDF has no renderable pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF nie ma stron, które można renderować</translation>
+    </message>
+    <message>
+        <source>Unknown PDFium rerender error</source>
+        <translation type="vanished">Nieznany błąd ponownego renderowania PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku PDF: %1</translation>
     </message>
     <message>
         <source>Invalid PDF rerender parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe parametry ponownego renderowania PDF</translation>
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
@@ -916,37 +955,47 @@
     <name>PdfiumMarkdownConverter</name>
     <message>
         <source>Unable to export image on page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyeksportować obrazu ze strony %1.</translation>
     </message>
     <message>
         <source>Image on page %1 is empty or too large and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz na stronie %1 jest pusty lub za duży i został pominięty.</translation>
     </message>
     <message>
         <source>Unable to write PDF image cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pamięci podręcznej obrazów PDF: %1</translation>
     </message>
     <message>
         <source>Page %1 image %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1, obraz %2</translation>
     </message>
     <message>
         <source>The PDF image limit has been reached; remaining images were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto limit obrazów PDF; pozostałe obrazy pominięto.</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF jest pusty.</translation>
+    </message>
+    <message>
+        <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
+        <translation type="vanished">PDFium nie może odczytać tego pliku PDF. Może być uszkodzony lub zaszyfrowany.</translation>
     </message>
     <message>
         <source>## Page %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>## Strona %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>PDFium did not extract text that can be converted to Markdown.</source>
+        <translation type="vanished">PDFium nie wyodrębnił tekstu, który można przekonwertować na Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
@@ -961,103 +1010,103 @@
     <name>PreviewAssociationPage</name>
     <message>
         <source>Windows rejected the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>System Windows odrzucił zmianę.</translation>
     </message>
     <message>
         <source>The association changed. Review the current previewer and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skojarzenie zmieniło się. Sprawdź bieżący program podglądu i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Windows did not select Glimra after applying the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>System Windows nie wybrał aplikacji Glimra po zastosowaniu zmiany.</translation>
     </message>
     <message>
         <source>The previous association could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przywrócić poprzedniego skojarzenia.</translation>
     </message>
     <message>
         <source>Preview files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki do podglądu (%1)</translation>
     </message>
     <message>
         <source>Choose a File to Preview in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik do podglądu w Eksploratorze plików</translation>
     </message>
     <message>
         <source>Try an Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypróbuj przykład</translation>
     </message>
     <message>
         <source>Choose a file that currently uses Glimra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik, którego podgląd obsługuje obecnie aplikacja Glimra.</translation>
     </message>
     <message>
         <source>The file is selected in Explorer. Use Alt+P to open the preview pane and reselect the file if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest zaznaczony w Eksploratorze plików. Naciśnij Alt+P, aby otworzyć okienko podglądu, i w razie potrzeby ponownie zaznacz plik.</translation>
     </message>
     <message>
         <source>Could not select the file in Explorer (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaznaczyć pliku w Eksploratorze plików (%1).</translation>
     </message>
     <message>
         <source>Review Selection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj zaznaczenie (%1)</translation>
     </message>
     <message>
         <source>Switch Formats to Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz formaty na Glimrę</translation>
     </message>
     <message>
         <source>Enable Unassociated Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz nieskojarzone formaty</translation>
     </message>
     <message>
         <source>Select current previewers or individual extensions to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz bieżące programy podglądu lub pojedyncze rozszerzenia do przełączenia.</translation>
     </message>
     <message>
         <source>Select file types or individual extensions to enable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz typy plików lub pojedyncze rozszerzenia do włączenia.</translation>
     </message>
     <message>
         <source>File Type or Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ pliku lub rozszerzenie</translation>
     </message>
     <message>
         <source>Current Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący program podglądu</translation>
     </message>
     <message>
         <source>Review Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj zaznaczenie</translation>
     </message>
     <message>
         <source>Restored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócono: %1</translation>
     </message>
     <message>
         <source>Verified %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweryfikowano: %1</translation>
     </message>
     <message>
         <source>Could not update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaktualizowano: %1</translation>
     </message>
     <message>
         <source>Unable to finish the change (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dokończyć zmiany (%1)</translation>
     </message>
     <message>
         <source>No preview associations changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zmieniono żadnych skojarzeń podglądu.</translation>
     </message>
     <message>
         <source>%1 · %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 (%3)</translation>
     </message>
     <message>
         <source>Preview Association Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły skojarzenia podglądu</translation>
     </message>
     <message>
         <source>DLL: %1
@@ -1065,473 +1114,484 @@ Host: %2
 AppID: %3
 Registered: %4
 Listed: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>DLL: %1
+Host: %2
+AppID: %3
+Zarejestrowano: %4
+Na liście: %5</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Remove Glimra Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń skojarzenia z Glimrą</translation>
     </message>
     <message>
         <source>Restore previous previewers for formats currently associated with Glimra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócić poprzednie programy podglądu dla formatów obecnie skojarzonych z aplikacją Glimra?</translation>
     </message>
     <message>
         <source>Remove Custom Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń format niestandardowy</translation>
     </message>
     <message>
         <source>Stop Using Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Przestań używać Glimry</translation>
     </message>
     <message>
         <source>Restore the previous preview association for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócić poprzednie skojarzenie podglądu dla %1?</translation>
     </message>
     <message>
         <source>Remove the custom extension %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć rozszerzenie niestandardowe %1?</translation>
     </message>
     <message>
         <source>The custom format could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć formatu niestandardowego.</translation>
     </message>
     <message>
         <source>There are no matching preview associations to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pasujących skojarzeń podglądu do zmiany.</translation>
     </message>
     <message>
         <source>Set All to Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wszystko na Glimrę</translation>
     </message>
     <message>
         <source>Confirm Preview Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź zmiany podglądu</translation>
     </message>
     <message>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz: %1</translation>
     </message>
     <message>
         <source>Switch %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz: %1</translation>
     </message>
     <message>
         <source>Repair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napraw: %1</translation>
     </message>
     <message>
         <source>These changes apply to the Explorer preview pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te zmiany dotyczą okienka podglądu Eksploratora plików.</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzenie</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Akcja</translation>
     </message>
     <message>
         <source>Confirm All Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź wszystkie zmiany</translation>
     </message>
     <message>
         <source>Apply Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj zmiany</translation>
     </message>
     <message>
         <source>Add Custom Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj format niestandardowy</translation>
     </message>
     <message>
         <source>Choose a previewer that understands the file contents. For example, use Text and Code for plain-text .trace files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz program podglądu, który rozumie zawartość pliku. Na przykład dla tekstowych plików .trace użyj typu „Tekst i kod”.</translation>
     </message>
     <message>
         <source>.trace, .rpt</source>
-        <translation type="unfinished"></translation>
+        <translation>.trace, .rpt</translation>
     </message>
     <message>
         <source>File Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzenia plików</translation>
     </message>
     <message>
         <source>Preview Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ podglądu</translation>
     </message>
     <message>
         <source>Separate multiple extensions with spaces or commas. Save the format before enabling its preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddziel kolejne rozszerzenia spacjami lub przecinkami. Zapisz format przed włączeniem jego podglądu.</translation>
     </message>
     <message>
         <source>Save Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz format</translation>
     </message>
     <message>
         <source>Custom Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaty niestandardowe</translation>
     </message>
     <message>
         <source>Custom formats saved. Review their current previewers in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano formaty niestandardowe. Sprawdź na liście ich bieżące programy podglądu.</translation>
     </message>
     <message>
         <source>Enter at least one file extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź co najmniej jedno rozszerzenie pliku.</translation>
     </message>
     <message>
         <source>Invalid file extension: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe rozszerzenie pliku: %1</translation>
     </message>
     <message>
         <source>%1 is already in the format list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest już na liście formatów.</translation>
     </message>
     <message>
         <source>The custom formats could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać formatów niestandardowych.</translation>
     </message>
     <message>
         <source>Word Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty Word</translation>
     </message>
     <message>
         <source>Excel and Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel i tabele</translation>
     </message>
     <message>
         <source>PowerPoint Presentations</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentacje PowerPoint</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy</translation>
     </message>
     <message>
         <source>E-books</source>
-        <translation type="unfinished"></translation>
+        <translation>Książki elektroniczne</translation>
     </message>
     <message>
         <source>Code and Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod i skrypty</translation>
     </message>
     <message>
         <source>Configuration and Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja i dane</translation>
     </message>
     <message>
         <source>Text and Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst i dzienniki</translation>
     </message>
     <message>
         <source>Try</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypróbuj</translation>
     </message>
     <message>
         <source>Switch to Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na Glimrę</translation>
     </message>
     <message>
         <source>Enable Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz podgląd</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Napraw</translation>
     </message>
     <message>
         <source>The last preview association change can be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnią zmianę skojarzeń podglądu można cofnąć.</translation>
     </message>
     <message>
         <source>Explorer Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd w Eksploratorze plików</translation>
     </message>
     <message>
         <source>Manage the previewers used by the Windows preview pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj programami podglądu używanymi przez okienko podglądu systemu Windows.</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież stan</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostyka</translation>
     </message>
     <message>
         <source>Preview files by selecting them in Explorer. Review the current previewers or try an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlaj podgląd plików, zaznaczając je w Eksploratorze plików. Sprawdź bieżące programy podglądu lub wypróbuj przykład.</translation>
     </message>
     <message>
         <source>View Preview Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż stan podglądu</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Później</translation>
     </message>
     <message>
         <source>Glimra Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra: gotowe</translation>
     </message>
     <message>
         <source>Other Previewers</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne programy podglądu</translation>
     </message>
     <message>
         <source>Unassociated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieskojarzone</translation>
     </message>
     <message>
         <source>Needs Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymaga naprawy</translation>
     </message>
     <message>
         <source>Open a selected example in Explorer. Press Alt+P to show the preview pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz wybrany przykład w Eksploratorze plików. Naciśnij Alt+P, aby pokazać okienko podglądu.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów nieudane</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij ostatnią zmianę</translation>
     </message>
     <message>
         <source>Manage Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj formatami</translation>
     </message>
     <message>
         <source>Preview formats by file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaty podglądu według typu pliku</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ pliku</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzenia</translation>
     </message>
     <message>
         <source>Current Previewer / Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący program podglądu / stan</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Akcje</translation>
     </message>
     <message>
         <source>Other Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Inny program podglądu</translation>
     </message>
     <message>
         <source>No Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak programu podglądu</translation>
     </message>
     <message>
         <source>Glimra · Needs Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra · wymaga naprawy</translation>
     </message>
     <message>
         <source>Status Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan niedostępny</translation>
     </message>
     <message>
         <source>Text and Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst i kod</translation>
     </message>
     <message>
         <source>CSV / TSV Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabele CSV / TSV</translation>
     </message>
     <message>
         <source>Office Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty Office</translation>
     </message>
     <message>
         <source>Legacy Word and PowerPoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Word i PowerPoint 97-2003</translation>
     </message>
     <message>
         <source>Legacy Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 97-2003</translation>
     </message>
     <message>
         <source>Glimra %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimra: %1</translation>
     </message>
     <message>
         <source>Other Previewers %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne programy podglądu: %1</translation>
     </message>
     <message>
         <source>Unassociated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieskojarzone: %1</translation>
     </message>
     <message>
         <source>Needs Repair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymaga naprawy: %1</translation>
     </message>
     <message>
         <source>Unavailable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedostępne: %1</translation>
     </message>
     <message>
         <source>%1 and more (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i inne (%2)</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>PreviewWidget</name>
     <message>
         <source>Create OTL Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz dokument OTL</translation>
     </message>
     <message>
         <source>Uploading OTL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekazywanie do OTL...</translation>
     </message>
     <message>
         <source>Uploading OTL document...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekazywanie dokumentu OTL...</translation>
     </message>
     <message>
         <source>OTL document created. The link has been copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono dokument OTL. Link został skopiowany do schowka.</translation>
     </message>
     <message>
         <source>OTL document created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono dokument OTL.</translation>
     </message>
     <message>
         <source>OTL upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekazywanie do OTL nie powiodło się.</translation>
     </message>
     <message>
         <source>OTL upload failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekazywanie do OTL nie powiodło się: %1</translation>
     </message>
     <message>
         <source>Fit Width (click for Actual Size)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj do szerokości (kliknij, aby wyświetlić rzeczywisty rozmiar)</translation>
     </message>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj do szerokości</translation>
     </message>
     <message>
         <source>Unsupported file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwany plik: %1</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
+        <translation type="vanished">Renderowanie PDF jako Markdown jest niedostępne, ponieważ w tej kompilacji nie włączono PDFium.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwersja PDF na Markdown nie powiodła się.</translation>
     </message>
     <message>
         <source>Preview Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd podglądu</translation>
     </message>
     <message>
         <source>This link was not opened: only web and e-mail links can be opened from a preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otwarto tego linku: z podglądu można otwierać tylko linki internetowe i e-mail.</translation>
     </message>
     <message>
         <source>Copy Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj Markdown</translation>
     </message>
     <message>
         <source>Settings application was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono aplikacji Ustawienia.</translation>
     </message>
     <message>
         <source>Settings application could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć aplikacji Ustawienia.</translation>
     </message>
     <message>
         <source>Standalone preview window could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć osobnego okna podglądu.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj link</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano</translation>
     </message>
     <message>
         <source>A lightweight preview pane for Windows Explorer.
 Preview files quickly without opening extra applications.
 
 Store builds do not silently take over existing preview associations. Use Settings to set or remove user bindings for formats you want Glimra to handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lekkie okienko podglądu dla Eksploratora plików systemu Windows.
+Szybki podgląd plików bez otwierania dodatkowych aplikacji.
+
+Wersje ze sklepu Store nie przejmują po cichu istniejących skojarzeń podglądu. W Ustawieniach możesz ustawić lub usunąć skojarzenia użytkownika dla formatów, które ma obsługiwać aplikacja Glimra.</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakładki</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <source>Toggle Rendered/Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz widok sformatowany/źródło</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź</translation>
     </message>
     <message>
         <source>Open in Standalone Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz w osobnym oknie</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia</translation>
     </message>
     <message>
         <source>About Glimra</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Glimra</translation>
     </message>
     <message>
         <source>Previous Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednie dopasowanie</translation>
     </message>
     <message>
         <source>Next Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Następne dopasowanie</translation>
     </message>
     <message>
         <source>Close Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij wyszukiwanie</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
@@ -1542,151 +1602,152 @@ Store builds do not silently take over existing preview associations. Use Settin
     <name>QDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Skojarzenia podglądu</translation>
     </message>
     <message>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia aplikacji</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1</translation>
     </message>
     <message>
         <source>Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodnie z systemem</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasny</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemny</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia wyświetlania</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Motyw</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar czcionki</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacje</translation>
     </message>
     <message>
         <source>Open Log Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder dziennika</translation>
     </message>
     <message>
         <source>Restart Preview Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie host podglądu</translation>
     </message>
     <message>
         <source>Open Standalone Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz osobny podgląd</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>File previewer opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarto osobny podgląd</translation>
     </message>
     <message>
         <source>Terminated prevhost=%1, GlimraHost=%2, dllhost=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono: prevhost=%1, GlimraHost=%2, dllhost=%3</translation>
     </message>
     <message>
         <source>Language setting saved. Restarting settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano ustawienie języka. Ponowne uruchamianie ustawień...</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie...</translation>
     </message>
     <message>
         <source>View Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż aktualizację</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna aktualizacja</translation>
     </message>
     <message>
         <source>Download Glimra %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz Glimra %1</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie...</translation>
     </message>
     <message>
         <source>Downloading %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie %1%</translation>
     </message>
     <message>
         <source>Retry Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów pobieranie</translation>
     </message>
     <message>
         <source>The update download failed. Click to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie aktualizacji nie powiodło się. Kliknij, aby ponowić.</translation>
     </message>
     <message>
         <source>Restart to Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie, aby zaktualizować</translation>
     </message>
     <message>
         <source>The update is ready. Closing Settings will install it without reopening Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja jest gotowa. Zostanie zainstalowana po zamknięciu Ustawień, które nie otworzą się ponownie.</translation>
     </message>
     <message>
         <source>Run Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom instalator</translation>
     </message>
     <message>
         <source>You are already on the latest version.
 Current version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Używasz już najnowszej wersji.
+Bieżąca wersja: %1</translation>
     </message>
     <message>
         <source>New version found: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono nową wersję: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji nie powiodło się</translation>
     </message>
     <message>
         <source>Installer downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano instalator: %1</translation>
     </message>
     <message>
         <source>Downloading installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie instalatora: %1</translation>
     </message>
     <message>
         <source>No release notes provided</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak informacji o wersji</translation>
     </message>
     <message>
         <source>New version %1 is available.
@@ -1697,300 +1758,308 @@ Release notes:
 %3
 
 Download the installer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja %1.
+
+Bieżąca wersja: %2
+
+Informacje o wersji:
+%3
+
+Pobrać instalator?</translation>
     </message>
     <message>
         <source>New Version Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono nową wersję</translation>
     </message>
     <message>
         <source>Update Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie aktualizacji nie powiodło się</translation>
     </message>
     <message>
         <source>The installer cannot be verified: the update information did not come over HTTPS with a SHA-256 digest. Download it again from a verified source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zweryfikować instalatora: informacje o aktualizacji nie zostały przesłane przez HTTPS ze skrótem SHA-256. Pobierz go ponownie z zaufanego źródła.</translation>
     </message>
     <message>
         <source>The downloaded installer has changed. Download it again before installing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrany instalator został zmieniony. Pobierz go ponownie przed instalacją.</translation>
     </message>
     <message>
         <source>Failed to Start Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić instalatora</translation>
     </message>
     <message>
         <source>Unable to start installer:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić instalatora:
+%1</translation>
     </message>
     <message>
         <source>Downloading Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie aktualizacji</translation>
     </message>
     <message>
         <source>The update is still downloading. Stop the download and close Settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja jest nadal pobierana. Zatrzymać pobieranie i zamknąć Ustawienia?</translation>
     </message>
 </context>
 <context>
     <name>SharedFileReader</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest zwykłym plikiem</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <source>File is too large to preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest za duży do podglądu: %1</translation>
     </message>
     <message>
         <source>Unable to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1: %2</translation>
     </message>
     <message>
         <source>Internal error: missing output buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wewnętrzny: brak bufora wyjściowego</translation>
     </message>
     <message>
         <source>Internal error: missing output text</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wewnętrzny: brak tekstu wyjściowego</translation>
     </message>
     <message>
         <source>System error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd systemu %1</translation>
     </message>
 </context>
 <context>
     <name>SpreadsheetPreviewWidget</name>
     <message>
         <source>Copy Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj zaznaczenie</translation>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation type="unfinished"></translation>
+        <translation>Czytnik XLSX nie jest dostępny w tej kompilacji</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć odczytu skoroszytu: %1</translation>
     </message>
     <message>
         <source>Unable to read the workbook: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać skoroszytu: %1</translation>
     </message>
     <message>
         <source>XLSX has no previewable worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik XLSX nie zawiera arkuszy do podglądu</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz</translation>
     </message>
 </context>
 <context>
     <name>UpdateChecker</name>
     <message>
         <source>No update URL is configured. Set GLIMRA_UPDATE_URL or place update-url.txt beside the executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie skonfigurowano adresu URL aktualizacji. Ustaw GLIMRA_UPDATE_URL lub umieść plik update-url.txt obok pliku wykonywalnego.</translation>
     </message>
     <message>
         <source>Invalid update URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy adres URL aktualizacji: %1</translation>
     </message>
     <message>
         <source>Update check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji nie powiodło się: %1</translation>
     </message>
     <message>
         <source>The update information is larger than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o aktualizacji są większe niż 1 MiB.</translation>
     </message>
     <message>
         <source>No installer download URL is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak adresu URL do pobrania instalatora.</translation>
     </message>
     <message>
         <source>Unable to create download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku pobierania: %1</translation>
     </message>
     <message>
         <source>The installer size does not match the update manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar instalatora nie zgadza się z manifestem aktualizacji.</translation>
     </message>
     <message>
         <source>The installer download is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrany instalator jest pusty.</translation>
     </message>
     <message>
         <source>The installer SHA-256 digest does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót SHA-256 instalatora nie zgadza się.</translation>
     </message>
     <message>
         <source>Failed to download installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać instalatora: %1</translation>
     </message>
     <message>
         <source>Update information is not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o aktualizacji nie są prawidłowym kodem JSON: %1</translation>
     </message>
     <message>
         <source>The update manifest has no Linux package for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifest aktualizacji nie zawiera pakietu dla systemu Linux dla %1.</translation>
     </message>
     <message>
         <source>Update information is missing the version field</source>
-        <translation type="unfinished"></translation>
+        <translation>W informacjach o aktualizacji brak pola wersji</translation>
     </message>
     <message>
         <source>The update manifest contains an invalid package version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifest aktualizacji zawiera nieprawidłową wersję pakietu.</translation>
     </message>
     <message>
         <source>The update manifest contains an invalid installer size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifest aktualizacji zawiera nieprawidłowy rozmiar instalatora.</translation>
     </message>
     <message>
         <source>Update information contains an invalid SHA-256 digest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o aktualizacji zawierają nieprawidłowy skrót SHA-256.</translation>
     </message>
     <message>
         <source>The update manifest contains no usable installer URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifest aktualizacji nie zawiera użytecznego adresu URL instalatora.</translation>
     </message>
     <message>
         <source>New version %1 was found, but update information is missing download_url</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono nową wersję %1, ale w informacjach o aktualizacji brak download_url</translation>
     </message>
 </context>
 <context>
     <name>WindowControls</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuj</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalizuj</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
 </context>
 <context>
     <name>XlsxRenderer</name>
     <message>
         <source>Direct spreadsheet view currently supports only XLSX content</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpośredni widok arkusza kalkulacyjnego obsługuje obecnie tylko zawartość XLSX</translation>
     </message>
     <message>
         <source>This file has a .%1 extension, but its content is a legacy Excel binary workbook. Native preview currently supports standard OOXML packages only; macros are never executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik ma rozszerzenie .%1, ale jego zawartość to binarny skoroszyt programu Excel 97-2003. Natywny podgląd obsługuje obecnie tylko standardowe pakiety OOXML; makra nigdy nie są wykonywane.</translation>
     </message>
     <message>
         <source>Unable to open XLSX archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć archiwum XLSX</translation>
     </message>
     <message>
         <source>XLSX has no worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik XLSX nie zawiera arkuszy</translation>
     </message>
     <message>
         <source>XML data is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane XML są puste</translation>
     </message>
     <message>
         <source>XML parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza XML nie powiodła się: %1</translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>compression method %1</source>
-        <translation type="unfinished"></translation>
+        <translation>metoda kompresji %1</translation>
     </message>
     <message>
         <source>entry declares %1 bytes, more than the %2 bytes allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>wpis deklaruje %1 bajtów, więcej niż dozwolone %2 bajtów</translation>
     </message>
     <message>
         <source>the file changed after it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zmienił się po otwarciu</translation>
     </message>
     <message>
         <source>not enough memory to inflate the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>za mało pamięci, aby rozpakować wpis</translation>
     </message>
     <message>
         <source>the entry ends before its declared size</source>
-        <translation type="unfinished"></translation>
+        <translation>wpis kończy się przed zadeklarowanym rozmiarem</translation>
     </message>
     <message>
         <source>the entry holds more data than it declares</source>
-        <translation type="unfinished"></translation>
+        <translation>wpis zawiera więcej danych, niż deklaruje</translation>
     </message>
     <message>
         <source>CRC-32 mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>niezgodność sumy CRC-32</translation>
     </message>
 </context>
 <context>
     <name>quicklook::QuickLookAgent</name>
     <message>
         <source>Hide Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj Szybki podgląd</translation>
     </message>
     <message>
         <source>Show Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż Szybki podgląd</translation>
     </message>
     <message>
         <source>Glimra Quick Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybki podgląd Glimra - %1</translation>
     </message>
     <message>
         <source>Glimra Quick Preview is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybki podgląd Glimra jest uruchomiony</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia</translation>
     </message>
     <message>
         <source>Exit Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ Szybki podgląd</translation>
     </message>
 </context>
 <context>
     <name>quicklook::QuickLookWindow</name>
     <message>
         <source>Quick Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybki podgląd</translation>
     </message>
     <message>
         <source>Close Preview (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij podgląd (Esc)</translation>
     </message>
     <message>
         <source>Close Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij podgląd</translation>
     </message>
     <message>
         <source>Quick Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybki podgląd - %1</translation>
     </message>
     <message>
         <source>Loading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowanie %1...</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -518,6 +519,12 @@ TEST(AssociationPageHelpers, HresultTextAndLabels)
     for (const char* ext : {".docx", ".pdf", ".xlsx", ".pptx", ".md", ".svg", ".txt", ".py", ".csv", ".log"})
         EXPECT_FALSE(sampleResourcePath(QLatin1String(ext)).isEmpty()) << ext;
     EXPECT_TRUE(sampleResourcePath(QStringLiteral(".json")).isEmpty());
+
+    // Right to left (Arabic), a bare ".docx" would show as "docx.".
+    EXPECT_EQ(displayedExtension(QStringLiteral(".docx")), QStringLiteral(".docx"));
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(displayedExtension(QStringLiteral(".docx")), QString(QChar(0x200E)) + QStringLiteral(".docx"));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 } // namespace

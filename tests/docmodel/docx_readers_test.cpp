@@ -476,6 +476,12 @@ TEST(DocxNumbering, LabelsCountAcrossLevels)
         "<w:lvl w:ilvl='0'><w:numFmt w:val='bullet'/><w:lvlText w:val='o'/></w:lvl>"
         "<w:lvl w:ilvl='1'><w:numFmt w:val='lowerLetter'/><w:lvlText w:val='%2)'/><w:start w:val='26'/></w:lvl>"
         "<w:lvl w:ilvl='3'><w:numFmt w:val='upperRoman'/><w:lvlText w:val='%1.%2.%3.%4'/></w:lvl>"
+        "</w:abstractNum>"
+        // Unnumbered outline levels, as editors save heading styles.
+        "<w:num w:numId='4'><w:abstractNumId w:val='12'/></w:num>"
+        "<w:abstractNum w:abstractNumId='12'>"
+        "<w:lvl w:ilvl='0'><w:numFmt w:val='none'/><w:lvlText w:val=''/></w:lvl>"
+        "<w:lvl w:ilvl='1'><w:numFmt w:val='none'/><w:lvlText w:val='Part %2:'/></w:lvl>"
         "</w:abstractNum>");
     MemoryPackage package({{"word/numbering.xml", numbering}});
     const DocxListDefinitions lists = readDocxNumbering(package.source, accentTheme());
@@ -492,6 +498,7 @@ TEST(DocxNumbering, LabelsCountAcrossLevels)
         {"1", 1, "4.1"}, {"1", 2, "4."}, {"2", 0, "3."},   {"2", 0, "4."},  {"1", 0, "5."},
         {"3", 0, "\u2022"}, {"3", 1, "z)"}, {"3", 1, "aa)"}, {"3", 3, "\u2022.aa.1.I"},
         {"0", 0, ""},   {"1", 9, ""},    {"1", 2147483647, ""}, {"1", -1, ""},
+        {"4", 0, ""},   {"4", 1, "Part :"},
     };
     for (const Step& step : steps) {
         const ParaPropsPatch* patch = nullptr;

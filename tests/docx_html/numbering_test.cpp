@@ -17,10 +17,13 @@ const QByteArray kNumbering =
     "<w:lvl w:ilvl=\"-1\"><w:numFmt w:val=\"decimal\"/></w:lvl>"
     "<w:lvl w:ilvl=\"9\"><w:numFmt w:val=\"decimal\"/></w:lvl>"
     "</w:abstractNum>"
+    "<w:abstractNum w:abstractNumId=\"3\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"none\"/><w:lvlText w:val=\"\"/></w:lvl>"
+    "<w:lvl w:ilvl=\"1\"><w:numFmt w:val=\"none\"/><w:lvlText w:val=\"Part %2:\"/></w:lvl></w:abstractNum>"
     "<w:abstractNum w:abstractNumId=\"2\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/><w:lvlText w:val=\"o\"/></w:lvl></w:abstractNum>"
     "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"1\"/></w:num>"
     "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>"
     "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"2\"/></w:num>"
+    "<w:num w:numId=\"4\"><w:abstractNumId w:val=\"3\"/></w:num>"
     "</w:numbering>";
 
 DocxNumbering numbering()
@@ -60,6 +63,10 @@ TEST(ListLabels, CountersAdvanceRestartAndStaySeparatePerInstance)
     EXPECT_EQ(label(defs, &state, "2", 4), QStringLiteral("1-1&amp;&lt;"));
     EXPECT_EQ(label(defs, &state, "2", 4), QStringLiteral("1-1&amp;&lt;"));
     EXPECT_EQ(label(defs, &state, "3", 0), docxBulletLabel());
+    // Unnumbered outline levels (heading styles as editors save them) show
+    // no number: nothing at all, or only their own text.
+    EXPECT_EQ(label(defs, &state, "4", 0), QString());
+    EXPECT_EQ(label(defs, &state, "4", 1), QStringLiteral("Part :"));
 }
 
 TEST(ListLabels, LevelsOutsideTheFormatTouchNoCounter)

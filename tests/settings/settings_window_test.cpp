@@ -104,7 +104,10 @@ TEST_F(SettingsWindowTest, BuildingWritesNothingAndControlsStoreAndRestyle)
     EXPECT_EQ(child<QSpinBox>(window, "fontSizeSpin")->value(), 11);
     EXPECT_EQ(child<QSpinBox>(window, "fontSizeSpin")->suffix(), QStringLiteral(" pt"));
     EXPECT_EQ(child<SettingsComboBox>(window, "languageCombo")->currentData().toString(), QStringLiteral("system"));
-    EXPECT_EQ(child<QWidget>(window, "settingsSidebar")->width(), 174);
+    // The sidebar keeps 174 px at least and grows until every page name fits whole.
+    EXPECT_GE(child<QWidget>(window, "settingsSidebar")->width(), 174);
+    auto* navigation = child<QListWidget>(window, "settingsNav");
+    EXPECT_LE(navigation->sizeHintForColumn(0) + 2 * navigation->spacing(), navigation->viewport()->width());
     EXPECT_FALSE(child<QPushButton>(window, "updateTitleButton")->isVisible());
     QFile file(settingsFilePath());
     file.open(QIODevice::ReadOnly);

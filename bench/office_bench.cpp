@@ -1,17 +1,22 @@
 // Time to the first page image through OfficeRenderer::renderFile, as the
 // preview widget starts a render: generated DOCX documents of 2, 30 and 300
-// pages and a workbook of 100,000 cells in three sheets, into a page view of
-// 900 x 700 (the page dump's size). Each run also waits for the render to
-// complete, so runs never overlap; the first page is what is timed.
+// pages, a workbook of 100,000 cells in three sheets, PowerPoint decks of 10
+// and 80 slides and a Word 97-2003 document, into a page view of 900 x 700
+// (the page dump's size). Each run also waits for the render to complete, so
+// runs never overlap; the first page is what is timed.
 //   bench_office                       Google Benchmark runs
 //   bench_office --write DIR           writes the generated files for bench/office_peer.sh
 //   bench_office --first-page FILE     one render: first page and completion times (ms) and the width
+//   bench_office --refresh FILE        one render, then pages 1 to 3 refreshed at twice the width, as
+//                                      after a zoom: the time until the three sharper pages are in (ms)
 //   bench_office --compare OURS PATTERN REF PATTERN OUT
 //                                      page-by-page comparison with reference images (bench/office_fidelity.sh)
 #include "bench/office_compare.h"
 #include "office/office_renderer.h"
 #include "renderers/install_renderers.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/pptx_package.h"
+#include "tests/support/word_fixture.h"
 #include "tests/support/xlsx_package.h"
 #include "tests/support/zip_fixture.h"
 #include "views/pdf_preview_widget.h"
@@ -143,6 +148,68 @@ QByteArray xlsx()
     return book.package();
 }
 
+// A deck of title-and-content slides: a title, a bulleted body of three
+// paragraphs, a filled shape with text, every third slide a table and every
+// fourth a picture, over a layout with a logo.
+QByteArray pptx(int slides)
+{
+    pptx_fixture::Deck deck;
+    deck.themeScheme = "<a:dk1><a:srgbClr val=\"1F2328\"/></a:dk1><a:lt1><a:srgbClr val=\"FFFFFF\"/></a:lt1>"
+                       "<a:accent1><a:srgbClr val=\"4472C4\"/></a:accent1>";
+    deck.layoutShapes = pptx_fixture::picture("rIdLogo", pptx_fixture::xfrm(10800000, 6000000, 1000000, 600000));
+    deck.layoutRelationships = pptx_fixture::relationship("rIdLogo", "image", "../media/logo.png");
+    deck.parts.append(zip_fixture::Entry {"ppt/media/logo.png", pptx_fixture::png(QSize(200, 120), QColor(0x44, 0x72, 0xc4))});
+    deck.parts.append(zip_fixture::Entry {"ppt/media/photo.png", pptx_fixture::png(QSize(1600, 900), QColor(0xe0, 0x90, 0x30))});
+    for (int i = 0; i < slides; ++i) {
+        pptx_fixture::Slide slide;
+        slide.shapes = pptx_fixture::textShape(pptx_fixture::paragraph("Slide " + QByteArray::number(i + 1) + ": " + words(4, i),
+                                                                       "<a:rPr sz=\"4000\" b=\"1\"/>"),
+                                               pptx_fixture::xfrm(838200, 365125, 10515600, 1325563));
+        QByteArray body;
+        for (int p = 0; p < 3; ++p)
+            body += pptx_fixture::paragraph(words(14, i * 3 + p), "<a:rPr sz=\"2400\"/>");
+        slide.shapes += pptx_fixture::textShape(body, pptx_fixture::xfrm(838200, 1825625, 6000000, 4351338));
+        slide.shapes += pptx_fixture::textShape(pptx_fixture::paragraph(words(3, i), {}, "<a:pPr algn=\"ctr\"/>"),
+                                                pptx_fixture::xfrm(7200000, 1825625, 4000000, 1500000),
+                                                "<a:prstGeom prst=\"roundRect\"/><a:solidFill><a:schemeClr val=\"accent1\"/>"
+                                                "</a:solidFill><a:ln w=\"12700\"><a:solidFill><a:srgbClr val=\"1F2328\"/>"
+                                                "</a:solidFill></a:ln>");
+        if (i % 3 == 2) {
+            QByteArray rows;
+            for (int r = 0; r < 4; ++r) {
+                rows += "<a:tr h=\"370840\">";
+                for (int c = 0; c < 3; ++c)
+                    rows += "<a:tc><a:txBody><a:bodyPr/><a:p><a:r><a:t>" + words(2, r + c) + "</a:t></a:r></a:p></a:txBody></a:tc>";
+                rows += "</a:tr>";
+            }
+            slide.shapes += "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"4\" name=\"Table\"/><p:cNvGraphicFramePr/>"
+                            "<p:nvPr/></p:nvGraphicFramePr><p:xfrm><a:off x=\"7200000\" y=\"3600000\"/><a:ext cx=\"4000000\" "
+                            "cy=\"1483360\"/></p:xfrm><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/"
+                            "drawingml/2006/table\"><a:tbl><a:tblGrid><a:gridCol w=\"1333333\"/>"
+                            "<a:gridCol w=\"1333333\"/><a:gridCol w=\"1333334\"/></a:tblGrid>"
+                + rows + "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>";
+        }
+        if (i % 4 == 3) {
+            slide.shapes += pptx_fixture::picture("rIdPhoto", pptx_fixture::xfrm(7200000, 3600000, 4000000, 2250000));
+            slide.relationships = pptx_fixture::relationship("rIdPhoto", "image", "../media/photo.png");
+        }
+        deck.slides.push_back(slide);
+    }
+    return pptx_fixture::build(deck);
+}
+
+// A Word 97-2003 document of about `pages` pages of plain paragraphs.
+QByteArray legacyDoc(int pages)
+{
+    word_fixture::Document document;
+    for (int i = 0; i < pages * 8; ++i) {
+        word_fixture::Paragraph paragraph;
+        paragraph.text = QString::fromLatin1(words(40, i));
+        document.paragraphs.push_back(paragraph);
+    }
+    return word_fixture::buildFile(document);
+}
+
 QTemporaryDir& folder()
 {
     static QTemporaryDir dir;
@@ -164,7 +231,12 @@ QString generated(const QString& name)
         return path;
     if (name == QLatin1String("workbook.xlsx"))
         return write(path, xlsx());
-    return write(path, docx(name.section(QLatin1Char('-'), 1, 1).section(QLatin1Char('.'), 0, 0).toInt()));
+    const int count = name.section(QLatin1Char('-'), 1, 1).section(QLatin1Char('.'), 0, 0).toInt();
+    if (name.endsWith(QLatin1String(".pptx")))
+        return write(path, pptx(count));
+    if (name.endsWith(QLatin1String(".doc")))
+        return write(path, legacyDoc(count));
+    return write(path, docx(count));
 }
 
 int completedRenders()
@@ -210,6 +282,38 @@ Timing renderOnce(const QString& path)
     return timing;
 }
 
+// After a first render: pages 1 to 3 painted again at twice the width, as the
+// widget asks after a zoom; the time until all three are in. -1 on failure.
+qint64 refreshOnce(const QString& path, int* width)
+{
+    PdfPreviewWidget view;
+    view.resize(900, 700);
+    OfficeRenderer renderer;
+    const int completedBefore = completedRenders();
+    if (!renderer.renderFile(path, view, nullptr)
+        || !QTest::qWaitFor([&] { return completedRenders() > completedBefore; }, 600000))
+        return -1;
+    QCoreApplication::sendPostedEvents();
+    *width = view.pageImageSize(0).width() * 2;
+    const int last = std::min(2, view.pageCount() - 1);
+    QElapsedTimer timer;
+    timer.start();
+    const bool started = path.endsWith(QLatin1String(".pptx"))
+        ? renderer.refreshPptxPages(path, view, 0, last, *width, nullptr)
+        : renderer.refreshDocumentPages(path, view, 0, last, *width, nullptr);
+    if (!started || !QTest::qWaitFor(
+            [&] {
+                for (int page = 0; page <= last; ++page) {
+                    if (view.pageImageSize(page).width() < *width)
+                        return false;
+                }
+                return true;
+            },
+            600000))
+        return -1;
+    return timer.elapsed();
+}
+
 void BM_FirstPage(benchmark::State& state, const char* name)
 {
     const QString path = generated(QLatin1String(name));
@@ -227,6 +331,9 @@ BENCHMARK_CAPTURE(BM_FirstPage, docx_2, "generated-2.docx")->UseManualTime()->Un
 BENCHMARK_CAPTURE(BM_FirstPage, docx_30, "generated-30.docx")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_FirstPage, docx_300, "generated-300.docx")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_FirstPage, xlsx_100k, "workbook.xlsx")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstPage, pptx_10, "generated-10.pptx")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstPage, pptx_80, "generated-80.pptx")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstPage, doc_30, "generated-30.doc")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
@@ -238,9 +345,13 @@ int main(int argc, char** argv)
     installGlimraRenderers();
     if (argc == 3 && std::strcmp(argv[1], "--write") == 0) {
         QDir().mkpath(QString::fromLocal8Bit(argv[2]));
+        const QString dir = QString::fromLocal8Bit(argv[2]);
         for (int pages : {2, 30, 300})
-            write(QStringLiteral("%1/generated-%2.docx").arg(QString::fromLocal8Bit(argv[2])).arg(pages), docx(pages));
-        write(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/workbook.xlsx"), xlsx());
+            write(QStringLiteral("%1/generated-%2.docx").arg(dir).arg(pages), docx(pages));
+        write(dir + QStringLiteral("/workbook.xlsx"), xlsx());
+        for (int slides : {10, 80})
+            write(QStringLiteral("%1/generated-%2.pptx").arg(dir).arg(slides), pptx(slides));
+        write(dir + QStringLiteral("/generated-30.doc"), legacyDoc(30));
         return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "--first-page") == 0) {
@@ -248,6 +359,12 @@ int main(int argc, char** argv)
         std::printf("firstPageMs=%lld allPagesMs=%lld pages=%d width=%d\n", timing.firstPageMs, timing.completeMs,
                     timing.pages, timing.width);
         return timing.firstPageMs < 0 ? 1 : 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--refresh") == 0) {
+        int width = 0;
+        const qint64 ms = refreshOnce(QString::fromLocal8Bit(argv[2]), &width);
+        std::printf("refreshMs=%lld width=%d\n", static_cast<long long>(ms), width);
+        return ms < 0 ? 1 : 0;
     }
     if (argc == 7 && std::strcmp(argv[1], "--compare") == 0) {
         const auto arg = [argv](int i) { return QString::fromLocal8Bit(argv[i]); };

@@ -9,7 +9,7 @@
 # and mupdf-tools when they are missing.
 #   bench/office_fidelity.sh [--out DIR] [document ...]
 # Without documents it compares the benchmark's generated 2- and 30-page
-# documents and its workbook.
+# documents, its workbook and its 10-slide deck.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -35,7 +35,8 @@ export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 if [ ${#documents[@]} -eq 0 ]; then
   "$root/$build/bin/bench_office" --write "$work/files"
-  documents=("$work/files/generated-2.docx" "$work/files/generated-30.docx" "$work/files/workbook.xlsx")
+  documents=("$work/files/generated-2.docx" "$work/files/generated-30.docx" "$work/files/workbook.xlsx"
+    "$work/files/generated-10.pptx")
 fi
 
 for document in "${documents[@]}"; do
@@ -44,7 +45,8 @@ for document in "${documents[@]}"; do
   case "${name##*.}" in
     docx|DOCX|docm|DOCM) label=docx-native ;;
     xlsx|XLSX|xlsm|XLSM) label=xlsx-native ;;
-    *) echo "== $name: not a DOCX or XLSX file, skipped"; continue ;;
+    pptx|PPTX|pptm|PPTM) label=pptx-native ;;
+    *) echo "== $name: not a DOCX, XLSX or PPTX file, skipped"; continue ;;
   esac
   echo "== $name"
   ours="$out/$stem/ours" reference="$out/$stem/reference" side="$out/$stem/side-by-side"
@@ -59,6 +61,8 @@ for document in "${documents[@]}"; do
   log=$(ls "$XDG_DATA_HOME"/Glimra/logs/*.log 2>/dev/null || true)
   total=$( (grep -h -o -E "renderDocx layout ready pages=[0-9]+|renderXlsx pages ready count=[0-9]+" $log 2>/dev/null || true) |
     tail -1 | grep -o -E "[0-9]+$" || true)
+  # Every slide of a deck (80 at most) is dumped.
+  [ "$label" = pptx-native ] && total=$(ls "$ours" | wc -l)
   echo "  pages: ours ${total:-?} (dumped $(ls "$ours" | wc -l)), LibreOffice $(ls "$reference" | wc -l)"
   "$root/$build/bin/bench_office" --compare "$ours" "$label-page-%1.png" "$reference" "page-%1.png" "$side" |
     sed 's/^/  /' || echo "  nothing to compare"

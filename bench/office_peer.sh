@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Time to the first page image of generated DOCX documents (2, 30 and 300
-# pages) and a 100,000-cell workbook (three sheets) through the Office
-# renderer, side by side in one run with LibreOffice converting the same file
-# to PDF cold (a fresh user profile) and warm (the same profile again) plus
-# `mutool draw` of its page 1 at our page width. Then checks that page 1 of
-# the 300-page document was logged before its pagination ended, and the
-# viewer's peak resident size showing it (GNU time -v of --preview-only
+# pages), a 100,000-cell workbook (three sheets), PowerPoint decks of 10 and
+# 80 slides, and 30-page RTF, ODT and Word 97-2003 documents through the
+# Office renderer, side by side in one run with LibreOffice converting the
+# same file to PDF cold (a fresh user profile) and warm (the same profile
+# again) plus `mutool draw` of its page 1 at our page width. Then the time to
+# paint three visible pages again at twice the width, as after a zoom; that
+# page 1 of the 300-page document was logged before its pagination ended; and
+# the viewer's peak resident size showing it (GNU time -v of --preview-only
 # --screenshot). For context only: no test depends on these tools. Installs
-# libreoffice-writer-nogui, libreoffice-calc-nogui, mupdf-tools and time when
-# they are missing.
+# libreoffice-writer-nogui, -calc-nogui, -impress-nogui, mupdf-tools and time
+# when they are missing.
 #   bench/office_peer.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,13 +18,14 @@ build=${1:-${GLIMRA_BENCH_BUILD_DIR:-build}}
 
 . bench/office_tools.sh
 ensure_office_tools
-cmake --build "$build" --target bench_office GlimraSettings >/dev/null
+cmake --build "$build" --target bench_office bench_importers GlimraSettings >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 "$build/bin/bench_office" --write "$work/files"
+"$build/bin/bench_importers" --write "$work/files"
 
 now() { date +%s%N; }
 ms_since() { echo $(( ($(now) - $1) / 1000000 )); }
@@ -39,7 +42,9 @@ mutool_ms() { # pdf width
 
 echo "== time to the first page image (ms)"
 printf "%-18s %6s %6s %8s %12s %12s %7s %10s %10s\n" file pages ours allPages soffice_cold soffice_warm mutool cold/ours warm/ours
-for name in generated-2.docx generated-30.docx generated-300.docx workbook.xlsx; do
+files=(generated-2.docx generated-30.docx generated-300.docx workbook.xlsx generated-10.pptx generated-80.pptx
+  generated-30.rtf generated-30.odt generated-30.doc)
+for name in "${files[@]}"; do
   file="$work/files/$name"
   # Ours: the median of three renders, each in a new page view.
   results=$(for i in 1 2 3; do "$build/bin/bench_office" --first-page "$file" 2>/dev/null; done)
@@ -52,6 +57,13 @@ for name in generated-2.docx generated-30.docx generated-300.docx workbook.xlsx;
   draw=$(mutool_ms "$work/pdf/${name%.*}.pdf" "$width")
   awk -v n="$name" -v p="$pages" -v o="$ours" -v a="$all" -v c="$cold" -v w="$warm" -v d="$draw" 'BEGIN {
     printf "%-18s %6d %6d %8d %12d %12d %7d %9.1fx %9.1fx\n", n, p, o, a, c, w, d, (c + d) / o, (w + d) / o }'
+done
+
+echo "== three visible pages painted again at twice the width, as after a zoom (ms, median of three)"
+for name in generated-30.docx generated-80.pptx generated-30.odt generated-30.doc; do
+  refresh=$(for i in 1 2 3; do "$build/bin/bench_office" --refresh "$work/files/$name" 2>/dev/null; done |
+    sed -n 's/.*refreshMs=\([0-9-]*\).*/\1/p' | sort -n | sed -n 2p)
+  printf "  %-18s %6s\n" "$name" "$refresh"
 done
 
 echo "== page 1 of 300 pages before pagination ends"

@@ -209,12 +209,27 @@ QColor drawingSchemeColor(const pugi::xml_node& node, const QColor& fallback)
     return applyDrawingColorTransforms(color, scheme);
 }
 
-QColor findSolidFillColor(const pugi::xml_node& node, const QColor& fallback)
+namespace {
+
+// A solid fill's six-digit sRGB colour with its transforms, else its scheme colour.
+QColor solidFillColor(const pugi::xml_node& solidFill, const pugi::xml_node& srgb, const QColor& fallback)
 {
-    const pugi::xml_node solidFill = ooxml::descendant(node, "solidFill");
-    const pugi::xml_node srgb = ooxml::descendant(solidFill, "srgbClr");
     const QString value = ooxml::attribute(srgb, QStringLiteral("val"));
     if (value.size() == 6)
         return applyDrawingColorTransforms(QColor(QLatin1Char('#') + value), srgb);
     return drawingSchemeColor(solidFill, fallback);
+}
+
+} // namespace
+
+QColor findSolidFillColor(const pugi::xml_node& node, const QColor& fallback)
+{
+    const pugi::xml_node solidFill = ooxml::descendant(node, "solidFill");
+    return solidFillColor(solidFill, ooxml::descendant(solidFill, "srgbClr"), fallback);
+}
+
+QColor drawingSolidFillColor(const pugi::xml_node& properties, const QColor& fallback)
+{
+    const pugi::xml_node solidFill = ooxml::child(properties, "solidFill");
+    return solidFillColor(solidFill, ooxml::child(solidFill, "srgbClr"), fallback);
 }

@@ -104,3 +104,8 @@ QColor drawingSchemeColor(const pugi::xml_node& node, const QColor& fallback);
 // The first solidFill below the node (any depth): its six-digit srgbClr with
 // transforms, else its scheme colour, else `fallback`.
 QColor findSolidFillColor(const pugi::xml_node& node, const QColor& fallback);
+
+// The same with a solidFill that is a direct child of `properties` (spPr,
+// ln, bgPr, tcPr) and its direct srgbClr, so an outline's fill is not taken
+// for the shape's.
+QColor drawingSolidFillColor(const pugi::xml_node& properties, const QColor& fallback);

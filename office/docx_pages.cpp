@@ -4,6 +4,8 @@
 #include "docmodel/docx_import.h"
 #include "layout/layout_cache.h"
 #include "office/docx_html_shared.h"
+#include "office/docx_raster_pages.h"
+#include "office/early_first_page.h"
 #include "office/laid_pages.h"
 #include "office/office_dump.h"
 #include "office/office_renderer.h"
@@ -25,141 +27,38 @@ bool isCancelled(const PdfPreviewWidget::RenderToken& cancel)
     return cancel && cancel->load();
 }
 
-bool sameLines(const std::vector<docmodel::LaidLine>& a, const std::vector<docmodel::LaidLine>& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const docmodel::LaidLine& x, const docmodel::LaidLine& y) {
-        return x.text == y.text && x.x == y.x && x.y == y.y && x.height == y.height && x.naturalWidth == y.naturalWidth;
-    });
-}
-
-// Whether a page laid out again came out as the one shown.
-bool samePage(const docmodel::LaidPage& a, const docmodel::LaidPage& b)
-{
-    const auto sameObject = [](const docmodel::PlacedObject& x, const docmodel::PlacedObject& y) {
-        return x.objectIndex == y.objectIndex && x.x == y.x && x.y == y.y && x.width == y.width && x.height == y.height;
-    };
-    const auto sameFrame = [](const docmodel::CellFrame& x, const docmodel::CellFrame& y) { return x.rect == y.rect; };
-    return a.widthPt == b.widthPt && a.heightPt == b.heightPt && sameLines(a.bodyLines, b.bodyLines)
-        && sameLines(a.headerLines, b.headerLines) && sameLines(a.footerLines, b.footerLines)
-        && sameLines(a.footnoteLines, b.footnoteLines)
-        && std::equal(a.objects.begin(), a.objects.end(), b.objects.begin(), b.objects.end(), sameObject)
-        && std::equal(a.cellFrames.begin(), a.cellFrames.end(), b.cellFrames.begin(), b.cellFrames.end(), sameFrame);
-}
-
-bool storyHoldsPageCount(const std::vector<docmodel::Block>& story)
-{
-    // Tables nest blocks in cells: walked with a stack of block lists.
-    std::vector<const std::vector<docmodel::Block>*> pending {&story};
-    while (!pending.empty()) {
-        const std::vector<docmodel::Block>* blocks = pending.back();
-        pending.pop_back();
-        for (const docmodel::Block& block : *blocks) {
-            for (const docmodel::Span& span : block.paragraph.spans) {
-                if (span.field == docmodel::Span::kNumPagesField)
-                    return true;
-            }
-            for (const docmodel::TableRow& row : block.table.rows) {
-                for (const docmodel::TableCell& cell : row.cells)
-                    pending.push_back(&cell.blocks);
-            }
-        }
-    }
-    return false;
-}
-
-// A page-count field shows the final count only once pagination has ended.
-bool holdsPageCount(const docmodel::Document& document, const docmodel::LaidPage& page)
-{
-    for (const auto* lines : {&page.bodyLines, &page.headerLines, &page.footerLines, &page.footnoteLines}) {
-        for (const docmodel::LaidLine& line : *lines) {
-            for (const docmodel::LaidRun& run : line.runs) {
-                if (run.field == docmodel::Span::kNumPagesField)
-                    return true;
-            }
-        }
-    }
-    for (const docmodel::PlacedObject& placed : page.objects) {
-        if (placed.objectIndex >= 0 && placed.objectIndex < int(document.objects.size())
-            && storyHoldsPageCount(document.objects[placed.objectIndex].textStory))
-            return true;
-    }
-    return false;
-}
-
-// Page 1 painted and handed to the view as soon as pagination finishes it,
-// before the page count is known. Runs on the worker inside pagination and
-// never waits for the view: nothing is in flight yet.
-class EarlyFirstPage {
-public:
-    EarlyFirstPage(OfficeRenderRequest* request, int widthPx)
-        // Its width must be final: a long document's width cap is only known later.
-        : request_(request),
-          widthPx_(widthPx),
-          enabled_(request && longDocumentRenderWidth(widthPx, std::numeric_limits<int>::max()) == widthPx)
-    {
-    }
-
-    // The builder that fills the cache's new document, remembering where.
-    docmodel::DocxLayoutCache::BytesBuilder builder()
-    {
-        return [this](QByteArray bytes, docmodel::Document* out, QString* message) {
-            const bool ok = docmodel::buildDocxPreviewModelFromBytes(bytes, out, message);
-            document_ = ok ? out : nullptr;
-            return ok;
-        };
-    }
-
-    docmodel::DocxLayoutCache::PageFinished pageFinished()
-    {
-        if (!enabled_)
-            return docmodel::DocxLayoutCache::PageFinished();
-        return [this](int index, const docmodel::LaidPage& page) { deliver(index, page); };
-    }
-
-    // After pagination: whether the page shown must be painted again.
-    bool shownPageIsFinal(const docmodel::LaidDocument& laid) const
-    {
-        if (!shown_ || laid.layout.pages.empty())
-            return false;
-        const docmodel::LaidPage& page = laid.layout.pages.front();
-        return samePage(*shown_, page) && (laid.layout.pages.size() == 1 || !holdsPageCount(laid.document, page));
-    }
-
-private:
-    void deliver(int index, const docmodel::LaidPage& page)
-    {
-        if (index != 0 || shown_ || !document_ || !request_->isCurrent())
-            return;
-        // The painter reads the model only; the paginator keeps reading the original.
-        docmodel::LaidDocument snapshot;
-        snapshot.document = *document_;
-        double scale = 1.0;
-        QImage image = paintLaidPage(snapshot, page, widthPx_, 1, 1, &scale);
-        if (image.isNull())
-            return;
-        request_->deliverPageText(0, laidPageTextChars(snapshot, page, scale, 1, 1), laidPageLinks(page, scale));
-        if (request_->deliverPage(std::move(image), -1))
-            shown_ = page;
-    }
-
-    OfficeRenderRequest* request_;
-    int widthPx_;
-    bool enabled_;
-    const docmodel::Document* document_ = nullptr;
-    std::optional<docmodel::LaidPage> shown_;
-};
-
 std::shared_ptr<const docmodel::LaidDocument> loadLaidDocx(docmodel::DocxLayoutCache& cache, const QString& path,
                                                            EarlyFirstPage& early, QString* error,
                                                            const PdfPreviewWidget::RenderToken& cancel, bool* cacheHit)
 {
     // The same key as loadDocx: a later refresh of the view finds this entry.
     if (QFileInfo(path).size() < docmodel::DocxLayoutCache::kLazyDocxBytes) {
-        return cache.loadFromBytes(path, QStringLiteral("docx"), early.builder(), error, cancel, cacheHit,
-                                   early.pageFinished());
+        return cache.loadFromBytes(path, QStringLiteral("docx"), early.builder(&docmodel::buildDocxPreviewModelFromBytes),
+                                   error, cancel, cacheHit, early.pageFinished());
     }
     // Large files are built lazily from the package; their page 1 comes with the rest.
     return cache.loadDocx(path, error, cancel, cacheHit);
+}
+
+// The pages of the DOCX HTML builder's output when the model path is off or
+// gave none; without the builder in this build, the model's message stands.
+bool renderRasterFallback(const QString& path, int widthPx, const PageImageCallback& onPage, const QString& dumpLabel,
+                          QString* error, const QString& modelError)
+{
+    if (!docxRasterFallbackAvailable()) {
+        if (error) {
+            *error = !modelError.isEmpty()
+                ? modelError
+                : OfficeRenderer::tr("DOCX pages without the document model are not available in this build.");
+        }
+        return false;
+    }
+    return renderDocxRasterPages(path, widthPx, onPage, dumpLabel, error);
+}
+
+void logModelFailure(const QString& reason)
+{
+    writeLog(kCategory, QStringLiteral("renderDocx model path failed, fallback to legacy raster error=") + reason);
 }
 
 } // namespace
@@ -170,11 +69,8 @@ bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& 
                      const PdfPreviewWidget::RenderToken& cancel, OfficeRenderRequest* request)
 {
     writeLog(kCategory, QStringLiteral("renderDocx start"));
-    if (!docxViaModelEnabled()) {
-        if (error)
-            *error = OfficeRenderer::tr("DOCX pages without the document model are not available in this build.");
-        return false;
-    }
+    if (!docxViaModelEnabled())
+        return renderRasterFallback(path, widthPx, onPage, dumpLabel, error, QString());
     QElapsedTimer timer;
     timer.start();
     const std::shared_ptr<docmodel::DocxLayoutCache> cacheForCall =
@@ -187,10 +83,8 @@ bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& 
     if (isCancelled(cancel))
         return false;
     if (!laid) {
-        writeLog(kCategory, QStringLiteral("renderDocx model path failed error=") + modelError);
-        if (error)
-            *error = modelError;
-        return false;
+        logModelFailure(modelError);
+        return renderRasterFallback(path, widthPx, onPage, dumpLabel, error, modelError);
     }
     const int pageCount = int(laid->layout.pages.size());
     writeLog(kCategory, QStringLiteral("renderDocx layout ready pages=%1 cacheHit=%2").arg(pageCount).arg(cacheHit ? 1 : 0));
@@ -208,10 +102,12 @@ bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& 
     if (isCancelled(cancel))
         return false;
     if (painted < 1) {
-        writeLog(kCategory, QStringLiteral("renderDocx model path failed error=no pages"));
-        if (error)
-            *error = OfficeRenderer::tr("The document produced no pages.");
-        return false;
+        // The raster path runs under the render lock again.
+        if (request && request->renderLock && !request->renderLock->owns_lock())
+            request->renderLock->lock();
+        logModelFailure(QStringLiteral("no pages"));
+        return renderRasterFallback(path, widthPx, onPage, dumpLabel, error,
+                                    OfficeRenderer::tr("The document produced no pages."));
     }
     writeLog(kCategory, QStringLiteral("renderDocx via layout engine pages=%1 buildMs=%2 layoutMs=%3 cacheHit=%4 paintMs=%5")
                             .arg(painted).arg(buildMs).arg(layoutMs).arg(cacheHit ? 1 : 0).arg(timer.elapsed()));

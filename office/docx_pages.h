@@ -18,8 +18,11 @@ class DocxLayoutCache;
 // text and links. On a cache miss page 1 is painted and handed over while the
 // rest of the document is still being laid out.
 //
-// True when at least one page was produced. A failing model path ends with
-// the model's message; a cancelled one returns false with none. `cache` may be
+// When GLIMRA_DOCX_VIA_MODEL is "0" or the model path gives no page, the
+// pages come from the DOCX HTML builder's output (docx_raster_pages.h),
+// without text or links; a build without the builder keeps the model's
+// message. True when at least one page was produced; a cancelled render
+// returns false with no message. `cache` may be
 // null (a cache for this call only), `request` is null for dumps.
 bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& onPage, const QString& dumpLabel,
                      QString* error, const PageTextCallback& onText,

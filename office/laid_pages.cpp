@@ -132,13 +132,18 @@ QImage paintLaidPage(const docmodel::LaidDocument& laid, const docmodel::LaidPag
     return image;
 }
 
+int laidPageCap(const QString& dumpLabel)
+{
+    const int defaultCap = dumpLabel.isEmpty() ? kMaxPreviewPages : kMaxDumpPages;
+    return std::max(1, std::min(defaultCap, envPositiveInt("GLIMRA_OFFICE_DUMP_MAX_PAGES", defaultCap)));
+}
+
 int renderLaidPages(const docmodel::LaidDocument& laid, const docmodel::PageLayout& layout, int widthPx,
                     const PageImageCallback& onPage, const QString& dumpLabel, const PageTextCallback& onText,
                     int firstPage, int lastPage, const PdfPreviewWidget::RenderToken& cancel,
                     OfficeRenderRequest* request)
 {
-    const int defaultCap = dumpLabel.isEmpty() ? kMaxPreviewPages : kMaxDumpPages;
-    const int cap = std::max(1, std::min(defaultCap, envPositiveInt("GLIMRA_OFFICE_DUMP_MAX_PAGES", defaultCap)));
+    const int cap = laidPageCap(dumpLabel);
     const int pageCount = int(layout.pages.size());
     const int endPage = lastPage < 0 ? pageCount : lastPage + 1;
     const int count = std::min({cap, pageCount, endPage});

@@ -22,6 +22,10 @@ int renderLaidPages(const docmodel::LaidDocument& laid, const docmodel::PageLayo
                     int firstPage, int lastPage, const PdfPreviewWidget::RenderToken& cancel,
                     OfficeRenderRequest* request);
 
+// The most pages renderLaidPages paints: 300 for a preview, 120 with a dump
+// label, lower with GLIMRA_OFFICE_DUMP_MAX_PAGES.
+int laidPageCap(const QString& dumpLabel);
+
 // One page painted `widthPx` wide, tagged with its width in points; the
 // scale it was painted at in *scale. pageCount feeds page-count fields.
 QImage paintLaidPage(const docmodel::LaidDocument& laid, const docmodel::LaidPage& page, int widthPx, int pageNumber,

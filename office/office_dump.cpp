@@ -31,9 +31,15 @@ void writeDumpPage(const QString& label, int pageNumber, const QImage& image)
     if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
         return;
     const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
-    if (opaque.save(dir.filePath(dumpFileName(kPngName, label, pageNumber))))
+    // A writer that gives up (a page past the format's size limit) leaves an
+    // empty file behind, which would read as a page painted blank.
+    const QString png = dir.filePath(dumpFileName(kPngName, label, pageNumber));
+    if (opaque.save(png))
         return;
-    opaque.save(dir.filePath(dumpFileName(kJpegName, label, pageNumber)), "JPEG", 92);
+    QFile::remove(png);
+    const QString jpeg = dir.filePath(dumpFileName(kJpegName, label, pageNumber));
+    if (!opaque.save(jpeg, "JPEG", 92))
+        QFile::remove(jpeg);
 }
 
 int envPositiveInt(const char* name, int fallback)

@@ -20,23 +20,10 @@ constexpr wchar_t kCategory[] = L"GlimraHost";
 constexpr qint64 kOfficeRasterBudgetBytes = qint64(192) << 20;
 
 using Token = PdfPreviewWidget::RenderToken;
-using TargetHandle = std::shared_ptr<const QPointer<PdfPreviewWidget>>;
 
 bool isLive(const Token& token)
 {
     return token && !token->load();
-}
-
-// Runs `action` on the GUI thread if the view still exists then.
-template <typename Action>
-void postToTarget(const TargetHandle& target, Action action)
-{
-    if (!target)
-        return;
-    postToApplication([target, action = std::move(action)]() mutable {
-        if (PdfPreviewWidget* view = *target)
-            action(*view);
-    });
 }
 
 bool onApplicationThread()
@@ -120,7 +107,7 @@ bool OfficeRenderRequest::deliverPage(QImage image, int index)
     if (!dumpLabel.isEmpty())
         writeDumpPage(dumpLabel, index < 0 ? deliveredPages : index + 1, image);
     const Token current = token;
-    postToTarget(target, [index, current, ticket = std::move(ticket), image = std::move(image)](
+    postToView(target, [index, current, ticket = std::move(ticket), image = std::move(image)](
                              PdfPreviewWidget& view) mutable {
         if (index < 0)
             view.appendRenderedPage(std::move(image), current);
@@ -139,7 +126,7 @@ bool OfficeRenderRequest::deliverPptxPage(PptxRenderedPage page)
         return false;
     if (!page.chars.empty() && isCurrent()) {
         const Token current = token;
-        postToTarget(target, [textIndex, current, chars = std::move(page.chars)](PdfPreviewWidget& view) {
+        postToView(target, [textIndex, current, chars = std::move(page.chars)](PdfPreviewWidget& view) {
             view.setPageText(textIndex, chars, current);
         });
     }
@@ -152,7 +139,7 @@ void OfficeRenderRequest::deliverPageText(int page, std::vector<PdfPreviewWidget
     if ((chars.empty() && links.empty()) || !isCurrent())
         return;
     const Token current = token;
-    postToTarget(target, [page, current, chars = std::move(chars), links = std::move(links)](PdfPreviewWidget& view) {
+    postToView(target, [page, current, chars = std::move(chars), links = std::move(links)](PdfPreviewWidget& view) {
         if (!chars.empty())
             view.setPageText(page, chars, current);
         if (!links.empty())
@@ -165,7 +152,7 @@ void OfficeRenderRequest::announcePageSizes(std::vector<QSize> sizes, double nat
     // The view ignores a stale token itself.
     const Token current = token;
     const double naturalWidth = naturalWidthPt * 96.0 / 72.0;
-    postToTarget(target, [current, naturalWidth, sizes = std::move(sizes)](PdfPreviewWidget& view) {
+    postToView(target, [current, naturalWidth, sizes = std::move(sizes)](PdfPreviewWidget& view) {
         view.setPageSizes(sizes, naturalWidth, current);
     });
 }
@@ -178,7 +165,7 @@ void OfficeRenderRequest::complete(const QString& error)
                             .arg(type, error.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"))
                             .arg(deliveredPages).arg(elapsedMs(startNs)).arg(path));
     const Token current = token;
-    postToTarget(target, [current, error](PdfPreviewWidget& view) { view.finishRender(error, current); });
+    postToView(target, [current, error](PdfPreviewWidget& view) { view.finishRender(error, current); });
 }
 
 PageImageCallback OfficeRenderRequest::pageCallback()

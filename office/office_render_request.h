@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/application_guard.h"
 #include "views/pdf_preview_widget.h"
 
 #include <QImage>
@@ -32,6 +33,23 @@ struct PptxRenderedPage {
     int pageIndex = -1;
 };
 using PptxPageCallback = std::function<bool(PptxRenderedPage page)>;
+
+// The view of a render or refresh as workers hold it: the guarded pointer is
+// read only inside calls posted to the GUI thread, so a view being destroyed
+// is never touched from a worker.
+using OfficeTargetHandle = std::shared_ptr<const QPointer<PdfPreviewWidget>>;
+
+// Runs `action` on the GUI thread if the view still exists then.
+template <typename Action>
+void postToView(const OfficeTargetHandle& target, Action action)
+{
+    if (!target)
+        return;
+    postToApplication([target, action = std::move(action)]() mutable {
+        if (PdfPreviewWidget* view = *target)
+            action(*view);
+    });
+}
 
 // Steady-clock nanoseconds, and the whole milliseconds since such a time.
 std::int64_t steadyNowNs();
@@ -69,7 +87,7 @@ private:
 // is never touched from the worker.
 struct OfficeRenderRequest {
     // Made on the GUI thread; dereferenced there only.
-    std::shared_ptr<const QPointer<PdfPreviewWidget>> target;
+    OfficeTargetHandle target;
     PdfPreviewWidget::RenderToken token;
     std::shared_ptr<std::atomic<int>> focusPage;
     // The worker's hold on officeRenderMutex while a producer runs; a

@@ -79,11 +79,17 @@ void runOfficeRenderWorker(OfficeRenderRequest& request, const OfficeProducer& p
     request.complete(ok ? QString() : error);
 }
 
-void startOfficeRenderWorker(OfficeRenderRequest request, OfficeProducer producer)
+void startOfficeThread(std::function<void()> work)
 {
-    QThread* thread = QThread::create([request = std::move(request), producer = std::move(producer)]() mutable {
-        runOfficeRenderWorker(request, producer);
-    });
+    QThread* thread = QThread::create(std::move(work));
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
+}
+
+void startOfficeRenderWorker(OfficeRenderRequest request, OfficeProducer producer)
+{
+    // The request holds only copyable members, so the closure is a std::function.
+    startOfficeThread([request = std::move(request), producer = std::move(producer)]() mutable {
+        runOfficeRenderWorker(request, producer);
+    });
 }

@@ -17,5 +17,9 @@ using OfficeProducer = std::function<bool(OfficeRenderRequest& request, QString*
 // is never joined.
 void startOfficeRenderWorker(OfficeRenderRequest request, OfficeProducer producer);
 
+// Runs `work` once on a thread of its own that deletes itself when done and
+// is never joined: the way every Office worker (renders, refreshes) starts.
+void startOfficeThread(std::function<void()> work);
+
 // The worker's body on the calling thread.
 void runOfficeRenderWorker(OfficeRenderRequest& request, const OfficeProducer& producer);

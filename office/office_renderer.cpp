@@ -3,9 +3,14 @@
 #include "core/log.h"
 #include "layout/layout_cache.h"
 #include "office/docx_pages.h"
+#include "office/docx_text_document.h"
+#include "office/imported_pages.h"
 #include "office/office_dump.h"
 #include "office/office_file_type.h"
+#include "office/office_page_refresh.h"
 #include "office/office_render_worker.h"
+#include "office/pptx_slides.h"
+#include "office/pptx_text_document.h"
 #include "office/xlsx_grid_pages.h"
 #include "views/pdf_preview_widget.h"
 
@@ -31,14 +36,27 @@ bool isSupportedType(const QString& type)
         || (isLegacyDocType(type) && docViaModelEnabled());
 }
 
-// Kinds this build routes here but cannot show as pages yet.
+// Documents whose importer this build lacks.
 bool isPendingType(const QString& type)
 {
-    return isPptxType(type) || isImportedType(type) || (isLegacyDocType(type) && docViaModelEnabled());
+    if (isImportedType(type))
+        return !importedKindAvailable(importedKind(type));
+    return isLegacyDocType(type) && docViaModelEnabled() && !importedKindAvailable(ImportedLegacyDoc);
+}
+
+bool usesLayoutCache(const QString& type)
+{
+    return isDocxType(type) || isImportedType(type) || isLegacyDocType(type);
 }
 
 OfficeProducer producerFor(const QString& type, const std::shared_ptr<docmodel::DocxLayoutCache>& cache)
 {
+    if (isPptxType(type)) {
+        return [](OfficeRenderRequest& request, QString* error) {
+            return renderPptxSlides(request.path, request.width, request.pptxCallback(), QString(), error, &request, 0,
+                                    -1);
+        };
+    }
     if (isDocxType(type)) {
         return [cache](OfficeRenderRequest& request, QString* error) {
             return renderDocxPages(request.path, request.width, request.pageCallback(), QString(), error,
@@ -49,6 +67,13 @@ OfficeProducer producerFor(const QString& type, const std::shared_ptr<docmodel::
         return [](OfficeRenderRequest& request, QString* error) {
             return renderXlsx(request.path, request.width, request.pageCallback(), QString(), error,
                               request.textCallback(), 0, kXlsxLastPage);
+        };
+    }
+    if (isImportedType(type) || isLegacyDocType(type)) {
+        const int kind = isImportedType(type) ? importedKind(type) : int(ImportedLegacyDoc);
+        return [cache, kind](OfficeRenderRequest& request, QString* error) {
+            return renderImportedPages(request.path, request.width, request.pageCallback(), QString(), error,
+                                       request.textCallback(), kind, cache, request.token);
         };
     }
     return OfficeProducer();
@@ -80,10 +105,16 @@ bool OfficeRenderer::renderFile(const QString& path, PdfPreviewWidget& target, Q
         return fail(error, tr("Pages of .%1 files are not available in this build.").arg(type));
 
     if (officeDumpEnabled()) {
+        if (isPptxType(type))
+            return renderPptx(absPath, target, error);
         if (isDocxType(type))
             return renderDocx(absPath, target, error);
         if (isXlsxType(type))
             return renderXlsx(absPath, target, error);
+        if (isImportedType(type))
+            return renderImported(absPath, target, error, importedKind(type));
+        if (isLegacyDocType(type) && docViaModelEnabled())
+            return renderLegacyDoc(absPath, target, error);
     }
     if (!isSupportedType(type)) {
         return fail(error, tr("Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB "
@@ -93,9 +124,38 @@ bool OfficeRenderer::renderFile(const QString& path, PdfPreviewWidget& target, Q
     OfficeRenderRequest request = beginOfficeRender(target, absPath, type);
     // A later page refresh of the view reuses the layouts this render builds.
     std::shared_ptr<docmodel::DocxLayoutCache> cache;
-    if (isDocxType(type))
+    if (usesLayoutCache(type))
         cache = std::make_shared<docmodel::DocxLayoutCache>();
     target.layoutCache = cache;
     startOfficeRenderWorker(std::move(request), producerFor(type, cache));
     return true;
+}
+
+bool OfficeRenderer::renderFileAsTextDocument(const QString& path, QTextEdit* target, QString* error)
+{
+    TraceSpan span(kCategory, L"OfficeRenderer.renderFileAsTextDocument", QStringLiteral("path=") + path);
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return fail(error, tr("Unable to open Office document: %1").arg(info.fileName()));
+    const QString type = officeFileType(path);
+    const QString absPath = info.absoluteFilePath();
+    if (isOleCompoundFile(absPath))
+        return fail(error, legacyContentMessage(absPath, type));
+    if (isPptxType(type))
+        return renderPptxTextDocument(absPath, target, error);
+    if (isDocxType(type))
+        return renderDocxTextDocument(absPath, target, error);
+    return fail(error, tr("QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM"));
+}
+
+bool OfficeRenderer::refreshDocumentPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage,
+                                          int width, QString* error)
+{
+    return ::refreshDocumentPages(path, view, firstPage, lastPage, width, error);
+}
+
+bool OfficeRenderer::refreshPptxPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage,
+                                      int width, QString* error)
+{
+    return ::refreshPptxPages(path, view, firstPage, lastPage, width, error);
 }

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "core/office_operations.h"
 #include "core/renderer.h"
 
 #include <QCoreApplication>
 #include <QString>
 
-// Office documents as rendered pages in the page view: DOCX/DOCM through the
-// document model, XLSX/XLSM as grid pages. Each render runs on a worker of its
-// own behind the process's one Office render lock and delivers its pages as
-// they are painted; with GLIMRA_OFFICE_DUMP_DIR set it renders synchronously
-// and writes the pages as image files.
-class OfficeRenderer : public IRenderer {
+// Office documents as rendered pages in the page view: DOCX/DOCM, RTF, ODT,
+// EPUB and Word 97-2003 documents through the document model, PPTX/PPTM as
+// slides, XLSX/XLSM as grid pages. Each render runs on a worker of its own
+// behind the process's one Office render lock and delivers its pages as they
+// are painted; with GLIMRA_OFFICE_DUMP_DIR set it renders synchronously and
+// writes the pages as image files. DOCX and PPTX files can also be shown as
+// one flowing text document, and pages are painted again sharper on zoom.
+class OfficeRenderer : public IRenderer, public OfficeRendererOperations {
     Q_DECLARE_TR_FUNCTIONS(OfficeRenderer)
 
 public:
@@ -20,4 +23,11 @@ public:
     using IRenderer::renderFile;
     // True once a render was started (or, when dumping, finished).
     bool renderFile(const QString& path, PdfPreviewWidget& target, QString* error) override;
+
+    // DOCX/DOCM and PPTX/PPTM only, synchronously on the caller's thread.
+    bool renderFileAsTextDocument(const QString& path, QTextEdit* target, QString* error) override;
+    bool refreshDocumentPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
+                              QString* error) override;
+    bool refreshPptxPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
+                          QString* error) override;
 };

@@ -6,6 +6,7 @@
 #include "office/office_dump.h"
 #include "office/office_file_type.h"
 #include "office/office_renderer.h"
+#include "office/text_document_resources.h"
 #include "views/pdf_preview_widget.h"
 
 #include <QFileInfo>
@@ -116,30 +117,6 @@ QImage emptySheetPage(const QString& sheetName, int pageWidth)
     return image;
 }
 
-// A text document that reads nothing from outside: an HTML file naming a
-// picture or style sheet by path must not make the preview open that path
-// (a device, a pipe, any file of the user's). Only resources added to the
-// document are served. A picture it lacks gets a blank stand-in, because Qt
-// loads a picture from disk itself when the document gives none.
-class SealedTextDocument : public QTextDocument {
-public:
-    using QTextDocument::QTextDocument;
-
-protected:
-    QVariant loadResource(int type, const QUrl& name) override
-    {
-        Q_UNUSED(name);
-        if (type != QTextDocument::ImageResource)
-            return QVariant();
-        static const QImage blank = [] {
-            QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            return image;
-        }();
-        return blank;
-    }
-};
-
 bool renderHtmlFallback(const QString& path, int pageWidth, const PageImageCallback& onPage, const QString& dumpName,
                         QString* error)
 {
@@ -151,7 +128,8 @@ bool renderHtmlFallback(const QString& path, int pageWidth, const PageImageCallb
     const QByteArray head = bytes.left(256).trimmed().toLower();
     if (!head.startsWith("<html") && !head.startsWith("<!doctype html"))
         return false;
-    SealedTextDocument document;
+    // Reads nothing the HTML names: only registered pictures are served.
+    RegisteredResourceDocument document;
     QFont font(gridFontFamily());
     font.setPointSizeF(9);
     document.setDefaultFont(font);

@@ -140,17 +140,13 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
     messageShown = false;
     const OfficePreviewMode mode = officePreviewMode();
 
-    // Legacy Word documents as pages, through the Office renderer. One it
-    // refuses at once (a build without that page path) shows as below.
+    // Legacy Word documents as pages, through the Office renderer.
     if (currentFormat == DocumentFormat::Doc && mode == OfficePreviewMode::Native
         && qgetenv("GLIMRA_DOC_VIA_MODEL") != "0") {
         if (std::unique_ptr<IRenderer> office = createStepRenderer(RendererStep::Office)) {
             IRenderer& pages = *office;
             rememberShownRenderer(nullptr, std::move(office));
-            if (renderInView(pages, PreviewTarget::PdfPreview, path, error))
-                return true;
-            if (error)
-                error->clear();
+            return renderInView(pages, PreviewTarget::PdfPreview, path, error);
         }
     }
 

@@ -31,6 +31,10 @@
 // - dump_services (declared in viewer/dump_services.h): the viewer's legacy
 //   model, HTML and document-model dumps read files with the legacy reader
 //   and the importers, which the viewer does not include.
+// - document_import_services (declared in office/document_import_slots.h):
+//   the Office renderer lays out RTF, ODT, EPUB and legacy Word documents,
+//   and writes the DOCX text document from the model, through the importers
+//   and the legacy reader, which sit above office/.
 // A later service adds its line below in the same way: declare the slot in
 // the lower folder that calls it (a ServiceSlot from core/service_slot.h),
 // install its provider here, and name it in this list.
@@ -42,8 +46,12 @@
 #include "docmodel/document_json.h"
 #include "docmodel/docx_import.h"
 #include "docx_html/docx_html.h"
+#include "importers/document_html.h"
+#include "importers/epub_import.h"
 #include "importers/legacy_word_adapter.h"
 #include "importers/legacy_word_html.h"
+#include "importers/odt_import.h"
+#include "importers/rtf_import.h"
 #include "layout/chart_painter.h"
 #include "layout/chart_reader.h"
 #include "legacy_office/legacy_model_json.h"
@@ -54,6 +62,7 @@
 #include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
 #include "markdown/office_markdown_renderer.h"
+#include "office/document_import_slots.h"
 #include "office/docx_html_slots.h"
 #include "office/office_renderer.h"
 #include "spreadsheet/xlsx_drawings.h"
@@ -96,6 +105,19 @@ bool dumpLegacyDocumentModel(const QString& path, QByteArray* json, QString* err
     return true;
 }
 
+// Legacy Word for the Office renderer's pages: the parsed kind, and the
+// adapted model of a Word document.
+bool readLegacyWordDocument(const QString& path, docmodel::Document* document, int* legacyKind, QString* error)
+{
+    LegacyOfficeDocument parsed;
+    if (!LegacyOfficeParser::parseFile(path, &parsed, error))
+        return false;
+    *legacyKind = parsed.kind;
+    if (parsed.kind == LegacyKindWord)
+        *document = adaptLegacyDocument(parsed);
+    return true;
+}
+
 } // namespace
 
 void installGlimraRenderers()
@@ -133,6 +155,11 @@ void installGlimraRenderers()
         *json = docmodel::documentToJson(document);
         return true;
     });
+    document_import_services::importer(0).install(&docmodel::buildRtfPreviewModel);
+    document_import_services::importer(1).install(&docmodel::buildOdtPreviewModel);
+    document_import_services::importer(2).install(&docmodel::buildEpubPreviewModel);
+    document_import_services::legacyWordReader().install(&readLegacyWordDocument);
+    document_import_services::documentToHtml().install(&docmodel::documentToHtml);
     docmodel::chartPartParser().install(&chart::parseChart);
     xlsx_services::chartPainter().install(&chart::paintChartPart);
 }

@@ -777,6 +777,78 @@
         <source>DOCX is missing word/document.xml</source>
         <translation>DOCX is missing word/document.xml</translation>
     </message>
+    <message>
+        <source>Failed to initialize DOCX text preview</source>
+        <translation>Failed to initialize DOCX text preview</translation>
+    </message>
+    <message>
+        <source>The DOCX text document is not available in this build.</source>
+        <translation>The DOCX text document is not available in this build.</translation>
+    </message>
+    <message>
+        <source>This document type is not available in this build.</source>
+        <translation>This document type is not available in this build.</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation>The selected file is not a supported legacy Word document.</translation>
+    </message>
+    <message>
+        <source>The document produced no content.</source>
+        <translation>The document produced no content.</translation>
+    </message>
+    <message>
+        <source>Unknown document partial refresh error</source>
+        <translation>Unknown document partial refresh error</translation>
+    </message>
+    <message>
+        <source>Unknown PPTX partial refresh error</source>
+        <translation>Unknown PPTX partial refresh error</translation>
+    </message>
+    <message>
+        <source>Invalid page range for document partial refresh</source>
+        <translation>Invalid page range for document partial refresh</translation>
+    </message>
+    <message>
+        <source>PPTX partial refresh supports only PPTX content</source>
+        <translation>PPTX partial refresh supports only PPTX content</translation>
+    </message>
+    <message>
+        <source>Invalid page range for PPTX partial refresh</source>
+        <translation>Invalid page range for PPTX partial refresh</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX has no renderable slides</source>
+        <translation>PPTX has no renderable slides</translation>
+    </message>
+    <message>
+        <source>PPTX has no directly displayable slides</source>
+        <translation>PPTX has no directly displayable slides</translation>
+    </message>
+    <message>
+        <source>Blank slide</source>
+        <translation>Blank slide</translation>
+    </message>
+    <message>
+        <source>PPTX has no directly displayable content</source>
+        <translation>PPTX has no directly displayable content</translation>
+    </message>
+    <message>
+        <source>Failed to initialize PPTX text preview</source>
+        <translation>Failed to initialize PPTX text preview</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>PPTX is missing ppt/presentation.xml</translation>
+    </message>
+    <message>
+        <source>The rest of the presentation is too long to show as a text document.</source>
+        <translation>The rest of the presentation is too long to show as a text document.</translation>
+    </message>
 </context>
 <context>
     <name>OtlMarkdownUploader</name>

@@ -777,6 +777,78 @@
         <source>DOCX is missing word/document.xml</source>
         <translation>DOCX-filen saknar word/document.xml</translation>
     </message>
+    <message>
+        <source>Failed to initialize DOCX text preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DOCX text document is not available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This document type is not available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="unfinished">Den valda filen är inte ett Word 97-2003-dokument som stöds.</translation>
+    </message>
+    <message>
+        <source>The document produced no content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown document partial refresh error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PPTX partial refresh error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid page range for document partial refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPTX partial refresh supports only PPTX content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid page range for PPTX partial refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPTX has no renderable slides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPTX has no directly displayable slides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blank slide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPTX has no directly displayable content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initialize PPTX text preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rest of the presentation is too long to show as a text document.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OtlMarkdownUploader</name>

@@ -17,16 +17,7 @@ using office_test::docxPageBreak;
 using office_test::docxParagraph;
 using office_test::ScopedEnv;
 
-QByteArray pages(int count, const QByteArray& firstPageExtra = QByteArray())
-{
-    QByteArray body = firstPageExtra;
-    for (int i = 1; i <= count; ++i) {
-        if (i > 1)
-            body += docxPageBreak();
-        body += docxParagraph("page " + QByteArray::number(i));
-    }
-    return body;
-}
+using office_test::docxPages;
 
 QString writeDocx(const QString& name, const QByteArray& body, const QByteArray& rels = QByteArray())
 {
@@ -92,7 +83,7 @@ TEST_F(DocxPagesTest, PagesArriveWithTheirTextFieldsAndLinks)
 
 TEST_F(DocxPagesTest, PageOneIsShownBeforePaginationEndsAndNotPaintedAgain)
 {
-    const QString path = writeDocx(QStringLiteral("long.docx"), pages(60));
+    const QString path = writeDocx(QStringLiteral("long.docx"), docxPages(60));
     ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
     ASSERT_TRUE(waitForComplete());
     const int first = logIndex(QStringLiteral("OfficeRenderer.firstPageReady type=docx"));
@@ -110,7 +101,7 @@ TEST_F(DocxPagesTest, PageOneIsShownBeforePaginationEndsAndNotPaintedAgain)
 TEST_F(DocxPagesTest, APageCountFieldOnPageOneIsPaintedAgainWithTheFinalCount)
 {
     const QByteArray count = "<w:p><w:fldSimple w:instr=\"NUMPAGES\"><w:r><w:t>1</w:t></w:r></w:fldSimple></w:p>";
-    ASSERT_TRUE(renderer.renderFile(writeDocx(QStringLiteral("count.docx"), pages(12, count)), view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(writeDocx(QStringLiteral("count.docx"), docxPages(12, count)), view, nullptr));
     ASSERT_TRUE(waitForComplete());
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 12; }, 20000));
     EXPECT_EQ(logSince(QStringLiteral("PdfPreviewWidget.replaceRenderedPage index=0 ")).size(), 1);
@@ -119,7 +110,7 @@ TEST_F(DocxPagesTest, APageCountFieldOnPageOneIsPaintedAgainWithTheFinalCount)
 
 TEST_F(DocxPagesTest, ASecondRenderWithTheSameCachePaintsFromTheStoredLayout)
 {
-    const QString path = writeDocx(QStringLiteral("twice.docx"), pages(3));
+    const QString path = writeDocx(QStringLiteral("twice.docx"), docxPages(3));
     const auto cache = std::make_shared<docmodel::DocxLayoutCache>();
     int images = 0;
     const PageImageCallback count = [&](QImage) { return ++images, true; };
@@ -152,7 +143,7 @@ TEST_F(DocxPagesTest, AFailingModelPathEndsWithTheModelsMessage)
 
 TEST_F(DocxPagesTest, OnlyTheExactValueZeroTurnsTheModelPathOff)
 {
-    const QString path = writeDocx(QStringLiteral("switch.docx"), pages(1));
+    const QString path = writeDocx(QStringLiteral("switch.docx"), docxPages(1));
     const struct {
         QByteArray value;
         bool model;
@@ -171,7 +162,7 @@ TEST_F(DocxPagesTest, OnlyTheExactValueZeroTurnsTheModelPathOff)
 
 TEST_F(DocxPagesTest, ACancelledRequestStopsWithoutAMessage)
 {
-    const QString path = writeDocx(QStringLiteral("cancel.docx"), pages(2));
+    const QString path = writeDocx(QStringLiteral("cancel.docx"), docxPages(2));
     const auto cancel = std::make_shared<std::atomic<bool>>(true);
     QString error = QStringLiteral("untouched");
     int images = 0;
@@ -183,7 +174,7 @@ TEST_F(DocxPagesTest, ACancelledRequestStopsWithoutAMessage)
 
 TEST_F(DocxPagesTest, TheDumpWritesCappedPageFilesAndShowsThemUnlessDumpOnly)
 {
-    const QString path = writeDocx(QStringLiteral("dump.docx"), pages(10));
+    const QString path = writeDocx(QStringLiteral("dump.docx"), docxPages(10));
     const QString folder = glimra_test::makeTempDir(QStringLiteral("docxdump"));
     const ScopedEnv dir("GLIMRA_OFFICE_DUMP_DIR", QFile::encodeName(folder));
     const ScopedEnv cap("GLIMRA_OFFICE_DUMP_MAX_PAGES", "7");

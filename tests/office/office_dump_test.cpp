@@ -31,6 +31,18 @@ TEST(OfficeDumpTest, PageFilesAreNamedByLabelAndPaddedNumberInAFolderMadeOnDeman
     EXPECT_EQ(written.pixel(0, 0), qRgb(255, 0, 0));
 }
 
+TEST(OfficeDumpTest, APageNeitherWriterTakesLeavesNoEmptyFile)
+{
+    // Taller than both the PNG and the JPEG writers accept.
+    const QString folder = glimra_test::makeTempDir(QStringLiteral("dump"));
+    const ScopedEnv dir("GLIMRA_OFFICE_DUMP_DIR", QFile::encodeName(folder));
+    QImage tall(1, 1100000, QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(tall.isNull());
+    tall.fill(Qt::white);
+    writeDumpPage(QStringLiteral("pptx-native"), 1, tall);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+}
+
 TEST(OfficeDumpTest, NothingIsWrittenWithoutTheFolderVariableOrWhenTheFolderCannotBeMade)
 {
     const QString folder = glimra_test::makeTempDir(QStringLiteral("dump"));

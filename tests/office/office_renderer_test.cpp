@@ -87,6 +87,7 @@ TEST_F(OfficeRendererTest, PackageContentDecidesTheTypeAndTheSuffixTheRest)
 
 TEST_F(OfficeRendererTest, RefusedFilesKeepTheEarlierPagesAndSayWhy)
 {
+    // Kinds whose importer is not installed (none is in these tests) are pending.
     const QString pending = QStringLiteral("Pages of .%1 files are not available in this build.");
     const struct {
         const char* name;
@@ -99,7 +100,6 @@ TEST_F(OfficeRendererTest, RefusedFilesKeepTheEarlierPagesAndSayWhy)
         {"old.xlsx", wordBinary(), legacyText("xlsx"), nullptr},
         {"old.doc", wordBinary(), pending.arg(QStringLiteral("doc")), nullptr},
         {"old.dot", wordBinary(), kUnsupported, "0"},
-        {"deck.pptm", zip_fixture::officePackage("pptx"), pending.arg(QStringLiteral("pptx")), nullptr},
         {"notes.odt", zip_fixture::officePackage("odt"), pending.arg(QStringLiteral("odt")), nullptr},
         {"notes.txt", "plain", kUnsupported, nullptr},
     };

@@ -56,6 +56,17 @@ QByteArray docxPageBreak()
     return "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
 }
 
+QByteArray docxPages(int count, const QByteArray& firstPageExtra)
+{
+    QByteArray body = firstPageExtra;
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1)
+            body += docxPageBreak();
+        body += docxParagraph("page " + QByteArray::number(i));
+    }
+    return body;
+}
+
 ScopedEnv::ScopedEnv(const char* name, const QByteArray& value)
     : name_(name), old_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name))
 {

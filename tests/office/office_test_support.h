@@ -48,6 +48,8 @@ QByteArray docxPackage(const QByteArray& body, const QByteArray& documentRels = 
 // A paragraph of one run of text, and one that starts a new page.
 QByteArray docxParagraph(const QByteArray& text);
 QByteArray docxPageBreak();
+// `count` pages reading "page 1", "page 2" ..., after firstPageExtra.
+QByteArray docxPages(int count, const QByteArray& firstPageExtra = QByteArray());
 
 // Sets an environment variable for the scope and restores it afterwards.
 class ScopedEnv {

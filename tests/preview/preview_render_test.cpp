@@ -119,17 +119,17 @@ TEST_F(PreviewRender, OfficeModesChooseTheirRendererAndView)
     }
 }
 
-TEST_F(PreviewRender, ALegacyWordFileThePagePathRefusesShowsAsText)
+TEST_F(PreviewRender, ALegacyWordFileThePagePathRefusesShowsItsError)
 {
+    // The page path's own message is the answer: no second renderer hides it.
     stubs().failing << QStringLiteral("Office Stub");
     PreviewWidget w;
     w.setRequestDelay(0);
-    bool ok = false;
+    bool ok = true;
     ASSERT_TRUE(showFile(w, fixture(QStringLiteral("a.doc"), "content"), &ok));
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(stubs().calls,
-              QStringList({QStringLiteral("Office Stub:pages:a.doc"), QStringLiteral("Legacy Word Document:text:a.doc")}));
-    EXPECT_EQ(P::currentView(w), P::textBrowser(w));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(stubs().calls, QStringList({QStringLiteral("Office Stub:pages:a.doc")}));
+    EXPECT_TRUE(P::textBrowser(w)->toPlainText().contains(QStringLiteral("stub failure")));
 }
 
 TEST_F(PreviewRender, TextDocumentStyleLastsOnlyForTheDocument)

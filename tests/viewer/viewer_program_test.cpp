@@ -2,6 +2,7 @@
 // "--viewer" (or a file argument) on fixture files made here.
 
 #include "core/settings_store.h"
+#include "tests/support/pptx_package.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/zip_fixture.h"
 #include "tests/viewer/viewer_test_support.h"
@@ -183,7 +184,14 @@ TEST_F(ViewerProgramTest, OfficePageDumpEndsTheProcessWithoutAWindow)
     EXPECT_TRUE(QDir(folder_ + "/pages").entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(ViewerProgramTest, OfficePageDumpWritesTheFirstPagesOfADocumentAndAWorkbook)
+QByteArray threeSlides()
+{
+    pptx_fixture::Deck deck;
+    deck.slides.resize(3);
+    return pptx_fixture::build(deck);
+}
+
+TEST_F(ViewerProgramTest, OfficePageDumpWritesTheFirstPagesOfADocumentAWorkbookAndADeck)
 {
     QByteArray body;
     for (int i = 1; i <= 8; ++i)
@@ -202,6 +210,7 @@ TEST_F(ViewerProgramTest, OfficePageDumpWritesTheFirstPagesOfADocumentAndAWorkbo
          {"docx-native-page-001.png", "docx-native-page-002.png", "docx-native-page-003.png", "docx-native-page-004.png",
           "docx-native-page-005.png"}},
         {"book.xlsx", viewer_test::workbook(), {"xlsx-native-page-001.png"}},
+        {"deck.pptx", threeSlides(), {"pptx-native-page-001.png", "pptx-native-page-002.png", "pptx-native-page-003.png"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

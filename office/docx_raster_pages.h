@@ -1,0 +1,29 @@
+#pragma once
+
+#include "office/office_render_request.h"
+
+#include <QString>
+
+// DOCX pages without the document model: the DOCX HTML builder's blocks
+// measured one by one in a text document at the page's text width and
+// stacked onto page images (a new page when a block does not fit, a taller
+// page or slices for an oversized block), each page with the watermark,
+// header and footer, the first with the anchored pictures and text boxes.
+// The pages carry no selectable text or links.
+
+namespace docx_raster_limits {
+// Pages of one call, whatever GLIMRA_OFFICE_DUMP_MAX_PAGES says.
+constexpr int kMaxPages = 120;
+// A block up to this many page heights tall gets one page of its own;
+// taller ones are sliced.
+constexpr int kMaxTallPageFactor = 4;
+} // namespace docx_raster_limits
+
+// The builder's services this path needs are installed.
+bool docxRasterFallbackAvailable();
+
+// Emits the pages through onPage in order; a refused page ends production
+// after it. True once the HTML was built (at least one page is then
+// emitted); false with the reader's or builder's message otherwise.
+bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCallback& onPage,
+                           const QString& dumpLabel, QString* error);

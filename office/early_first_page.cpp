@@ -1,0 +1,155 @@
+#include "office/early_first_page.h"
+
+#include "office/laid_pages.h"
+#include "views/page_scheduler.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+bool sameLines(const std::vector<docmodel::LaidLine>& a, const std::vector<docmodel::LaidLine>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const docmodel::LaidLine& x, const docmodel::LaidLine& y) {
+        return x.text == y.text && x.x == y.x && x.y == y.y && x.height == y.height && x.naturalWidth == y.naturalWidth;
+    });
+}
+
+// Whether a page laid out again came out as the one shown.
+bool samePage(const docmodel::LaidPage& a, const docmodel::LaidPage& b)
+{
+    const auto sameObject = [](const docmodel::PlacedObject& x, const docmodel::PlacedObject& y) {
+        return x.objectIndex == y.objectIndex && x.x == y.x && x.y == y.y && x.width == y.width && x.height == y.height;
+    };
+    const auto sameFrame = [](const docmodel::CellFrame& x, const docmodel::CellFrame& y) { return x.rect == y.rect; };
+    return a.widthPt == b.widthPt && a.heightPt == b.heightPt && sameLines(a.bodyLines, b.bodyLines)
+        && sameLines(a.headerLines, b.headerLines) && sameLines(a.footerLines, b.footerLines)
+        && sameLines(a.footnoteLines, b.footnoteLines)
+        && std::equal(a.objects.begin(), a.objects.end(), b.objects.begin(), b.objects.end(), sameObject)
+        && std::equal(a.cellFrames.begin(), a.cellFrames.end(), b.cellFrames.begin(), b.cellFrames.end(), sameFrame);
+}
+
+bool storyHoldsPageCount(const std::vector<docmodel::Block>& story)
+{
+    // Tables nest blocks in cells: walked with a stack of block lists.
+    std::vector<const std::vector<docmodel::Block>*> pending {&story};
+    while (!pending.empty()) {
+        const std::vector<docmodel::Block>* blocks = pending.back();
+        pending.pop_back();
+        for (const docmodel::Block& block : *blocks) {
+            for (const docmodel::Span& span : block.paragraph.spans) {
+                if (span.field == docmodel::Span::kNumPagesField)
+                    return true;
+            }
+            for (const docmodel::TableRow& row : block.table.rows) {
+                for (const docmodel::TableCell& cell : row.cells)
+                    pending.push_back(&cell.blocks);
+            }
+        }
+    }
+    return false;
+}
+
+// A page-count field shows the final count only once pagination has ended.
+bool holdsPageCount(const docmodel::Document& document, const docmodel::LaidPage& page)
+{
+    for (const auto* lines : {&page.bodyLines, &page.headerLines, &page.footerLines, &page.footnoteLines}) {
+        for (const docmodel::LaidLine& line : *lines) {
+            for (const docmodel::LaidRun& run : line.runs) {
+                if (run.field == docmodel::Span::kNumPagesField)
+                    return true;
+            }
+        }
+    }
+    for (const docmodel::PlacedObject& placed : page.objects) {
+        if (placed.objectIndex >= 0 && placed.objectIndex < int(document.objects.size())
+            && storyHoldsPageCount(document.objects[placed.objectIndex].textStory))
+            return true;
+    }
+    return false;
+}
+
+bool isLive(const PdfPreviewWidget::RenderToken& token)
+{
+    return !token || !token->load();
+}
+
+// Its width must be final: a long document's width cap is only known later.
+bool widthIsFinal(int widthPx)
+{
+    return longDocumentRenderWidth(widthPx, std::numeric_limits<int>::max()) == widthPx;
+}
+
+} // namespace
+
+EarlyFirstPage::EarlyFirstPage(OfficeRenderRequest* request, int widthPx)
+    : request_(request), widthPx_(widthPx), enabled_(request && widthIsFinal(widthPx))
+{
+}
+
+EarlyFirstPage::EarlyFirstPage(const PageImageCallback& onPage, const PageTextCallback& onText,
+                               const PdfPreviewWidget::RenderToken& cancel, int widthPx)
+    : onPage_(onPage), onText_(onText), cancel_(cancel), widthPx_(widthPx), enabled_(bool(onPage))
+{
+}
+
+docmodel::DocxLayoutCache::BytesBuilder EarlyFirstPage::builder(docmodel::DocxLayoutCache::BytesBuilder importer)
+{
+    return [this, importer](QByteArray bytes, docmodel::Document* out, QString* message) {
+        const bool ok = importer(std::move(bytes), out, message);
+        document_ = ok ? out : nullptr;
+        return ok;
+    };
+}
+
+docmodel::DocxLayoutCache::PathBuilder EarlyFirstPage::builder(docmodel::DocxLayoutCache::PathBuilder importer)
+{
+    return [this, importer](const QString& path, docmodel::Document* out, QString* message) {
+        const bool ok = importer(path, out, message);
+        document_ = ok ? out : nullptr;
+        return ok;
+    };
+}
+
+docmodel::DocxLayoutCache::PageFinished EarlyFirstPage::pageFinished()
+{
+    if (!enabled_)
+        return docmodel::DocxLayoutCache::PageFinished();
+    return [this](int index, const docmodel::LaidPage& page) { deliver(index, page); };
+}
+
+bool EarlyFirstPage::shownPageIsFinal(const docmodel::LaidDocument& laid) const
+{
+    if (!shown_ || laid.layout.pages.empty())
+        return false;
+    const docmodel::LaidPage& page = laid.layout.pages.front();
+    return samePage(*shown_, page) && (laid.layout.pages.size() == 1 || !holdsPageCount(laid.document, page));
+}
+
+void EarlyFirstPage::deliver(int index, const docmodel::LaidPage& page)
+{
+    if (index != 0 || shown_ || !document_)
+        return;
+    if (request_ ? !request_->isCurrent() : (!isLive(cancel_) || holdsPageCount(*document_, page)))
+        return;
+    // The painter reads the model only; the paginator keeps reading the original.
+    docmodel::LaidDocument snapshot;
+    snapshot.document = *document_;
+    double scale = 1.0;
+    QImage image = paintLaidPage(snapshot, page, widthPx_, 1, 1, &scale);
+    if (image.isNull())
+        return;
+    auto chars = laidPageTextChars(snapshot, page, scale, 1, 1);
+    auto links = laidPageLinks(page, scale);
+    if (request_) {
+        request_->deliverPageText(0, std::move(chars), std::move(links));
+        if (request_->deliverPage(std::move(image), -1))
+            shown_ = page;
+        return;
+    }
+    // Text before its image, as the laid pages hand them over.
+    if (onText_)
+        onText_(0, std::move(chars), std::move(links));
+    shown_ = page;
+    refused_ = !onPage_(std::move(image));
+}

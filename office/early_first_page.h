@@ -1,0 +1,44 @@
+#pragma once
+
+#include "layout/layout_cache.h"
+#include "office/office_render_request.h"
+
+#include <optional>
+
+// Page 1 painted and handed over as soon as pagination finishes it, before
+// the rest of the document is laid out. Runs on the producer's thread inside
+// pagination and never waits for the view: nothing is in flight yet.
+class EarlyFirstPage {
+public:
+    // Into slot 0 of the render's view; painted again later when it turns out
+    // not to be final (a page-count field, or pagination ran twice).
+    EarlyFirstPage(OfficeRenderRequest* request, int widthPx);
+    // Appended through a producer's callbacks, which cannot replace it: only
+    // a page that shows no page count goes early.
+    EarlyFirstPage(const PageImageCallback& onPage, const PageTextCallback& onText,
+                   const PdfPreviewWidget::RenderToken& cancel, int widthPx);
+
+    // The cache's builders around the importer, remembering the model they fill.
+    docmodel::DocxLayoutCache::BytesBuilder builder(docmodel::DocxLayoutCache::BytesBuilder importer);
+    docmodel::DocxLayoutCache::PathBuilder builder(docmodel::DocxLayoutCache::PathBuilder importer);
+    docmodel::DocxLayoutCache::PageFinished pageFinished();
+
+    bool shown() const { return shown_.has_value(); }
+    // The callbacks refused the page: production ends.
+    bool refused() const { return refused_; }
+    // After pagination: whether the page shown needs no second painting.
+    bool shownPageIsFinal(const docmodel::LaidDocument& laid) const;
+
+private:
+    void deliver(int index, const docmodel::LaidPage& page);
+
+    OfficeRenderRequest* request_ = nullptr;
+    PageImageCallback onPage_;
+    PageTextCallback onText_;
+    PdfPreviewWidget::RenderToken cancel_;
+    int widthPx_;
+    bool enabled_;
+    const docmodel::Document* document_ = nullptr;
+    std::optional<docmodel::LaidPage> shown_;
+    bool refused_ = false;
+};

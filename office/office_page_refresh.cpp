@@ -1,0 +1,332 @@
+#include "office/office_page_refresh.h"
+
+#include "core/application_guard.h"
+#include "core/document_format.h"
+#include "core/log.h"
+#include "layout/layout_cache.h"
+#include "office/docx_html_shared.h"
+#include "office/docx_pages.h"
+#include "office/docx_raster_pages.h"
+#include "office/imported_pages.h"
+#include "office/laid_pages.h"
+#include "office/office_file_type.h"
+#include "office/office_render_request.h"
+#include "office/office_render_worker.h"
+#include "office/office_renderer.h"
+#include "office/pptx_slides.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+#include <cmath>
+#include <exception>
+#include <functional>
+#include <mutex>
+
+namespace {
+
+constexpr wchar_t kCategory[] = L"GlimraHost";
+
+using Token = PdfPreviewWidget::RenderToken;
+
+bool isLive(const Token& token)
+{
+    return token && !token->load();
+}
+
+bool fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+bool isRegularFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+QString rangeDetail(int firstPage, int lastPage, int width, const QString& path)
+{
+    return QStringLiteral("range=%1-%2 width=%3 path=%4").arg(firstPage).arg(lastPage).arg(width).arg(path);
+}
+
+// What one refresh paints and where its pages go.
+struct Refresh {
+    QString path;
+    int firstPage = 0;
+    int lastPage = 0;
+    int width = 0;
+    OfficeTargetHandle target;
+    Token token;
+};
+
+struct DocumentRefresh : Refresh {
+    bool isDocx = false;
+    int kind = -1;
+    std::shared_ptr<docmodel::DocxLayoutCache> layoutCache;
+};
+
+// Pages in production order; those of the range replace their slots and
+// production stops after the last one.
+PageImageCallback refreshImages(const Refresh& refresh, int* counter)
+{
+    return [refresh, counter](QImage image) {
+        ++*counter;
+        if (!isLive(refresh.token))
+            return false;
+        if (*counter < refresh.firstPage)
+            return true;
+        if (*counter <= refresh.lastPage) {
+            const int index = *counter;
+            const Token token = refresh.token;
+            postToView(refresh.target, [index, token, image = std::move(image)](PdfPreviewWidget& view) mutable {
+                if (isLive(token))
+                    view.replaceRenderedPage(index, std::move(image), token);
+            });
+        }
+        return *counter < refresh.lastPage;
+    };
+}
+
+PageTextCallback refreshText(const Refresh& refresh)
+{
+    return [refresh](int page, std::vector<PdfPreviewWidget::TextChar> chars,
+                     std::vector<PdfPreviewWidget::PageLink> links) {
+        if (!isLive(refresh.token) || page < refresh.firstPage || page > refresh.lastPage)
+            return;
+        const Token token = refresh.token;
+        const int width = refresh.width;
+        postToView(refresh.target, [page, token, width, chars = std::move(chars),
+                                    links = std::move(links)](PdfPreviewWidget& view) mutable {
+            if (!isLive(token))
+                return;
+            const QRectF slot = view.pageRect(page);
+            if (slot.width() > 0 && width > 0)
+                scaleTextAndLinks(&chars, &links, slot.width() / width);
+            view.setPageText(page, chars, token);
+            view.setPageLinks(page, links, token);
+        });
+    };
+}
+
+// The layout is gone or belongs to other content: the file is rendered again.
+void postReload(const Refresh& refresh)
+{
+    postToView(refresh.target, [path = refresh.path, token = refresh.token](PdfPreviewWidget& view) {
+        if (!isLive(token))
+            return;
+        OfficeRenderer renderer;
+        QString error;
+        if (!renderer.renderFile(path, view, &error)) {
+            writeLog(kCategory, QStringLiteral("Document cache invalidated reload failed ") + error);
+            view.finishRender(error, view.beginRender());
+        }
+    });
+}
+
+// The pages of a DOCX whose model path fails, from the builder's output.
+bool refreshRasterPages(const DocumentRefresh& refresh, QString* error)
+{
+    int counter = -1;
+    return renderDocxRasterPages(refresh.path, refresh.width, refreshImages(refresh, &counter), QString(), error);
+}
+
+// The refresh under the render lock; false when the producer failed.
+bool refreshDocumentLocked(const DocumentRefresh& refresh, QString* error)
+{
+    if (refresh.isDocx && !docxViaModelEnabled()) {
+        int counter = -1;
+        return renderDocxPages(refresh.path, refresh.width, refreshImages(refresh, &counter), QString(), error,
+                               refreshText(refresh), refresh.layoutCache, refresh.token, nullptr);
+    }
+    bool cacheHit = false;
+    const std::shared_ptr<const docmodel::LaidDocument> laid = refresh.isDocx
+        ? refresh.layoutCache->loadDocx(refresh.path, error, refresh.token, &cacheHit)
+        : loadImportedLayout(refresh.path, refresh.kind, refresh.layoutCache, error, refresh.token, &cacheHit);
+    if (!isLive(refresh.token))
+        return true;
+    if (!laid) {
+        // A DOCX shown from the builder's output refreshes through it: a full
+        // render would reset the zoom and fail the same way again.
+        if (refresh.isDocx && docxRasterFallbackAvailable()) {
+            error->clear();
+            return refreshRasterPages(refresh, error);
+        }
+        postReload(refresh);
+        return true;
+    }
+    // A layout made just now may belong to changed content: painting part of
+    // it would mix two versions of the file in one view.
+    if (!cacheHit) {
+        postReload(refresh);
+        return true;
+    }
+    int counter = refresh.firstPage - 1;
+    const int painted = renderLaidPages(*laid, laid->layout, refresh.width, refreshImages(refresh, &counter), QString(),
+                                        refreshText(refresh), refresh.firstPage, refresh.lastPage, refresh.token,
+                                        nullptr);
+    const bool ok = painted > 0;
+    writeLog(kCategory, QStringLiteral("%1 page refresh rendered range=%2-%3 width=%4 cacheHit=%5 ok=%6")
+                            .arg(refresh.isDocx ? QStringLiteral("DOCX") : QStringLiteral("Imported document"))
+                            .arg(refresh.firstPage)
+                            .arg(refresh.lastPage)
+                            .arg(refresh.width)
+                            .arg(cacheHit ? 1 : 0)
+                            .arg(ok ? 1 : 0));
+    return ok;
+}
+
+// A refresh worker's frame: the Office render lock taken by `take` (false:
+// superseded, leave silently), the work done under it with its exceptions
+// turned into messages, a failure logged.
+void runRefreshWorker(const std::function<bool(std::unique_lock<std::mutex>&)>& take,
+                      const std::function<bool(QString*)>& work, const QString& unknownError,
+                      const QString& failureLog)
+{
+    QString error;
+    bool ok = false;
+    std::unique_lock<std::mutex> lock(officeRenderMutex(), std::defer_lock);
+    try {
+        if (!take(lock))
+            return;
+        ok = work(&error);
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+        ok = false;
+    } catch (...) {
+        error = unknownError;
+        ok = false;
+    }
+    if (lock.owns_lock())
+        lock.unlock();
+    if (!ok && !error.isEmpty())
+        writeLog(kCategory, failureLog + error);
+}
+
+void runDocumentRefresh(const DocumentRefresh& refresh)
+{
+    runRefreshWorker(
+        // Waits by polling, leaving as soon as the refresh is superseded.
+        [&](std::unique_lock<std::mutex>& lock) {
+            return docmodel::lockWithCancel(lock, refresh.token) && isLive(refresh.token);
+        },
+        [&](QString* error) { return refreshDocumentLocked(refresh, error); },
+        OfficeRenderer::tr("Unknown document partial refresh error"), QStringLiteral("Document page refresh failed "));
+}
+
+void runPptxRefresh(const Refresh& refresh)
+{
+    const PptxPageCallback deliver = [refresh](PptxRenderedPage page) {
+        if (!isLive(refresh.token))
+            return false;
+        const Token token = refresh.token;
+        postToView(refresh.target, [token, page = std::move(page)](PdfPreviewWidget& view) mutable {
+            if (!isLive(token))
+                return;
+            const int imageWidth = page.image.width();
+            view.replaceRenderedPage(page.pageIndex, std::move(page.image), token);
+            const QRectF slot = view.pageRect(page.pageIndex);
+            if (slot.width() > 0 && imageWidth > 0)
+                scaleTextAndLinks(&page.chars, nullptr, slot.width() / imageWidth);
+            view.setPageText(page.pageIndex, page.chars, token);
+        });
+        return true;
+    };
+    runRefreshWorker(
+        // Blocks for the lock, as slides refresh behind any render.
+        [&](std::unique_lock<std::mutex>& lock) {
+            lock.lock();
+            return isLive(refresh.token);
+        },
+        [&](QString* error) {
+            return renderPptxSlides(refresh.path, refresh.width, deliver, QString(), error, nullptr,
+                                    refresh.firstPage, refresh.lastPage);
+        },
+        OfficeRenderer::tr("Unknown PPTX partial refresh error"), QStringLiteral("PPTX page refresh failed "));
+}
+
+int documentKind(DocumentFormat format)
+{
+    switch (format) {
+    case DocumentFormat::Rtf:
+        return ImportedRtf;
+    case DocumentFormat::Odt:
+        return ImportedOdt;
+    case DocumentFormat::Epub:
+        return ImportedEpub;
+    case DocumentFormat::Doc:
+        return ImportedLegacyDoc;
+    default:
+        return -1;
+    }
+}
+
+Refresh refreshOf(const QString& path, PdfPreviewWidget& target, int firstPage, int lastPage, int width)
+{
+    Refresh refresh;
+    refresh.path = QFileInfo(path).absoluteFilePath();
+    refresh.firstPage = firstPage;
+    refresh.lastPage = lastPage;
+    refresh.width = width;
+    refresh.target = std::make_shared<const QPointer<PdfPreviewWidget>>(&target);
+    refresh.token = target.beginPageRefresh();
+    return refresh;
+}
+
+} // namespace
+
+bool refreshDocumentPages(const QString& path, PdfPreviewWidget& target, int firstPage, int lastPage, int width,
+                          QString* error)
+{
+    TraceSpan span(kCategory, L"OfficeRenderer.refreshDocumentPages", rangeDetail(firstPage, lastPage, width, path));
+    const DocumentFormat format = resolveDocumentFormat(path);
+    const bool isDocx = format == DocumentFormat::Docx;
+    const int kind = documentKind(format);
+    if (!isRegularFile(path) || (!isDocx && kind < 0))
+        return fail(error, OfficeRenderer::tr("Unable to open Office document: %1").arg(QFileInfo(path).fileName()));
+    if (firstPage < 0 || lastPage < firstPage || width < 1)
+        return fail(error, OfficeRenderer::tr("Invalid page range for document partial refresh"));
+
+    DocumentRefresh refresh;
+    static_cast<Refresh&>(refresh) = refreshOf(path, target, firstPage, lastPage, width);
+    refresh.isDocx = isDocx;
+    refresh.kind = kind;
+    if (!target.layoutCache)
+        target.layoutCache = std::make_shared<docmodel::DocxLayoutCache>();
+    refresh.layoutCache = target.layoutCache;
+    startOfficeThread([refresh] { runDocumentRefresh(refresh); });
+    return true;
+}
+
+bool refreshPptxPages(const QString& path, PdfPreviewWidget& target, int firstPage, int lastPage, int width,
+                      QString* error)
+{
+    TraceSpan span(kCategory, L"OfficeRenderer.refreshPptxPages", rangeDetail(firstPage, lastPage, width, path));
+    if (!isRegularFile(path) || resolveDocumentFormat(path) != DocumentFormat::Pptx)
+        return fail(error, OfficeRenderer::tr("PPTX partial refresh supports only PPTX content"));
+    if (firstPage < 0 || lastPage < firstPage || width < 1)
+        return fail(error, OfficeRenderer::tr("Invalid page range for PPTX partial refresh"));
+    const Refresh refresh = refreshOf(path, target, firstPage, lastPage, width);
+    startOfficeThread([refresh] { runPptxRefresh(refresh); });
+    return true;
+}
+
+void scaleTextAndLinks(std::vector<PdfPreviewWidget::TextChar>* chars, std::vector<PdfPreviewWidget::PageLink>* links,
+                       double factor)
+{
+    if (!(factor > 0) || std::abs(factor - 1.0) < 1e-6)
+        return;
+    const auto scaled = [factor](const QRectF& rect) {
+        return QRectF(rect.x() * factor, rect.y() * factor, rect.width() * factor, rect.height() * factor);
+    };
+    if (chars) {
+        for (PdfPreviewWidget::TextChar& c : *chars)
+            c.box = scaled(c.box);
+    }
+    if (links) {
+        for (PdfPreviewWidget::PageLink& link : *links)
+            link.rect = scaled(link.rect);
+    }
+}

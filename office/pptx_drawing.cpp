@@ -1,0 +1,165 @@
+#include "office/pptx_drawing.h"
+
+#include "layout/chart_painter.h"
+#include "layout/chart_reader.h"
+#include "layout/drawing_limits.h"
+#include "layout/page_painter.h"
+#include "layout/preset_shapes.h"
+#include "office/pptx_theme.h"
+#include "office/drawn_text_chars.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Text that is no finite number counts as 0, as a missing attribute does.
+double numberAttribute(const pugi::xml_node& node, const char* name)
+{
+    const double value = ooxml::attribute(node, QString::fromLatin1(name)).toDouble();
+    return std::isfinite(value) ? value : 0.0;
+}
+
+bool paintable(const QRectF& rect)
+{
+    return rect.isValid() && !rect.isEmpty();
+}
+
+bool visible(const QColor& color)
+{
+    return color.isValid() && color.alpha() > 0;
+}
+
+// Pixels per inch of the chart painter's layout units.
+constexpr double kChartUnitsPerInch = 96.0;
+constexpr double kEmuPerInch = 914400.0;
+
+} // namespace
+
+QRectF pptxShapeRect(const pugi::xml_node& node, double scale)
+{
+    const pugi::xml_node xfrm = ooxml::descendant(node, "xfrm");
+    const pugi::xml_node off = ooxml::child(xfrm, "off");
+    const pugi::xml_node ext = ooxml::child(xfrm, "ext");
+    if (!off || !ext)
+        return QRectF();
+    return QRectF(numberAttribute(off, "x") * scale, numberAttribute(off, "y") * scale,
+                  numberAttribute(ext, "cx") * scale, numberAttribute(ext, "cy") * scale);
+}
+
+QImage pptxBlipImage(const ZipPackage& package, const ooxml::Relationships& relationships, const pugi::xml_node& node,
+                     const QSize& targetSize)
+{
+    const pugi::xml_node blip = ooxml::descendant(node, "blip");
+    const auto found = relationships.constFind(ooxml::attribute(blip, QStringLiteral("embed")));
+    if (found == relationships.constEnd() || found->external)
+        return QImage();
+    return docmodel::decodeImageBytes(package.readPart(found->target), targetSize);
+}
+
+QSize pptxDeviceSize(const QPainter* painter, const QRectF& rect)
+{
+    const QRectF mapped = painter->combinedTransform().mapRect(rect);
+    const auto side = [](double length) {
+        if (!std::isfinite(length))
+            return 0;
+        return int(std::floor(std::min(std::abs(length), double(drawing_limits::kMaxDecodeTargetSide)) + 0.5));
+    };
+    return QSize(side(mapped.width()), side(mapped.height()));
+}
+
+QPainterPath pptxPresetPath(const pugi::xml_node& spPr, const QRectF& rect)
+{
+    const pugi::xml_node geometry = ooxml::child(spPr, "prstGeom");
+    const QString name = ooxml::attribute(geometry, QStringLiteral("prst"));
+    if (!geometry || name.isEmpty() || name == QLatin1String("rect"))
+        return QPainterPath();
+    std::vector<double> adjust;
+    for (const pugi::xml_node& guide : ooxml::child(geometry, "avLst").children()) {
+        if (ooxml::localName(guide.name()) != QLatin1String("gd"))
+            continue;
+        const QString formula = ooxml::attribute(guide, QStringLiteral("fmla"));
+        if (formula.startsWith(QLatin1String("val ")))
+            adjust.push_back(formula.mid(4).toDouble() / 100000.0);
+    }
+    return docmodel::presetShapePath(name, rect, adjust);
+}
+
+void paintPptxShapeGeometry(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+                            const pugi::xml_node& sp, const QRectF& rect)
+{
+    if (!paintable(rect))
+        return;
+    const pugi::xml_node spPr = ooxml::child(sp, "spPr");
+    const QPainterPath path = pptxPresetPath(spPr, rect);
+
+    if (!ooxml::child(spPr, "noFill")) {
+        if (const pugi::xml_node blipFill = ooxml::child(spPr, "blipFill")) {
+            const QImage image = pptxBlipImage(package, relationships, blipFill, QSize());
+            if (!image.isNull())
+                painter->drawImage(rect, image);
+        } else {
+            const QColor color = drawingSolidFillColor(spPr, Qt::transparent);
+            if (visible(color)) {
+                if (path.isEmpty()) {
+                    painter->fillRect(rect, color);
+                } else {
+                    painter->save();
+                    painter->setRenderHint(QPainter::Antialiasing, true);
+                    painter->setPen(Qt::NoPen);
+                    painter->setBrush(color);
+                    painter->drawPath(path);
+                    painter->restore();
+                }
+            }
+        }
+    }
+
+    const pugi::xml_node line = ooxml::child(spPr, "ln");
+    const QColor lineColor = drawingSolidFillColor(line, Qt::transparent);
+    if (!visible(lineColor))
+        return;
+    QPen pen(lineColor);
+    pen.setWidth(1);
+    const double widthEmu = numberAttribute(line, "w");
+    if (widthEmu > 0)
+        pen.setWidthF(std::max(widthEmu / pptx_limits::kEmuPerPoint, 1.0));
+    painter->save();
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    if (path.isEmpty()) {
+        painter->drawRect(rect);
+    } else {
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->drawPath(path);
+    }
+    painter->restore();
+}
+
+void drawBarChart(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+                  const pugi::xml_node& graphicFrame, double scale, std::vector<PdfPreviewWidget::TextChar>* chars)
+{
+    const QRectF rect = pptxShapeRect(graphicFrame, scale);
+    if (!paintable(rect))
+        return;
+    const auto found = relationships.constFind(ooxml::relationshipId(ooxml::descendant(graphicFrame, "chart")));
+    if (found == relationships.constEnd() || found->external)
+        return;
+    chart::Model model;
+    if (!chart::parseChart(package.readPart(found->target), &model))
+        return;
+
+    painter->save();
+    const double f = scale * kEmuPerInch / kChartUnitsPerInch;
+    painter->scale(f, f);
+    const QTransform toSlide = painter->worldTransform();
+    const QRectF chartRect(rect.x() / f, rect.y() / f, rect.width() / f, rect.height() / f);
+    chart::paintChart(painter, model, chartRect, [chars, toSlide](const QString& text, const QFont& font,
+                                                                 const QRectF& textRect, int flags) {
+        appendDrawnTextChars(chars, text, font, textRect, flags, toSlide);
+    });
+    painter->restore();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/ooxml.h"
+#include "core/zip_archive.h"
+#include "views/pdf_preview_widget.h"
+
+#include <QImage>
+#include <QPainterPath>
+#include <QRectF>
+#include <QSize>
+
+#include <pugixml.hpp>
+
+#include <vector>
+
+class QPainter;
+
+// The drawing pieces of a PPTX slide: shape rectangles, pictures, the body
+// of a shape (preset outline, picture or solid fill, solid line) and charts.
+// Lengths are EMU times `scale` (slide pixels per EMU).
+
+// The rectangle of the first xfrm below the node (off and ext), in slide
+// pixels; a null rectangle without xfrm, off or ext. Rotation and flips are
+// not applied.
+QRectF pptxShapeRect(const pugi::xml_node& node, double scale);
+
+// The picture of the first blip below the node through its embed
+// relationship, decoded for `targetSize` (empty: full size) through the
+// bounded decoder; null when missing, external or undecodable.
+QImage pptxBlipImage(const ZipPackage& package, const ooxml::Relationships& relationships, const pugi::xml_node& node,
+                     const QSize& targetSize);
+
+// The size a picture drawn into `rect` occupies on the painter's device,
+// within the decoder's target limit.
+QSize pptxDeviceSize(const QPainter* painter, const QRectF& rect);
+
+// The outline of spPr's preset geometry in rect; empty for no preset and
+// "rect" (the caller then uses the plain rectangle).
+QPainterPath pptxPresetPath(const pugi::xml_node& spPr, const QRectF& rect);
+
+// The body of a shape: picture or solid fill unless noFill, then the solid
+// outline of its ln (w / 12700 px, at least 1 px, whatever the scale).
+void paintPptxShapeGeometry(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+                            const pugi::xml_node& sp, const QRectF& rect);
+
+// A graphic frame's chart (any kind) through the chart reader and painter,
+// its drawn texts as selectable characters in slide pixels. `chars` may be null.
+void drawBarChart(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+                  const pugi::xml_node& graphicFrame, double scale, std::vector<PdfPreviewWidget::TextChar>* chars);

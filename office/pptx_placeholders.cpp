@@ -1,0 +1,122 @@
+#include "office/pptx_placeholders.h"
+
+#include "core/ooxml.h"
+
+#include <functional>
+
+namespace {
+
+using Match = std::function<bool(const QString& key, const pugi::xml_node& shape)>;
+
+// The first entry of the layout, then of the master, that matches.
+pugi::xml_node firstMatch(const PlaceholderMap& layout, const PlaceholderMap& master, const Match& match)
+{
+    for (const PlaceholderMap* map : {&layout, &master}) {
+        for (const auto& entry : *map) {
+            if (match(entry.first, entry.second))
+                return entry.second;
+        }
+    }
+    return pugi::xml_node();
+}
+
+} // namespace
+
+PlaceholderMap pptxPlaceholderMap(const pugi::xml_node& document)
+{
+    PlaceholderMap map;
+    const pugi::xml_node tree = ooxml::descendant(document, "spTree");
+    for (const pugi::xml_node& child : tree.children()) {
+        if (ooxml::localName(child.name()) != QLatin1String("sp"))
+            continue;
+        const QString key = pptxPlaceholderKey(child);
+        if (!key.isEmpty())
+            map[key] = child;
+    }
+    return map;
+}
+
+QString pptxPlaceholderKey(const pugi::xml_node& shape)
+{
+    const pugi::xml_node ph = ooxml::descendant(shape, "ph");
+    if (!ph)
+        return QString();
+    QString type = ooxml::attribute(ph, QStringLiteral("type"));
+    if (type.isEmpty())
+        type = QStringLiteral("obj");
+    return type + QLatin1Char('#') + ooxml::attribute(ph, QStringLiteral("idx"));
+}
+
+QString pptxPlaceholderIndex(const pugi::xml_node& shape)
+{
+    return ooxml::attribute(ooxml::descendant(shape, "ph"), QStringLiteral("idx"));
+}
+
+bool hasShapeTransform(const pugi::xml_node& shape)
+{
+    const pugi::xml_node xfrm = ooxml::descendant(shape, "xfrm");
+    return ooxml::child(xfrm, "off") && ooxml::child(xfrm, "ext");
+}
+
+pugi::xml_node resolveInheritedPlaceholder(const pugi::xml_node& shape, const PlaceholderMap& layout,
+                                           const PlaceholderMap& master)
+{
+    const QString key = pptxPlaceholderKey(shape);
+    if (key.isEmpty())
+        return pugi::xml_node();
+    const QString index = pptxPlaceholderIndex(shape);
+    const int hash = key.indexOf(QLatin1Char('#'));
+    const QString prefix = hash < 0 ? key : key.left(hash + 1);
+
+    for (const bool positioned : {true, false}) {
+        const auto placed = [positioned](const pugi::xml_node& candidate) {
+            return !positioned || hasShapeTransform(candidate);
+        };
+        const Match sameKey = [&](const QString& k, const pugi::xml_node& s) { return k == key && placed(s); };
+        if (const pugi::xml_node found = firstMatch(layout, master, sameKey))
+            return found;
+        if (!index.isEmpty()) {
+            const Match sameIndex = [&](const QString&, const pugi::xml_node& s) {
+                return pptxPlaceholderIndex(s) == index && placed(s);
+            };
+            if (const pugi::xml_node found = firstMatch(layout, master, sameIndex))
+                return found;
+        }
+        const Match sameType = [&](const QString& k, const pugi::xml_node& s) {
+            return k.startsWith(prefix) && placed(s);
+        };
+        if (const pugi::xml_node found = firstMatch(layout, master, sameType))
+            return found;
+    }
+    return pugi::xml_node();
+}
+
+bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_document& document)
+{
+    if (part.isEmpty())
+        return false;
+    const QByteArray bytes = package.readPart(part);
+    return !bytes.isEmpty() && ooxml::parseXml(bytes, document);
+}
+
+bool loadPptxSlideParts(const ZipPackage& package, const QString& slidePart, PptxSlideParts* parts)
+{
+    if (!parsePptxPart(package, slidePart, parts->slide))
+        return false;
+    parts->slideRelationships = ooxml::readRelationships(package, slidePart);
+    const QString layoutPart =
+        ooxml::relationshipTargetByType(parts->slideRelationships, QStringLiteral("/slideLayout"));
+    parts->hasLayout = parsePptxPart(package, layoutPart, parts->layout);
+    if (!parts->hasLayout)
+        return true;
+    parts->layoutRelationships = ooxml::readRelationships(package, layoutPart);
+    parts->layoutPlaceholders = pptxPlaceholderMap(parts->layout);
+    const QString masterPart =
+        ooxml::relationshipTargetByType(parts->layoutRelationships, QStringLiteral("/slideMaster"));
+    parts->hasMaster = parsePptxPart(package, masterPart, parts->master);
+    if (parts->hasMaster) {
+        parts->masterRelationships = ooxml::readRelationships(package, masterPart);
+        parts->masterPlaceholders = pptxPlaceholderMap(parts->master);
+    }
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/ooxml.h"
+#include "core/zip_archive.h"
+
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <map>
+
+// How a slide placeholder finds the layout or master placeholder whose
+// position and text defaults it inherits.
+
+// Placeholder key ("type#idx", type "obj" when absent) to the placeholder
+// shape of a layout or master. The nodes point into a parsed document that
+// must outlive the map.
+using PlaceholderMap = std::map<QString, pugi::xml_node>;
+
+// The placeholder shapes (sp) directly in the first spTree; a later shape
+// with the same key replaces the earlier one.
+PlaceholderMap pptxPlaceholderMap(const pugi::xml_node& document);
+
+// "type#idx" of the shape's first ph; empty for a shape that is no placeholder.
+QString pptxPlaceholderKey(const pugi::xml_node& shape);
+// The bare idx of the shape's first ph; empty when there is none.
+QString pptxPlaceholderIndex(const pugi::xml_node& shape);
+// The shape's first xfrm has both an off and an ext child.
+bool hasShapeTransform(const pugi::xml_node& shape);
+
+// The layout or master placeholder the shape inherits from, positioned
+// candidates first (exact key, same idx, same type), then unpositioned ones
+// in the same order; null when none.
+pugi::xml_node resolveInheritedPlaceholder(const pugi::xml_node& shape, const PlaceholderMap& layout,
+                                           const PlaceholderMap& master);
+
+// One slide part with its layout and master as both PPTX producers read them.
+// The documents own the nodes of the placeholder maps.
+struct PptxSlideParts {
+    pugi::xml_document slide;
+    pugi::xml_document layout;
+    pugi::xml_document master;
+    ooxml::Relationships slideRelationships;
+    ooxml::Relationships layoutRelationships;
+    ooxml::Relationships masterRelationships;
+    PlaceholderMap layoutPlaceholders;
+    PlaceholderMap masterPlaceholders;
+    bool hasLayout = false;
+    bool hasMaster = false;
+};
+
+// Parses one part; false when it is missing, empty or no XML.
+bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_document& document);
+
+// The slide, then its first layout and that layout's master with their
+// relationships and placeholders. False when the slide itself does not
+// parse; a missing layout or master only leaves its flag false.
+bool loadPptxSlideParts(const ZipPackage& package, const QString& slidePart, PptxSlideParts* parts);

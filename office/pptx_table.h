@@ -1,0 +1,24 @@
+#pragma once
+
+#include "views/pdf_preview_widget.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <vector>
+
+class QPainter;
+
+// A graphic frame's table as a plain grid: grid columns stretched to the
+// frame, 8 pt text centred in each cell, cell fills (the first row blue by
+// default) and thin grey borders; gridSpan is the only merge read.
+void paintPptxTable(QPainter* painter, const pugi::xml_node& graphicFrame, double scale,
+                    std::vector<PdfPreviewWidget::TextChar>* chars);
+
+// The characters of `text` drawn centred (both ways) in rect, a line per line
+// feed, without wrapping; the number appended.
+int appendCenteredTextChars(std::vector<PdfPreviewWidget::TextChar>* chars, const QString& text, const QFont& font,
+                            const QRectF& rect);

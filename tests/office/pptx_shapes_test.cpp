@@ -1,0 +1,428 @@
+#include "layout/preset_shapes.h"
+#include "office/pptx_drawing.h"
+#include "office/pptx_table.h"
+#include "office/pptx_text.h"
+#include "office/pptx_theme.h"
+#include "tests/office/pptx_fixture.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using pptx_fixture::coverage;
+
+// A 16:9 slide 1200 px wide.
+constexpr double kScale = 1200.0 / 12192000.0;
+
+pugi::xml_document parse(const QByteArray& xml)
+{
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_buffer(xml.constData(), std::size_t(xml.size()), pugi::parse_default | pugi::parse_ws_pcdata))
+        << xml.constData();
+    return document;
+}
+
+QImage whiteImage(int width = 400, int height = 300)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+QString joined(const std::vector<PdfPreviewWidget::TextChar>& chars)
+{
+    QString text;
+    for (const auto& c : chars)
+        text += c.text;
+    return text;
+}
+
+// Non-white pixels of one row, from x0 on, until the first white one.
+int runLength(const QImage& image, int y, int x0)
+{
+    int n = 0;
+    for (int x = x0; x < image.width() && image.pixelColor(x, y) != QColor(Qt::white); ++x)
+        ++n;
+    return n;
+}
+
+TEST(PptxGeometry, FillsAndOutlines)
+{
+    ZipPackage package;
+    const ooxml::Relationships none;
+    const QRectF rect(100, 100, 200, 100);
+    struct Case {
+        const char* name;
+        QByteArray spPr;
+        double cornerBlue; // the rectangle's corner
+        double centreBlue;
+    } cases[] = {
+        {"plain fill", "<a:solidFill><a:srgbClr val=\"0000FF\"/></a:solidFill>", 1, 1},
+        {"rect preset with adjust values is the plain rectangle",
+         "<a:prstGeom prst=\"rect\"><a:avLst><a:gd name=\"adj\" fmla=\"val 50000\"/></a:avLst></a:prstGeom>"
+         "<a:solidFill><a:srgbClr val=\"0000FF\"/></a:solidFill>",
+         1, 1},
+        {"ellipse", "<a:prstGeom prst=\"ellipse\"/><a:solidFill><a:srgbClr val=\"0000FF\"/></a:solidFill>", 0, 1},
+        {"noFill wins over a picture fill", "<a:noFill/><a:blipFill><a:blip r:embed=\"rId1\"/></a:blipFill>", 0, 0},
+        {"fill only inside the line", "<a:ln><a:solidFill><a:srgbClr val=\"0000FF\"/></a:solidFill></a:ln>", 0, 0},
+    };
+    for (const Case& c : cases) {
+        QImage image = whiteImage();
+        QPainter painter(&image);
+        const pugi::xml_document document = parse("<p:sp><p:spPr>" + c.spPr + "</p:spPr></p:sp>");
+        paintPptxShapeGeometry(&painter, package, none, document.first_child(), rect);
+        painter.end();
+        EXPECT_EQ(coverage(image, QRect(102, 102, 6, 6), Qt::blue), c.cornerBlue) << c.name;
+        EXPECT_EQ(coverage(image, QRect(190, 140, 20, 20), Qt::blue), c.centreBlue) << c.name;
+    }
+}
+
+// Line widths are points as pixels, not scaled with the slide.
+TEST(PptxGeometry, OutlineWidthInPixels)
+{
+    ZipPackage package;
+    const ooxml::Relationships none;
+    struct Case {
+        const char* width;
+        int pixels;
+    } cases[] = {{"25400", 2}, {"6350", 1}, {"", 1}};
+    for (const Case& c : cases) {
+        QImage image = whiteImage();
+        QPainter painter(&image);
+        const pugi::xml_document document =
+            parse(QByteArray("<p:sp><p:spPr><a:noFill/><a:ln w=\"") + c.width
+                  + "\"><a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill></a:ln></p:spPr></p:sp>");
+        paintPptxShapeGeometry(&painter, package, none, document.first_child(), QRectF(100, 100, 200, 100));
+        painter.end();
+        int x = 90;
+        while (x < 120 && image.pixelColor(x, 150) == QColor(Qt::white))
+            ++x;
+        EXPECT_EQ(runLength(image, 150, x), c.pixels) << c.width;
+        EXPECT_EQ(coverage(image, QRect(150, 130, 100, 40), Qt::white, 0), 1.0) << "no fill";
+    }
+}
+
+TEST(PptxGeometry, AdjustValuesArePositional)
+{
+    const QRectF rect(0, 0, 100, 50);
+    const pugi::xml_document document = parse(
+        "<p:spPr><a:prstGeom prst=\"roundRect\"><a:avLst><a:gd name=\"a\" fmla=\"pin 0 adj 100000\"/>"
+        "<a:gd name=\"b\" fmla=\"val 25000\"/></a:avLst></a:prstGeom></p:spPr>");
+    EXPECT_EQ(pptxPresetPath(document.first_child(), rect), docmodel::presetShapePath(QStringLiteral("roundRect"), rect, {0.25}));
+    const pugi::xml_document plain = parse("<p:spPr/>");
+    EXPECT_TRUE(pptxPresetPath(plain.first_child(), rect).isEmpty());
+}
+
+TEST(PptxGeometry, ChartFrameInSlidePixels)
+{
+    const QByteArray chart =
+        "<?xml version=\"1.0\"?><c:chartSpace xmlns:c=\"urn:c\" xmlns:a=\"urn:a\"><c:chart><c:title><c:tx><c:rich>"
+        "<a:p><a:r><a:t>Sales</a:t></a:r></a:p></c:rich></c:tx></c:title><c:plotArea><c:barChart>"
+        "<c:barDir val=\"col\"/><c:ser><c:cat><c:strRef><c:strCache><c:pt idx=\"0\"><c:v>Q1</c:v></c:pt>"
+        "</c:strCache></c:strRef></c:cat><c:val><c:numRef><c:numCache><c:pt idx=\"0\"><c:v>5</c:v></c:pt>"
+        "</c:numCache></c:numRef></c:val></c:ser></c:barChart></c:plotArea></c:chart></c:chartSpace>";
+    ZipPackage package;
+    ASSERT_TRUE(package.openBuffer(zip_fixture::build({zip_fixture::Entry {"ppt/charts/chart1.xml", chart}})));
+    ooxml::Relationships relationships;
+    relationships.insert(QStringLiteral("rIdC"), {QStringLiteral("ppt/charts/chart1.xml"), QString(), false});
+    const pugi::xml_document frame = parse(
+        "<p:graphicFrame><p:xfrm><a:off x=\"914400\" y=\"0\"/><a:ext cx=\"9144000\" cy=\"5143500\"/></p:xfrm>"
+        "<a:graphic><a:graphicData><c:chart r:id=\"rIdC\"/></a:graphicData></a:graphic></p:graphicFrame>");
+    QImage image = whiteImage(1200, 675);
+    std::vector<PdfPreviewWidget::TextChar> chars;
+    QPainter painter(&image);
+    drawBarChart(&painter, package, relationships, frame.first_child(), kScale, &chars);
+    painter.end();
+    // 10 in x 5.625 in: 900 x 506.25 slide pixels from x 90.
+    const QRectF slideFrame(90, 0, 900, 506.25);
+    EXPECT_TRUE(joined(chars).contains(QStringLiteral("Sales")));
+    for (const auto& c : chars)
+        EXPECT_TRUE(slideFrame.adjusted(-1, -1, 1, 1).contains(c.box)) << c.text.toStdString();
+    EXPECT_EQ(coverage(image, QRect(0, 0, 89, 675), Qt::white, 0), 1.0);
+    EXPECT_LT(coverage(image, slideFrame.toRect(), Qt::white, 0), 1.0);
+}
+
+QByteArray table(const QByteArray& grid, const QByteArray& rows, qint64 cx = 8128000, qint64 cy = 1000000)
+{
+    return "<p:graphicFrame><p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" + QByteArray::number(cx) + "\" cy=\""
+        + QByteArray::number(cy) + "\"/></p:xfrm><a:graphic><a:graphicData><a:tbl><a:tblGrid>" + grid
+        + "</a:tblGrid>" + rows + "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>";
+}
+
+QByteArray cell(const QByteArray& text, const QByteArray& attributes = {}, const QByteArray& tcPr = {})
+{
+    return "<a:tc" + attributes + "><a:txBody><a:bodyPr/><a:p><a:r><a:t>" + text + "</a:t></a:r></a:p></a:txBody>"
+        + tcPr + "</a:tc>";
+}
+
+QByteArray row(const QByteArray& cells, const QByteArray& height = "370840")
+{
+    return "<a:tr h=\"" + height + "\">" + cells + "</a:tr>";
+}
+
+struct PaintedTable {
+    QImage image;
+    std::vector<PdfPreviewWidget::TextChar> chars;
+};
+
+PaintedTable paintTable(const QByteArray& xml, double scale = kScale)
+{
+    PaintedTable out {whiteImage(1200, 400), {}};
+    const pugi::xml_document document = parse(xml);
+    QPainter painter(&out.image);
+    paintPptxTable(&painter, document.first_child(), scale, &out.chars);
+    return out;
+}
+
+double centreX(const std::vector<PdfPreviewWidget::TextChar>& chars, const QString& text)
+{
+    for (const auto& c : chars) {
+        if (c.text == text)
+            return c.box.center().x();
+    }
+    return -1;
+}
+
+TEST(PptxTable, ColumnsStretchToTheFrame)
+{
+    // 1,000,000 and 3,000,000 EMU on a frame 800 px wide, at two slide scales.
+    for (const double scale : {kScale, kScale * 2}) {
+        const qint64 frameEmu = qint64(800 / scale);
+        const PaintedTable painted = paintTable(
+            table("<a:gridCol w=\"1000000\"/><a:gridCol w=\"3000000\"/>", row(cell("A") + cell("B")), frameEmu), scale);
+        EXPECT_NEAR(centreX(painted.chars, QStringLiteral("A")), 100, 1.5);
+        EXPECT_NEAR(centreX(painted.chars, QStringLiteral("B")), 500, 1.5);
+    }
+}
+
+TEST(PptxTable, FillsTextColoursAndSpans)
+{
+    const QByteArray grid = "<a:gridCol w=\"2709333\"/><a:gridCol w=\"2709333\"/><a:gridCol w=\"2709334\"/>";
+    const QByteArray yellow = "<a:tcPr><a:solidFill><a:srgbClr val=\"FFFF00\"/></a:solidFill></a:tcPr>";
+    const QByteArray white = "<a:tcPr><a:solidFill><a:srgbClr val=\"FFFFFF\"/></a:solidFill></a:tcPr>";
+    const PaintedTable painted = paintTable(table(
+        grid, row(cell("HHHH") + cell("x", " gridSpan=\"0\"") + cell("y", " gridSpan=\"z\""))
+                  + row(cell("MMMM", {}, yellow) + cell("WWWW", " gridSpan=\"5\"", white) + cell("gone"))
+                  + row(cell("k") + cell("l") + cell("m") + cell("extra")),
+        12192000));
+    const QImage& image = painted.image;
+    // First row: the default blue with white text; 400 px columns.
+    EXPECT_GT(coverage(image, QRect(5, 5, 30, 20), QColor(0x1f, 0x5f, 0x9f), 2), 0.99);
+    EXPECT_GT(coverage(image, QRect(150, 5, 100, 26), Qt::white, 60), 0.0);
+    // Yellow (lightness 127) takes white text, white takes black.
+    EXPECT_GT(coverage(image, QRect(150, 42, 100, 26), Qt::white, 150), 0.0);
+    EXPECT_GT(coverage(image, QRect(750, 42, 100, 26), Qt::black, 60), 0.0);
+    // gridSpan 0 and "z" span one column; gridSpan 5 from column 1 spans two.
+    EXPECT_NEAR(centreX(painted.chars, QStringLiteral("x")), 600, 1.5);
+    EXPECT_NEAR(centreX(painted.chars, QStringLiteral("y")), 1000, 1.5);
+    const QString text = joined(painted.chars);
+    EXPECT_FALSE(text.contains(QStringLiteral("gone")));
+    EXPECT_FALSE(text.contains(QStringLiteral("extra")));
+    EXPECT_TRUE(text.contains(QStringLiteral("klm")));
+}
+
+TEST(PptxTable, RowHeights)
+{
+    const QByteArray grid = "<a:gridCol w=\"1000000\"/>";
+    // h 0 gives 12 px rows; 29.2 pt is 36.5 px at this scale.
+    const PaintedTable painted = paintTable(table(grid, row(cell("a"), "0") + row(cell("b"), "370840") + row(cell("c"))));
+    const auto centreY = [&](const QString& t) {
+        for (const auto& c : painted.chars) {
+            if (c.text == t)
+                return c.box.center().y();
+        }
+        return -1.0;
+    };
+    EXPECT_NEAR(centreY(QStringLiteral("a")), 6, 1.5);
+    EXPECT_NEAR(centreY(QStringLiteral("b")), 12 + 36.5 / 2, 1.5);
+    EXPECT_NEAR(centreY(QStringLiteral("c")), 12 + 36.5 + 36.5 / 2, 1.5);
+}
+
+TEST(PptxTable, CentredCharactersOfTwoLines)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    std::vector<PdfPreviewWidget::TextChar> chars;
+    const QRectF rect(0, 0, 200, 100);
+    EXPECT_EQ(appendCenteredTextChars(&chars, QStringLiteral("Alpha\nBeta"), font, rect), 9);
+    const double h = QFontMetricsF(font).height();
+    EXPECT_NEAR(chars.front().box.top(), (100 - 2 * h) / 2, 0.01);
+    EXPECT_NEAR(chars[5].box.top(), (100 - 2 * h) / 2 + h, 0.01);
+    const double alphaWidth = chars[4].box.right() - chars[0].box.left();
+    EXPECT_NEAR(chars[0].box.left(), (200 - alphaWidth) / 2, 0.6);
+    EXPECT_EQ(appendCenteredTextChars(&chars, QStringLiteral("x"), font, QRectF(0, 0, 1, 50)), 0);
+}
+
+TEST(PptxText, ParagraphReaders)
+{
+    const pugi::xml_document placeholder =
+        parse("<p:sp><p:txBody><a:lstStyle><a:lvl1pPr><a:defRPr sz=\"3200\" b=\"1\" i=\"1\"><a:solidFill>"
+              "<a:schemeClr val=\"tx1\"/></a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle></p:txBody></p:sp>");
+    const pugi::xml_node inherited = placeholder.first_child();
+    struct Case {
+        QByteArray p;
+        bool inherit;
+        double points;
+        bool bold;
+        bool italic;
+        QColor color;
+        Qt::Alignment align;
+    } cases[] = {
+        {"<a:p><a:r><a:rPr sz=\"2400\" b=\"1\"/><a:t>x</a:t></a:r></a:p>", false, 24, true, false,
+         QColor(32, 36, 42), Qt::AlignLeft},
+        {"<a:p><a:pPr algn=\"ctr\"/><a:r><a:t>x</a:t></a:r></a:p>", false, 18, false, false, QColor(32, 36, 42),
+         Qt::AlignHCenter},
+        {"<a:p><a:pPr algn=\"r\"/><a:r><a:rPr b=\"1\"/><a:t>x</a:t></a:r></a:p>", true, 32, true, true,
+         QColor(Qt::darkRed), Qt::AlignRight},
+        {"<a:p><a:pPr algn=\"just\"/><a:r><a:rPr b=\"0\" i=\"true\"/><a:t>x</a:t></a:r></a:p>", true, 32, false,
+         false, QColor(Qt::darkRed), Qt::AlignLeft},
+        {"<a:p><a:r><a:rPr sz=\"999999999999\"><a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill></a:rPr>"
+         "<a:t>x</a:t></a:r></a:p>",
+         true, 4000, true, true, QColor(Qt::green), Qt::AlignLeft},
+        {"<a:p><a:r><a:rPr sz=\"1\"/><a:t>x</a:t></a:r></a:p>", false, 1, false, false, QColor(32, 36, 42),
+         Qt::AlignLeft},
+    };
+    const PptxThemeScope theme({{QStringLiteral("tx1"), QColor(Qt::darkRed)}});
+    for (const Case& c : cases) {
+        const pugi::xml_document document = parse(c.p);
+        const pugi::xml_node p = document.first_child();
+        const pugi::xml_node from = c.inherit ? inherited : pugi::xml_node();
+        const QFont font = pptxParagraphFont(p, from);
+        EXPECT_EQ(font.pointSizeF(), c.points) << c.p.constData();
+        EXPECT_EQ(font.bold(), c.bold) << c.p.constData();
+        EXPECT_EQ(font.italic(), c.italic) << c.p.constData();
+        EXPECT_EQ(pptxParagraphColor(p, from), c.color) << c.p.constData();
+        EXPECT_EQ(pptxParagraphAlignment(p), c.align) << c.p.constData();
+    }
+    const pugi::xml_document mixed =
+        parse("<a:p><a:r><a:t>one</a:t></a:r><a:br/><a:fld><a:t>2</a:t></a:fld><a:endParaRPr/></a:p>");
+    EXPECT_EQ(pptxParagraphText(mixed.first_child()), QStringLiteral("one\n2"));
+    const pugi::xml_document tc = parse(
+        "<a:tc><a:txBody><a:p><a:r><a:t>  Alpha  </a:t></a:r></a:p><a:p/><a:p><a:r><a:t> </a:t></a:r></a:p>"
+        "</a:txBody></a:tc>");
+    EXPECT_EQ(pptxCellText(tc.first_child()), QStringLiteral("Alpha"));
+}
+
+TEST(PptxText, FontsFallBackToInstalledFamilies)
+{
+    const QString sans = QFontInfo(QFont(QStringLiteral("DejaVu Sans"))).family();
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Microsoft YaHei UI"))).family(), sans);
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Helvetica Neue"))).family(), sans);
+    // CJK text in the slide font finds a face that has the glyphs.
+    QFont font(QStringLiteral("Microsoft YaHei UI"));
+    font.setPixelSize(20);
+    EXPECT_GT(QFontMetricsF(font).horizontalAdvance(QStringLiteral("简历")), 20);
+}
+
+struct PaintedShape {
+    QImage image;
+    std::vector<PdfPreviewWidget::TextChar> chars;
+};
+
+PaintedShape paintShape(const QByteArray& xml, double scale = kScale, const pugi::xml_node& inherited = {},
+                        QSize size = QSize(1200, 675))
+{
+    PaintedShape out {whiteImage(size.width(), size.height()), {}};
+    ZipPackage package;
+    const pugi::xml_document document = parse(xml);
+    QPainter painter(&out.image);
+    paintPptxShape(&painter, package, ooxml::Relationships(), document.first_child(), scale, inherited, &out.chars);
+    return out;
+}
+
+// 1 px = 10160 EMU at kScale.
+QByteArray box(int x, int y, int w, int h)
+{
+    return pptx_fixture::xfrm(x * 10160LL, y * 10160LL, w * 10160LL, h * 10160LL);
+}
+
+TEST(PptxText, InsetsPlaceTheText)
+{
+    struct Case {
+        QByteArray bodyPr;
+        double left;
+    } cases[] = {{"<a:bodyPr lIns=\"0\"/>", 100}, {"<a:bodyPr/>", 108}, {"<a:bodyPr lIns=\"91440\"/>", 109}};
+    for (const Case& c : cases) {
+        const PaintedShape painted =
+            paintShape(pptx_fixture::textShape(pptx_fixture::paragraph("Hello"), box(100, 100, 400, 200), {}, {}, c.bodyPr));
+        ASSERT_FALSE(painted.chars.empty());
+        EXPECT_NEAR(painted.chars.front().box.left(), c.left, 1.0) << c.bodyPr.constData();
+    }
+}
+
+TEST(PptxText, BlankParagraphsTakeNoSpace)
+{
+    const PaintedShape painted = paintShape(pptx_fixture::textShape(
+        pptx_fixture::paragraph("A") + pptx_fixture::paragraph("   ") + "<a:p/>" + pptx_fixture::paragraph("B"),
+        box(100, 100, 400, 300)));
+    ASSERT_EQ(joined(painted.chars), QStringLiteral("AB"));
+    QFont font(QStringLiteral("Microsoft YaHei UI"));
+    font.setPixelSize(pptxFontPixelSize(18, kScale, 1000));
+    const double lineHeight = QFontMetricsF(font).boundingRect(QRectF(0, 0, 384, 1000), Qt::TextWordWrap, "A").height();
+    EXPECT_NEAR(painted.chars[1].box.top() - painted.chars[0].box.top(), lineHeight + 4, 1.0);
+}
+
+TEST(PptxText, CentredLinesAndSlideEdge)
+{
+    const PaintedShape centred = paintShape(pptx_fixture::textShape(
+        pptx_fixture::paragraph("Mid", {}, "<a:pPr algn=\"ctr\"/>"), box(100, 100, 400, 200)));
+    ASSERT_EQ(centred.chars.size(), 3u);
+    EXPECT_NEAR((centred.chars.front().box.left() + centred.chars.back().box.right()) / 2, 300, 1.0);
+
+    // A shape past the slide's right edge wraps its text at the edge.
+    const PaintedShape edge = paintShape(pptx_fixture::textShape(
+        pptx_fixture::paragraph("words that wrap at the slide edge and not beyond it"), box(1000, 100, 800, 300)));
+    ASSERT_FALSE(edge.chars.empty());
+    for (const auto& c : edge.chars)
+        EXPECT_LE(c.box.right(), 1200.01);
+    EXPECT_GT(edge.chars.back().box.top(), edge.chars.front().box.top());
+}
+
+TEST(PptxText, ParagraphsShrinkToFit)
+{
+    EXPECT_EQ(pptxFontPixelSize(44, kScale, 1000), 55);
+    EXPECT_EQ(pptxFontPixelSize(44, kScale, 30), 30);
+    EXPECT_EQ(pptxFontPixelSize(1, kScale, 1000), 6);
+
+    // A 44 pt title in a box 60 px high: shrunk until it fits the box.
+    const PaintedShape fitted = paintShape(pptx_fixture::textShape(
+        pptx_fixture::paragraph("A long title that needs two lines at 44 points", "<a:rPr sz=\"4400\"/>"),
+        box(0, 0, 400, 60), {}, {}, "<a:bodyPr lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\"/>"));
+    ASSERT_FALSE(fitted.chars.empty());
+    double bottom = 0;
+    for (const auto& c : fitted.chars)
+        bottom = std::max(bottom, c.box.bottom());
+    EXPECT_LE(bottom, 61);
+    EXPECT_LT(fitted.chars.front().box.height(), 55);
+
+    // Absurd run sizes at an absurd scale: bounded, drawn, quickly.
+    const PaintedShape huge = paintShape(
+        pptx_fixture::textShape(pptx_fixture::paragraph("Big", "<a:rPr sz=\"2147483647\"/>"),
+                                pptx_fixture::xfrm(0, 0, 2, 2)),
+        600.0, {}, QSize(1200, 675));
+    ASSERT_FALSE(huge.chars.empty());
+    EXPECT_LE(huge.chars.front().box.bottom(), 675.01);
+}
+
+TEST(PptxText, PlaceholderPositionAndDefaults)
+{
+    const pugi::xml_document layout = parse(
+        "<p:sp><p:nvSpPr><p:nvPr><p:ph type=\"title\"/></p:nvPr></p:nvSpPr><p:spPr>" + box(200, 50, 600, 100)
+        + "<a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill></p:spPr><p:txBody><a:lstStyle><a:lvl1pPr>"
+          "<a:defRPr><a:solidFill><a:srgbClr val=\"0000FF\"/></a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle>"
+          "</p:txBody></p:sp>");
+    const PaintedShape painted = paintShape(
+        pptx_fixture::textShape(pptx_fixture::paragraph("Title"), QByteArray(), QByteArray(), "<p:ph type=\"title\"/>"),
+        kScale, layout.first_child());
+    ASSERT_FALSE(painted.chars.empty());
+    EXPECT_TRUE(QRectF(200, 50, 600, 100).contains(painted.chars.front().box.center()));
+    // The layout's fill is not taken; its default text colour is.
+    EXPECT_EQ(coverage(painted.image, QRect(200, 50, 600, 100), Qt::green), 0);
+    EXPECT_GT(coverage(painted.image, QRect(200, 50, 600, 100), Qt::blue, 80), 0);
+}
+
+} // namespace

@@ -1,0 +1,293 @@
+#include "office/pptx_slides.h"
+#include "tests/office/pptx_fixture.h"
+#include "tests/support/test_environment.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using pptx_fixture::Deck;
+using pptx_fixture::Slide;
+using pptx_fixture::coverage;
+using pptx_fixture::xfrm;
+
+// 1219.2 px across a 16:9 slide: 10,000 EMU per pixel.
+constexpr int kWidth = 1219;
+
+struct Rendered {
+    bool ok = false;
+    QString error;
+    std::vector<PptxRenderedPage> pages;
+    std::vector<QSize> announced;
+    double naturalWidthPt = 0;
+};
+
+Rendered render(const QString& path, int width = kWidth, int first = 0, int last = -1, const QString& label = {},
+                PptxSlideRun run = {})
+{
+    Rendered out;
+    run.opened = [&out](std::vector<QSize> sizes, double naturalWidthPt) {
+        out.announced = std::move(sizes);
+        out.naturalWidthPt = naturalWidthPt;
+    };
+    out.ok = renderPptxSlideRange(
+        path, width,
+        [&out](PptxRenderedPage page) {
+            out.pages.push_back(std::move(page));
+            return true;
+        },
+        label, &out.error, run, first, last);
+    return out;
+}
+
+QImage onlySlide(const Deck& deck)
+{
+    const Rendered rendered = render(pptx_fixture::write(deck));
+    EXPECT_TRUE(rendered.ok) << rendered.error.toStdString();
+    return rendered.pages.empty() ? QImage() : rendered.pages.front().image;
+}
+
+QByteArray filledShape(const QRect& emuTenThousands, const char* color, const QByteArray& placeholder = {})
+{
+    const QRect r = emuTenThousands;
+    return pptx_fixture::textShape(
+        QByteArray(), xfrm(r.x() * 10000LL, r.y() * 10000LL, r.width() * 10000LL, r.height() * 10000LL),
+        QByteArray("<a:solidFill><a:srgbClr val=\"") + color + "\"/></a:solidFill>", placeholder);
+}
+
+QString slideText(const PptxRenderedPage& page)
+{
+    QString text;
+    for (const PdfPreviewWidget::TextChar& c : page.chars)
+        text += c.text;
+    return text;
+}
+
+TEST(PptxSlides, SlideSizesAndPageWidth)
+{
+    struct Case {
+        QByteArray size;
+        QSize image;
+        double widthPt;
+    } cases[] = {
+        {"<p:sldSz cx=\"12192000\" cy=\"6858000\"/>", QSize(1200, 675), 960},
+        {"<p:sldSz cx=\"9144000\" cy=\"6858000\"/>", QSize(1200, 900), 720},
+    };
+    for (const Case& c : cases) {
+        Deck deck;
+        deck.slideSize = c.size;
+        deck.slides.resize(3);
+        const Rendered rendered = render(pptx_fixture::write(deck), 1200);
+        ASSERT_TRUE(rendered.ok);
+        ASSERT_EQ(rendered.pages.size(), 3u);
+        for (const PptxRenderedPage& page : rendered.pages) {
+            EXPECT_EQ(page.image.size(), c.image);
+            EXPECT_EQ(page.image.format(), QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(page.image.text(QStringLiteral("GlimraPageWidthPt")).toDouble(), c.widthPt);
+        }
+        EXPECT_EQ(rendered.announced, std::vector<QSize>(3, c.image));
+        EXPECT_EQ(rendered.naturalWidthPt, c.widthPt);
+    }
+}
+
+TEST(PptxSlides, SlideRanges)
+{
+    Deck deck;
+    deck.slides.resize(10);
+    const QString path = pptx_fixture::write(deck);
+    struct Case {
+        int first;
+        int last;
+        std::vector<int> indices;
+    } cases[] = {{2, 4, {2, 3, 4}}, {2, 20, {2, 3, 4, 5, 6, 7, 8, 9}}, {-5, 1, {0, 1}}, {12, -1, {}}};
+    for (const Case& c : cases) {
+        const Rendered rendered = render(path, 240, c.first, c.last);
+        std::vector<int> indices;
+        for (const PptxRenderedPage& page : rendered.pages)
+            indices.push_back(page.pageIndex);
+        EXPECT_EQ(indices, c.indices) << c.first << ".." << c.last;
+        EXPECT_EQ(rendered.ok, !c.indices.empty());
+        if (c.indices.empty()) {
+            EXPECT_EQ(rendered.error, QStringLiteral("PPTX has no renderable slides"));
+        }
+    }
+}
+
+TEST(PptxSlides, FailuresKeepTheFirstReason)
+{
+    const QString notZip = glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/x.pptx"), "plain text");
+    EXPECT_EQ(render(notZip).error, QStringLiteral("File is not a valid OpenXML ZIP package"));
+    const QString noPresentation = glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/y.pptx"),
+                                                          zip_fixture::build({{"a.xml", "<a/>"}}));
+    EXPECT_EQ(render(noPresentation).error, QStringLiteral("PPTX is missing ppt/presentation.xml"));
+    EXPECT_EQ(render(pptx_fixture::write(Deck())).error, QStringLiteral("PPTX has no renderable slides"));
+}
+
+TEST(PptxSlides, LayoutPicturesShowButItsPlaceholdersDoNot)
+{
+    Deck deck;
+    // The layout: a red logo picture and a green title box at the top.
+    deck.layoutShapes = pptx_fixture::picture("rIdLogo", xfrm(100000, 100000, 1000000, 1000000))
+        + filledShape(QRect(300, 0, 600, 100), "00FF00", "<p:ph type=\"title\"/>");
+    deck.layoutRelationships = pptx_fixture::relationship("rIdLogo", "image", "../media/logo.png");
+    deck.parts.append(zip_fixture::Entry {"ppt/media/logo.png", pptx_fixture::png(QSize(8, 8), Qt::red)});
+    Slide slide;
+    slide.shapes = pptx_fixture::textShape(pptx_fixture::paragraph("Quarterly"), QByteArray(), QByteArray(),
+                                           "<p:ph type=\"title\"/>");
+    deck.slides = {slide, slide};
+    const Rendered rendered = render(pptx_fixture::write(deck));
+    ASSERT_EQ(rendered.pages.size(), 2u);
+    for (const PptxRenderedPage& page : rendered.pages) {
+        EXPECT_GT(coverage(page.image, QRect(12, 12, 80, 80), Qt::red), 0.95);
+        EXPECT_EQ(coverage(page.image, QRect(300, 0, 600, 100), Qt::green), 0);
+        EXPECT_EQ(slideText(page), QStringLiteral("Quarterly"));
+        // The title text sits in the layout title's box.
+        ASSERT_FALSE(page.chars.empty());
+        EXPECT_TRUE(QRectF(300, 0, 600, 100).contains(page.chars.front().box.center()));
+    }
+}
+
+TEST(PptxSlides, GroupsMapTheirChildren)
+{
+    const QByteArray child = filledShape(QRect(0, 0, 400, 400), "0000FF");
+    struct Case {
+        const char* name;
+        QByteArray groupXfrm;
+        QRect inside;
+        QRect outside;
+    } cases[] = {
+        {"half size at the group's offset",
+         "<a:xfrm><a:off x=\"1000000\" y=\"1000000\"/><a:ext cx=\"2000000\" cy=\"2000000\"/>"
+         "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"4000000\" cy=\"4000000\"/></a:xfrm>",
+         QRect(105, 105, 190, 190), QRect(310, 310, 80, 80)},
+        {"without child extents the child keeps its own place",
+         "<a:xfrm><a:off x=\"1000000\" y=\"1000000\"/><a:ext cx=\"2000000\" cy=\"2000000\"/></a:xfrm>",
+         QRect(5, 5, 390, 390), QRect(410, 410, 40, 40)},
+    };
+    for (const Case& c : cases) {
+        Deck deck;
+        Slide slide;
+        slide.shapes = "<p:grpSp><p:nvGrpSpPr/><p:grpSpPr>" + c.groupXfrm + "</p:grpSpPr>" + child + "</p:grpSp>";
+        deck.slides = {slide};
+        const QImage image = onlySlide(deck);
+        EXPECT_GT(coverage(image, c.inside, Qt::blue), 0.98) << c.name;
+        EXPECT_EQ(coverage(image, c.outside, Qt::blue), 0) << c.name;
+    }
+}
+
+QByteArray nestedGroups(int depth, const QByteArray& inner)
+{
+    return QByteArray("<p:grpSp><p:nvGrpSpPr/><p:grpSpPr/>").repeated(depth) + inner
+        + QByteArray("</p:grpSp>").repeated(depth);
+}
+
+// Groups nest without end in a hostile deck; past the depth bound they are
+// not painted, and the walk never runs out of stack.
+TEST(PptxSlides, GroupDepthIsBounded)
+{
+    const QByteArray shape = filledShape(QRect(0, 0, 400, 400), "0000FF");
+    struct Case {
+        int depth;
+        bool painted;
+    } cases[] = {{pptx_limits::kMaxGroupDepth, true}, {pptx_limits::kMaxGroupDepth + 1, false}, {20000, false}};
+    for (const Case& c : cases) {
+        Deck deck;
+        Slide slide;
+        slide.shapes = nestedGroups(c.depth, shape);
+        deck.slides = {slide};
+        const QImage image = onlySlide(deck);
+        EXPECT_EQ(coverage(image, QRect(10, 10, 300, 300), Qt::blue) > 0.98, c.painted) << c.depth;
+    }
+}
+
+TEST(PptxSlides, MissingPartsLeaveTheRestOfTheDeck)
+{
+    Deck deck;
+    Slide withMissingPicture;
+    withMissingPicture.shapes = pptx_fixture::picture("rIdGone", xfrm(0, 0, 2000000, 2000000))
+        + filledShape(QRect(600, 300, 200, 200), "0000FF");
+    withMissingPicture.relationships = pptx_fixture::relationship("rIdGone", "image", "../media/gone.png");
+    Slide missing;
+    missing.missing = true;
+    Slide damaged;
+    damaged.rawPart = "<p:sld><p:cSld>";
+    deck.slides = {withMissingPicture, missing, damaged};
+    const Rendered rendered = render(pptx_fixture::write(deck));
+    ASSERT_TRUE(rendered.ok);
+    ASSERT_EQ(rendered.pages.size(), 3u);
+    EXPECT_GT(coverage(rendered.pages[0].image, QRect(610, 310, 180, 180), Qt::blue), 0.98);
+    for (const int blank : {1, 2}) {
+        EXPECT_EQ(coverage(rendered.pages[std::size_t(blank)].image, rendered.pages[0].image.rect(), Qt::white, 0), 1.0);
+        EXPECT_EQ(rendered.pages[std::size_t(blank)].image.text(QStringLiteral("GlimraPageWidthPt")),
+                  QStringLiteral("960"));
+    }
+}
+
+TEST(PptxSlides, BackgroundPictureCoversTheSlide)
+{
+    Deck deck;
+    Slide slide;
+    slide.background = "<p:bg><p:bgPr><a:blipFill><a:blip r:embed=\"rIdBg\"/></a:blipFill></p:bgPr></p:bg>";
+    slide.relationships = pptx_fixture::relationship("rIdBg", "image", "../media/bg.png");
+    deck.slides = {slide};
+    deck.parts.append(zip_fixture::Entry {"ppt/media/bg.png", pptx_fixture::png(QSize(10, 30), Qt::yellow)});
+    const QImage image = onlySlide(deck);
+    EXPECT_GT(coverage(image, image.rect(), Qt::yellow), 0.99);
+
+    Deck solid;
+    Slide colored;
+    colored.background = "<p:bg><p:bgPr><a:solidFill><a:srgbClr val=\"FF00FF\"/></a:solidFill></p:bgPr></p:bg>";
+    solid.slides = {colored};
+    const QImage magenta = onlySlide(solid);
+    EXPECT_GT(coverage(magenta, magenta.rect(), Qt::magenta), 0.99);
+}
+
+TEST(PptxSlides, CancelledOrRefusedRunsStopWithoutMessage)
+{
+    Deck deck;
+    deck.slides.resize(4);
+    const QString path = pptx_fixture::write(deck);
+    PptxSlideRun cancelled;
+    cancelled.token = std::make_shared<std::atomic<bool>>(true);
+    const Rendered none = render(path, 240, 0, -1, {}, cancelled);
+    EXPECT_FALSE(none.ok);
+    EXPECT_TRUE(none.pages.empty());
+    EXPECT_TRUE(none.error.isEmpty());
+
+    int delivered = 0;
+    QString error;
+    EXPECT_FALSE(renderPptxSlideRange(
+        path, 240, [&](PptxRenderedPage) { return ++delivered < 2; }, QString(), &error, PptxSlideRun(), 0, -1));
+    EXPECT_EQ(delivered, 2);
+    EXPECT_TRUE(error.isEmpty());
+}
+
+TEST(PptxSlides, FocusPageSteersTheOrder)
+{
+    Deck deck;
+    deck.slides.resize(5);
+    PptxSlideRun run;
+    run.focusPage = std::make_shared<std::atomic<int>>(3);
+    const Rendered rendered = render(pptx_fixture::write(deck), 120, 0, -1, {}, run);
+    std::vector<int> order;
+    for (const PptxRenderedPage& page : rendered.pages)
+        order.push_back(page.pageIndex);
+    EXPECT_EQ(order, (std::vector<int> {0, 3, 4, 2, 1}));
+}
+
+TEST(PptxSlides, DumpFilesCountDeliveredSlides)
+{
+    const QString folder = glimra_test::makeTempDir(QStringLiteral("dump")) + QStringLiteral("/nested");
+    qputenv("GLIMRA_OFFICE_DUMP_DIR", folder.toLocal8Bit());
+    Deck deck;
+    deck.slides.resize(5);
+    const Rendered rendered = render(pptx_fixture::write(deck), 120, 3, -1, QStringLiteral("pptx-native"));
+    qunsetenv("GLIMRA_OFFICE_DUMP_DIR");
+    ASSERT_TRUE(rendered.ok);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              (QStringList {QStringLiteral("pptx-native-page-001.png"), QStringLiteral("pptx-native-page-002.png")}));
+}
+
+} // namespace

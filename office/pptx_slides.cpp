@@ -115,8 +115,15 @@ void paintSlide(QPainter* painter, const ZipPackage& package, const PptxSlidePar
                 std::vector<PdfPreviewWidget::TextChar>* chars)
 {
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    paintPptxBackground(painter, package, parts.slideRelationships, parts.slide,
-                        QRectF(0, 0, painter->device()->width(), painter->device()->height()));
+    // Themed decks keep their background on the master: a slide without its
+    // own takes its layout's, then its master's.
+    const QRectF page(0, 0, painter->device()->width(), painter->device()->height());
+    if (!paintPptxBackground(painter, package, parts.slideRelationships, parts.slide, page)) {
+        if (!(parts.hasLayout
+              && paintPptxBackground(painter, package, parts.layoutRelationships, parts.layout, page))
+            && parts.hasMaster)
+            paintPptxBackground(painter, package, parts.masterRelationships, parts.master, page);
+    }
     const PlaceholderMap none;
     if (parts.hasMaster) {
         paintPptxShapeTree(painter, package, parts.master, parts.masterRelationships, scale, false, nullptr, none,
@@ -257,19 +264,32 @@ bool pptxGroupTransform(const pugi::xml_node& grpSp, double scale, QTransform* o
     return true;
 }
 
-void paintPptxBackground(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& slideRelationships,
-                         const pugi::xml_node& slideDocument, const QRectF& pageRect)
+bool paintPptxBackground(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+                         const pugi::xml_node& partDocument, const QRectF& pageRect)
 {
-    const pugi::xml_node properties = ooxml::descendant(slideDocument, "bgPr");
-    if (!properties)
-        return;
-    if (const pugi::xml_node blipFill = ooxml::child(properties, "blipFill")) {
-        const QImage image = pptxBlipImage(package, slideRelationships, blipFill, QSize());
-        if (!image.isNull())
-            painter->drawImage(pageRect, image);
-        return;
+    const pugi::xml_node background = ooxml::descendant(partDocument, "bg");
+    const pugi::xml_node properties = ooxml::child(background, "bgPr");
+    if (properties) {
+        if (const pugi::xml_node blipFill = ooxml::child(properties, "blipFill")) {
+            const QImage image = pptxBlipImage(package, relationships, blipFill, QSize());
+            if (!image.isNull())
+                painter->drawImage(pageRect, image);
+            return true;
+        }
+        const QColor color = drawingSolidFillColor(properties, Qt::transparent);
+        if (color.isValid() && color.alpha() > 0)
+            painter->fillRect(pageRect, color);
+        return true;
     }
-    const QColor color = drawingSolidFillColor(properties, Qt::transparent);
+    const pugi::xml_node reference = ooxml::child(background, "bgRef");
+    if (!reference)
+        return false;
+    // A theme background style is drawn as the colour the reference gives it.
+    const pugi::xml_node srgb = ooxml::child(reference, "srgbClr");
+    const QString value = ooxml::attribute(srgb, QStringLiteral("val"));
+    const QColor color = value.size() == 6 ? applyDrawingColorTransforms(QColor(QLatin1Char('#') + value), srgb)
+                                           : drawingSchemeColor(reference, Qt::transparent);
     if (color.isValid() && color.alpha() > 0)
         painter->fillRect(pageRect, color);
+    return true;
 }

@@ -80,7 +80,8 @@ void paintPptxShapeTree(QPainter* painter, const ZipPackage& package, const pugi
 // false when its xfrm lacks off, ext, chOff or chExt.
 bool pptxGroupTransform(const pugi::xml_node& grpSp, double scale, QTransform* out);
 
-// The slide's own background (bg/bgPr): a picture stretched over pageRect or
-// a solid fill; anything else leaves the page white.
-void paintPptxBackground(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& slideRelationships,
-                         const pugi::xml_node& slideDocument, const QRectF& pageRect);
+// The background of one part (slide, layout or master): bg/bgPr as a picture
+// stretched over pageRect or a solid fill, or bg/bgRef as its colour. False
+// when the part has no bg, so the caller can fall back to the next part.
+bool paintPptxBackground(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+                         const pugi::xml_node& partDocument, const QRectF& pageRect);

@@ -779,75 +779,75 @@
     </message>
     <message>
         <source>Failed to initialize DOCX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت تهيئة معاينة نص DOCX</translation>
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>مستند DOCX النصي غير متوفر في هذا الإصدار.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع المستند هذا غير متوفر في هذا الإصدار.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished">الملف المحدد ليس مستنداً معتمداً من Word القديم.</translation>
+        <translation>الملف المحدد ليس مستنداً معتمداً من Word القديم.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم ينتج المستند أي محتوى.</translation>
     </message>
     <message>
         <source>Unknown document partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف في التحديث الجزئي للمستند</translation>
     </message>
     <message>
         <source>Unknown PPTX partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف في التحديث الجزئي لملف PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for document partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>نطاق صفحات غير صالح للتحديث الجزئي للمستند</translation>
     </message>
     <message>
         <source>PPTX partial refresh supports only PPTX content</source>
-        <translation type="unfinished"></translation>
+        <translation>يدعم التحديث الجزئي لملف PPTX محتوى PPTX فقط</translation>
     </message>
     <message>
         <source>Invalid page range for PPTX partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>نطاق صفحات غير صالح للتحديث الجزئي لملف PPTX</translation>
     </message>
     <message>
         <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation type="unfinished"></translation>
+        <translation>تدعم المعاينة المباشرة عبر QTextDocument حالياً DOCX/DOCM/PPTX/PPTM فقط</translation>
     </message>
     <message>
         <source>PPTX has no renderable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي PPTX على شرائح قابلة للعرض</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي PPTX على شرائح يمكن عرضها مباشرة</translation>
     </message>
     <message>
         <source>Blank slide</source>
-        <translation type="unfinished"></translation>
+        <translation>شريحة فارغة</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable content</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي PPTX على محتوى يمكن عرضه مباشرة</translation>
     </message>
     <message>
         <source>Failed to initialize PPTX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت تهيئة معاينة نص PPTX</translation>
     </message>
     <message>
         <source>PPTX is missing ppt/presentation.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف ppt/presentation.xml مفقود من PPTX</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>
-        <translation type="unfinished"></translation>
+        <translation>باقي العرض التقديمي أطول من أن يُعرض كمستند نصي.</translation>
     </message>
 </context>
 <context>

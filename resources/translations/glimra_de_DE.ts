@@ -779,75 +779,75 @@
     </message>
     <message>
         <source>Failed to initialize DOCX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DOCX-Textvorschau konnte nicht initialisiert werden</translation>
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das DOCX-Textdokument ist in diesem Build nicht verfügbar.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Dokumenttyp ist in diesem Build nicht verfügbar.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished">Die ausgewählte Datei ist kein unterstütztes Word 97-2003-Dokument.</translation>
+        <translation>Die ausgewählte Datei ist kein unterstütztes Word 97-2003-Dokument.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument hat keinen Inhalt ergeben.</translation>
     </message>
     <message>
         <source>Unknown document partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler bei der Teilaktualisierung des Dokuments</translation>
     </message>
     <message>
         <source>Unknown PPTX partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler bei der PPTX-Teilaktualisierung</translation>
     </message>
     <message>
         <source>Invalid page range for document partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Seitenbereich für die Teilaktualisierung des Dokuments</translation>
     </message>
     <message>
         <source>PPTX partial refresh supports only PPTX content</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PPTX-Teilaktualisierung unterstützt nur PPTX-Inhalte</translation>
     </message>
     <message>
         <source>Invalid page range for PPTX partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Seitenbereich für die PPTX-Teilaktualisierung</translation>
     </message>
     <message>
         <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation type="unfinished"></translation>
+        <translation>Die direkte QTextDocument-Vorschau unterstützt derzeit nur DOCX/DOCM/PPTX/PPTM</translation>
     </message>
     <message>
         <source>PPTX has no renderable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PPTX-Datei hat keine darstellbaren Folien</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PPTX-Datei hat keine direkt anzeigbaren Folien</translation>
     </message>
     <message>
         <source>Blank slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Folie</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable content</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PPTX-Datei hat keine direkt anzeigbaren Inhalte</translation>
     </message>
     <message>
         <source>Failed to initialize PPTX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PPTX-Textvorschau konnte nicht initialisiert werden</translation>
     </message>
     <message>
         <source>PPTX is missing ppt/presentation.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>In der PPTX-Datei fehlt ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rest der Präsentation ist zu lang, um als Textdokument angezeigt zu werden.</translation>
     </message>
 </context>
 <context>

@@ -779,75 +779,75 @@
     </message>
     <message>
         <source>Failed to initialize DOCX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία προετοιμασίας της προεπισκόπησης κειμένου DOCX</translation>
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το έγγραφο κειμένου DOCX δεν είναι διαθέσιμο σε αυτή την έκδοση.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτός ο τύπος εγγράφου δεν είναι διαθέσιμος σε αυτή την έκδοση.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished">Το επιλεγμένο αρχείο δεν είναι υποστηριζόμενο έγγραφο Word 97-2003.</translation>
+        <translation>Το επιλεγμένο αρχείο δεν είναι υποστηριζόμενο έγγραφο Word 97-2003.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το έγγραφο δεν παρήγαγε περιεχόμενο.</translation>
     </message>
     <message>
         <source>Unknown document partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο σφάλμα μερικής ανανέωσης εγγράφου</translation>
     </message>
     <message>
         <source>Unknown PPTX partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο σφάλμα μερικής ανανέωσης PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for document partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο εύρος σελίδων για μερική ανανέωση εγγράφου</translation>
     </message>
     <message>
         <source>PPTX partial refresh supports only PPTX content</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μερική ανανέωση PPTX υποστηρίζει μόνο περιεχόμενο PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for PPTX partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο εύρος σελίδων για μερική ανανέωση PPTX</translation>
     </message>
     <message>
         <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation type="unfinished"></translation>
+        <translation>Η άμεση προεπισκόπηση QTextDocument υποστηρίζει προς το παρόν μόνο DOCX/DOCM/PPTX/PPTM</translation>
     </message>
     <message>
         <source>PPTX has no renderable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο PPTX δεν έχει διαφάνειες για απόδοση</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο PPTX δεν έχει διαφάνειες που μπορούν να εμφανιστούν άμεσα</translation>
     </message>
     <message>
         <source>Blank slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Κενή διαφάνεια</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable content</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο PPTX δεν έχει περιεχόμενο που μπορεί να εμφανιστεί άμεσα</translation>
     </message>
     <message>
         <source>Failed to initialize PPTX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία προετοιμασίας της προεπισκόπησης κειμένου PPTX</translation>
     </message>
     <message>
         <source>PPTX is missing ppt/presentation.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Από το αρχείο PPTX λείπει το ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το υπόλοιπο της παρουσίασης είναι πολύ μεγάλο για να εμφανιστεί ως έγγραφο κειμένου.</translation>
     </message>
 </context>
 <context>

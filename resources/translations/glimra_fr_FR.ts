@@ -779,75 +779,75 @@
     </message>
     <message>
         <source>Failed to initialize DOCX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;initialiser l&apos;aperçu texte DOCX</translation>
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document texte DOCX n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce type de document n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished">Le fichier sélectionné n&apos;est pas un document Word 97-2003 pris en charge.</translation>
+        <translation>Le fichier sélectionné n&apos;est pas un document Word 97-2003 pris en charge.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document n&apos;a produit aucun contenu.</translation>
     </message>
     <message>
         <source>Unknown document partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue lors de l&apos;actualisation partielle du document</translation>
     </message>
     <message>
         <source>Unknown PPTX partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue lors de l&apos;actualisation partielle PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for document partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de pages non valide pour l&apos;actualisation partielle du document</translation>
     </message>
     <message>
         <source>PPTX partial refresh supports only PPTX content</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;actualisation partielle PPTX ne prend en charge que le contenu PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for PPTX partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de pages non valide pour l&apos;actualisation partielle PPTX</translation>
     </message>
     <message>
         <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aperçu direct par QTextDocument ne prend en charge que DOCX/DOCM/PPTX/PPTM pour le moment</translation>
     </message>
     <message>
         <source>PPTX has no renderable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PPTX ne contient aucune diapositive affichable</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PPTX ne contient aucune diapositive affichable directement</translation>
     </message>
     <message>
         <source>Blank slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositive vide</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable content</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PPTX ne contient aucun contenu affichable directement</translation>
     </message>
     <message>
         <source>Failed to initialize PPTX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;initialiser l&apos;aperçu texte PPTX</translation>
     </message>
     <message>
         <source>PPTX is missing ppt/presentation.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PPTX ne contient pas ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le reste de la présentation est trop long pour être affiché comme document texte.</translation>
     </message>
 </context>
 <context>

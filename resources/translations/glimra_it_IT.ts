@@ -779,75 +779,75 @@
     </message>
     <message>
         <source>Failed to initialize DOCX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inizializzare l&apos;anteprima di testo DOCX</translation>
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento di testo DOCX non è disponibile in questa versione.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo tipo di documento non è disponibile in questa versione.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished">Il file selezionato non è un documento Word 97-2003 supportato.</translation>
+        <translation>Il file selezionato non è un documento Word 97-2003 supportato.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento non ha prodotto alcun contenuto.</translation>
     </message>
     <message>
         <source>Unknown document partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto durante l&apos;aggiornamento parziale del documento</translation>
     </message>
     <message>
         <source>Unknown PPTX partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto durante l&apos;aggiornamento parziale PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for document partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di pagine non valido per l&apos;aggiornamento parziale del documento</translation>
     </message>
     <message>
         <source>PPTX partial refresh supports only PPTX content</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento parziale PPTX supporta solo contenuto PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for PPTX partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di pagine non valido per l&apos;aggiornamento parziale PPTX</translation>
     </message>
     <message>
         <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;anteprima diretta con QTextDocument supporta attualmente solo DOCX/DOCM/PPTX/PPTM</translation>
     </message>
     <message>
         <source>PPTX has no renderable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file PPTX non contiene diapositive visualizzabili</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file PPTX non contiene diapositive visualizzabili direttamente</translation>
     </message>
     <message>
         <source>Blank slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositiva vuota</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable content</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file PPTX non contiene contenuto visualizzabile direttamente</translation>
     </message>
     <message>
         <source>Failed to initialize PPTX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inizializzare l&apos;anteprima di testo PPTX</translation>
     </message>
     <message>
         <source>PPTX is missing ppt/presentation.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel file PPTX manca ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il resto della presentazione è troppo lungo per essere mostrato come documento di testo.</translation>
     </message>
 </context>
 <context>

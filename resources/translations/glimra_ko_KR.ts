@@ -779,75 +779,75 @@
     </message>
     <message>
         <source>Failed to initialize DOCX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>DOCX 텍스트 미리 보기를 초기화하지 못했습니다.</translation>
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 빌드에서는 DOCX 텍스트 문서를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 빌드에서는 이 문서 형식을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished">선택한 파일은 지원되는 이전 버전 Word 문서가 아닙니다.</translation>
+        <translation>선택한 파일은 지원되는 이전 버전 Word 문서가 아닙니다.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
-        <translation type="unfinished"></translation>
+        <translation>문서에서 콘텐츠가 생성되지 않았습니다.</translation>
     </message>
     <message>
         <source>Unknown document partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 문서 부분 새로 고침 오류</translation>
     </message>
     <message>
         <source>Unknown PPTX partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 PPTX 부분 새로 고침 오류</translation>
     </message>
     <message>
         <source>Invalid page range for document partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>문서 부분 새로 고침의 페이지 범위가 잘못되었습니다.</translation>
     </message>
     <message>
         <source>PPTX partial refresh supports only PPTX content</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX 부분 새로 고침은 PPTX 콘텐츠만 지원합니다.</translation>
     </message>
     <message>
         <source>Invalid page range for PPTX partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX 부분 새로 고침의 페이지 범위가 잘못되었습니다.</translation>
     </message>
     <message>
         <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation type="unfinished"></translation>
+        <translation>QTextDocument 직접 미리 보기는 현재 DOCX/DOCM/PPTX/PPTM만 지원합니다.</translation>
     </message>
     <message>
         <source>PPTX has no renderable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX에 렌더링할 수 있는 슬라이드가 없습니다.</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX에 직접 표시할 수 있는 슬라이드가 없습니다.</translation>
     </message>
     <message>
         <source>Blank slide</source>
-        <translation type="unfinished"></translation>
+        <translation>빈 슬라이드</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable content</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX에 직접 표시할 수 있는 콘텐츠가 없습니다.</translation>
     </message>
     <message>
         <source>Failed to initialize PPTX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX 텍스트 미리 보기를 초기화하지 못했습니다.</translation>
     </message>
     <message>
         <source>PPTX is missing ppt/presentation.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX에 ppt/presentation.xml이 없습니다.</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>
-        <translation type="unfinished"></translation>
+        <translation>프레젠테이션의 나머지 부분이 너무 길어 텍스트 문서로 표시할 수 없습니다.</translation>
     </message>
 </context>
 <context>

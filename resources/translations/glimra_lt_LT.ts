@@ -779,75 +779,75 @@
     </message>
     <message>
         <source>Failed to initialize DOCX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko inicijuoti DOCX teksto peržiūros</translation>
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šioje versijoje DOCX tekstinis dokumentas nepasiekiamas.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šioje versijoje šis dokumento tipas nepasiekiamas.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished">Pasirinktas failas nėra palaikomas senasis Word dokumentas.</translation>
+        <translation>Pasirinktas failas nėra palaikomas senasis Word dokumentas.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente nesukurta jokio turinio.</translation>
     </message>
     <message>
         <source>Unknown document partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nežinoma dokumento dalinio atnaujinimo klaida</translation>
     </message>
     <message>
         <source>Unknown PPTX partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nežinoma PPTX dalinio atnaujinimo klaida</translation>
     </message>
     <message>
         <source>Invalid page range for document partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkamas puslapių intervalas daliniam dokumento atnaujinimui</translation>
     </message>
     <message>
         <source>PPTX partial refresh supports only PPTX content</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalinis PPTX atnaujinimas palaiko tik PPTX turinį</translation>
     </message>
     <message>
         <source>Invalid page range for PPTX partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkamas puslapių intervalas daliniam PPTX atnaujinimui</translation>
     </message>
     <message>
         <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiesioginė QTextDocument peržiūra kol kas palaiko tik DOCX/DOCM/PPTX/PPTM</translation>
     </message>
     <message>
         <source>PPTX has no renderable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX faile nėra atvaizduojamų skaidrių</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX faile nėra tiesiogiai rodomų skaidrių</translation>
     </message>
     <message>
         <source>Blank slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuščia skaidrė</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable content</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX faile nėra tiesiogiai rodomo turinio</translation>
     </message>
     <message>
         <source>Failed to initialize PPTX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko inicijuoti PPTX teksto peržiūros</translation>
     </message>
     <message>
         <source>PPTX is missing ppt/presentation.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX faile trūksta ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Likusi pateikties dalis per ilga, kad būtų rodoma kaip tekstinis dokumentas.</translation>
     </message>
 </context>
 <context>

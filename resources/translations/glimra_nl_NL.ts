@@ -779,75 +779,75 @@
     </message>
     <message>
         <source>Failed to initialize DOCX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiseren van DOCX-tekstvoorbeeld mislukt</translation>
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het DOCX-tekstdocument is niet beschikbaar in deze versie.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit documenttype is niet beschikbaar in deze versie.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished">Het geselecteerde bestand is geen ondersteund Word 97-2003-document.</translation>
+        <translation>Het geselecteerde bestand is geen ondersteund Word 97-2003-document.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het document heeft geen inhoud opgeleverd.</translation>
     </message>
     <message>
         <source>Unknown document partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout bij het gedeeltelijk vernieuwen van het document</translation>
     </message>
     <message>
         <source>Unknown PPTX partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout bij het gedeeltelijk vernieuwen van PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for document partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig paginabereik voor het gedeeltelijk vernieuwen van het document</translation>
     </message>
     <message>
         <source>PPTX partial refresh supports only PPTX content</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijk vernieuwen van PPTX ondersteunt alleen PPTX-inhoud</translation>
     </message>
     <message>
         <source>Invalid page range for PPTX partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig paginabereik voor het gedeeltelijk vernieuwen van PPTX</translation>
     </message>
     <message>
         <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation type="unfinished"></translation>
+        <translation>Het directe voorbeeld met QTextDocument ondersteunt momenteel alleen DOCX/DOCM/PPTX/PPTM</translation>
     </message>
     <message>
         <source>PPTX has no renderable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PPTX-bestand bevat geen dia&apos;s om weer te geven</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PPTX-bestand bevat geen dia&apos;s die direct kunnen worden weergegeven</translation>
     </message>
     <message>
         <source>Blank slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege dia</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable content</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PPTX-bestand bevat geen inhoud die direct kan worden weergegeven</translation>
     </message>
     <message>
         <source>Failed to initialize PPTX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiseren van PPTX-tekstvoorbeeld mislukt</translation>
     </message>
     <message>
         <source>PPTX is missing ppt/presentation.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>In het PPTX-bestand ontbreekt ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rest van de presentatie is te lang om als tekstdocument te worden weergegeven.</translation>
     </message>
 </context>
 <context>

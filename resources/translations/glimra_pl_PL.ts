@@ -779,75 +779,75 @@
     </message>
     <message>
         <source>Failed to initialize DOCX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainicjować podglądu tekstowego DOCX</translation>
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument tekstowy DOCX nie jest dostępny w tej kompilacji.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten typ dokumentu nie jest dostępny w tej kompilacji.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished">Wybrany plik nie jest obsługiwanym dokumentem programu Word 97-2003.</translation>
+        <translation>Wybrany plik nie jest obsługiwanym dokumentem programu Word 97-2003.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument nie wygenerował żadnej zawartości.</translation>
     </message>
     <message>
         <source>Unknown document partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd częściowego odświeżania dokumentu</translation>
     </message>
     <message>
         <source>Unknown PPTX partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd częściowego odświeżania PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for document partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy zakres stron dla częściowego odświeżania dokumentu</translation>
     </message>
     <message>
         <source>PPTX partial refresh supports only PPTX content</source>
-        <translation type="unfinished"></translation>
+        <translation>Częściowe odświeżanie PPTX obsługuje tylko zawartość PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for PPTX partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy zakres stron dla częściowego odświeżania PPTX</translation>
     </message>
     <message>
         <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpośredni podgląd przez QTextDocument obsługuje obecnie tylko DOCX/DOCM/PPTX/PPTM</translation>
     </message>
     <message>
         <source>PPTX has no renderable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PPTX nie ma slajdów, które można renderować</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PPTX nie ma slajdów, które można wyświetlić bezpośrednio</translation>
     </message>
     <message>
         <source>Blank slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusty slajd</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable content</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PPTX nie ma zawartości, którą można wyświetlić bezpośrednio</translation>
     </message>
     <message>
         <source>Failed to initialize PPTX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainicjować podglądu tekstowego PPTX</translation>
     </message>
     <message>
         <source>PPTX is missing ppt/presentation.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>W pliku PPTX brak ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostała część prezentacji jest zbyt długa, aby wyświetlić ją jako dokument tekstowy.</translation>
     </message>
 </context>
 <context>

@@ -779,75 +779,75 @@
     </message>
     <message>
         <source>Failed to initialize DOCX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao inicializar a visualização de texto do DOCX</translation>
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>O documento de texto DOCX não está disponível nesta versão.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tipo de documento não está disponível nesta versão.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished">O arquivo selecionado não é um documento do Word 97-2003 com suporte.</translation>
+        <translation>O arquivo selecionado não é um documento do Word 97-2003 com suporte.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
-        <translation type="unfinished"></translation>
+        <translation>O documento não gerou nenhum conteúdo.</translation>
     </message>
     <message>
         <source>Unknown document partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido na atualização parcial do documento</translation>
     </message>
     <message>
         <source>Unknown PPTX partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido na atualização parcial do PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for document partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de páginas inválido para a atualização parcial do documento</translation>
     </message>
     <message>
         <source>PPTX partial refresh supports only PPTX content</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização parcial do PPTX só oferece suporte a conteúdo PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for PPTX partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de páginas inválido para a atualização parcial do PPTX</translation>
     </message>
     <message>
         <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation type="unfinished"></translation>
+        <translation>A visualização direta com QTextDocument no momento só oferece suporte a DOCX/DOCM/PPTX/PPTM</translation>
     </message>
     <message>
         <source>PPTX has no renderable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo PPTX não tem slides que possam ser exibidos</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo PPTX não tem slides que possam ser exibidos diretamente</translation>
     </message>
     <message>
         <source>Blank slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Slide em branco</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable content</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo PPTX não tem conteúdo que possa ser exibido diretamente</translation>
     </message>
     <message>
         <source>Failed to initialize PPTX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao inicializar a visualização de texto do PPTX</translation>
     </message>
     <message>
         <source>PPTX is missing ppt/presentation.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta ppt/presentation.xml no arquivo PPTX</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>
-        <translation type="unfinished"></translation>
+        <translation>O restante da apresentação é longo demais para ser exibido como documento de texto.</translation>
     </message>
 </context>
 <context>

@@ -779,75 +779,75 @@
     </message>
     <message>
         <source>Failed to initialize DOCX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao inicializar a pré-visualização de texto do DOCX</translation>
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>O documento de texto DOCX não está disponível nesta versão.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tipo de documento não está disponível nesta versão.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished">O ficheiro selecionado não é um documento do Word 97-2003 suportado.</translation>
+        <translation>O ficheiro selecionado não é um documento do Word 97-2003 suportado.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
-        <translation type="unfinished"></translation>
+        <translation>O documento não produziu nenhum conteúdo.</translation>
     </message>
     <message>
         <source>Unknown document partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido na atualização parcial do documento</translation>
     </message>
     <message>
         <source>Unknown PPTX partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido na atualização parcial do PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for document partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de páginas inválido para a atualização parcial do documento</translation>
     </message>
     <message>
         <source>PPTX partial refresh supports only PPTX content</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização parcial do PPTX só suporta conteúdo PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for PPTX partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de páginas inválido para a atualização parcial do PPTX</translation>
     </message>
     <message>
         <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation type="unfinished"></translation>
+        <translation>De momento, a pré-visualização direta com QTextDocument só suporta DOCX/DOCM/PPTX/PPTM</translation>
     </message>
     <message>
         <source>PPTX has no renderable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro PPTX não tem diapositivos apresentáveis</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro PPTX não tem diapositivos que possam ser apresentados diretamente</translation>
     </message>
     <message>
         <source>Blank slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositivo em branco</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable content</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro PPTX não tem conteúdo que possa ser apresentado diretamente</translation>
     </message>
     <message>
         <source>Failed to initialize PPTX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao inicializar a pré-visualização de texto do PPTX</translation>
     </message>
     <message>
         <source>PPTX is missing ppt/presentation.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta ppt/presentation.xml no ficheiro PPTX</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>
-        <translation type="unfinished"></translation>
+        <translation>O resto da apresentação é demasiado longo para ser apresentado como documento de texto.</translation>
     </message>
 </context>
 <context>

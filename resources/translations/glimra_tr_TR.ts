@@ -779,75 +779,75 @@
     </message>
     <message>
         <source>Failed to initialize DOCX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>DOCX metin önizlemesi başlatılamadı</translation>
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>DOCX metin belgesi bu derlemede kullanılamıyor.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu belge türü bu derlemede kullanılamıyor.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished">Seçilen dosya desteklenen bir Word 97-2003 belgesi değil.</translation>
+        <translation>Seçilen dosya desteklenen bir Word 97-2003 belgesi değil.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeden hiç içerik oluşmadı.</translation>
     </message>
     <message>
         <source>Unknown document partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen belge kısmi yenileme hatası</translation>
     </message>
     <message>
         <source>Unknown PPTX partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen PPTX kısmi yenileme hatası</translation>
     </message>
     <message>
         <source>Invalid page range for document partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgenin kısmi yenilemesi için geçersiz sayfa aralığı</translation>
     </message>
     <message>
         <source>PPTX partial refresh supports only PPTX content</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX kısmi yenilemesi yalnızca PPTX içeriğini destekler</translation>
     </message>
     <message>
         <source>Invalid page range for PPTX partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX kısmi yenilemesi için geçersiz sayfa aralığı</translation>
     </message>
     <message>
         <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation type="unfinished"></translation>
+        <translation>QTextDocument ile doğrudan önizleme şu anda yalnızca DOCX/DOCM/PPTX/PPTM biçimlerini destekler</translation>
     </message>
     <message>
         <source>PPTX has no renderable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX dosyasında işlenebilir slayt yok</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX dosyasında doğrudan görüntülenebilir slayt yok</translation>
     </message>
     <message>
         <source>Blank slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş slayt</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable content</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX dosyasında doğrudan görüntülenebilir içerik yok</translation>
     </message>
     <message>
         <source>Failed to initialize PPTX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX metin önizlemesi başlatılamadı</translation>
     </message>
     <message>
         <source>PPTX is missing ppt/presentation.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX dosyasında ppt/presentation.xml eksik</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunumun geri kalanı metin belgesi olarak gösterilemeyecek kadar uzun.</translation>
     </message>
 </context>
 <context>

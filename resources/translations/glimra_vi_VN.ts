@@ -779,75 +779,75 @@
     </message>
     <message>
         <source>Failed to initialize DOCX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khởi tạo được bản xem trước văn bản DOCX</translation>
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài liệu văn bản DOCX không khả dụng trong bản dựng này.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu này không khả dụng trong bản dựng này.</translation>
     </message>
     <message>
         <source>The selected file is not a supported legacy Word document.</source>
-        <translation type="unfinished">Tệp đã chọn không phải là tài liệu Word cũ được hỗ trợ.</translation>
+        <translation>Tệp đã chọn không phải là tài liệu Word cũ được hỗ trợ.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài liệu không tạo ra nội dung nào.</translation>
     </message>
     <message>
         <source>Unknown document partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi làm mới một phần tài liệu không xác định</translation>
     </message>
     <message>
         <source>Unknown PPTX partial refresh error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi làm mới một phần PPTX không xác định</translation>
     </message>
     <message>
         <source>Invalid page range for document partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Phạm vi trang không hợp lệ để làm mới một phần tài liệu</translation>
     </message>
     <message>
         <source>PPTX partial refresh supports only PPTX content</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới một phần PPTX chỉ hỗ trợ nội dung PPTX</translation>
     </message>
     <message>
         <source>Invalid page range for PPTX partial refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Phạm vi trang không hợp lệ để làm mới một phần PPTX</translation>
     </message>
     <message>
         <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem trước trực tiếp bằng QTextDocument hiện chỉ hỗ trợ DOCX/DOCM/PPTX/PPTM</translation>
     </message>
     <message>
         <source>PPTX has no renderable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX không có trang chiếu nào kết xuất được</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable slides</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX không có trang chiếu nào hiển thị trực tiếp được</translation>
     </message>
     <message>
         <source>Blank slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang chiếu trống</translation>
     </message>
     <message>
         <source>PPTX has no directly displayable content</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX không có nội dung nào hiển thị trực tiếp được</translation>
     </message>
     <message>
         <source>Failed to initialize PPTX text preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khởi tạo được bản xem trước văn bản PPTX</translation>
     </message>
     <message>
         <source>PPTX is missing ppt/presentation.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX thiếu ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần còn lại của bản trình bày quá dài để hiển thị dưới dạng tài liệu văn bản.</translation>
     </message>
 </context>
 <context>

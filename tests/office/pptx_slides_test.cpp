@@ -244,6 +244,28 @@ TEST(PptxSlides, BackgroundPictureCoversTheSlide)
     EXPECT_GT(coverage(magenta, magenta.rect(), Qt::magenta), 0.99);
 }
 
+TEST(PptxSlides, ASlideWithoutItsOwnBackgroundTakesItsLayoutsThenItsMasters)
+{
+    const QByteArray masterPicture = "<p:bg><p:bgPr><a:blipFill><a:blip r:embed=\"rIdBg\"/></a:blipFill></p:bgPr></p:bg>";
+    Deck themed;
+    themed.slides = {Slide()};
+    themed.masterBackground = masterPicture;
+    themed.masterRelationships = pptx_fixture::relationship("rIdBg", "image", "../media/bg.png");
+    themed.parts.append(zip_fixture::Entry {"ppt/media/bg.png", pptx_fixture::png(QSize(10, 30), Qt::yellow)});
+    const QImage yellow = onlySlide(themed);
+    EXPECT_GT(coverage(yellow, yellow.rect(), Qt::yellow), 0.99);
+
+    // The layout's background wins over the master's, the slide's over both;
+    // a reference to the theme's background style is drawn in its colour.
+    Deck layered = themed;
+    layered.layoutBackground = "<p:bg><p:bgRef idx=\"1001\"><a:srgbClr val=\"00FF00\"/></p:bgRef></p:bg>";
+    const QImage green = onlySlide(layered);
+    EXPECT_GT(coverage(green, green.rect(), Qt::green), 0.99);
+    layered.slides[0].background = "<p:bg><p:bgPr><a:solidFill><a:srgbClr val=\"FF00FF\"/></a:solidFill></p:bgPr></p:bg>";
+    const QImage magenta = onlySlide(layered);
+    EXPECT_GT(coverage(magenta, magenta.rect(), Qt::magenta), 0.99);
+}
+
 TEST(PptxSlides, CancelledOrRefusedRunsStopWithoutMessage)
 {
     Deck deck;

@@ -80,11 +80,11 @@ QByteArray build(const Deck& deck)
     entries.append(zip_fixture::Entry {"ppt/presentation.xml", "<?xml version=\"1.0\"?><p:presentation" + kNamespaces + "><p:sldIdLst>"
                                                 + ids + "</p:sldIdLst>" + deck.slideSize + "</p:presentation>"});
     entries.append(zip_fixture::Entry {"ppt/_rels/presentation.xml.rels", relationships(presentationRels)});
-    entries.append(zip_fixture::Entry {"ppt/slideLayouts/slideLayout1.xml", shapeTreePart("sldLayout", QByteArray(), deck.layoutShapes)});
+    entries.append(zip_fixture::Entry {"ppt/slideLayouts/slideLayout1.xml", shapeTreePart("sldLayout", deck.layoutBackground, deck.layoutShapes)});
     entries.append(zip_fixture::Entry {"ppt/slideLayouts/_rels/slideLayout1.xml.rels",
                     relationships(relationship("rIdM", "slideMaster", "../slideMasters/slideMaster1.xml")
                                   + deck.layoutRelationships)});
-    entries.append(zip_fixture::Entry {"ppt/slideMasters/slideMaster1.xml", shapeTreePart("sldMaster", QByteArray(), deck.masterShapes)});
+    entries.append(zip_fixture::Entry {"ppt/slideMasters/slideMaster1.xml", shapeTreePart("sldMaster", deck.masterBackground, deck.masterShapes)});
     entries.append(zip_fixture::Entry {"ppt/slideMasters/_rels/slideMaster1.xml.rels", relationships(deck.masterRelationships)});
     entries += deck.parts;
     return zip_fixture::build(entries);

@@ -28,8 +28,10 @@ struct Deck {
     QByteArray slideSize = "<p:sldSz cx=\"12192000\" cy=\"6858000\"/>";
     std::vector<Slide> slides;
     QByteArray layoutShapes;
+    QByteArray layoutBackground; // a whole <p:bg> element, or nothing
     QByteArray layoutRelationships;
     QByteArray masterShapes;
+    QByteArray masterBackground;
     QByteArray masterRelationships;
     QByteArray themeScheme;  // children of a:clrScheme; empty: no theme part
     QVector<zip_fixture::Entry> parts; // media, charts and the like

@@ -71,9 +71,65 @@ QSize pptxDeviceSize(const QPainter* painter, const QRectF& rect)
     return QSize(side(mapped.width()), side(mapped.height()));
 }
 
+QPainterPath pptxCustomPath(const pugi::xml_node& spPr, const QRectF& rect)
+{
+    QPainterPath out;
+    const pugi::xml_node paths = ooxml::child(ooxml::child(spPr, "custGeom"), "pathLst");
+    int commands = 0;
+    for (const pugi::xml_node& path : paths.children()) {
+        if (ooxml::localName(path.name()) != QLatin1String("path"))
+            continue;
+        const double w = numberAttribute(path, "w");
+        const double h = numberAttribute(path, "h");
+        if (w <= 0 || h <= 0)
+            continue;
+        const double sx = rect.width() / w;
+        const double sy = rect.height() / h;
+        for (const pugi::xml_node& command : path.children()) {
+            if (++commands > pptx_limits::kMaxCustomPathCommands)
+                return out;
+            const QString name = ooxml::localName(command.name());
+            QPointF points[3];
+            int count = 0;
+            for (const pugi::xml_node& pt : command.children()) {
+                if (count < 3 && ooxml::localName(pt.name()) == QLatin1String("pt"))
+                    points[count++] = QPointF(rect.x() + numberAttribute(pt, "x") * sx,
+                                              rect.y() + numberAttribute(pt, "y") * sy);
+            }
+            if (name == QLatin1String("moveTo") && count >= 1) {
+                out.moveTo(points[0]);
+            } else if (name == QLatin1String("lnTo") && count >= 1) {
+                out.lineTo(points[0]);
+            } else if (name == QLatin1String("quadBezTo") && count >= 2) {
+                out.quadTo(points[0], points[1]);
+            } else if (name == QLatin1String("cubicBezTo") && count >= 3) {
+                out.cubicTo(points[0], points[1], points[2]);
+            } else if (name == QLatin1String("close")) {
+                out.closeSubpath();
+            } else if (name == QLatin1String("arcTo")) {
+                // The arc starts at the current point, which lies on the
+                // ellipse at the start angle; angles run clockwise in
+                // 60000ths of a degree, Qt's counter-clockwise in degrees.
+                const double wR = numberAttribute(command, "wR") * sx;
+                const double hR = numberAttribute(command, "hR") * sy;
+                const double start = numberAttribute(command, "stAng") / 60000.0;
+                const double sweep = numberAttribute(command, "swAng") / 60000.0;
+                if (wR <= 0 || hR <= 0 || std::abs(sweep) > 3600)
+                    continue;
+                const double radians = start * M_PI / 180.0;
+                const QPointF centre = out.currentPosition() - QPointF(wR * std::cos(radians), hR * std::sin(radians));
+                out.arcTo(QRectF(centre.x() - wR, centre.y() - hR, 2 * wR, 2 * hR), -start, -sweep);
+            }
+        }
+    }
+    return out;
+}
+
 QPainterPath pptxPresetPath(const pugi::xml_node& spPr, const QRectF& rect)
 {
     const pugi::xml_node geometry = ooxml::child(spPr, "prstGeom");
+    if (!geometry)
+        return pptxCustomPath(spPr, rect);
     const QString name = ooxml::attribute(geometry, QStringLiteral("prst"));
     if (!geometry || name.isEmpty() || name == QLatin1String("rect"))
         return QPainterPath();

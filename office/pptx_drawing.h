@@ -34,8 +34,19 @@ QImage pptxBlipImage(const ZipPackage& package, const ooxml::Relationships& rela
 // within the decoder's target limit.
 QSize pptxDeviceSize(const QPainter* painter, const QRectF& rect);
 
-// The outline of spPr's preset geometry in rect; empty for no preset and
-// "rect" (the caller then uses the plain rectangle).
+namespace pptx_limits {
+// Commands of one shape's custom geometry past this are not drawn.
+constexpr int kMaxCustomPathCommands = 20000;
+} // namespace pptx_limits
+
+// The outline of spPr's custom geometry (custGeom/pathLst): each path's
+// moveTo, lnTo, arcTo, quadBezTo, cubicBezTo and close, its w x h space
+// stretched over rect; empty without one. Points named by guides count as 0.
+QPainterPath pptxCustomPath(const pugi::xml_node& spPr, const QRectF& rect);
+
+// The outline of spPr's preset geometry in rect, or of its custom geometry
+// when it has no preset; empty for neither and for "rect" (the caller then
+// uses the plain rectangle).
 QPainterPath pptxPresetPath(const pugi::xml_node& spPr, const QRectF& rect);
 
 // The body of a shape: picture or solid fill unless noFill, then the solid

@@ -117,6 +117,31 @@ TEST(PptxGeometry, AdjustValuesArePositional)
     EXPECT_TRUE(pptxPresetPath(plain.first_child(), rect).isEmpty());
 }
 
+TEST(PptxGeometry, CustomGeometryIsDrawnAsItsPath)
+{
+    // A triangle, a quarter ellipse by arcTo and a curve, in a 1000 x 1000
+    // path space over a 200 x 100 rectangle.
+    const pugi::xml_document document = parse(
+        "<p:spPr><a:custGeom><a:pathLst><a:path w=\"1000\" h=\"1000\">"
+        "<a:moveTo><a:pt x=\"0\" y=\"1000\"/></a:moveTo><a:lnTo><a:pt x=\"500\" y=\"0\"/></a:lnTo>"
+        "<a:lnTo><a:pt x=\"1000\" y=\"1000\"/></a:lnTo><a:close/></a:path>"
+        "<a:path w=\"10\" h=\"10\"><a:moveTo><a:pt x=\"10\" y=\"5\"/></a:moveTo>"
+        "<a:arcTo wR=\"5\" hR=\"5\" stAng=\"0\" swAng=\"5400000\"/>"
+        "<a:cubicBezTo><a:pt x=\"4\" y=\"10\"/><a:pt x=\"3\" y=\"9\"/><a:pt x=\"2\" y=\"8\"/></a:cubicBezTo>"
+        "</a:path><a:path w=\"0\" h=\"10\"><a:lnTo><a:pt x=\"1\" y=\"1\"/></a:lnTo></a:path>"
+        "</a:pathLst></a:custGeom><a:solidFill><a:srgbClr val=\"0000FF\"/></a:solidFill></p:spPr>");
+    const QRectF rect(100, 100, 200, 100);
+    const QPainterPath path = pptxPresetPath(document.first_child(), rect);
+    EXPECT_TRUE(path.contains(QPointF(120, 195)));
+    EXPECT_FALSE(path.contains(QPointF(110, 110)));
+    EXPECT_FALSE(path.contains(QPointF(290, 110)));
+    // The arc ends at the bottom of its circle (clockwise from 3 o'clock).
+    const QPointF arcEnd = path.elementAt(path.elementCount() - 4);
+    EXPECT_NEAR(arcEnd.x(), 200, 0.5);
+    EXPECT_NEAR(arcEnd.y(), 200, 0.5);
+    EXPECT_EQ(path.currentPosition(), QPointF(140, 180));
+}
+
 TEST(PptxGeometry, ChartFrameInSlidePixels)
 {
     const QByteArray chart =

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -89,6 +90,22 @@ inline void usePrivateHome()
     qputenv("GLIMRA_REGISTRY_ROOT", QFile::encodeName(home + QStringLiteral("/registry")));
     qputenv("TMPDIR", QFile::encodeName(home));
     qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The environment of a viewer process the benchmark starts: this process's,
+// with HOME, the XDG folders and the registry in `home`, drawing offscreen.
+inline QProcessEnvironment viewerEnvironment(const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/state"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    environment.insert(QStringLiteral("GLIMRA_REGISTRY_ROOT"), home + QStringLiteral("/registry"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
 }
 
 } // namespace bench_files

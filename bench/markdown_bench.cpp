@@ -2,7 +2,10 @@
 // bytes, and the whole preview (read, convert, show in a text view).
 #include "markdown/markdown_renderer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -182,7 +185,43 @@ void BM_WholePreview(benchmark::State& state)
     }
 }
 
+// Inputs whose layout used to block the window: one paragraph of 400 K and
+// of 800 K letters without a break, and 768 KiB of backtick runs ("e`e``e```").
+QString pathologicalText(int which)
+{
+    if (which == 0)
+        return QString(400 * 1000, QLatin1Char('x'));
+    if (which == 1)
+        return QString(800 * 1000, QLatin1Char('x'));
+    QString text;
+    for (int i = 1; text.size() < 768 * 1024; ++i)
+        text += QLatin1Char('e') + QString(i, QLatin1Char('`'));
+    text.truncate(768 * 1024);
+    return text;
+}
+
+// From the text to the whole page laid out in a text view: what the user
+// waits for before the window answers again.
+void BM_PathologicalPage(benchmark::State& state)
+{
+    const QString text = pathologicalText(int(state.range(0)));
+    QTextBrowser view;
+    view.resize(900, 700);
+    view.show();
+    for (auto _ : state) {
+        QString error;
+        if (!MarkdownRenderer::setHtml(text, QUrl(), view, &error))
+            state.SkipWithError("setHtml failed");
+        QTextDocument* document = view.document();
+        document->documentLayout()->blockBoundingRect(document->lastBlock());
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
+
+// 0 = 400 K letters, 1 = 800 K letters, 2 = 768 KiB of backtick runs.
+BENCHMARK(BM_PathologicalPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // 0 = 10 MB without math or diagrams, 1 = 1 MB with 200 equations and 20 flowcharts.
 BENCHMARK(BM_BareMdHtml)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

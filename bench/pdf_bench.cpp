@@ -1,7 +1,10 @@
 // Time to the first delivered page and to all pages, through PdfRenderer and
 // the page view and through the engine alone, side by side with `mutool draw`
-// at the same pixel width on the same generated documents; then per-page
-// render and text extraction.
+// at the same pixel width on the same generated documents (a paper and text
+// books of 30, 300 and 1000 pages); find while the pages arrive against find
+// after them; the time from the rest after a scroll to a dropped page until
+// it is sharp again; then per-page render and text extraction.
+#include "bench/bench_pdf_books.h"
 #include "core/log.h"
 #include "views/pdf_page_extraction.h"
 #include "views/pdf_preview_widget.h"
@@ -15,12 +18,14 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,52 +35,24 @@
 
 namespace {
 
+using bench_files::textBook;
+using bench_files::writeTextPdf;
+
 constexpr int kRuns = 5;
-
-QString words(int seed, int count)
-{
-    static const char* vocabulary[] = {"preview", "document", "render", "page", "layout", "column", "figure", "text",
-                                       "result", "method", "value", "table", "section", "analysis", "data", "model"};
-    QString out;
-    for (int i = 0; i < count; ++i) {
-        if (i)
-            out += QLatin1Char(' ');
-        out += QLatin1String(vocabulary[(seed * 31 + i * 7) % 16]);
-    }
-    return out;
-}
-
-// Letter pages of text in Liberation Serif, `columns` per page.
-void writeTextPdf(const QString& path, int pages, int columns, int linesPerColumn, int wordsPerLine)
-{
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setResolution(300);
-    QPainter painter(&writer);
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setPointSizeF(9.5);
-    painter.setFont(font);
-    const int width = writer.width();
-    const int margin = 225;
-    const int columnWidth = (width - 2 * margin - (columns - 1) * 75) / columns;
-    const int lineHeight = 48;
-    for (int p = 0; p < pages; ++p) {
-        if (p)
-            writer.newPage();
-        for (int c = 0; c < columns; ++c) {
-            for (int l = 0; l < linesPerColumn; ++l) {
-                painter.drawText(QRect(margin + c * (columnWidth + 75), margin + l * lineHeight, columnWidth, lineHeight),
-                                 Qt::AlignLeft | Qt::AlignVCenter, words(p * 1000 + c * 100 + l, wordsPerLine));
-            }
-        }
-    }
-}
 
 struct Timing {
     double firstMs = 0;
     double allMs = 0;
     double peakMiB = 0;
+    double guiCpuMs = 0; // the GUI thread's own time over the run
 };
+
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 // Linux keeps a resettable high-water mark of the resident set: writing "5"
 // to clear_refs resets it, VmHWM reads it.
@@ -105,7 +82,10 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-Timing runOurs(const QString& path, int pages, int* width)
+// The page view and PdfRenderer as the preview pane uses them. With a query,
+// it is set the moment the render starts, as a find bar left open does, and
+// the matches found as the pages arrive go to *matches.
+Timing runOurs(const QString& path, int pages, int* width, const QString& query = QString(), int* matches = nullptr)
 {
     PdfPreviewWidget view;
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -119,7 +99,10 @@ Timing runOurs(const QString& path, int pages, int* width)
     resetPeakRss();
     QElapsedTimer clock;
     clock.start();
+    const double cpuAtStart = threadCpuMs();
     renderer.renderFile(path, view, nullptr);
+    if (!query.isEmpty())
+        view.setFindQuery(query);
     bool first = false;
     while (view.renderedPageCount() < pages) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -129,8 +112,11 @@ Timing runOurs(const QString& path, int pages, int* width)
         }
     }
     t.allMs = clock.nsecsElapsed() / 1e6;
+    t.guiCpuMs = threadCpuMs() - cpuAtStart;
     t.peakMiB = peakRssMiB();
     *width = view.pageImageSize(0).width();
+    if (matches)
+        *matches = view.findMatchCount();
     return t;
 }
 
@@ -179,7 +165,7 @@ Timing runEngine(const QString& path, int width, bool withText)
         pdf_engine::Page* page = pdf_engine::loadPage(doc, i);
         const QImage image = pdf_page::renderPageImage(page, width);
         if (withText) {
-            benchmark::DoNotOptimize(pdf_page::extractTextChars(page, image.size()));
+            benchmark::DoNotOptimize(pdf_page::extractTextLayer(page, image.size()));
             benchmark::DoNotOptimize(pdf_page::extractLinks(doc, page, image.size()));
         }
         pdf_engine::closePage(page);
@@ -195,6 +181,17 @@ void printLine(const char* name, const char* what, double first, double all, dou
 {
     std::printf("%-20s %-28s first page %7.1f ms (%.2fx)   all pages %8.1f ms (%.2fx)\n", name, what, first,
                 first / mutoolFirst, all, all / mutoolAll);
+}
+
+// Shows the book in `view` at the benchmark's window size and waits until
+// every page has arrived.
+void showWholeBook(PdfPreviewWidget& view, PdfRenderer& renderer, const QString& path, int pages)
+{
+    view.resize(662, 900);
+    view.show();
+    renderer.renderFile(path, view, nullptr);
+    while (view.renderedPageCount() < pages)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // Ours against mutool draw at the raster width the view chose. mutool only
@@ -233,7 +230,97 @@ void compare(const char* name, const QString& path, int pages)
                 *std::max_element(oursPeak.begin(), oursPeak.end()), mutoolPeak);
 }
 
+// Find with the bar open while a book loads (every page searched once, as it
+// arrives) against the same search run once after loading, in one run.
+void compareFind(const char* name, const QString& path, int pages, const QString& query)
+{
+    std::vector<double> plainAll, findAll, plainPeak, findPeak, afterMs, plainCpu, findCpu;
+    int matchesDuring = 0;
+    int matchesAfter = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        int width = 0;
+        const Timing plain = runOurs(path, pages, &width);
+        plainAll.push_back(plain.allMs);
+        plainPeak.push_back(plain.peakMiB);
+        plainCpu.push_back(plain.guiCpuMs);
+        const Timing during = runOurs(path, pages, &width, query, &matchesDuring);
+        findAll.push_back(during.allMs);
+        findPeak.push_back(during.peakMiB);
+        findCpu.push_back(during.guiCpuMs);
+
+        PdfPreviewWidget view;
+        PdfRenderer renderer;
+        showWholeBook(view, renderer, path, pages);
+        QElapsedTimer clock;
+        clock.start();
+        matchesAfter = view.setFindQuery(query);
+        afterMs.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    const double plain = median(plainAll);
+    const double during = median(findAll);
+    std::printf("%s: find \"%s\" on %d pages, medians of %d runs\n", name, qPrintable(query), pages, kRuns);
+    std::printf("%-20s loading alone %8.1f ms; with the query set %8.1f ms: find during loading costs %7.1f ms (%d matches)\n",
+                name, plain, during, during - plain, matchesDuring);
+    std::printf("%-20s GUI thread busy %7.1f ms loading alone, %7.1f ms with the query\n", name, median(plainCpu),
+                median(findCpu));
+    std::printf("%-20s find after loading %7.1f ms (%d matches); peak RSS loading %.0f MiB, with the query %.0f MiB\n",
+                name, median(afterMs), matchesAfter, *std::max_element(plainPeak.begin(), plainPeak.end()),
+                *std::max_element(findPeak.begin(), findPeak.end()));
+}
+
+// A page scrolled back into view after its raster was given up comes back
+// through the refresh the preview widget starts when scrolling rests
+// (PdfRenderer::refreshPages of pagesNeedingRefresh at the zoomed width):
+// the time from that call until every visible page is sharp again.
+void scrollBack(const char* name, const QString& path, int pages)
+{
+    PdfPreviewWidget view;
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PdfRenderer renderer;
+    showWholeBook(view, renderer, path, pages);
+    std::vector<double> times;
+    int droppedBefore = 0;
+    for (int target = pages / 7; target < pages; target += pages / 7) {
+        view.scrollToPage(target);
+        QCoreApplication::processEvents();
+        const auto [first, last] = view.visiblePageRange();
+        for (int p = first; p <= last; ++p)
+            droppedBefore += view.isPageRasterDropped(p) ? 1 : 0;
+        const int width = view.zoomedRenderWidth();
+        const auto [from, to] = view.pagesNeedingRefresh(width, 128, 1);
+        if (from < 0)
+            continue;
+        QElapsedTimer clock;
+        clock.start();
+        renderer.refreshPages(path, view, from, to, width, nullptr);
+        const auto sharp = [&] {
+            for (int p = first; p <= last; ++p) {
+                if (view.isPageRasterDropped(p) || view.pageImageSize(p).width() + 128 < width)
+                    return false;
+            }
+            return true;
+        };
+        while (!sharp())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    if (times.empty()) {
+        std::printf("%s: no page was given up, nothing to scroll back to\n", name);
+        return;
+    }
+    std::printf("%s: scroll back to a dropped page, %zu positions (%d visible pages were blank): sharp %.1f ms after "
+                "the rest (median), %.1f ms at most; held %.0f MiB of a %.0f MiB budget\n",
+                name, times.size(), droppedBefore, median(times), *std::max_element(times.begin(), times.end()),
+                view.heldRasterBytes() / 1048576.0, view.viewportRasterBudget() / 1048576.0);
+}
+
 QString& paperPath()
+{
+    static QString path;
+    return path;
+}
+
+QString& bookPath()
 {
     static QString path;
     return path;
@@ -255,6 +342,19 @@ struct PaperDocument {
     static QByteArray readPaper()
     {
         QFile file(paperPath());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+    explicit PaperDocument(const QString& path)
+        : bytes(read(path))
+        , lock(pdfium_runtime::globalMutex())
+    {
+        pdfium_runtime::ensureLibrary();
+        doc = pdf_engine::loadMemDocument(bytes, nullptr);
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }
@@ -310,6 +410,25 @@ void BM_WorkerPage(benchmark::State& state)
 }
 BENCHMARK(BM_WorkerPage)->Unit(benchmark::kMillisecond);
 
+// The load worker's steps on the book's pages, one by one: 0 the raster
+// alone, 1 with the packed text layer, 2 with the links as well.
+void BM_BookPage(benchmark::State& state)
+{
+    const PaperDocument book(bookPath());
+    pdf_engine::Document* doc = book.doc;
+    int index = 0;
+    for (auto _ : state) {
+        pdf_engine::Page* page = pdf_engine::loadPage(doc, index++ % 300);
+        const QImage image = pdf_page::renderPageImage(page, 1200);
+        if (state.range(0) >= 1)
+            benchmark::DoNotOptimize(pdf_page::extractTextLayer(page, image.size()));
+        if (state.range(0) >= 2)
+            benchmark::DoNotOptimize(pdf_page::extractLinks(doc, page, image.size()));
+        pdf_engine::closePage(page);
+    }
+}
+BENCHMARK(BM_BookPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // The view keeps page rasters up to its memory budget, so each page is drawn
 // into fresh memory; this is BM_RenderPage with 56 rasters (about 470 MiB,
 // within the budget) kept alive.
@@ -339,12 +458,32 @@ int main(int argc, char** argv)
     qputenv("XDG_STATE_HOME", QFile::encodeName(sandbox.path() + QStringLiteral("/state")));
     QApplication app(argc, argv);
     paperPath() = sandbox.path() + QStringLiteral("/paper.pdf");
-    const QString book = sandbox.path() + QStringLiteral("/book.pdf");
     writeTextPdf(paperPath(), 14, 2, 56, 6);
-    writeTextPdf(book, 300, 1, 42, 13);
+    bookPath() = textBook(300);
 
-    compare("14-page text paper", paperPath(), 14);
-    compare("300-page book", book, 300);
+    // GLIMRA_BENCH_SECTIONS picks the side-by-side runs ("compare,find,scroll";
+    // "compare:300" compares the 300-page book alone; "none" leaves the
+    // per-page benchmarks alone).
+    const QString sections = qEnvironmentVariable("GLIMRA_BENCH_SECTIONS", QStringLiteral("compare,find,scroll"));
+    const QRegularExpression onlyBook(QStringLiteral("compare:(\\d+)"));
+    const QRegularExpressionMatch only = onlyBook.match(sections);
+    if (only.hasMatch()) {
+        const int pages = only.captured(1).toInt();
+        const QByteArray name = QStringLiteral("%1-page book").arg(pages).toUtf8();
+        compare(name.constData(), textBook(pages), pages);
+    } else if (sections.contains(QLatin1String("compare"))) {
+        compare("14-page text paper", paperPath(), 14);
+        for (int pages : {30, 300, 1000}) {
+            const QByteArray name = QStringLiteral("%1-page book").arg(pages).toUtf8();
+            compare(name.constData(), textBook(pages), pages);
+        }
+    }
+    if (sections.contains(QLatin1String("find")))
+        compareFind("300-page book", bookPath(), 300, QStringLiteral("analysis"));
+    if (sections.contains(QLatin1String("scroll"))) {
+        scrollBack("300-page book", bookPath(), 300);
+        scrollBack("1000-page book", textBook(1000), 1000);
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -91,18 +91,8 @@ qint64 logTimestampMs(const QString& line)
 qint64 runOnce(const QString& file, const QString& ready, int screenshotDelayMs)
 {
     QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), home.path() + QStringLiteral("/state"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    environment.insert(QStringLiteral("GLIMRA_REGISTRY_ROOT"), home.path() + QStringLiteral("/registry"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(bench_files::viewerEnvironment(home.path()));
     const QStringList arguments = {QStringLiteral("--viewer"), QStringLiteral("--file"), file,
                                    QStringLiteral("--screenshot"), home.path() + QStringLiteral("/shot.png"),
                                    QStringLiteral("--screenshot-delay"), QString::number(screenshotDelayMs)};

@@ -10,9 +10,12 @@
 
 namespace {
 
-// Bounds of the walk: the header lists at most 109 FAT sectors, and a
-// directory longer than this is cut (a loop is caught by the visited set).
-constexpr int kMaxFatSectors = 4096;
+// Bounds of the walk: the header lists at most 109 FAT sectors and DIFAT
+// sectors name the rest, up to kMaxFatSectors (a 2 GiB file of 512-byte
+// sectors needs 32768; only those the directory chain needs are read); a
+// directory longer than kMaxDirectorySectors is cut (a loop is caught by the
+// visited set).
+constexpr int kMaxFatSectors = 32768;
 constexpr int kMaxDirectorySectors = 1024;
 constexpr std::uint32_t kMaxRegularSector = 0xFFFFFFFB;
 constexpr int kHeaderBytes = 512;
@@ -86,39 +89,61 @@ QStringList listCompoundFileStreams(const CompoundByteReader& read, std::uint64_
     const std::uint32_t fatCount = le32(header + 44);
     const std::uint32_t firstDirectory = le32(header + 48);
 
+    // FAT sectors: the header names the first 109, a chain of DIFAT sectors the rest.
     QVector<std::uint32_t> fatSectors;
     for (int i = 0; i < 109; ++i) {
         const std::uint32_t n = le32(header + 76 + 4 * i);
         if (n <= kMaxRegularSector)
             fatSectors.append(n);
     }
-    if (fatCount != 0) {
-        const int keep = int(std::min<std::uint32_t>(fatCount, kMaxFatSectors));
-        if (fatSectors.size() > keep)
-            fatSectors.resize(keep);
-    }
-    if (fatSectors.isEmpty())
-        return names;
-
-    QVector<std::uint32_t> fat;
+    const int keep = fatCount != 0 ? int(std::min<std::uint32_t>(fatCount, kMaxFatSectors)) : kMaxFatSectors;
+    if (fatSectors.size() > keep)
+        fatSectors.resize(keep);
     QByteArray sector(int(sectorSize), Qt::Uninitialized);
-    for (std::uint32_t n : fatSectors) {
+    const std::uint32_t perSector = sectorSize / 4;
+    QSet<std::uint32_t> visitedDifat;
+    const bool headerListFull = fatSectors.size() == 109;
+    for (std::uint32_t n = le32(header + 68); headerListFull && fatSectors.size() < keep && n <= kMaxRegularSector
+         && !visitedDifat.contains(n) && visitedDifat.size() < kMaxFatSectors;) {
+        visitedDifat.insert(n);
         if (!sectorInside(n, sectorSize, size) || !read(sectorOffset(n, sectorSize), sector.data(), sectorSize))
-            continue;
-        for (std::uint32_t i = 0; i < sectorSize; i += 4)
-            fat.append(le32(sector.constData() + i));
+            break;
+        for (std::uint32_t i = 0; i + 1 < perSector && fatSectors.size() < keep; ++i) {
+            const std::uint32_t entry = le32(sector.constData() + 4 * i);
+            if (entry <= kMaxRegularSector)
+                fatSectors.append(entry);
+        }
+        n = le32(sector.constData() + 4 * (perSector - 1));
     }
-    if (fat.isEmpty())
-        return names;
+    // The FAT is read one sector at a time where the directory chain needs
+    // it, so a directory far into a large file costs a few reads only.
+    int loadedFatSector = -1;
+    QByteArray fatSector(int(sectorSize), Qt::Uninitialized);
+    const auto nextSector = [&](std::uint32_t n, std::uint32_t* next) {
+        const std::uint32_t k = n / perSector;
+        if (k >= std::uint32_t(fatSectors.size()))
+            return false;
+        if (int(k) != loadedFatSector) {
+            const std::uint32_t at = fatSectors[int(k)];
+            if (!sectorInside(at, sectorSize, size) || !read(sectorOffset(at, sectorSize), fatSector.data(), sectorSize))
+                return false;
+            loadedFatSector = int(k);
+        }
+        *next = le32(fatSector.constData() + 4 * (n % perSector));
+        return true;
+    };
 
+    // The header's own directory sector is read even where no FAT sector
+    // tells what follows it.
     QVector<std::uint32_t> chain;
     QSet<std::uint32_t> visited;
-    for (std::uint32_t n = firstDirectory; n <= kMaxRegularSector && n < std::uint32_t(fat.size());) {
+    for (std::uint32_t n = firstDirectory; n <= kMaxRegularSector;) {
         if (visited.contains(n) || chain.size() >= kMaxDirectorySectors)
             break;
         visited.insert(n);
         chain.append(n);
-        n = fat[int(n)];
+        if (!nextSector(n, &n))
+            break;
     }
 
     for (std::uint32_t n : chain) {

@@ -1,5 +1,6 @@
 #include "core/document_format.h"
 
+#include "core/compound_file_probe.h"
 #include "core/shared_file_reader.h"
 
 #include <QByteArray>
@@ -15,7 +16,9 @@ namespace {
 
 // Limits of the content sniffer. Detection reads a bounded head of the file
 // and never parses a whole document, so a hostile file costs at most one
-// 256 KiB read and a linear scan of it.
+// 256 KiB read and a linear scan of it; a longer compound file whose head
+// names no stream adds the bounded directory walk of the compound-file probe
+// (header, the FAT sectors its directory chain needs, directory sectors).
 constexpr std::int64_t kHeadBytes = 1024;            // first read, for every file
 constexpr std::int64_t kScanBytes = 256 * 1024;      // second read, compound files and ZIPs only
 constexpr int kMaxScannedEntryNames = 48;            // local headers walked in a package
@@ -110,23 +113,49 @@ QByteArray utf16le(const char* ascii)
     return out;
 }
 
+// The stream names that tell a legacy document's kind, first hit wins.
+struct CompoundStream {
+    const char* name;
+    DocumentFormat format;
+};
+const CompoundStream kCompoundStreams[] = {
+    {"PowerPoint Document", DocumentFormat::Ppt},
+    {"WordDocument", DocumentFormat::Doc},
+    {"Workbook", DocumentFormat::Xls},
+    {"Book", DocumentFormat::Xls},
+};
+
 DocumentFormat classifyCompoundFile(const QByteArray& bytes)
 {
-    struct Stream {
-        const char* name;
-        DocumentFormat format;
-    };
-    static const Stream streams[] = {
-        {"PowerPoint Document", DocumentFormat::Ppt},
-        {"WordDocument", DocumentFormat::Doc},
-        {"Workbook", DocumentFormat::Xls},
-        {"Book", DocumentFormat::Xls},
-    };
-    for (const Stream& stream : streams) {
+    for (const CompoundStream& stream : kCompoundStreams) {
         if (containsBytes(bytes, utf16le(stream.name)))
             return stream.format;
     }
     return DocumentFormat::Unknown;
+}
+
+// The same names looked up in the container's directory, exact case.
+DocumentFormat classifyCompoundDirectory(const QStringList& names)
+{
+    for (const CompoundStream& stream : kCompoundStreams) {
+        if (names.contains(QLatin1String(stream.name), Qt::CaseSensitive))
+            return stream.format;
+    }
+    return DocumentFormat::Unknown;
+}
+
+// A compound file longer than the scanned head can keep its directory
+// anywhere (some writers put it at the end): when the head named no stream,
+// the header's directory chain is read where it lies, sector by sector.
+DocumentFormat classifyCompoundFileBeyondHead(const QString& path)
+{
+    SharedFileReader reader;
+    if (!reader.open(path) || reader.size() <= kScanBytes)
+        return DocumentFormat::Unknown;
+    const CompoundByteReader read = [&reader](std::uint64_t offset, void* buffer, std::uint64_t length) {
+        return reader.readAt(offset, buffer, length);
+    };
+    return classifyCompoundDirectory(listCompoundFileStreams(read, std::uint64_t(reader.size())));
 }
 
 std::uint32_t readLittleEndian(const QByteArray& bytes, std::int64_t at, int width)
@@ -274,7 +303,12 @@ DocumentFormat detectDocumentFormatFromBytes(const QByteArray& bytes)
     DocumentFormat format;
     switch (classifyHead(bytes.left(int(kHeadBytes)), &format)) {
     case HeadVerdict::Decided: return format;
-    case HeadVerdict::NeedsScanOle: return classifyCompoundFile(bytes.left(int(kScanBytes)));
+    case HeadVerdict::NeedsScanOle: {
+        const DocumentFormat format = classifyCompoundFile(bytes.left(int(kScanBytes)));
+        if (format != DocumentFormat::Unknown || bytes.size() <= kScanBytes)
+            return format;
+        return classifyCompoundDirectory(listCompoundFileStreams(bytes));
+    }
     case HeadVerdict::NeedsScanZip: return classifyPackage(bytes.left(int(kScanBytes)));
     }
     return DocumentFormat::Unknown;
@@ -299,7 +333,13 @@ FormatDetection detectDocumentFormat(const QString& path)
     QByteArray scan;
     if (!SharedFileReader::readHead(path, kScanBytes, &scan, &error))
         return unreadable();
-    result.format = verdict == HeadVerdict::NeedsScanOle ? classifyCompoundFile(scan) : classifyPackage(scan);
+    if (verdict == HeadVerdict::NeedsScanZip) {
+        result.format = classifyPackage(scan);
+        return result;
+    }
+    result.format = classifyCompoundFile(scan);
+    if (result.format == DocumentFormat::Unknown && scan.size() == kScanBytes)
+        result.format = classifyCompoundFileBeyondHead(path);
     return result;
 }
 

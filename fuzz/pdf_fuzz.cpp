@@ -38,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QImage image = pdf_page::renderPageImage(page, kRasterWidth);
         const QSize raster = image.isNull() ? QSize(kRasterWidth, kRasterWidth) : image.size();
         const auto chars = pdf_page::extractTextChars(page, raster);
+        (void)pdf_page::extractTextLayer(page, raster);
+        (void)pdf_engine::hasContent(page);
         (void)pdf_page::extractLinks(document, page, raster);
         (void)pdf_engine::pageText(page);
         std::vector<page_text::PlacedChar> placed;
@@ -54,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 && static_cast<long long>(iw) * ih <= kMaxDecodedImagePixels) {
                 pdf_engine::Bitmap bitmap;
                 pdf_engine::imageBitmap(page, k, &bitmap);
+                pdf_engine::Bitmap drawn;
+                pdf_engine::renderedImageBitmap(page, k, kMaxDecodedImagePixels, &drawn);
             }
         }
         pdf_engine::closePage(page);

@@ -2,20 +2,17 @@
 
 #include "markdown/markdown_limits.h"
 
+#include <QChar>
+
+#include <algorithm>
 #include <vector>
 
 namespace markdown {
 
 namespace {
 
-enum class TagKind { Open, Close, Other };
-
-struct Tag {
-    qsizetype end = 0; // one past the item
-    TagKind kind = TagKind::Other;
-    bool terminated = true;
-    QStringView name; // of an element's open or close tag
-};
+using TagKind = HtmlTag::Kind;
+using Tag = HtmlTag;
 
 bool isAsciiLetter(char16_t c)
 {
@@ -48,9 +45,11 @@ bool isVoidElement(QStringView name)
     return false;
 }
 
+} // namespace
+
 // The markup item that starts at the '<' at `at`. A '<' that starts no tag
 // is one character of text.
-Tag readTag(QStringView html, qsizetype at)
+HtmlTag readHtmlTag(QStringView html, qsizetype at)
 {
     const qsizetype n = html.size();
     if (html.mid(at).startsWith(QLatin1String("<!--"))) {
@@ -91,7 +90,10 @@ Tag readTag(QStringView html, qsizetype at)
     return Tag {p + 1, kind, true, name};
 }
 
-} // namespace
+bool isHtmlName(QStringView name, QLatin1String expected)
+{
+    return isName(name, expected);
+}
 
 // One walk over the tags does both limits: the list rules see the markup as
 // it stands once the deep tags are gone.
@@ -114,7 +116,7 @@ bool limitNestingAndLists(QStringView html, QString* out)
         copiedUpTo = at;
     };
     for (qsizetype at = html.indexOf(QLatin1Char('<')); at >= 0;) {
-        const Tag tag = readTag(html, at);
+        const Tag tag = readHtmlTag(html, at);
         // Nothing after an unterminated item can be told apart from text
         // without rescanning to the end again for every '<'.
         if (!tag.terminated)
@@ -166,6 +168,114 @@ bool limitNestingAndLists(QStringView html, QString* out)
         return false;
     }
     copyTo(html.size());
+    return true;
+}
+
+namespace {
+
+constexpr char16_t kZeroWidthSpace = 0x200B;
+// An entity longer than this is text ("&" and what follows).
+constexpr qsizetype kMaxEntityLength = 12;
+
+// A character after which a line may break, or which itself may break.
+bool breaksHere(char32_t c)
+{
+    if (c == kZeroWidthSpace || c == '-' || QChar::isSpace(c))
+        return true;
+    // Scripts written without spaces break between their characters.
+    switch (QChar::script(c)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Thai:
+    case QChar::Script_Lao:
+    case QChar::Script_Khmer:
+    case QChar::Script_Myanmar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Elements whose tags end a line: a run does not continue across them.
+bool endsRun(QStringView name)
+{
+    static const QLatin1String names[] = {
+        QLatin1String("p"),  QLatin1String("br"), QLatin1String("li"), QLatin1String("pre"), QLatin1String("div"),
+        QLatin1String("td"), QLatin1String("th"), QLatin1String("tr"), QLatin1String("hr"),  QLatin1String("img"),
+        QLatin1String("h1"), QLatin1String("h2"), QLatin1String("h3"), QLatin1String("h4"),  QLatin1String("h5"),
+        QLatin1String("h6"), QLatin1String("ul"), QLatin1String("ol"), QLatin1String("table"),
+        QLatin1String("blockquote"),
+    };
+    for (const QLatin1String& candidate : names) {
+        if (isName(name, candidate))
+            return true;
+    }
+    return false;
+}
+
+// The length of an entity ("&amp;", "&#x41;") starting at `at`, or 1.
+qsizetype entityLength(QStringView html, qsizetype at)
+{
+    const qsizetype end = std::min(html.size(), at + kMaxEntityLength);
+    for (qsizetype p = at + 1; p < end; ++p) {
+        const char16_t c = html[p].unicode();
+        if (c == u';')
+            return p > at + 1 ? p - at + 1 : 1;
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'#'))
+            return 1;
+    }
+    return 1;
+}
+
+} // namespace
+
+bool breakLongRuns(QStringView html, int maxRun, QString* out)
+{
+    out->clear();
+    if (maxRun < 1)
+        return false;
+    const qsizetype n = html.size();
+    qsizetype copiedUpTo = 0;
+    bool changed = false;
+    int run = 0;
+    for (qsizetype at = 0; at < n;) {
+        const char16_t c = html[at].unicode();
+        if (c == u'<') {
+            const HtmlTag tag = readHtmlTag(html, at);
+            if (!tag.terminated)
+                break; // the rest is one unfinished item
+            if (tag.end > at + 1) {
+                if (endsRun(tag.name))
+                    run = 0;
+                at = tag.end;
+                continue;
+            }
+        }
+        qsizetype length = 1;
+        char32_t code = c;
+        if (c == u'&') {
+            length = entityLength(html, at);
+        } else if (QChar::isHighSurrogate(c) && at + 1 < n && QChar::isLowSurrogate(html[at + 1].unicode())) {
+            code = QChar::surrogateToUcs4(c, html[at + 1].unicode());
+            length = 2;
+        }
+        if (breaksHere(code)) {
+            run = 0;
+        } else if (++run > maxRun) {
+            if (!changed)
+                out->reserve(int(n + n / maxRun + 16));
+            out->append(html.mid(copiedUpTo, at - copiedUpTo));
+            out->append(QChar(kZeroWidthSpace));
+            copiedUpTo = at;
+            changed = true;
+            run = 1;
+        }
+        at += length;
+    }
+    if (!changed)
+        return false;
+    out->append(html.mid(copiedUpTo));
     return true;
 }
 

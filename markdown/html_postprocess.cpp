@@ -2,12 +2,17 @@
 
 #include "core/image_format.h"
 #include "core/shared_file_reader.h"
+#include "markdown/html_nesting.h"
 #include "markdown/markdown_limits.h"
 #include "markdown/mermaid_render.h"
 #include "markdown/tex_render.h"
 
 #include <QBuffer>
 #include <QColor>
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -16,6 +21,8 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 namespace markdown {
 
@@ -329,7 +336,9 @@ QString limitImageTag(const QString& tag, const QUrl& localUrl, int maxWidth)
     // 64-bit: a hostile header may claim a width near INT_MAX.
     const qint64 width = size.width();
     const qint64 factor = std::max<qint64>(1, (width + maxWidth - 1) / maxWidth);
-    const qint64 newWidth = format.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
+    // The file's suffix tells a vector picture (it takes the limit) from a
+    // raster one (an integer fraction of its size); the bytes only give the size.
+    const qint64 newWidth = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
         ? maxWidth
         : std::max<qint64>(1, width / factor);
     const qint64 newHeight = std::clamp<qint64>(qRound64(double(size.height()) * double(newWidth) / double(width)), 1,
@@ -365,6 +374,87 @@ QString limitLocalImageSizes(const QString& html, const QUrl& baseUrl, int maxWi
         const QString limited = limitImageTag(tag, url, maxWidth);
         return limited == tag ? QString() : limited;
     });
+}
+
+int pictureLineDistance(const QString& css)
+{
+    const QString factorText = firstCapture(css, QStringLiteral("body\\{[^}]*?line-height:\\s*([0-9.]+)\\s*[;}]"));
+    const double factor = factorText.toDouble();
+    if (!(factor > 1))
+        return 0;
+    const RenderSettings settings = readSettings(css);
+    QString family = firstCapture(css, QStringLiteral("body\\{[^}]*?font-family:\\s*'((?:\\\\'|[^'])*)'"));
+    family.replace(QLatin1String("\\'"), QLatin1String("'"));
+    // The text view measures the font as the screen does; without a screen,
+    // a common line spacing for the size.
+    double lineSpacing = settings.fontSize * 96.0 / 72.0 * 1.17;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QFont font(family);
+        font.setPointSizeF(settings.fontSize);
+        lineSpacing = QFontMetricsF(font).height();
+    }
+    return std::max(0, qRound((factor - 1) * lineSpacing));
+}
+
+QString spacePictureLines(const QString& html, int lineDistance)
+{
+    if (lineDistance <= 0 || !containsMarkup(html, QLatin1String("<img"), Qt::CaseInsensitive))
+        return html;
+    static const QLatin1String blocks[] = {
+        QLatin1String("p"),  QLatin1String("li"), QLatin1String("td"), QLatin1String("th"), QLatin1String("dd"),
+        QLatin1String("dt"), QLatin1String("h1"), QLatin1String("h2"), QLatin1String("h3"), QLatin1String("h4"),
+        QLatin1String("h5"), QLatin1String("h6"),
+    };
+    const auto isBlock = [](QStringView name) {
+        return std::any_of(std::begin(blocks), std::end(blocks),
+                           [&](const QLatin1String& block) { return isHtmlName(name, block); });
+    };
+    struct Open {
+        QStringView name;
+        qsizetype tagEnd; // one past the open tag's '>'
+    };
+    std::vector<Open> open;
+    std::vector<qsizetype> marked; // the open tags to space, by their end
+    const QStringView text(html);
+    for (qsizetype at = text.indexOf(QLatin1Char('<')); at >= 0;) {
+        const HtmlTag tag = readHtmlTag(text, at);
+        if (!tag.terminated)
+            break;
+        if (tag.kind == HtmlTag::Kind::Open && isBlock(tag.name)) {
+            open.push_back({tag.name, tag.end});
+        } else if (tag.kind == HtmlTag::Kind::Close && isBlock(tag.name)) {
+            while (!open.empty()) {
+                const bool same = open.back().name.compare(tag.name, Qt::CaseInsensitive) == 0;
+                open.pop_back();
+                if (same)
+                    break;
+            }
+        } else if (tag.kind == HtmlTag::Kind::Other && isHtmlName(tag.name, QLatin1String("img")) && !open.empty()) {
+            const qsizetype end = open.back().tagEnd;
+            const QStringView openTag = text.mid(0, end).mid(text.lastIndexOf(QLatin1Char('<'), end - 1));
+            if ((marked.empty() || marked.back() != end) && !openTag.contains(QLatin1String("style="), Qt::CaseInsensitive))
+                marked.push_back(end);
+        }
+        at = text.indexOf(QLatin1Char('<'), tag.end);
+    }
+    if (marked.empty())
+        return html;
+    const QString style =
+        QStringLiteral(" style=\"-qt-line-height-type:line-distance;line-height:%1px\"").arg(lineDistance);
+    QString out;
+    out.reserve(html.size() + int(marked.size()) * style.size());
+    qsizetype copied = 0;
+    for (const qsizetype end : marked) {
+        // Before the '>' (and a self-closing '/') of the open tag.
+        qsizetype insertAt = end - 1;
+        if (insertAt > 0 && text[insertAt - 1] == QLatin1Char('/'))
+            --insertAt;
+        out += text.mid(copied, insertAt - copied);
+        out += style;
+        copied = insertAt;
+    }
+    out += text.mid(copied);
+    return out;
 }
 
 } // namespace markdown

@@ -19,6 +19,18 @@ QString renderMathAndDiagrams(const QString& html, const QString& css);
 // height attributes scaled down (raster pictures by an integer factor).
 QString limitLocalImageSizes(const QString& html, const QUrl& baseUrl, int maxWidth);
 
+// The page's proportional line height would make a line that holds a
+// picture half as tall again as the picture. Blocks (paragraphs, list items,
+// headings, table cells) that hold a picture get the page's extra spacing as
+// a fixed distance instead: their lines of text are spaced as everywhere,
+// a line with a picture is the picture's height plus that distance. Blocks
+// with a style of their own are left alone.
+QString spacePictureLines(const QString& html, int lineDistance);
+// That distance in pixels for the page style sheet `css`: the share of the
+// body's line height above one, of the body font's line spacing; 0 when the
+// sheet sets no proportional line height.
+int pictureLineDistance(const QString& css);
+
 // <img src="data:image/png;base64,..." width=".." height=".." /> shown at
 // the image's size divided by the ratio; empty when PNG encoding fails.
 QString pngImageTag(const QImage& image, double devicePixelRatio);

@@ -32,6 +32,14 @@ constexpr int kMaxHtmlNesting = 48;
 // lists are split into consecutive lists of this many items each.
 constexpr int kMaxListItems = 1000;
 
+// The text view's line breaking rescans a run of characters without a break
+// opportunity for every line it fills, so its time grows with the square of
+// the run: 400 K of one letter (or a file of backtick runs) blocks the window
+// for tens of seconds. Longer runs get an invisible break opportunity (a
+// zero-width space) every this many characters; source mode and the copied
+// Markdown keep the text as it is.
+constexpr int kMaxUnbrokenRun = 256;
+
 // Largest picture made for one equation or diagram, in device pixels
 // (32 Mi pixels = 128 MiB of ARGB32).
 constexpr int kMaxGeneratedImageSide = 16384;

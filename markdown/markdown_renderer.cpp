@@ -55,16 +55,57 @@ QString headNoticeHtml(const markdown::MarkdownHead& head, const QPalette& palet
              light ? QStringLiteral("#e0e3e7") : QStringLiteral("#3c3f43"), message);
 }
 
+// What md4c's output callback keeps between its calls.
+struct PageOutput {
+    markdown::PageWriter* writer = nullptr;
+    // Inside a task item's check box, which md4c writes in two or three
+    // pieces: 1 open, 2 checked.
+    int checkBox = 0;
+};
+
+bool chunkIs(const MD_CHAR* text, MD_SIZE size, const char* literal, std::size_t length)
+{
+    return size == length && std::memcmp(text, literal, length) == 0;
+}
+
 // md4c's output callback. The text view shows the line break that ends a
-// code block's last line as one more, empty line, so it is left out.
+// code block's last line as one more, empty line, so it is left out. It
+// drops the check box of a task item too, so the item shows a ballot box in
+// its place, checked or not.
 void appendToPage(const MD_CHAR* text, MD_SIZE size, void* userdata)
 {
     static const char kCodeBlockEnd[] = "</code></pre>";
-    auto* writer = static_cast<markdown::PageWriter*>(userdata);
-    if (size >= sizeof(kCodeBlockEnd) - 1 && text[0] == '<' && text[1] == '/'
-        && std::memcmp(text, kCodeBlockEnd, sizeof(kCodeBlockEnd) - 1) == 0)
-        writer->dropTrailingLineBreak();
-    markdown::PageWriter::append(text, size, userdata);
+    static const char kTaskItem[] = "<li class=\"task-list-item\">";
+    static const char kCheckBox[] = "<input type=\"checkbox\" class=\"task-list-item-checkbox\" disabled";
+    static const char kChecked[] = " checked";
+    auto* output = static_cast<PageOutput*>(userdata);
+    markdown::PageWriter* writer = output->writer;
+    if (output->checkBox) {
+        if (output->checkBox == 1 && chunkIs(text, size, kChecked, sizeof(kChecked) - 1)) {
+            output->checkBox = 2;
+            return;
+        }
+        if (chunkIs(text, size, ">", 1)) {
+            // U+2611 BALLOT BOX WITH CHECK or U+2610 BALLOT BOX, then a space.
+            writer->write(output->checkBox == 2 ? "\xE2\x98\x91 " : "\xE2\x98\x90 ", 4);
+            output->checkBox = 0;
+            return;
+        }
+        output->checkBox = 0; // not md4c's check box after all
+    }
+    if (size >= 2 && text[0] == '<') {
+        if (text[1] == '/' && size >= sizeof(kCodeBlockEnd) - 1
+            && std::memcmp(text, kCodeBlockEnd, sizeof(kCodeBlockEnd) - 1) == 0) {
+            writer->dropTrailingLineBreak();
+        } else if (text[1] == 'l' && size == sizeof(kTaskItem) - 1 + sizeof(kCheckBox) - 1
+                   && std::memcmp(text, kTaskItem, sizeof(kTaskItem) - 1) == 0
+                   && std::memcmp(text + sizeof(kTaskItem) - 1, kCheckBox, sizeof(kCheckBox) - 1) == 0) {
+            writer->write(text, qsizetype(sizeof(kTaskItem) - 1));
+            output->checkBox = 1;
+            return;
+        }
+    }
+    markdown::PageWriter::append(text, size, writer);
 }
 
 // Runs the markup limits over the body between the head and `tailSize`
@@ -98,14 +139,18 @@ QString markdownStyleSheet(const QPalette& palette, const QFont& font)
 
     // The post-processing reads the body font size, the body colour, the pre
     // background and the first solid border colour back out of this sheet,
-    // so the order of its rules matters.
+    // so the order of its rules matters. A code block keeps a plain line
+    // height: the text view gives each of its lines a block of its own, and
+    // the page's proportional height would leave gaps between their
+    // backgrounds, a stripe per line instead of one box.
     return QStringLiteral(
                "body{font-family:'%8';font-size:%7pt;background:%1;color:%2;line-height:1.55;margin:0;padding:0;}"
                "h1{font-size:2em;margin:.35em 0 .65em;color:%2;border-bottom:1px solid %6;padding-bottom:.25em;}"
                "h2{font-size:1.55em;margin:1em 0 .55em;color:%2;border-bottom:1px solid %6;padding-bottom:.2em;}"
                "h3{font-size:1.28em;margin:1em 0 .45em;color:%2;}h4,h5,h6{margin:.9em 0 .4em;color:%2;}"
                "p{color:%2;margin:.65em 0;}"
-               "pre{background:%4;color:%2;padding:12px;white-space:pre-wrap;border-radius:4px;overflow:auto;}"
+               "pre{background:%4;color:%2;padding:12px;white-space:pre-wrap;border-radius:4px;overflow:auto;"
+               "line-height:100%;}"
                "code{font-family:Menlo,monospace;background:%4;color:%2;padding:1px 4px;border-radius:3px;}"
                "pre code{background:transparent;padding:0;border-radius:0;}"
                "blockquote{border-left:4px solid %6;margin:.75em 0;padding:.1em 0 .1em 12px;color:%3;}"
@@ -212,7 +257,9 @@ QString MarkdownRenderer::buildPage(const QByteArray& utf8, const QString& css, 
     // being moved while it is written; the unused part costs address space
     // only, and is given back at the end.
     markdown::PageWriter writer(page, 3 * qsizetype(utf8.size()) + tail.size() + 4096);
-    const int result = md_html(utf8.constData(), MD_SIZE(utf8.size()), &appendToPage, &writer,
+    PageOutput output;
+    output.writer = &writer;
+    const int result = md_html(utf8.constData(), MD_SIZE(utf8.size()), &appendToPage, &output,
                                markdown::kParserFlags, kHtmlFlags);
     if (result != 0) {
         if (error)
@@ -222,12 +269,18 @@ QString MarkdownRenderer::buildPage(const QByteArray& utf8, const QString& css, 
     if (!writer.finish(tail))
         return QString();
     limitBody(page, bodyStart, tail.size());
-    if (writer.hasMathOrDiagrams() || writer.hasImages()) {
+    const bool longRuns = writer.longestRun() > markdown::kMaxUnbrokenRun;
+    if (writer.hasMathOrDiagrams() || writer.hasImages() || longRuns) {
         QString body = page.mid(bodyStart, page.size() - bodyStart - tail.size());
         if (writer.hasMathOrDiagrams())
             body = markdown::renderMathAndDiagrams(body, css);
         if (writer.hasImages())
             body = markdown::limitLocalImageSizes(body, baseUrl, maxImageWidth);
+        if (writer.hasMathOrDiagrams() || writer.hasImages())
+            body = markdown::spacePictureLines(body, markdown::pictureLineDistance(css));
+        QString broken;
+        if (longRuns && markdown::breakLongRuns(body, markdown::kMaxUnbrokenRun, &broken))
+            body = broken;
         page.truncate(bodyStart);
         page += body;
         page += tail;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <system_error>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -30,15 +31,12 @@ constexpr qsizetype kLookahead = 32;
 // QString counts in int; a page past half of that is refused.
 constexpr qsizetype kMaxPageUnits = std::numeric_limits<int>::max() / 2;
 // Pages at least this large live in their own mapping (malloc maps blocks of
-// 32 MiB and more itself): there, huge pages cut the kernel's first-touch
-// work for a page written once from start to end to a small part.
+// 32 MiB and more itself), fresh from the kernel: each of its memory pages
+// costs a fault on its first write. Where the kernel offers huge pages they
+// cut that work to a small part; everywhere, a helper thread maps the pages
+// ahead of md4c's output (the faults then cost the writer nothing), up to the
+// length an ordinary page comes to.
 constexpr qsizetype kHugePageBytes = qsizetype(32) * 1024 * 1024;
-
-void adviseHugePages(void* data, qsizetype bytes)
-{
-    if (bytes >= kHugePageBytes)
-        platform::adviseHugePages(data, std::size_t(bytes));
-}
 
 // 2 to 4 for a lead byte, else 0.
 int sequenceLength(uchar lead)
@@ -72,6 +70,32 @@ PageWriter::PageWriter(QString& page, qsizetype expectedUnits)
     : page_(page), size_(page.size()), start_(page.size()), staged_(std::size_t(kStagedBytes))
 {
     reserve(expectedUnits);
+}
+
+PageWriter::~PageWriter()
+{
+    waitForPreparation();
+}
+
+void PageWriter::prepareAhead(qsizetype units)
+{
+    const qsizetype bytes = units * qsizetype(sizeof(ushort));
+    if (bytes < kHugePageBytes)
+        return;
+    platform::adviseHugePages(data_ + size_, std::size_t(bytes));
+    try {
+        ushort* from = data_ + size_;
+        preparing_ = std::async(std::launch::async, [from, bytes] { platform::populateForWriting(from, std::size_t(bytes)); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the pages are mapped as they are written.
+    }
+}
+
+void PageWriter::waitForPreparation()
+{
+    if (preparing_.valid())
+        preparing_.wait();
+    preparing_ = std::future<void>();
 }
 
 void PageWriter::append(const char* text, unsigned size, void* userdata)
@@ -108,6 +132,7 @@ bool PageWriter::finish(QLatin1String tail)
         return false;
     for (char c : tail)
         data_[size_++] = uchar(c);
+    waitForPreparation();
     page_.resize(int(size_));
     page_.squeeze();
     return true;
@@ -122,6 +147,7 @@ bool PageWriter::reserve(qsizetype units)
         return false;
     }
     const qsizetype wanted = std::max(size_ + units, std::min(2 * capacity_, kMaxPageUnits));
+    waitForPreparation();
     // Shrinking to the written part first lets the reallocation move only
     // that part (a block of its own mapping is remapped, not copied).
     page_.resize(int(size_));
@@ -129,7 +155,9 @@ bool PageWriter::reserve(qsizetype units)
     page_.resize(int(wanted));
     data_ = reinterpret_cast<ushort*>(page_.data());
     capacity_ = wanted;
-    adviseHugePages(data_, wanted * qsizetype(sizeof(ushort)));
+    // Ordinary pages come out at most about two and a half times as long as
+    // their Markdown (the caller reserves more): only that part is mapped ahead.
+    prepareAhead(std::min(wanted - size_, (wanted - size_) * 5 / 6));
     return true;
 }
 
@@ -164,6 +192,17 @@ qsizetype PageWriter::decode(qsizetype until, qsizetype available)
                 break;
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+            // Space, tab, line feed and carriage return end a run of bytes.
+            const __m128i blank = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+            const auto blanks = uint(_mm_movemask_epi8(blank));
+            if (blanks) {
+                longestRun_ = std::max(longestRun_, run_ + qCountTrailingZeroBits(blanks));
+                run_ = 15 - (31 - qCountLeadingZeroBits(blanks));
+            } else {
+                run_ += 16;
+            }
             if (scanning_) {
                 const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 1));
                 const __m128i second =
@@ -188,9 +227,16 @@ qsizetype PageWriter::decode(qsizetype until, qsizetype available)
             *out++ = c;
             if (c == '<' && scanning_)
                 matchTag(i, available);
+            if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+                longestRun_ = std::max(longestRun_, run_);
+                run_ = 0;
+            } else {
+                ++run_;
+            }
             ++i;
             continue;
         }
+        ++run_; // one for the character, however many bytes it takes
         const int length = sequenceLength(c);
         uint code = c & (0x7Fu >> length);
         bool valid = length > 0 && available - i >= length;
@@ -213,6 +259,7 @@ qsizetype PageWriter::decode(qsizetype until, qsizetype available)
         i += length;
     }
     size_ = out - data_;
+    longestRun_ = std::max(longestRun_, run_);
     return i;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <future>
 #include <vector>
 
 namespace markdown {
@@ -18,6 +19,9 @@ public:
     // Writes after what `page` already holds; `expectedUnits` sizes the page
     // up front (it grows when the output is longer).
     PageWriter(QString& page, qsizetype expectedUnits);
+    ~PageWriter();
+    PageWriter(const PageWriter&) = delete;
+    PageWriter& operator=(const PageWriter&) = delete;
 
     // md4c's output callback; userdata is the writer.
     static void append(const char* text, unsigned size, void* userdata);
@@ -34,12 +38,18 @@ public:
     bool hasMathOrDiagrams() const { return hasMathOrDiagrams_; }
     // "<img" in any case in the output.
     bool hasImages() const { return hasImages_; }
+    // The most characters written between two ASCII blanks (space, tab,
+    // line feed, carriage return), tags included: a bound for the longest
+    // run of characters without a break opportunity.
+    qsizetype longestRun() const { return longestRun_; }
 
 private:
     void flush(bool last);
     qsizetype decode(qsizetype until, qsizetype available);
     void matchTag(qsizetype at, qsizetype available);
     bool reserve(qsizetype units);
+    void prepareAhead(qsizetype units);
+    void waitForPreparation();
 
     QString& page_;
     ushort* data_ = nullptr;
@@ -47,11 +57,15 @@ private:
     qsizetype start_ = 0; // what the page held before the writer
     qsizetype capacity_ = 0;
     std::vector<char> staged_;
+    // Maps a large page's memory on a helper thread while md4c writes it.
+    std::future<void> preparing_;
     qsizetype stagedSize_ = 0;
     bool failed_ = false;
     bool scanning_ = true;
     bool hasMathOrDiagrams_ = false;
     bool hasImages_ = false;
+    qsizetype run_ = 0;
+    qsizetype longestRun_ = 0;
 };
 
 } // namespace markdown

@@ -7,6 +7,7 @@
 #include "core/translations.h"
 #include "preview/markdown_upload_action.h"
 #include "preview/qmarkdown_text_edit.h"
+#include "views/pdf_preview_widget.h"
 #include "views/preview_view.h"
 
 #include <QFrame>
@@ -304,8 +305,13 @@ void PreviewWidget::onViewFindMatchesChanged(PreviewView* view, int count)
     setFindCounter(count);
 }
 
-void PreviewWidget::onFindableContentChanged()
+// The page view searches each page as its text arrives and keeps the match
+// on show; the bar follows its count and index.
+void PreviewWidget::onPdfFindMatchesChanged(int count)
 {
-    if (findBar && findBar->isVisible() && findEdit && !findEdit->text().trimmed().isEmpty())
-        runFind(true);
+    if (!pdfView || !isCurrent(pdfView) || !findBar || !findBar->isVisible() || !findEdit
+        || findEdit->text().trimmed().isEmpty())
+        return;
+    currentMatchIndex = count > 0 ? std::max(0, pdfView->currentFindMatch()) : -1;
+    setFindCounter(count);
 }

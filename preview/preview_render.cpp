@@ -213,7 +213,7 @@ bool PreviewWidget::renderInView(IRenderer& renderer, PreviewTarget target, cons
 bool PreviewWidget::renderPdfAsMarkdown(const QString& path, QString* error)
 {
     if (!PdfiumMarkdownConverter::isAvailable()) {
-        setError(error, tr("PDF Markdown rendering is unavailable because PDFium is not enabled in this build."));
+        setError(error, tr("PDF Markdown rendering is unavailable because PDF support is not enabled in this build."));
         return false;
     }
     office_markdown::ConversionResult result;
@@ -391,7 +391,7 @@ PdfPreviewWidget* PreviewWidget::ensurePdfPreview()
     pdfView->viewport()->setAutoFillBackground(true);
     connect(pdfView, &PdfPreviewWidget::zoomChanged, this, &PreviewWidget::onPdfZoomChanged);
     connect(pdfView->verticalScrollBar(), &QScrollBar::valueChanged, this, &PreviewWidget::onPdfScrolled);
-    connect(pdfView, &PdfPreviewWidget::textLayerChanged, this, &PreviewWidget::onFindableContentChanged);
+    connect(pdfView, &PdfPreviewWidget::findMatchesChanged, this, &PreviewWidget::onPdfFindMatchesChanged);
     connect(pdfView, &PdfPreviewWidget::outlineChanged, this, &PreviewWidget::updateOutlineButton);
     connect(pdfView, &PdfPreviewWidget::linkRefused, this, &PreviewWidget::onLinkRefused);
     adoptView(pdfView);

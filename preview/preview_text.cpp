@@ -174,6 +174,11 @@ bool PreviewWidget::showSourceFile(const QString& path, QString* error)
 void PreviewWidget::showMessage(const QString& title, const QString& message)
 {
     writeLog(kCategory, QStringLiteral("PreviewWidget.showMessage title=") + title + QStringLiteral(" message=") + message);
+    // Noted first: the font change below restyles the widget, and a restyle
+    // rebuilds the message page instead of rendering the failed file again.
+    messageShown = true;
+    messageTitle = title;
+    messageText = message;
     clearMarkdown();
     setMarkdownMode(0);
     viewStack->setCurrentWidget(textBrowser);
@@ -188,9 +193,9 @@ void PreviewWidget::showMessage(const QString& title, const QString& message)
     viewStack->setCurrentWidget(textBrowser);
     textBrowser->viewport()->update();
     textBrowser->update();
-    messageShown = true;
-    messageTitle = title;
-    messageText = message;
+    // With the text browser current: a message page shows no zoom controls,
+    // whatever view showed the failed file.
+    updateToolbarState();
 }
 
 // ---- Copying Markdown ----

@@ -339,40 +339,39 @@ void PreviewWidget::dispatchPreview()
         pendingQueuedAtMs < 1 ? 0 : std::max<qint64>(0, QDateTime::currentMSecsSinceEpoch() - pendingQueuedAtMs);
 
     bool ok = false;
-    {
-        TraceSpan span(kCategory, L"PreviewWidget.dispatchPreview", QStringLiteral("path=") + path);
-        writeLog(kCategory, QStringLiteral("PreviewWidget.previewRequest dispatched serial=%1 queuedMs=%2 path=%3")
-                                .arg(serial)
-                                .arg(queuedMs)
-                                .arg(path));
-        // The one look at the file's head this request makes; the registry reuses it.
-        currentDetection = detectDocumentFormat(path);
-        currentDetectionMade = true;
-        currentFormat = resolveDocumentFormat(currentDetection, path);
-        QString error;
-        if (markdownViewMode == 1 && isMarkdownPath(path))
-            ok = showSourceFile(path, &error);
-        else
-            ok = renderFile(path, &error);
+    TraceSpan span(kCategory, L"PreviewWidget.dispatchPreview", QStringLiteral("path=") + path);
+    writeLog(kCategory, QStringLiteral("PreviewWidget.previewRequest dispatched serial=%1 queuedMs=%2 path=%3")
+                            .arg(serial)
+                            .arg(queuedMs)
+                            .arg(path));
+    // The one look at the file's head this request makes; the registry reuses it.
+    currentDetection = detectDocumentFormat(path);
+    currentDetectionMade = true;
+    currentFormat = resolveDocumentFormat(currentDetection, path);
+    QString error;
+    if (markdownViewMode == 1 && isMarkdownPath(path))
+        ok = showSourceFile(path, &error);
+    else
+        ok = renderFile(path, &error);
 
-        if (serial != requestSerial) {
-            // A renderer ran an event loop (a password prompt) and a newer request came in.
-            writeLog(kCategory, QStringLiteral("PreviewWidget.setFile stale result ignored serial=%1 current=%2 path=%3")
-                                    .arg(serial)
-                                    .arg(requestSerial)
-                                    .arg(path));
-            return;
-        }
-        if (ok)
-            updateToolbarState();
-        else
-            showMessage(tr("Preview Failed"), error);
-        if (findBar && findBar->isVisible())
-            runFind(false);
-        writeLog(kCategory, QStringLiteral("PreviewWidget.previewRequest completed serial=%1 ok=%2 path=%3")
+    if (serial != requestSerial) {
+        // A renderer ran an event loop (a password prompt) and a newer request came in.
+        writeLog(kCategory, QStringLiteral("PreviewWidget.setFile stale result ignored serial=%1 current=%2 path=%3")
                                 .arg(serial)
-                                .arg(ok ? 1 : 0)
+                                .arg(requestSerial)
                                 .arg(path));
+        return;
     }
+    if (ok)
+        updateToolbarState();
+    else
+        showMessage(tr("Preview Failed"), error);
+    if (findBar && findBar->isVisible())
+        runFind(false);
+    writeLog(kCategory, QStringLiteral("PreviewWidget.previewRequest completed serial=%1 ok=%2 path=%3")
+                            .arg(serial)
+                            .arg(ok ? 1 : 0)
+                            .arg(path));
+    // Inside the span, so its time covers the listeners' work too.
     emit previewRequestFinished(serial, ok);
 }

@@ -194,7 +194,7 @@ private:
     void clearFindHighlights();
     void setFindCounter(int count);
     void onViewFindMatchesChanged(PreviewView* view, int count);
-    void onFindableContentChanged();
+    void onPdfFindMatchesChanged(int count);
 
     // Overlay scroll bar, scroll position and events (preview_scroll.cpp).
     void setScrollBarHovered(bool hovered);

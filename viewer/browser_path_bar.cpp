@@ -178,9 +178,9 @@ QString FileBrowserWindow::resolveTypedPath() const
 {
     if (!pathEdit)
         return currentFolder();
+    // Only the platform's own separators are turned to '/': on Linux a
+    // backslash is a character of the name.
     QString t = QDir::fromNativeSeparators(pathEdit->text().trimmed());
-    // Backslashes are separators too, whatever the platform calls native.
-    t.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (t.isEmpty())
         return QString();
     if (t == QLatin1String("~"))

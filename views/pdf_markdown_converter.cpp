@@ -97,8 +97,10 @@ QString exportImage(pdf_engine::Page* page, int imageObject, const QString& cach
         *warnings << PdfiumMarkdownConverter::tr("Image on page %1 is empty or too large and was skipped.").arg(pageIndex + 1);
         return QString();
     }
+    // As the page draws it, else the image's own pixels.
     pdf_engine::Bitmap bitmap;
-    if (!pdf_engine::imageBitmap(page, imageObject, &bitmap)) {
+    if (!pdf_engine::renderedImageBitmap(page, imageObject, PdfiumMarkdownConverter::kMaxImagePixels, &bitmap)
+        && !pdf_engine::imageBitmap(page, imageObject, &bitmap)) {
         *warnings << PdfiumMarkdownConverter::tr("Unable to export image on page %1.").arg(pageIndex + 1);
         return QString();
     }
@@ -122,10 +124,18 @@ QStringList pageImagesMarkdown(pdf_engine::Page* page, const QString& cacheDir, 
                                QStringList* warnings)
 {
     QStringList lines;
+    const QString limitReached =
+        PdfiumMarkdownConverter::tr("The PDF image limit has been reached; remaining images were skipped.");
+    // Past the limit, every page that draws anything says so again.
+    if (*imageCount >= PdfiumMarkdownConverter::kMaxImagesPerDocument) {
+        if (pdf_engine::hasContent(page))
+            *warnings << limitReached;
+        return lines;
+    }
     const int objects = pdf_engine::imageCount(page);
     for (int i = 0; i < objects; ++i) {
         if (*imageCount >= PdfiumMarkdownConverter::kMaxImagesPerDocument) {
-            *warnings << PdfiumMarkdownConverter::tr("The PDF image limit has been reached; remaining images were skipped.");
+            *warnings << limitReached;
             break;
         }
         const QString line = exportImage(page, i, cacheDir, pageIndex, *imageCount, warnings);
@@ -222,7 +232,7 @@ bool PdfiumMarkdownConverter::convertFileToMarkdown(const QString& path, office_
     pdf_engine::Document* document = pdf_engine::loadMemDocument(bytes, nullptr);
     if (!document) {
         if (error)
-            *error = tr("PDFium cannot read this PDF. It may be corrupted or encrypted.");
+            *error = tr("This PDF cannot be read. It may be corrupted or encrypted.");
         return false;
     }
     const int count = pdf_engine::pageCount(document);
@@ -249,7 +259,7 @@ bool PdfiumMarkdownConverter::convertFileToMarkdown(const QString& path, office_
     pdf_engine::closeDocument(document);
     if (sections.isEmpty()) {
         if (error)
-            *error = tr("PDFium did not extract text that can be converted to Markdown.");
+            *error = tr("No text that can be converted to Markdown was extracted from this PDF.");
         return false;
     }
     if (result) {

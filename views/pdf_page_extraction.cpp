@@ -2,12 +2,17 @@
 
 #include "platform/memory.h"
 #include "views/page_scheduler.h"
+#include "views/pdf_engine/overstrike_filter.h"
 #include "views/pdf_text_layout.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace pdf_page {
 
@@ -26,9 +31,41 @@ QImage blankRaster(const QSize& size)
     return image;
 }
 
-void freeRaster(void* pixels)
+// A raster's own mapping: unmapped when the image lets go of it, so a
+// dropped page's memory goes back to the system at once instead of staying
+// in the allocator's heap (which keeps large blocks once it has seen a few).
+struct RasterMapping {
+    void* pixels = nullptr;
+    size_t bytes = 0;
+};
+
+void unmapRaster(void* info)
 {
-    std::free(pixels);
+    auto* mapping = static_cast<RasterMapping*>(info);
+    munmap(mapping->pixels, mapping->bytes);
+    delete mapping;
+}
+
+// `bytes` (a multiple of the huge page size or not) at a huge-page boundary:
+// mapped with one huge page to spare, the ends outside the aligned range
+// given back.
+void* mapAligned(size_t bytes)
+{
+    const size_t spare = bytes + kHugePageBytes;
+    void* mapped = mmap(nullptr, spare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(mapped);
+    const uintptr_t aligned = (start + kHugePageBytes - 1) & ~uintptr_t(kHugePageBytes - 1);
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    const uintptr_t end = aligned + bytes;
+    const uintptr_t mappedEnd = start + spare;
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t pageEnd = (end + page - 1) & ~(page - 1);
+    if (mappedEnd > pageEnd)
+        munmap(reinterpret_cast<void*>(pageEnd), mappedEnd - pageEnd);
+    return reinterpret_cast<void*>(aligned);
 }
 
 // Made ahead: a raster on 2 MiB pages where the system offers them, which
@@ -40,14 +77,15 @@ QImage blankRasterAhead(const QSize& size)
     const size_t bytes = size_t(size.width()) * size_t(size.height()) * 4;
     if (bytes < kHugePageBytes)
         return blankRaster(size);
-    void* pixels = nullptr;
-    if (posix_memalign(&pixels, kHugePageBytes, bytes) != 0)
+    void* pixels = mapAligned(bytes);
+    if (!pixels)
         return QImage();
     platform::adviseHugePages(pixels, bytes);
+    auto* mapping = new RasterMapping {pixels, bytes};
     QImage image(static_cast<uchar*>(pixels), size.width(), size.height(), size.width() * 4, QImage::Format_RGB32,
-                 freeRaster, pixels);
+                 unmapRaster, mapping);
     if (image.isNull()) {
-        std::free(pixels);
+        unmapRaster(mapping);
         return QImage();
     }
     image.fill(0xFFFFFFFFu);
@@ -141,46 +179,140 @@ bool writtenWithoutSpaces(QChar c)
     }
 }
 
-bool startsWord(const PdfPreviewWidget::TextChar& previous, const PdfPreviewWidget::TextChar& c)
+// A character on its way into the text layer.
+struct ExtractedChar {
+    QRectF box;
+    QChar units[2];
+    int length = 0;
+    double angle = 0;
+    QStringView text() const { return QStringView(units, length); }
+};
+
+bool startsWord(const ExtractedChar& previous, const ExtractedChar& c)
 {
-    if (previous.text.isEmpty() || c.text.isEmpty() || previous.text.back().isSpace() || c.text.front().isSpace())
+    const QStringView before = previous.text();
+    const QStringView text = c.text();
+    if (before.isEmpty() || text.isEmpty() || before.back().isSpace() || text.front().isSpace())
         return false;
     if (std::fabs(previous.angle) >= kHorizontalAngle || std::fabs(c.angle) >= kHorizontalAngle)
         return false;
     const double high = std::max(previous.box.height(), c.box.height());
     if (std::fabs(c.box.center().y() - previous.box.center().y()) > kNewLineShare * high)
-        return !writtenWithoutSpaces(previous.text.back()) || !writtenWithoutSpaces(c.text.front());
-    return page_text::separatedByWordGap(previous.box, previous.text, c.box, c.text);
+        return !writtenWithoutSpaces(before.back()) || !writtenWithoutSpaces(text.front());
+    return page_text::separatedByWordGap(previous.box, before, c.box, text);
+}
+
+// The engine's characters as the page reads them: a glyph drawn again over
+// itself (faked bold) once, and a ligature glyph's letters sharing its width,
+// so that no letter is lost.
+std::vector<pdf_engine::TextChar> cleanedChars(const std::vector<pdf_engine::TextChar>& raw)
+{
+    std::vector<pdf_engine::TextChar> out;
+    out.reserve(raw.size());
+    pdf_engine::OverstrikeFilter overstrikes;
+    overstrikes.reserve(raw.size());
+    std::size_t ligatureStart = 0;
+    std::size_t ligatureParts = 0;
+    for (const pdf_engine::TextChar& c : raw) {
+        if (c.lineStart)
+            ligatureParts = 0;
+        if (overstrikes.repeats(int(c.unicode), c.left, c.bottom, c.right, c.top)) {
+            ligatureParts = 0;
+            continue;
+        }
+        const bool noWidth = !(c.right > c.left);
+        if (c.leftToRight && noWidth && ligatureParts > 0 && std::fabs(c.left - out.back().right) < 0.01) {
+            const double left = out[ligatureStart].left;
+            const double share = (c.left - left) / double(++ligatureParts);
+            out.push_back(c);
+            for (std::size_t k = 0; k < ligatureParts; ++k) {
+                out[ligatureStart + k].left = left + double(k) * share;
+                out[ligatureStart + k].right = left + double(k + 1) * share;
+            }
+            continue;
+        }
+        ligatureStart = out.size();
+        ligatureParts = noWidth ? 0 : 1;
+        out.push_back(c);
+    }
+    return out;
+}
+
+// The characters of the page's text layer in content order, in raster
+// pixels, each handed to `take` with whether it starts a word.
+template <typename Take>
+void forEachTextChar(const RawPageText& raw, Take take)
+{
+    const double w = raw.width;
+    const double h = raw.height;
+    if (!(w > 0) || !(h > 0) || raw.raster.width() < 1 || raw.raster.height() < 1)
+        return;
+    const std::vector<pdf_engine::TextChar> chars = cleanedChars(raw.chars);
+    const double sx = raw.raster.width() / w;
+    const double sy = raw.raster.height() / h;
+    ExtractedChar previous;
+    bool any = false;
+    for (const pdf_engine::TextChar& c : chars) {
+        if (c.unicode == 0 || c.left >= c.right || c.bottom >= c.top)
+            continue;
+        ExtractedChar item;
+        item.box = QRectF(c.left * sx, (h - c.top) * sy, (c.right - c.left) * sx, (c.top - c.bottom) * sy);
+        if (!item.box.isValid() || !(item.box.width() > 0) || !(item.box.height() > 0))
+            continue;
+        const char32_t code = c.unicode;
+        if (QChar::requiresSurrogates(code)) {
+            item.units[0] = QChar(QChar::highSurrogate(code));
+            item.units[1] = QChar(QChar::lowSurrogate(code));
+            item.length = 2;
+        } else {
+            item.units[0] = QChar(static_cast<ushort>(code));
+            item.length = 1;
+        }
+        item.angle = c.angle < 0 ? 0 : c.angle;
+        take(item, any && startsWord(previous, item), chars.size());
+        previous = item;
+        any = true;
+    }
 }
 
 } // namespace
 
+RawPageText readPageText(pdf_engine::Page* page, const QSize& raster)
+{
+    RawPageText raw;
+    raw.width = pdf_engine::pageWidth(page);
+    raw.height = pdf_engine::pageHeight(page);
+    raw.raster = raster;
+    if (raw.width > 0 && raw.height > 0 && raster.width() >= 1 && raster.height() >= 1)
+        raw.chars = pdf_engine::textChars(page);
+    return raw;
+}
+
 std::vector<PdfPreviewWidget::TextChar> extractTextChars(pdf_engine::Page* page, const QSize& raster)
 {
     std::vector<PdfPreviewWidget::TextChar> out;
-    const double w = pdf_engine::pageWidth(page);
-    const double h = pdf_engine::pageHeight(page);
-    if (!(w > 0) || !(h > 0) || raster.width() < 1 || raster.height() < 1)
-        return out;
-    const std::vector<pdf_engine::TextChar> chars = pdf_engine::textChars(page);
-    out.reserve(chars.size());
-    const double sx = raster.width() / w;
-    const double sy = raster.height() / h;
-    for (const pdf_engine::TextChar& c : chars) {
-        if (c.unicode == 0 || c.left >= c.right || c.bottom >= c.top)
-            continue;
-        const QRectF box(c.left * sx, (h - c.top) * sy, (c.right - c.left) * sx, (c.top - c.bottom) * sy);
-        if (!box.isValid() || !(box.width() > 0) || !(box.height() > 0))
-            continue;
-        PdfPreviewWidget::TextChar item;
-        item.box = box;
-        const char32_t code = c.unicode;
-        item.text = code < 0x10000 ? QString(QChar(static_cast<ushort>(code))) : QString::fromUcs4(&code, 1);
-        item.angle = c.angle < 0 ? 0 : c.angle;
-        item.startsRun = !out.empty() && startsWord(out.back(), item);
-        out.push_back(std::move(item));
-    }
+    forEachTextChar(readPageText(page, raster), [&out](const ExtractedChar& c, bool startsRun, std::size_t count) {
+        if (out.empty())
+            out.reserve(count);
+        out.push_back(PdfPreviewWidget::TextChar {c.box, c.text().toString(), c.angle, startsRun});
+    });
     return out;
+}
+
+PageTextLayer packTextLayer(const RawPageText& raw)
+{
+    PageTextLayer out;
+    forEachTextChar(raw, [&out](const ExtractedChar& c, bool startsRun, std::size_t count) {
+        if (out.isEmpty())
+            out.reserve(count);
+        out.append(c.box, c.text(), c.angle, startsRun);
+    });
+    return out;
+}
+
+PageTextLayer extractTextLayer(pdf_engine::Page* page, const QSize& raster)
+{
+    return packTextLayer(readPageText(page, raster));
 }
 
 std::vector<PdfPreviewWidget::PageLink> extractLinks(pdf_engine::Document* document, pdf_engine::Page* page,

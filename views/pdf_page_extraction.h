@@ -57,6 +57,19 @@ private:
 // drawn into a raster from `blanks` when given.
 QImage renderPageImage(pdf_engine::Page* page, int width, BlankRasters* blanks = nullptr);
 std::vector<PdfPreviewWidget::TextChar> extractTextChars(pdf_engine::Page* page, const QSize& raster);
+// The same characters packed, as the page view keeps them.
+PageTextLayer extractTextLayer(pdf_engine::Page* page, const QSize& raster);
+// extractTextLayer in two steps: what the engine gives for the page (under
+// the engine lock), then the packing (anywhere, so it can leave the lock's
+// thread to the engine).
+struct RawPageText {
+    std::vector<pdf_engine::TextChar> chars;
+    double width = 0; // the page's size in points
+    double height = 0;
+    QSize raster;
+};
+RawPageText readPageText(pdf_engine::Page* page, const QSize& raster);
+PageTextLayer packTextLayer(const RawPageText& raw);
 std::vector<PdfPreviewWidget::PageLink> extractLinks(pdf_engine::Document* document, pdf_engine::Page* page,
                                                      const QSize& raster);
 std::vector<PdfPreviewWidget::OutlineEntry> readOutline(pdf_engine::Document* document);

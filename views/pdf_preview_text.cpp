@@ -28,12 +28,13 @@ double squaredDistance(const QPointF& a, const QPointF& b)
     return dx * dx + dy * dy;
 }
 
-std::vector<PlacedChar> selectableChars(const std::vector<PdfPreviewWidget::TextChar>& chars, int page)
+std::vector<PlacedChar> selectableChars(const PageTextLayer& chars, int page)
 {
     std::vector<PlacedChar> out;
-    for (int i = 0; i < static_cast<int>(chars.size()); ++i) {
-        if (page_text::isSelectableChar(chars[i]))
-            out.push_back(PlacedChar {page, i, chars[i].box, chars[i].text});
+    out.reserve(std::size_t(chars.size()));
+    for (int i = 0; i < chars.size(); ++i) {
+        if (chars.isSelectable(i))
+            out.push_back(PlacedChar {page, i, chars.box(i), chars.text(i).toString()});
     }
     return out;
 }
@@ -79,14 +80,12 @@ void PdfPreviewWidget::clearSelection()
     selectedChars.clear();
 }
 
-const PdfPreviewWidget::TextChar* PdfPreviewWidget::selectedCharAt(const TextPosition& pos) const
+bool PdfPreviewWidget::isSelectedCharValid(const TextPosition& pos) const
 {
     if (pos.page < 0 || pos.page >= static_cast<int>(pageTexts.size()))
-        return nullptr;
-    const auto& chars = pageTexts[pos.page];
-    if (pos.index < 0 || pos.index >= static_cast<int>(chars.size()) || !page_text::isSelectableChar(chars[pos.index]))
-        return nullptr;
-    return &chars[pos.index];
+        return false;
+    const PageTextLayer& chars = pageTexts[pos.page];
+    return pos.index >= 0 && pos.index < chars.size() && chars.isSelectable(pos.index);
 }
 
 void PdfPreviewWidget::updateSelectionOverlay()
@@ -94,10 +93,11 @@ void PdfPreviewWidget::updateSelectionOverlay()
     removeSelectionOverlay();
     std::vector<PlacedChar> placed;
     for (const TextPosition& pos : selectedChars) {
-        const TextChar* c = selectedCharAt(pos);
-        if (!c || pos.page >= static_cast<int>(pageRects.size()))
+        if (!isSelectedCharValid(pos) || pos.page >= static_cast<int>(pageRects.size()))
             continue;
-        placed.push_back(PlacedChar {pos.page, pos.index, c->box.translated(pageRects[pos.page].topLeft()), c->text});
+        const PageTextLayer& chars = pageTexts[pos.page];
+        placed.push_back(PlacedChar {pos.page, pos.index, chars.box(pos.index).translated(pageRects[pos.page].topLeft()),
+                                     chars.text(pos.index).toString()});
     }
     QPainterPath path;
     for (const page_text::TextSegment& run : page_text::buildSegments(page_text::groupRows(std::move(placed))))
@@ -114,8 +114,9 @@ bool PdfPreviewWidget::isOverText(const QPointF& scenePoint) const
     if (page < 0)
         return false;
     const QPointF local = scenePoint - pageRects[page].topLeft();
-    for (const TextChar& c : pageTexts[page]) {
-        if (page_text::isSelectableChar(c) && c.box.adjusted(-1.5, -1.5, 1.5, 1.5).contains(local))
+    const PageTextLayer& chars = pageTexts[page];
+    for (int i = 0; i < chars.size(); ++i) {
+        if (chars.isSelectable(i) && chars.box(i).adjusted(-1.5, -1.5, 1.5, 1.5).contains(local))
             return true;
     }
     return false;
@@ -175,26 +176,26 @@ bool PdfPreviewWidget::selectWordAt(int page, const QPointF& point)
 {
     if (page < 0 || page >= static_cast<int>(pageTexts.size()))
         return false;
-    const std::vector<TextChar>& chars = pageTexts[page];
+    const PageTextLayer& chars = pageTexts[page];
     QString text;
-    std::vector<int> starts(chars.size(), 0);
+    std::vector<int> starts(std::size_t(chars.size()), 0);
     int previous = -1;
-    for (int i = 0; i < static_cast<int>(chars.size()); ++i) {
-        const TextChar& c = chars[i];
-        const bool selectable = page_text::isSelectableChar(c);
+    for (int i = 0; i < chars.size(); ++i) {
+        const bool selectable = chars.isSelectable(i);
+        const QRectF box = chars.box(i);
         if (selectable && previous >= 0) {
-            const TextChar& q = chars[previous];
-            const double h = std::min(c.box.height(), q.box.height());
-            bool blank = c.startsRun;
-            if (!blank && std::fabs(c.angle) < 0.15 && std::fabs(q.angle) < 0.15) {
-                blank = std::fabs(c.box.center().y() - q.box.center().y()) > std::max(2.0, 0.65 * h)
-                    || c.box.left() - q.box.right() > std::max(2.0, 0.25 * h);
+            const QRectF q = chars.box(previous);
+            const double h = std::min(box.height(), q.height());
+            bool blank = chars.startsRun(i);
+            if (!blank && chars.isUpright(i) && chars.isUpright(previous)) {
+                blank = std::fabs(box.center().y() - q.center().y()) > std::max(2.0, 0.65 * h)
+                    || box.left() - q.right() > std::max(2.0, 0.25 * h);
             }
             if (blank)
                 text += QLatin1Char(' ');
         }
         starts[i] = text.size();
-        text += c.text;
+        text += chars.text(i);
         if (selectable)
             previous = i;
     }
@@ -216,11 +217,11 @@ bool PdfPreviewWidget::selectWordAt(int page, const QPointF& point)
     if (!(f < g))
         return false;
     clearSelection();
-    for (int i = 0; i < static_cast<int>(chars.size()); ++i) {
-        if (!page_text::isSelectableChar(chars[i]))
+    for (int i = 0; i < chars.size(); ++i) {
+        if (!chars.isSelectable(i))
             continue;
         const int start = starts[i];
-        const int end = start + chars[i].text.size();
+        const int end = start + int(chars.text(i).size());
         if (start < g && end > f)
             selectedChars.push_back(TextPosition {page, i});
     }
@@ -236,8 +237,10 @@ QString PdfPreviewWidget::selectedText() const
         return QString();
     std::vector<PlacedChar> chars;
     for (const TextPosition& pos : selectedChars) {
-        if (const TextChar* c = selectedCharAt(pos))
-            chars.push_back(PlacedChar {pos.page, pos.index, c->box, c->text});
+        if (isSelectedCharValid(pos)) {
+            const PageTextLayer& layer = pageTexts[pos.page];
+            chars.push_back(PlacedChar {pos.page, pos.index, layer.box(pos.index), layer.text(pos.index).toString()});
+        }
     }
     if (chars.empty())
         return QString();
@@ -258,11 +261,11 @@ QString PdfPreviewWidget::selectedText() const
                 contiguous = false;
                 break;
             }
-            const auto& list = pageTexts[p];
+            const PageTextLayer& list = pageTexts[p];
             const int from = p == first.page ? first.index : 0;
-            const int to = p == last.page ? last.index : static_cast<int>(list.size()) - 1;
-            for (int i = from; i <= to && i < static_cast<int>(list.size()); ++i) {
-                if (page_text::isSelectableChar(list[i]))
+            const int to = p == last.page ? last.index : list.size() - 1;
+            for (int i = from; i <= to && i < list.size(); ++i) {
+                if (list.isSelectable(i))
                     ++expected;
             }
         }
@@ -366,12 +369,12 @@ bool PdfPreviewWidget::selectTextRangeForTesting(int page, int start, int count)
     clearSelection();
     if (page < 0 || page >= static_cast<int>(pageTexts.size()) || start < 0 || count <= 0)
         return false;
-    const auto& chars = pageTexts[page];
-    if (start >= static_cast<int>(chars.size()))
+    const PageTextLayer& chars = pageTexts[page];
+    if (start >= chars.size())
         return false;
     const int end = static_cast<int>(std::min<long long>(chars.size(), static_cast<long long>(start) + count));
     for (int i = start; i < end; ++i) {
-        if (page_text::isSelectableChar(chars[i]))
+        if (chars.isSelectable(i))
             selectedChars.push_back(TextPosition {page, i});
     }
     updateSelectionOverlay();
@@ -386,9 +389,9 @@ bool PdfPreviewWidget::selectTextRectForTesting(int page, const QRectF& rect)
     if (page < 0 || page >= static_cast<int>(pageRects.size()) || page >= static_cast<int>(pageTexts.size())
         || !rect.isValid() || rect.isEmpty())
         return false;
-    const auto& chars = pageTexts[page];
-    for (int i = 0; i < static_cast<int>(chars.size()); ++i) {
-        if (page_text::isSelectableChar(chars[i]) && chars[i].box.intersects(rect))
+    const PageTextLayer& chars = pageTexts[page];
+    for (int i = 0; i < chars.size(); ++i) {
+        if (chars.isSelectable(i) && chars.box(i).intersects(rect))
             selectedChars.push_back(TextPosition {page, i});
     }
     updateSelectionOverlay();
@@ -408,49 +411,91 @@ bool PdfPreviewWidget::selectWordForTesting(int page, double fx, double fy)
 
 // ---- Find ----
 
+// The matches of the query on one page, in reading order, appended.
+void PdfPreviewWidget::searchPage(int p, std::vector<std::vector<TextPosition>>* matches) const
+{
+    const PageTextLayer& chars = pageTexts[p];
+    const std::vector<PlacedChar> ordered = page_text::readingOrder(selectableChars(chars, p));
+    QString text;
+    std::vector<int> map; // character index per UTF-16 unit; -1 for an inserted blank
+    text.reserve(int(ordered.size()) + 16);
+    map.reserve(ordered.size() + 16);
+    for (const PlacedChar& c : ordered) {
+        if (!text.isEmpty() && chars.startsRun(c.index)) {
+            text += QLatin1Char(' ');
+            map.push_back(-1);
+        }
+        for (int u = 0; u < c.text.size(); ++u) {
+            text += c.text.at(u);
+            map.push_back(c.index);
+        }
+    }
+    int from = 0;
+    while (from < text.size()) {
+        const int m = text.indexOf(findQuery, from, Qt::CaseInsensitive);
+        if (m < 0)
+            break;
+        std::vector<TextPosition> match;
+        const int end = std::min(text.size(), m + findQuery.size());
+        for (int u = m; u < end; ++u) {
+            if (map[u] < 0)
+                continue;
+            if (!match.empty() && match.back().index == map[u])
+                continue;
+            match.push_back(TextPosition {p, map[u]});
+        }
+        if (!match.empty())
+            matches->push_back(std::move(match));
+        from = m + std::max(1, findQuery.size());
+    }
+}
+
 int PdfPreviewWidget::setFindQuery(const QString& query)
 {
     clearFind();
     if (query.trimmed().isEmpty())
         return 0;
-    for (int p = 0; p < static_cast<int>(pageTexts.size()); ++p) {
-        const std::vector<PlacedChar> ordered = page_text::readingOrder(selectableChars(pageTexts[p], p));
-        QString text;
-        std::vector<int> map; // character index per UTF-16 unit; -1 for an inserted blank
-        for (const PlacedChar& c : ordered) {
-            if (!text.isEmpty() && pageTexts[p][c.index].startsRun) {
-                text += QLatin1Char(' ');
-                map.push_back(-1);
-            }
-            for (int u = 0; u < c.text.size(); ++u) {
-                text += c.text.at(u);
-                map.push_back(c.index);
-            }
-        }
-        int from = 0;
-        while (from < text.size()) {
-            const int m = text.indexOf(query, from, Qt::CaseInsensitive);
-            if (m < 0)
-                break;
-            std::vector<TextPosition> match;
-            const int end = std::min(text.size(), m + query.size());
-            for (int u = m; u < end; ++u) {
-                if (map[u] < 0)
-                    continue;
-                if (!match.empty() && match.back().index == map[u])
-                    continue;
-                match.push_back(TextPosition {p, map[u]});
-            }
-            if (!match.empty())
-                findResults.push_back(std::move(match));
-            from = m + std::max(1, query.size());
-        }
-    }
+    findQuery = query;
+    for (int p = 0; p < static_cast<int>(pageTexts.size()); ++p)
+        searchPage(p, &findResults);
     if (!findResults.empty())
         showFindMatch(0);
     writeLog(L"GlimraHost", QStringLiteral("PdfPreviewWidget.setFindQuery queryChars=%1 matches=%2")
                                 .arg(query.size()).arg(findResults.size()));
     return static_cast<int>(findResults.size());
+}
+
+// Text that arrives while a query is set is searched once, its page alone;
+// its matches take the page's place among the others, so the order is that
+// of a search over all pages, and the match on show stays the one shown.
+void PdfPreviewWidget::mergePageMatches(int page)
+{
+    std::vector<std::vector<TextPosition>> found;
+    searchPage(page, &found);
+    const auto pageOf = [](const std::vector<TextPosition>& match) { return match.empty() ? -1 : match.front().page; };
+    const auto begin = std::lower_bound(findResults.begin(), findResults.end(), page,
+                                        [&](const std::vector<TextPosition>& m, int p) { return pageOf(m) < p; });
+    auto end = begin;
+    while (end != findResults.end() && pageOf(*end) == page)
+        ++end;
+    const int start = int(begin - findResults.begin());
+    const int removed = int(end - begin);
+    const int added = int(found.size());
+    if (removed == 0 && added == 0)
+        return;
+    findResults.erase(begin, end);
+    findResults.insert(findResults.begin() + start, std::make_move_iterator(found.begin()),
+                       std::make_move_iterator(found.end()));
+    if (currentMatch >= start + removed)
+        currentMatch += added - removed;
+    else if (currentMatch >= start)
+        currentMatch = added > 0 ? start + std::min(currentMatch - start, added - 1)
+                                 : std::min(start, int(findResults.size()) - 1);
+    if (currentMatch < 0 && !findResults.empty())
+        showFindMatch(0);
+    else if (currentMatch >= start && currentMatch < start + added)
+        showFindMatch(currentMatch);
+    emit findMatchesChanged(int(findResults.size()));
 }
 
 bool PdfPreviewWidget::showFindMatch(int index)
@@ -465,14 +510,14 @@ bool PdfPreviewWidget::showFindMatch(int index)
     const int page = selectedChars.front().page;
     if (page < 0 || page >= static_cast<int>(pageRects.size()) || page >= static_cast<int>(pageTexts.size()))
         return true;
-    const auto& chars = pageTexts[page];
-    if (selectedChars.front().index < 0 || selectedChars.front().index >= static_cast<int>(chars.size()))
+    const PageTextLayer& chars = pageTexts[page];
+    if (selectedChars.front().index < 0 || selectedChars.front().index >= chars.size())
         return true;
     QRectF rect;
     for (const TextPosition& pos : selectedChars) {
-        if (pos.page != page || pos.index < 0 || pos.index >= static_cast<int>(chars.size()))
+        if (pos.page != page || pos.index < 0 || pos.index >= chars.size())
             continue;
-        rect = rect.isNull() ? chars[pos.index].box : rect.united(chars[pos.index].box);
+        rect = rect.isNull() ? chars.box(pos.index) : rect.united(chars.box(pos.index));
     }
     ensureVisible(rect.translated(pageRects[page].topLeft()), 24, 24);
     return true;
@@ -481,6 +526,7 @@ bool PdfPreviewWidget::showFindMatch(int index)
 void PdfPreviewWidget::clearFind()
 {
     findResults.clear();
+    findQuery.clear();
     currentMatch = -1;
     clearSelection();
 }

@@ -30,9 +30,6 @@ constexpr double kPageMargin = 12.0;
 constexpr double kShadowOffset = 3.0;
 constexpr int kMinRenderWidth = 320;
 constexpr int kMaxRenderWidth = 4096;
-// Pages on each side of the visible ones that keep their raster whatever the
-// budget, the same margin the preview widget refreshes around them.
-constexpr int kKeptNeighbourPages = 1;
 
 qint64 pixmapBytes(const QPixmap& pixmap)
 {
@@ -63,7 +60,10 @@ PdfPreviewWidget::PdfPreviewWidget(QWidget* parent) : QGraphicsView(parent)
 {
     scene_ = new QGraphicsScene(this);
     setScene(scene_);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { publishFocusPage(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        publishFocusPage();
+        rememberSeenPages();
+    });
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
@@ -234,6 +234,7 @@ void PdfPreviewWidget::storePageImage(int index, QImage image, const RenderToken
     slot.imageItem->update();
     heldRasterBytes_ += pixmapBytes(incoming) - slot.rasterBytes;
     slot.rasterBytes = pixmapBytes(incoming);
+    largestRasterBytes = std::max(largestRasterBytes, slot.rasterBytes);
     slot.rasterDropped = false;
     if (firstImage) {
         ++renderedPageCount_;
@@ -256,7 +257,7 @@ bool PdfPreviewWidget::isPageRasterDropped(int page) const
 
 void PdfPreviewWidget::setRasterBudgetForTesting(qint64 bytes)
 {
-    rasterBudgetBytes = std::max<qint64>(0, bytes);
+    fixedRasterBudget = std::max<qint64>(0, bytes);
     keepRastersWithinBudget();
 }
 
@@ -268,15 +269,41 @@ void PdfPreviewWidget::setRenderRasterBudget(qint64 bytes)
 
 qint64 PdfPreviewWidget::rasterBudget() const
 {
-    return renderRasterBudgetBytes >= 0 ? std::min(renderRasterBudgetBytes, rasterBudgetBytes) : rasterBudgetBytes;
+    return renderRasterBudgetBytes >= 0 ? std::min(renderRasterBudgetBytes, kDefaultRasterBudgetBytes)
+                                        : kDefaultRasterBudgetBytes;
 }
 
-// Gives up the rasters of the pages farthest from the visible ones until the
-// held bytes fit the budget. The farthest pages sit at the two ends of the
-// page list, so two cursors walking inwards find them in order.
+qint64 PdfPreviewWidget::viewportRasterBudget() const
+{
+    if (fixedRasterBudget >= 0)
+        return fixedRasterBudget;
+    const auto [first, last] = visiblePageRange();
+    const qint64 visible = first >= 0 ? last - first + 1 : 1;
+    return std::min(rasterBudget(), (visible + 2 * kKeptNeighbourPages + kRecentPages) * largestRasterBytes);
+}
+
+// The pages on screen go to the front of the recently seen ones.
+void PdfPreviewWidget::rememberSeenPages()
+{
+    const auto [first, last] = visiblePageRange();
+    if (first < 0)
+        return;
+    for (int page = last; page >= first; --page) {
+        recentPages.erase(std::remove(recentPages.begin(), recentPages.end(), page), recentPages.end());
+        recentPages.insert(recentPages.begin(), page);
+    }
+    const size_t keep = size_t(last - first + 1 + kRecentPages);
+    if (recentPages.size() > keep)
+        recentPages.resize(keep);
+}
+
+// Gives up rasters until the held bytes fit the budget: first those of pages
+// not seen lately, farthest from the visible ones first (on equal distance
+// the page behind the reader), then those seen lately, the least recent
+// first. The visible pages and their neighbours keep theirs.
 void PdfPreviewWidget::keepRastersWithinBudget()
 {
-    const qint64 budget = rasterBudget();
+    const qint64 budget = viewportRasterBudget();
     if (heldRasterBytes_ <= budget || slots_.empty())
         return;
     const int count = static_cast<int>(slots_.size());
@@ -287,28 +314,49 @@ void PdfPreviewWidget::keepRastersWithinBudget()
     }
     const int keepFrom = std::max(0, first - kKeptNeighbourPages);
     const int keepTo = std::min(count - 1, last + kKeptNeighbourPages);
-    int low = 0;
-    int high = count - 1;
+    struct Candidate {
+        int recency; // -1: not seen lately; else the place among the recent pages
+        int distance;
+        int page;
+    };
+    std::vector<Candidate> candidates;
+    for (int i = 0; i < count; ++i) {
+        if (slots_[i].rasterBytes == 0 || (i >= keepFrom && i <= keepTo))
+            continue;
+        const auto seen = std::find(recentPages.begin(), recentPages.end(), i);
+        const int recency = seen == recentPages.end() ? -1 : int(seen - recentPages.begin());
+        candidates.push_back({recency, i < first ? first - i : i - last, i});
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if ((a.recency < 0) != (b.recency < 0))
+            return a.recency < 0;
+        if (a.recency >= 0)
+            return a.recency > b.recency;
+        if (a.distance != b.distance)
+            return a.distance > b.distance;
+        return a.page < b.page;
+    });
     int dropped = 0;
-    while (heldRasterBytes_ > budget) {
-        while (low < keepFrom && slots_[low].rasterBytes == 0)
-            ++low;
-        while (high > keepTo && slots_[high].rasterBytes == 0)
-            --high;
-        const int lowDistance = low < keepFrom ? first - low : -1;
-        const int highDistance = high > keepTo ? high - last : -1;
-        if (lowDistance < 0 && highDistance < 0)
-            break; // only the visible pages and their neighbours are left
-        // On equal distance the page behind the reader goes first.
-        if (highDistance > lowDistance)
-            dropPageRaster(high--);
-        else
-            dropPageRaster(low++);
+    for (const Candidate& c : candidates) {
+        if (heldRasterBytes_ <= budget)
+            break;
+        dropPageRaster(c.page);
         ++dropped;
     }
     if (dropped > 0)
-        writeLog(L"GlimraHost", QStringLiteral("PdfPreviewWidget.dropRasters pages=%1 visible=%2-%3 held=%4 budget=%5")
-                                    .arg(dropped).arg(first).arg(last).arg(heldRasterBytes_).arg(budget));
+        writeLog(L"GlimraHost", QStringLiteral("PdfPreviewWidget.dropRasters pages=%1 visible=%2-%3 held=%4 budget=%5 textLayer=%6")
+                                    .arg(dropped).arg(first).arg(last).arg(heldRasterBytes_).arg(budget)
+                                    .arg(textLayerBytes_));
+}
+
+void PdfPreviewWidget::logMemory(const char* event) const
+{
+    int held = 0;
+    for (const PageSlot& slot : slots_)
+        held += slot.rasterBytes > 0 ? 1 : 0;
+    writeLog(L"GlimraHost", QStringLiteral("PdfPreviewWidget.memory %1 pages=%2 rasterPages=%3 rasterBytes=%4 budget=%5 textLayerBytes=%6")
+                                .arg(QLatin1String(event)).arg(slots_.size()).arg(held).arg(heldRasterBytes_)
+                                .arg(viewportRasterBudget()).arg(textLayerBytes_));
 }
 
 // The blank paper under the image stands in for the page until a refresh.
@@ -359,13 +407,34 @@ void PdfPreviewWidget::setPageText(int page, const std::vector<TextChar>& chars,
 {
     if (!acceptsAnyToken(token) || page < 0)
         return;
+    PageTextLayer text;
+    text.reserve(chars.size());
+    for (const TextChar& c : chars)
+        text.append(c.box, c.text, c.angle, c.startsRun);
+    storePageText(page, std::move(text));
+}
+
+void PdfPreviewWidget::setPageTextLayer(int page, PageTextLayer text, const RenderToken& token)
+{
+    if (!acceptsAnyToken(token) || page < 0)
+        return;
+    storePageText(page, std::move(text));
+}
+
+void PdfPreviewWidget::storePageText(int page, PageTextLayer text)
+{
     if (pageTexts.size() < static_cast<size_t>(page) + 1)
         pageTexts.resize(static_cast<size_t>(page) + 1);
-    pageTexts[page] = chars;
+    text.squeeze();
+    const int chars = text.size();
+    textLayerBytes_ += text.bytes() - pageTexts[page].bytes();
+    pageTexts[page] = std::move(text);
+    if (!findQuery.isEmpty())
+        mergePageMatches(page);
     if (!selectedChars.empty())
         updateSelectionOverlay();
     emit textLayerChanged();
-    writeLog(L"GlimraHost", QStringLiteral("PdfPreviewWidget.setPageText page=%1 chars=%2").arg(page).arg(chars.size()));
+    writeLog(L"GlimraHost", QStringLiteral("PdfPreviewWidget.setPageText page=%1 chars=%2").arg(page).arg(chars));
 }
 
 void PdfPreviewWidget::setPageLinks(int page, const std::vector<PageLink>& links, const RenderToken& token)
@@ -381,6 +450,7 @@ void PdfPreviewWidget::finishRender(const QString& notice, const RenderToken& to
 {
     if (!acceptsRenderToken(token))
         return;
+    logMemory("finishRender");
     if (notice.isEmpty()) {
         if (renderedPageCount_ == 0)
             showPlaceholder(tr("PDF has no renderable pages"));
@@ -423,8 +493,12 @@ void PdfPreviewWidget::clearPages()
     pageTexts.clear();
     pageLinks.clear();
     findResults.clear();
+    findQuery.clear();
     renderedPageCount_ = 0;
     heldRasterBytes_ = 0;
+    largestRasterBytes = 0;
+    recentPages.clear();
+    textLayerBytes_ = 0;
     pageSizesKnown = false;
     currentMatch = -1;
     nextPageY = kPageMargin;
@@ -631,6 +705,7 @@ void PdfPreviewWidget::applyZoom()
     const bool percentChanged = zoomPercent() != before;
     applyPageTransformation();
     publishFocusPage();
+    rememberSeenPages();
     if (lastLoggedScale < 0 || std::fabs(lastLoggedScale - s) >= 0.02) {
         lastLoggedScale = s;
         writeLog(L"GlimraHost",

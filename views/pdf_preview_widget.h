@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/page_text_layer.h"
 #include "views/preview_view.h"
 #include "views/zoom_level.h"
 
@@ -78,6 +79,8 @@ public:
     void replaceRenderedPage(int index, QImage image, const RenderToken& token);
     void setPageSizes(const std::vector<QSize>& sizes, double naturalPageWidth, const RenderToken& token);
     void setPageText(int page, const std::vector<TextChar>& chars, const RenderToken& token);
+    // The same for a producer that packs the layer itself, handing it over.
+    void setPageTextLayer(int page, PageTextLayer text, const RenderToken& token);
     void setPageLinks(int page, const std::vector<PageLink>& links, const RenderToken& token);
     void setOutline(const std::vector<OutlineEntry>& entries, const RenderToken& token);
     void finishRender(const QString& notice, const RenderToken& token);
@@ -95,17 +98,28 @@ public:
     int defaultRenderWidth() const;
     QSize pageImageSize(int page) const;
 
-    // Bytes of page rasters the view may hold. Pages far from the visible ones
-    // give up their raster beyond it and show blank paper until a refresh
-    // brings them back; their slot, text and links stay.
+    // Page rasters held: what is on screen decides. The view keeps the
+    // rasters of the visible pages, kKeptNeighbourPages on each side and the
+    // kRecentPages last seen; its byte budget is that many pages of the
+    // largest raster it holds, never more than the limit (at most
+    // kDefaultRasterBudgetBytes). Other pages give up their raster and show
+    // blank paper until a refresh brings them back; their slot, text and
+    // links stay.
     static constexpr qint64 kDefaultRasterBudgetBytes = qint64(512) << 20;
+    static constexpr int kKeptNeighbourPages = 2;
+    static constexpr int kRecentPages = 4;
     qint64 heldRasterBytes() const { return heldRasterBytes_; }
-    bool isPageRasterDropped(int page) const;
-    void setRasterBudgetForTesting(qint64 bytes);
-    // A lower budget for the current render only (at most the view's own);
-    // the next beginRender returns to the view's own budget.
+    // The budget in force: what the viewport calls for, within rasterBudget().
+    qint64 viewportRasterBudget() const;
+    // The ceiling of the budget: kDefaultRasterBudgetBytes, or lower for the
+    // current render only (a producer's own limit); the next beginRender
+    // returns to kDefaultRasterBudgetBytes.
     void setRenderRasterBudget(qint64 bytes);
     qint64 rasterBudget() const;
+    qint64 textLayerBytes() const { return textLayerBytes_; }
+    bool isPageRasterDropped(int page) const;
+    // A fixed budget in place of the derived one.
+    void setRasterBudgetForTesting(qint64 bytes);
 
     // What the preview widget asks: zoom with both fit modes once pages
     // arrived, find, the outline, and dropping an earlier document's pages.
@@ -180,6 +194,8 @@ signals:
     void zoomChanged();
     void textLayerChanged();
     void outlineChanged();
+    // The matches of the query changed as page text arrived (count of them).
+    void findMatchesChanged(int matchCount);
     // A link that was not opened, with the reason, for the owner's notice area.
     void linkRefused(const QString& url, const QString& message);
 
@@ -205,11 +221,14 @@ private:
     };
 
     bool acceptsRenderToken(const RenderToken& token) const;
+    void rememberSeenPages();
+    void logMemory(const char* event) const;
     bool acceptsAnyToken(const RenderToken& token) const;
     void addPageSlot(const QSize& size);
     void storePageImage(int index, QImage image, const RenderToken& token);
     void keepRastersWithinBudget();
     void dropPageRaster(int index);
+    void storePageText(int page, PageTextLayer text);
     void relayoutPages();
     // Forgets the pages with their text, links, selection, find results and zoom.
     void clearPages();
@@ -225,8 +244,10 @@ private:
     void updateSceneRect();
 
     // Text layer (pdf_preview_text.cpp).
-    // The selectable character at a selected position; null for a stale position.
-    const TextChar* selectedCharAt(const TextPosition& pos) const;
+    // Whether a selected position still names a selectable character.
+    bool isSelectedCharValid(const TextPosition& pos) const;
+    void searchPage(int page, std::vector<std::vector<TextPosition>>* matches) const;
+    void mergePageMatches(int page);
     void updateSelectionOverlay();
     void removeSelectionOverlay();
     void updateDragSelection(const QPointF& pressScene, const QPointF& currentScene);
@@ -255,10 +276,13 @@ private:
     std::vector<QRectF> pageRects;
     int renderedPageCount_ = 0;
     qint64 heldRasterBytes_ = 0;
-    qint64 rasterBudgetBytes = kDefaultRasterBudgetBytes;
+    qint64 fixedRasterBudget = -1; // set for tests only
+    qint64 largestRasterBytes = 0;
+    std::vector<int> recentPages; // most recently seen first
+    qint64 textLayerBytes_ = 0;
     qint64 renderRasterBudgetBytes = -1; // -1: the render set none
     bool pageSizesKnown = false;
-    std::vector<std::vector<TextChar>> pageTexts;
+    std::vector<PageTextLayer> pageTexts;
     std::vector<std::vector<PageLink>> pageLinks;
     int pendingScrollPage = -1;
     double nextPageY = 0;
@@ -276,6 +300,9 @@ private:
     std::vector<TextPosition> selectedChars;
     std::vector<std::vector<TextPosition>> findResults;
     int currentMatch = -1;
+    // The query the matches belong to; pages whose text arrives later are
+    // searched as they come and their matches merged in page order.
+    QString findQuery;
     QGraphicsPathItem* selectionOverlay = nullptr;
 
     bool selecting = false;

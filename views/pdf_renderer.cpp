@@ -13,6 +13,9 @@
 #include <QPointer>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cmath>
 #include <exception>
 #include <thread>
@@ -29,8 +32,44 @@ constexpr int kLongDocumentPauseMs = 12;
 constexpr int kMediumDocumentPauseMs = 4;
 constexpr int kMaxPasswordAttempts = 3;
 constexpr unsigned long long kMaxFileBytes = 0xFFFFFFFFull;
+// Pages posted to the GUI thread and not yet taken in: the worker waits
+// beyond this, so a busy GUI thread never has a queue of page rasters (each
+// several MiB) building up behind it.
+constexpr int kMaxPagesInFlight = 3;
+constexpr int kInFlightPollMs = 20;
 
 using Token = PdfPreviewWidget::RenderToken;
+
+// Counts the deliveries on their way to the GUI thread.
+class DeliveryGate {
+public:
+    void posted()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++inFlight_;
+    }
+    void taken()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            --inFlight_;
+        }
+        drained_.notify_all();
+    }
+    // Until fewer than `limit` are on their way, or `stop` says so.
+    template <typename Stop>
+    void waitBelow(int limit, Stop stop)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (inFlight_ >= limit && !stop())
+            drained_.wait_for(lock, std::chrono::milliseconds(kInFlightPollMs));
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable drained_;
+    int inFlight_ = 0;
+};
 
 struct LoadJob {
     QString path;
@@ -87,7 +126,7 @@ public:
         } catch (const std::exception& e) {
             finish(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            finish(PdfRenderer::tr("Unknown PDFium rendering error"));
+            finish(PdfRenderer::tr("Unknown PDF rendering error"));
         }
     }
 
@@ -167,7 +206,7 @@ private:
         }
         if (!doc.document) {
             finish(passwordAsked ? PdfRenderer::tr("The PDF password is incorrect.")
-                                 : PdfRenderer::tr("PDFium cannot read this PDF. It may be corrupted or encrypted."));
+                                 : PdfRenderer::tr("This PDF cannot be read. It may be corrupted or encrypted."));
             return;
         }
 
@@ -196,10 +235,10 @@ private:
                 continue;
             }
             QImage image = pdf_page::renderPageImage(page, width, &blanks);
-            std::vector<PdfPreviewWidget::TextChar> chars;
+            pdf_page::RawPageText chars;
             std::vector<PdfPreviewWidget::PageLink> links;
             if (!image.isNull()) {
-                chars = pdf_page::extractTextChars(page, image.size());
+                chars = pdf_page::readPageText(page, image.size());
                 links = pdf_page::extractLinks(doc.document, page, image.size());
             }
             pdf_engine::closePage(page);
@@ -214,13 +253,19 @@ private:
             const double naturalWidth = pdf_page::pageWidthPixels(image);
             const Token token = job_.token;
             const bool replace = sizesKnown;
-            postToView(job_.view, [index, replace, token, image = std::move(image), chars = std::move(chars),
+            gate_->posted();
+            // Taken back whether the call runs or is dropped with the application.
+            auto taken = std::shared_ptr<void>(nullptr, [gate = gate_](void*) { gate->taken(); });
+            postToView(job_.view, [index, replace, token, taken, image = std::move(image), chars = std::move(chars),
                                    links = std::move(links)](PdfPreviewWidget& view) mutable {
+                if (token->load())
+                    return; // superseded while on its way
                 if (replace)
                     view.replaceRenderedPage(index, std::move(image), token);
                 else
                     view.appendRenderedPage(std::move(image), token);
-                view.setPageText(index, chars, token);
+                // Packed here, on the GUI thread, while the worker draws the next page.
+                view.setPageTextLayer(index, pdf_page::packTextLayer(chars), token);
                 view.setPageLinks(index, links, token);
             });
 
@@ -252,13 +297,16 @@ private:
             if (!sizesKnown)
                 pause = count >= kLongDocumentPages ? kLongDocumentPauseMs
                                                     : (count >= kMediumDocumentPages ? kMediumDocumentPauseMs : 0);
-            pdfium_runtime::giveWayToRefreshes(doc, globalLock, pause);
+            pdfium_runtime::giveWayToRefreshes(doc, globalLock, pause, [this] {
+                gate_->waitBelow(kMaxPagesInFlight, [this] { return !isLive(job_.token); });
+            });
             index = scheduler.next(sizesKnown);
         }
         finish(rendered == 0 ? PdfRenderer::tr("PDF has no renderable pages") : QString());
     }
 
     LoadJob job_;
+    std::shared_ptr<DeliveryGate> gate_ = std::make_shared<DeliveryGate>();
 };
 
 void runRefreshWorker(RefreshJob job)
@@ -305,7 +353,7 @@ void runRefreshWorker(RefreshJob job)
         // finishRender takes the render token only, so a failed refresh changes nothing.
         postFinish(job.view, job.token, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        postFinish(job.view, job.token, PdfRenderer::tr("Unknown PDFium rerender error"));
+        postFinish(job.view, job.token, PdfRenderer::tr("Unknown PDF rerender error"));
     }
 }
 

@@ -12,7 +12,6 @@ constexpr double kRowJoinMinimum = 2.0;
 constexpr double kRunGapFactor = 1.3;
 constexpr double kRunGapMinimum = 18.0;
 constexpr double kColumnOverlapShare = 0.25;
-constexpr double kMaxHorizontalAngle = 0.15;
 // Characters arrive sorted by height on the page, so a character can only
 // join one of the rows made last; looking further back would make a hostile
 // page of a million one-character rows quadratic.
@@ -55,8 +54,8 @@ double firstLeft(const TextRow& row)
 
 } // namespace
 
-bool separatedByWordGap(const QRectF& previousBox, const QString& previousText, const QRectF& box,
-                        const QString& text)
+bool separatedByWordGap(const QRectF& previousBox, QStringView previousText, const QRectF& box,
+                        QStringView text)
 {
     constexpr double kWordGapShare = 0.15;
     constexpr double kMinWordGapPixels = 1.0;
@@ -68,10 +67,7 @@ bool separatedByWordGap(const QRectF& previousBox, const QString& previousText, 
 
 bool isSelectableChar(const PdfPreviewWidget::TextChar& c)
 {
-    if (c.text.isEmpty() || c.box.isEmpty() || c.text == QLatin1String("\n") || c.text == QLatin1String("\r"))
-        return false;
-    const double a = std::fmod(std::fabs(c.angle), M_PI);
-    return a <= kMaxHorizontalAngle || std::fabs(a - M_PI) <= kMaxHorizontalAngle;
+    return PageTextLayer::isSelectable(c.box, c.text, c.angle);
 }
 
 std::vector<TextRow> groupRows(std::vector<PlacedChar> chars)

@@ -42,8 +42,8 @@ struct TextColumn {
 // is a word break (letters of a word touch; the narrowest word space of a
 // tightly justified line is still about a fifth of the type size). Never
 // next to a space character, which is its own break.
-bool separatedByWordGap(const QRectF& previousBox, const QString& previousText, const QRectF& box,
-                        const QString& text);
+bool separatedByWordGap(const QRectF& previousBox, QStringView previousText, const QRectF& box,
+                        QStringView text);
 
 // Takes part in selection, search and copy: visible, not a line break, near horizontal.
 bool isSelectableChar(const PdfPreviewWidget::TextChar& c);

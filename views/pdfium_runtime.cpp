@@ -83,7 +83,8 @@ std::unique_lock<std::mutex> lockAheadOfLoader(PreviewDocument& document)
     return global;
 }
 
-void giveWayToRefreshes(PreviewDocument& document, std::unique_lock<std::mutex>& globalLock, int pauseMs)
+void giveWayToRefreshes(PreviewDocument& document, std::unique_lock<std::mutex>& globalLock, int pauseMs,
+                        const std::function<void()>& whileReleased)
 {
     globalLock.unlock();
     {
@@ -92,6 +93,8 @@ void giveWayToRefreshes(PreviewDocument& document, std::unique_lock<std::mutex>&
     }
     if (pauseMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    if (whileReleased)
+        whileReleased();
     globalLock.lock();
 }
 

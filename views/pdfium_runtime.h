@@ -4,6 +4,7 @@
 #include "views/pdf_engine/pdf_engine.h"
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -48,7 +49,9 @@ struct PreviewDocument {
 // tell the load worker that the lock was obtained.
 std::unique_lock<std::mutex> lockAheadOfLoader(PreviewDocument& document);
 // Load-worker side: let every announced refresh worker go first. The caller
-// holds `globalLock`; it is released and taken again.
-void giveWayToRefreshes(PreviewDocument& document, std::unique_lock<std::mutex>& globalLock, int pauseMs);
+// holds `globalLock`; it is released and taken again. `whileReleased` runs
+// with the lock released, after the refresh workers had their turn.
+void giveWayToRefreshes(PreviewDocument& document, std::unique_lock<std::mutex>& globalLock, int pauseMs,
+                        const std::function<void()>& whileReleased = {});
 
 } // namespace pdfium_runtime

@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>خطأ عرض غير معروف في PDFium</translation>
+        <translation type="vanished">خطأ عرض غير معروف في PDFium</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>يتعذر على PDFium قراءة ملف PDF هذا. قد يكون تالفاً أو مشفراً.</translation>
+        <translation type="vanished">يتعذر على PDFium قراءة ملف PDF هذا. قد يكون تالفاً أو مشفراً.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>خطأ غير معروف في إعادة العرض في PDFium</translation>
+        <translation type="vanished">خطأ غير معروف في إعادة العرض في PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>معلمات إعادة عرض PDF غير صالحة</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>يتعذر على PDFium قراءة ملف PDF هذا. قد يكون تالفاً أو مشفراً.</translation>
+        <translation type="vanished">يتعذر على PDFium قراءة ملف PDF هذا. قد يكون تالفاً أو مشفراً.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>لم يستخرج PDFium نصاً يمكن تحويله إلى Markdown.</translation>
+        <translation type="vanished">لم يستخرج PDFium نصاً يمكن تحويله إلى Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>مستند PDF</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ AppID: %3
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>عرض PDF بتنسيق Markdown غير متوفر لأن PDFium غير ممكّن في هذا الإصدار.</translation>
+        <translation type="vanished">عرض PDF بتنسيق Markdown غير متوفر لأن PDFium غير ممكّن في هذا الإصدار.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Store builds do not silently take over existing preview associations. Use Settin
     <message>
         <source>Close Find</source>
         <translation>إغلاق البحث</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Neznámá chyba vykreslování PDFium</translation>
+        <translation type="vanished">Neznámá chyba vykreslování PDFium</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium nemůže tento soubor PDF přečíst. Může být poškozený nebo zašifrovaný.</translation>
+        <translation type="vanished">PDFium nemůže tento soubor PDF přečíst. Může být poškozený nebo zašifrovaný.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Neznámá chyba opětovného vykreslení PDFium</translation>
+        <translation type="vanished">Neznámá chyba opětovného vykreslení PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Neplatné parametry opětovného vykreslení PDF</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium nemůže tento soubor PDF přečíst. Může být poškozený nebo zašifrovaný.</translation>
+        <translation type="vanished">PDFium nemůže tento soubor PDF přečíst. Může být poškozený nebo zašifrovaný.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium nevyextrahoval žádný text, který lze převést na Markdown.</translation>
+        <translation type="vanished">PDFium nevyextrahoval žádný text, který lze převést na Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>Dokument PDF</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ Uvedeno: %5</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>Vykreslení PDF jako Markdown není k dispozici, protože PDFium není v tomto sestavení povoleno.</translation>
+        <translation type="vanished">Vykreslení PDF jako Markdown není k dispozici, protože PDFium není v tomto sestavení povoleno.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Verze z obchodu Store nepřebírají bez upozornění stávající přidružení
     <message>
         <source>Close Find</source>
         <translation>Zavřít hledání</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

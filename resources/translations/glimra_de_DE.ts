@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Unbekannter PDFium-Fehler beim Darstellen</translation>
+        <translation type="vanished">Unbekannter PDFium-Fehler beim Darstellen</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium kann diese PDF-Datei nicht lesen. Sie ist möglicherweise beschädigt oder verschlüsselt.</translation>
+        <translation type="vanished">PDFium kann diese PDF-Datei nicht lesen. Sie ist möglicherweise beschädigt oder verschlüsselt.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Unbekannter PDFium-Fehler beim erneuten Darstellen</translation>
+        <translation type="vanished">Unbekannter PDFium-Fehler beim erneuten Darstellen</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Ungültige Parameter für das erneute Darstellen der PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium kann diese PDF-Datei nicht lesen. Sie ist möglicherweise beschädigt oder verschlüsselt.</translation>
+        <translation type="vanished">PDFium kann diese PDF-Datei nicht lesen. Sie ist möglicherweise beschädigt oder verschlüsselt.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium hat keinen Text extrahiert, der in Markdown umgewandelt werden kann.</translation>
+        <translation type="vanished">PDFium hat keinen Text extrahiert, der in Markdown umgewandelt werden kann.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ Aufgeführt: %5</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>Die Markdown-Darstellung von PDF-Dateien ist nicht verfügbar, da PDFium in diesem Build nicht aktiviert ist.</translation>
+        <translation type="vanished">Die Markdown-Darstellung von PDF-Dateien ist nicht verfügbar, da PDFium in diesem Build nicht aktiviert ist.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Store-Builds übernehmen vorhandene Vorschauzuordnungen nicht stillschweigend. L
     <message>
         <source>Close Find</source>
         <translation>Suche schließen</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Unknown PDFium rendering error</translation>
+        <translation type="vanished">Unknown PDFium rendering error</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium cannot read this PDF. It may be corrupted or encrypted.</translation>
+        <translation type="vanished">PDFium cannot read this PDF. It may be corrupted or encrypted.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Unknown PDFium rerender error</translation>
+        <translation type="vanished">Unknown PDFium rerender error</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Invalid PDF rerender parameters</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation>Unknown PDF rendering error</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation>This PDF cannot be read. It may be corrupted or encrypted.</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation>Unknown PDF rerender error</translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium cannot read this PDF. It may be corrupted or encrypted.</translation>
+        <translation type="vanished">PDFium cannot read this PDF. It may be corrupted or encrypted.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium did not extract text that can be converted to Markdown.</translation>
+        <translation type="vanished">PDFium did not extract text that can be converted to Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>PDF Document</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation>This PDF cannot be read. It may be corrupted or encrypted.</translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation>No text that can be converted to Markdown was extracted from this PDF.</translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ Listed: %5</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</translation>
+        <translation type="vanished">PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Store builds do not silently take over existing preview associations. Use Settin
     <message>
         <source>Close Find</source>
         <translation>Close Find</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</translation>
     </message>
 </context>
 <context>

@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Error desconocido de renderizado de PDFium</translation>
+        <translation type="vanished">Error desconocido de renderizado de PDFium</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium no puede leer este PDF. Es posible que esté dañado o cifrado.</translation>
+        <translation type="vanished">PDFium no puede leer este PDF. Es posible que esté dañado o cifrado.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Error desconocido al volver a renderizar con PDFium</translation>
+        <translation type="vanished">Error desconocido al volver a renderizar con PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Parámetros no válidos para volver a renderizar el PDF</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium no puede leer este PDF. Es posible que esté dañado o cifrado.</translation>
+        <translation type="vanished">PDFium no puede leer este PDF. Es posible que esté dañado o cifrado.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium no extrajo texto que se pueda convertir a Markdown.</translation>
+        <translation type="vanished">PDFium no extrajo texto que se pueda convertir a Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ En la lista: %5</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>La renderización de PDF en Markdown no está disponible porque PDFium no está habilitado en esta compilación.</translation>
+        <translation type="vanished">La renderización de PDF en Markdown no está disponible porque PDFium no está habilitado en esta compilación.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Las versiones de la Store no toman el control de las asociaciones de vista previ
     <message>
         <source>Close Find</source>
         <translation>Cerrar búsqueda</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Erreur inconnue lors du rendu PDFium</translation>
+        <translation type="vanished">Erreur inconnue lors du rendu PDFium</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium ne peut pas lire ce PDF. Il est peut-être endommagé ou chiffré.</translation>
+        <translation type="vanished">PDFium ne peut pas lire ce PDF. Il est peut-être endommagé ou chiffré.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Erreur inconnue lors du nouveau rendu PDFium</translation>
+        <translation type="vanished">Erreur inconnue lors du nouveau rendu PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Paramètres de nouveau rendu PDF non valides</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium ne peut pas lire ce PDF. Il est peut-être endommagé ou chiffré.</translation>
+        <translation type="vanished">PDFium ne peut pas lire ce PDF. Il est peut-être endommagé ou chiffré.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium n&apos;a extrait aucun texte convertible en Markdown.</translation>
+        <translation type="vanished">PDFium n&apos;a extrait aucun texte convertible en Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>Document PDF</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ Répertorié&#xa0;: %5</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>Le rendu Markdown des PDF n&apos;est pas disponible, car PDFium n&apos;est pas activé dans cette version.</translation>
+        <translation type="vanished">Le rendu Markdown des PDF n&apos;est pas disponible, car PDFium n&apos;est pas activé dans cette version.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Les versions du Store ne s&apos;approprient pas en silence les associations d&ap
     <message>
         <source>Close Find</source>
         <translation>Fermer la recherche</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Errore sconosciuto di rendering PDFium</translation>
+        <translation type="vanished">Errore sconosciuto di rendering PDFium</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium non riesce a leggere questo PDF. Potrebbe essere danneggiato o crittografato.</translation>
+        <translation type="vanished">PDFium non riesce a leggere questo PDF. Potrebbe essere danneggiato o crittografato.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Errore sconosciuto di nuovo rendering PDFium</translation>
+        <translation type="vanished">Errore sconosciuto di nuovo rendering PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Parametri di nuovo rendering PDF non validi</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium non riesce a leggere questo PDF. Potrebbe essere danneggiato o crittografato.</translation>
+        <translation type="vanished">PDFium non riesce a leggere questo PDF. Potrebbe essere danneggiato o crittografato.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium non ha estratto testo convertibile in Markdown.</translation>
+        <translation type="vanished">PDFium non ha estratto testo convertibile in Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ Elencato: %5</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>Il rendering Markdown dei PDF non è disponibile perché PDFium non è abilitato in questa versione.</translation>
+        <translation type="vanished">Il rendering Markdown dei PDF non è disponibile perché PDFium non è abilitato in questa versione.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Le versioni dello Store non si appropriano in modo silenzioso delle associazioni
     <message>
         <source>Close Find</source>
         <translation>Chiudi ricerca</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

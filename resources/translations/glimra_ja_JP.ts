@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>PDFium で不明な表示エラーが発生しました</translation>
+        <translation type="vanished">PDFium で不明な表示エラーが発生しました</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium でこの PDF を読み取れません。破損しているか、暗号化されている可能性があります。</translation>
+        <translation type="vanished">PDFium でこの PDF を読み取れません。破損しているか、暗号化されている可能性があります。</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>PDFium で不明な再表示エラーが発生しました</translation>
+        <translation type="vanished">PDFium で不明な再表示エラーが発生しました</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>PDF の再表示パラメーターが無効です</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium でこの PDF を読み取れません。破損しているか、暗号化されている可能性があります。</translation>
+        <translation type="vanished">PDFium でこの PDF を読み取れません。破損しているか、暗号化されている可能性があります。</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium は Markdown に変換できるテキストを抽出できませんでした。</translation>
+        <translation type="vanished">PDFium は Markdown に変換できるテキストを抽出できませんでした。</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>PDF ドキュメント</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ AppID: %3
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>このビルドでは PDFium が有効になっていないため、PDF を Markdown で表示できません。</translation>
+        <translation type="vanished">このビルドでは PDFium が有効になっていないため、PDF を Markdown で表示できません。</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Store builds do not silently take over existing preview associations. Use Settin
     <message>
         <source>Close Find</source>
         <translation>検索を閉じる</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>알 수 없는 PDFium 렌더링 오류</translation>
+        <translation type="vanished">알 수 없는 PDFium 렌더링 오류</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium에서 이 PDF를 읽을 수 없습니다. 파일이 손상되었거나 암호화되었을 수 있습니다.</translation>
+        <translation type="vanished">PDFium에서 이 PDF를 읽을 수 없습니다. 파일이 손상되었거나 암호화되었을 수 있습니다.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>알 수 없는 PDFium 다시 렌더링 오류</translation>
+        <translation type="vanished">알 수 없는 PDFium 다시 렌더링 오류</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>잘못된 PDF 다시 렌더링 매개 변수</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium에서 이 PDF를 읽을 수 없습니다. 파일이 손상되었거나 암호화되었을 수 있습니다.</translation>
+        <translation type="vanished">PDFium에서 이 PDF를 읽을 수 없습니다. 파일이 손상되었거나 암호화되었을 수 있습니다.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium에서 Markdown으로 변환할 수 있는 텍스트를 추출하지 못했습니다.</translation>
+        <translation type="vanished">PDFium에서 Markdown으로 변환할 수 있는 텍스트를 추출하지 못했습니다.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>PDF 문서</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ AppID: %3
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>이 빌드에서는 PDFium을 사용하지 않으므로 PDF Markdown 렌더링을 사용할 수 없습니다.</translation>
+        <translation type="vanished">이 빌드에서는 PDFium을 사용하지 않으므로 PDF Markdown 렌더링을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Store 빌드는 기존 미리 보기 연결을 자동으로 가져오지 않습�
     <message>
         <source>Close Find</source>
         <translation>찾기 닫기</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Nežinoma PDFium atvaizdavimo klaida</translation>
+        <translation type="vanished">Nežinoma PDFium atvaizdavimo klaida</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium negali nuskaityti šio PDF. Jis gali būti sugadintas arba užšifruotas.</translation>
+        <translation type="vanished">PDFium negali nuskaityti šio PDF. Jis gali būti sugadintas arba užšifruotas.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Nežinoma PDFium pakartotinio atvaizdavimo klaida</translation>
+        <translation type="vanished">Nežinoma PDFium pakartotinio atvaizdavimo klaida</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Netinkami PDF pakartotinio atvaizdavimo parametrai</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium negali nuskaityti šio PDF. Jis gali būti sugadintas arba užšifruotas.</translation>
+        <translation type="vanished">PDFium negali nuskaityti šio PDF. Jis gali būti sugadintas arba užšifruotas.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium neišgavo teksto, kurį būtų galima konvertuoti į Markdown.</translation>
+        <translation type="vanished">PDFium neišgavo teksto, kurį būtų galima konvertuoti į Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>PDF dokumentas</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ Užregistruota: %4
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>PDF atvaizdavimas kaip Markdown nepasiekiamas, nes šioje versijoje PDFium neįjungtas.</translation>
+        <translation type="vanished">PDF atvaizdavimas kaip Markdown nepasiekiamas, nes šioje versijoje PDFium neįjungtas.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Parduotuvės versijos tyliai neperima esamų peržiūros susiejimų. Naudokite P
     <message>
         <source>Close Find</source>
         <translation>Uždaryti paiešką</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Onbekende fout bij het weergeven met PDFium</translation>
+        <translation type="vanished">Onbekende fout bij het weergeven met PDFium</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium kan deze PDF niet lezen. Mogelijk is het bestand beschadigd of versleuteld.</translation>
+        <translation type="vanished">PDFium kan deze PDF niet lezen. Mogelijk is het bestand beschadigd of versleuteld.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Onbekende fout bij het opnieuw weergeven met PDFium</translation>
+        <translation type="vanished">Onbekende fout bij het opnieuw weergeven met PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Ongeldige parameters voor het opnieuw weergeven van de PDF</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium kan deze PDF niet lezen. Mogelijk is het bestand beschadigd of versleuteld.</translation>
+        <translation type="vanished">PDFium kan deze PDF niet lezen. Mogelijk is het bestand beschadigd of versleuteld.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium heeft geen tekst geëxtraheerd die naar Markdown kan worden omgezet.</translation>
+        <translation type="vanished">PDFium heeft geen tekst geëxtraheerd die naar Markdown kan worden omgezet.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>PDF-document</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ Vermeld: %5</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>Markdown-weergave van PDF&apos;s is niet beschikbaar omdat PDFium in deze versie niet is ingeschakeld.</translation>
+        <translation type="vanished">Markdown-weergave van PDF&apos;s is niet beschikbaar omdat PDFium in deze versie niet is ingeschakeld.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Store-versies nemen bestaande voorbeeldkoppelingen niet ongemerkt over. Gebruik 
     <message>
         <source>Close Find</source>
         <translation>Zoeken sluiten</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

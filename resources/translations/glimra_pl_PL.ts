@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Nieznany błąd renderowania PDFium</translation>
+        <translation type="vanished">Nieznany błąd renderowania PDFium</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium nie może odczytać tego pliku PDF. Może być uszkodzony lub zaszyfrowany.</translation>
+        <translation type="vanished">PDFium nie może odczytać tego pliku PDF. Może być uszkodzony lub zaszyfrowany.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Nieznany błąd ponownego renderowania PDFium</translation>
+        <translation type="vanished">Nieznany błąd ponownego renderowania PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Nieprawidłowe parametry ponownego renderowania PDF</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium nie może odczytać tego pliku PDF. Może być uszkodzony lub zaszyfrowany.</translation>
+        <translation type="vanished">PDFium nie może odczytać tego pliku PDF. Może być uszkodzony lub zaszyfrowany.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium nie wyodrębnił tekstu, który można przekonwertować na Markdown.</translation>
+        <translation type="vanished">PDFium nie wyodrębnił tekstu, który można przekonwertować na Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>Dokument PDF</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ Na liście: %5</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>Renderowanie PDF jako Markdown jest niedostępne, ponieważ w tej kompilacji nie włączono PDFium.</translation>
+        <translation type="vanished">Renderowanie PDF jako Markdown jest niedostępne, ponieważ w tej kompilacji nie włączono PDFium.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Wersje ze sklepu Store nie przejmują po cichu istniejących skojarzeń podgląd
     <message>
         <source>Close Find</source>
         <translation>Zamknij wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

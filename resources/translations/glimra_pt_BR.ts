@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Erro desconhecido de renderização do PDFium</translation>
+        <translation type="vanished">Erro desconhecido de renderização do PDFium</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>O PDFium não consegue ler este PDF. Ele pode estar danificado ou criptografado.</translation>
+        <translation type="vanished">O PDFium não consegue ler este PDF. Ele pode estar danificado ou criptografado.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Erro desconhecido de nova renderização do PDFium</translation>
+        <translation type="vanished">Erro desconhecido de nova renderização do PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Parâmetros inválidos para nova renderização do PDF</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>O PDFium não consegue ler este PDF. Ele pode estar danificado ou criptografado.</translation>
+        <translation type="vanished">O PDFium não consegue ler este PDF. Ele pode estar danificado ou criptografado.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>O PDFium não extraiu texto que possa ser convertido em Markdown.</translation>
+        <translation type="vanished">O PDFium não extraiu texto que possa ser convertido em Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ Listado: %5</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>A renderização de PDF em Markdown não está disponível porque o PDFium não está ativado nesta versão.</translation>
+        <translation type="vanished">A renderização de PDF em Markdown não está disponível porque o PDFium não está ativado nesta versão.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ As versões da Store não assumem silenciosamente as associações de visualiza�
     <message>
         <source>Close Find</source>
         <translation>Fechar localização</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

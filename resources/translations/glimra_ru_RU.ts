@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Неизвестная ошибка отображения PDFium</translation>
+        <translation type="vanished">Неизвестная ошибка отображения PDFium</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium не удается прочитать этот PDF. Возможно, он поврежден или зашифрован.</translation>
+        <translation type="vanished">PDFium не удается прочитать этот PDF. Возможно, он поврежден или зашифрован.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Неизвестная ошибка повторного отображения PDFium</translation>
+        <translation type="vanished">Неизвестная ошибка повторного отображения PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Недопустимые параметры повторного отображения PDF</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium не удается прочитать этот PDF. Возможно, он поврежден или зашифрован.</translation>
+        <translation type="vanished">PDFium не удается прочитать этот PDF. Возможно, он поврежден или зашифрован.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium не извлек текст, который можно преобразовать в Markdown.</translation>
+        <translation type="vanished">PDFium не извлек текст, который можно преобразовать в Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>Документ PDF</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ AppID: %3
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>Просмотр PDF как Markdown недоступен, так как в этой сборке не включен PDFium.</translation>
+        <translation type="vanished">Просмотр PDF как Markdown недоступен, так как в этой сборке не включен PDFium.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Store builds do not silently take over existing preview associations. Use Settin
     <message>
         <source>Close Find</source>
         <translation>Закрыть поиск</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

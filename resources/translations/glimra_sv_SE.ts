@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Okänt fel vid återgivning i PDFium</translation>
+        <translation type="vanished">Okänt fel vid återgivning i PDFium</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium kan inte läsa PDF-filen. Den kan vara skadad eller krypterad.</translation>
+        <translation type="vanished">PDFium kan inte läsa PDF-filen. Den kan vara skadad eller krypterad.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Okänt fel vid ny återgivning i PDFium</translation>
+        <translation type="vanished">Okänt fel vid ny återgivning i PDFium</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Ogiltiga parametrar för ny återgivning av PDF</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium kan inte läsa PDF-filen. Den kan vara skadad eller krypterad.</translation>
+        <translation type="vanished">PDFium kan inte läsa PDF-filen. Den kan vara skadad eller krypterad.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium extraherade ingen text som kan konverteras till Markdown.</translation>
+        <translation type="vanished">PDFium extraherade ingen text som kan konverteras till Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>PDF-dokument</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ Listad: %5</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>Markdown-återgivning av PDF är inte tillgänglig eftersom PDFium inte är aktiverat i den här versionen.</translation>
+        <translation type="vanished">Markdown-återgivning av PDF är inte tillgänglig eftersom PDFium inte är aktiverat i den här versionen.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Store-versioner tar inte över befintliga förhandsgranskningskopplingar i tysth
     <message>
         <source>Close Find</source>
         <translation>Stäng sökning</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Bilinmeyen PDFium işleme hatası</translation>
+        <translation type="vanished">Bilinmeyen PDFium işleme hatası</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium bu PDF dosyasını okuyamıyor. Dosya bozuk veya şifrelenmiş olabilir.</translation>
+        <translation type="vanished">PDFium bu PDF dosyasını okuyamıyor. Dosya bozuk veya şifrelenmiş olabilir.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Bilinmeyen PDFium yeniden işleme hatası</translation>
+        <translation type="vanished">Bilinmeyen PDFium yeniden işleme hatası</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Geçersiz PDF yeniden işleme parametreleri</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium bu PDF dosyasını okuyamıyor. Dosya bozuk veya şifrelenmiş olabilir.</translation>
+        <translation type="vanished">PDFium bu PDF dosyasını okuyamıyor. Dosya bozuk veya şifrelenmiş olabilir.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium, Markdown&apos;a dönüştürülebilecek metin ayıklamadı.</translation>
+        <translation type="vanished">PDFium, Markdown&apos;a dönüştürülebilecek metin ayıklamadı.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>PDF Belgesi</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ Listelenmiş: %5</translation>
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>PDFium bu derlemede etkin olmadığından PDF&apos;nin Markdown olarak işlenmesi kullanılamıyor.</translation>
+        <translation type="vanished">PDFium bu derlemede etkin olmadığından PDF&apos;nin Markdown olarak işlenmesi kullanılamıyor.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Store sürümleri mevcut önizleme ilişkilendirmelerini sessizce devralmaz. Gli
     <message>
         <source>Close Find</source>
         <translation>Bulmayı kapat</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>Lỗi kết xuất PDFium không xác định</translation>
+        <translation type="vanished">Lỗi kết xuất PDFium không xác định</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium không đọc được PDF này. Tệp có thể bị hỏng hoặc đã được mã hóa.</translation>
+        <translation type="vanished">PDFium không đọc được PDF này. Tệp có thể bị hỏng hoặc đã được mã hóa.</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>Lỗi kết xuất lại PDFium không xác định</translation>
+        <translation type="vanished">Lỗi kết xuất lại PDFium không xác định</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>Tham số kết xuất lại PDF không hợp lệ</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium không đọc được PDF này. Tệp có thể bị hỏng hoặc đã được mã hóa.</translation>
+        <translation type="vanished">PDFium không đọc được PDF này. Tệp có thể bị hỏng hoặc đã được mã hóa.</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium không trích xuất được văn bản nào có thể chuyển sang Markdown.</translation>
+        <translation type="vanished">PDFium không trích xuất được văn bản nào có thể chuyển sang Markdown.</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>Tài liệu PDF</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ AppID: %3
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>Không thể kết xuất PDF dưới dạng Markdown vì bản dựng này chưa bật PDFium.</translation>
+        <translation type="vanished">Không thể kết xuất PDF dưới dạng Markdown vì bản dựng này chưa bật PDFium.</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Bản dựng Store không âm thầm chiếm các liên kết xem trước hiệ
     <message>
         <source>Close Find</source>
         <translation>Đóng Tìm</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>未知的 PDFium 呈现错误</translation>
+        <translation type="vanished">未知的 PDFium 呈现错误</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium 无法读取此 PDF。文件可能已损坏或已加密。</translation>
+        <translation type="vanished">PDFium 无法读取此 PDF。文件可能已损坏或已加密。</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>未知的 PDFium 重新呈现错误</translation>
+        <translation type="vanished">未知的 PDFium 重新呈现错误</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>无效的 PDF 重新呈现参数</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium 无法读取此 PDF。文件可能已损坏或已加密。</translation>
+        <translation type="vanished">PDFium 无法读取此 PDF。文件可能已损坏或已加密。</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium 未提取到可转换为 Markdown 的文本。</translation>
+        <translation type="vanished">PDFium 未提取到可转换为 Markdown 的文本。</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ AppID：%3
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>此版本未启用 PDFium，无法将 PDF 呈现为 Markdown。</translation>
+        <translation type="vanished">此版本未启用 PDFium，无法将 PDF 呈现为 Markdown。</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Store builds do not silently take over existing preview associations. Use Settin
     <message>
         <source>Close Find</source>
         <translation>关闭查找</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -960,7 +960,7 @@
     <name>PdfRenderer</name>
     <message>
         <source>Unknown PDFium rendering error</source>
-        <translation>不明的 PDFium 轉譯錯誤</translation>
+        <translation type="vanished">不明的 PDFium 轉譯錯誤</translation>
     </message>
     <message>
         <source>PDF file is empty.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium 無法讀取此 PDF。檔案可能已損毀或已加密。</translation>
+        <translation type="vanished">PDFium 無法讀取此 PDF。檔案可能已損毀或已加密。</translation>
     </message>
     <message>
         <source>PDF has no pages</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Unknown PDFium rerender error</source>
-        <translation>不明的 PDFium 重新轉譯錯誤</translation>
+        <translation type="vanished">不明的 PDFium 重新轉譯錯誤</translation>
     </message>
     <message>
         <source>Unable to open PDF: %1</source>
@@ -1009,6 +1009,18 @@
     <message>
         <source>Invalid PDF rerender parameters</source>
         <translation>無效的 PDF 重新轉譯參數</translation>
+    </message>
+    <message>
+        <source>Unknown PDF rendering error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PDF rerender error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1051,7 @@
     </message>
     <message>
         <source>PDFium cannot read this PDF. It may be corrupted or encrypted.</source>
-        <translation>PDFium 無法讀取此 PDF。檔案可能已損毀或已加密。</translation>
+        <translation type="vanished">PDFium 無法讀取此 PDF。檔案可能已損毀或已加密。</translation>
     </message>
     <message>
         <source>## Page %1
@@ -1051,11 +1063,19 @@
     </message>
     <message>
         <source>PDFium did not extract text that can be converted to Markdown.</source>
-        <translation>PDFium 未擷取到可轉換為 Markdown 的文字。</translation>
+        <translation type="vanished">PDFium 未擷取到可轉換為 Markdown 的文字。</translation>
     </message>
     <message>
         <source>PDF Document</source>
         <translation>PDF 文件</translation>
+    </message>
+    <message>
+        <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text that can be converted to Markdown was extracted from this PDF.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1569,7 @@ AppID：%3
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDFium is not enabled in this build.</source>
-        <translation>此版本未啟用 PDFium，無法將 PDF 轉譯為 Markdown。</translation>
+        <translation type="vanished">此版本未啟用 PDFium，無法將 PDF 轉譯為 Markdown。</translation>
     </message>
     <message>
         <source>PDF to Markdown conversion failed.</source>
@@ -1644,6 +1664,10 @@ Store 版本不會自動接管現有的預覽關聯。請使用「設定」為�
     <message>
         <source>Close Find</source>
         <translation>關閉尋找</translation>
+    </message>
+    <message>
+        <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

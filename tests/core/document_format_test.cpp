@@ -30,6 +30,36 @@ QByteArray compoundFile(std::initializer_list<const char*> streamNames, int padd
     return bytes;
 }
 
+// A compound file of 512-byte sectors whose directory is sector
+// `directorySector`, as writers that put it at the end of the file make it:
+// the FAT first, filler up to the directory, then the directory itself.
+QByteArray farCompoundFile(std::initializer_list<const char*> streamNames, int directorySector)
+{
+    const int fatSectors = (directorySector + 1 + 127) / 128;
+    QByteArray file(512 * (directorySector + 2), '\0');
+    auto put16 = [&](int at, quint16 v) { file[at] = char(v & 0xFF); file[at + 1] = char(v >> 8); };
+    auto put32 = [&](int at, quint32 v) { put16(at, quint16(v & 0xFFFF)); put16(at + 2, quint16(v >> 16)); };
+    file.replace(0, 8, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    put16(28, 0xFFFE);
+    put16(30, 9);
+    put32(44, quint32(fatSectors));
+    put32(48, quint32(directorySector));
+    put32(68, 0xFFFFFFFE);
+    for (int i = 0; i < 109; ++i)
+        put32(76 + 4 * i, i < fatSectors ? quint32(i) : 0xFFFFFFFFu);
+    for (int n = 0; n < fatSectors * 128; ++n)
+        put32(512 + 4 * n, n < fatSectors ? 0xFFFFFFFDu : (n == directorySector ? 0xFFFFFFFEu : 0xFFFFFFFFu));
+    int at = 512 * (directorySector + 1);
+    for (const char* name : streamNames) {
+        for (int c = 0; name[c]; ++c)
+            put16(at + 2 * c, quint16(uchar(name[c])));
+        put16(at + 64, quint16(2 * (qstrlen(name) + 1)));
+        file[at + 66] = 2;
+        at += 128;
+    }
+    return file;
+}
+
 // One stored entry with a zip64 local header: both 32-bit sizes are the
 // marker and, with `withExtra`, the real sizes sit in the zip64 extra field.
 QByteArray zip64Entry(const QByteArray& name, const QByteArray& data, bool withExtra)
@@ -119,6 +149,32 @@ TEST(DocumentFormat, DetectsFromContentOverSuffix)
         const FormatDetection detection = detectDocumentFormat(path);
         EXPECT_EQ(detection.format, c.detected) << c.name;
         EXPECT_EQ(detection.error.kind, ConvertError::Kind::none) << c.name;
+        EXPECT_EQ(detectDocumentFormatFromBytes(c.bytes), c.detected) << c.name;
+    }
+}
+
+TEST(DocumentFormat, CompoundFileDirectoryBeyondTheScannedHead)
+{
+    using F = DocumentFormat;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        F detected;
+    };
+    const Case cases[] = {
+        // The directory at about 500 KB, as in a presentation saved by an office suite.
+        {"far.doc", farCompoundFile({"Root Entry", "PowerPoint Document"}, 1000), F::Ppt},
+        {"far.xls", farCompoundFile({"Root Entry", "Workbook", "WordDocument"}, 1000), F::Doc},
+        {"far-book.ppt", farCompoundFile({"Root Entry", "Book"}, 600), F::Xls},
+        {"far-lower.doc", farCompoundFile({"Root Entry", "worddocument"}, 1000), F::Unknown},
+        {"far-encrypted.docx", farCompoundFile({"Root Entry", "EncryptionInfo", "EncryptedPackage"}, 1000), F::Unknown},
+        // Under the scanned head the byte search alone decides, as before.
+        {"near.doc", farCompoundFile({"Root Entry", "WordDocument"}, 100), F::Doc},
+    };
+    const QString dir = makeTempDir();
+    for (const Case& c : cases) {
+        const QString path = writeFile(dir + QLatin1Char('/') + QLatin1String(c.name), c.bytes);
+        EXPECT_EQ(detectDocumentFormat(path).format, c.detected) << c.name;
         EXPECT_EQ(detectDocumentFormatFromBytes(c.bytes), c.detected) << c.name;
     }
 }

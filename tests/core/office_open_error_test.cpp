@@ -6,6 +6,9 @@
 
 #include <QtEndian>
 
+#include <cstring>
+#include <map>
+
 namespace {
 
 struct MessageCase {
@@ -128,6 +131,71 @@ TEST(CompoundFileProbe, FileIsReadPiecewise)
     const QString path = glimra_test::writeFile(glimra_test::makeTempDir() + "/deck.pptx", file);
     EXPECT_EQ(detectCompoundFileKindOfFile(path), CompoundPowerPoint);
     EXPECT_EQ(detectCompoundFileKindOfFile(path + ".missing"), CompoundNone);
+}
+
+// A file of 512-byte sectors too long for the header's 109 FAT sectors: the
+// rest of the FAT is named by a DIFAT sector, and the directory lies in the
+// part of the file only that FAT covers. Made on the fly, never as a whole.
+TEST(CompoundFileProbe, DirectoryNamedThroughTheDifatChain)
+{
+    constexpr quint32 kFatSectors = 120;        // covers 15360 sectors
+    constexpr quint32 kDifatSector = kFatSectors;
+    constexpr quint32 kDirectory = 15000;
+    const std::uint64_t size = 512ull * (kDirectory + 2);
+    auto put16 = [](QByteArray& bytes, int at, quint16 v) {
+        bytes[at] = char(v & 0xFF);
+        bytes[at + 1] = char(v >> 8);
+    };
+    auto put32 = [&](QByteArray& bytes, int at, quint32 v) {
+        put16(bytes, at, quint16(v & 0xFFFF));
+        put16(bytes, at + 2, quint16(v >> 16));
+    };
+    QByteArray header(512, '\0');
+    header.replace(0, 8, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    put16(header, 28, 0xFFFE);
+    put16(header, 30, 9);
+    put32(header, 44, kFatSectors);
+    put32(header, 48, kDirectory);
+    put32(header, 68, kDifatSector);
+    put32(header, 72, 1);
+    for (quint32 i = 0; i < 109; ++i)
+        put32(header, 76 + 4 * int(i), i);
+    QByteArray difat(512, '\0');
+    for (int i = 0; i < 127; ++i)
+        put32(difat, 4 * i, 109 + quint32(i) < kFatSectors ? 109 + quint32(i) : 0xFFFFFFFFu);
+    put32(difat, 508, 0xFFFFFFFE);
+    // The FAT entry of the directory sector lies in FAT sector 15000 / 128 = 117.
+    QByteArray fat(512, '\xFF');
+    put32(fat, 4 * int(kDirectory % 128), 0xFFFFFFFE);
+    QByteArray directory(512, '\0');
+    const QString name = QStringLiteral("WordDocument");
+    for (int c = 0; c < name.size(); ++c)
+        put16(directory, 2 * c, name[c].unicode());
+    put16(directory, 64, quint16(2 * (name.size() + 1)));
+    directory[66] = 2;
+    const std::map<std::uint64_t, QByteArray> sectors = {
+        {0, header},
+        {512ull * (kDifatSector + 1), difat},
+        {512ull * (kDirectory / 128 + 1), fat},
+        {512ull * (kDirectory + 1), directory},
+    };
+
+    int reads = 0;
+    const CompoundByteReader read = [&](std::uint64_t offset, void* buffer, std::uint64_t length) {
+        if (offset > size || size - offset < length)
+            return false;
+        ++reads;
+        const auto found = sectors.find(offset);
+        if (found != sectors.end() && length <= 512)
+            memcpy(buffer, found->second.constData(), length);
+        else
+            memset(buffer, 0, length);
+        return true;
+    };
+    EXPECT_EQ(listCompoundFileStreams(read, size), QStringList {name});
+    EXPECT_EQ(detectCompoundFileKind(read, size), CompoundWord);
+    // Header, DIFAT, one FAT sector and the directory: twice, once per call.
+    EXPECT_EQ(reads, 8);
 }
 
 } // namespace

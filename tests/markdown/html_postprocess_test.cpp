@@ -158,6 +158,7 @@ protected:
         // Bytes that are not what their suffix says.
         writeFile(QStringLiteral("png-named.jpg"), pngBytes(1000, 100));
         writeFile(QStringLiteral("vector-named.png"), svgBytes(QStringLiteral("width=\"1000\" height=\"500\"")));
+        writeFile(QStringLiteral("raster-named.SVG"), pngBytes(1000, 100));
         base = QUrl::fromLocalFile(folder + QLatin1Char('/'));
     }
     void writeFile(const QString& name, const QByteArray& bytes) { glimra_test::writeFile(folder + '/' + name, bytes); }
@@ -178,7 +179,10 @@ TEST_F(LimitLocalImages, CapsWideLocalPictures)
         {"<img src=\"w900.png\">", "<img src=\"w900.png\">"},
         {"<img src=\"vector.svg\">", "<img src=\"vector.svg\" width=\"900\" height=\"450\" />"},
         {"<img src=\"png-named.jpg\">", "<img src=\"png-named.jpg\" width=\"500\" height=\"50\" />"},
-        {"<img src=\"vector-named.png\">", "<img src=\"vector-named.png\" width=\"900\" height=\"450\" />"},
+        // The suffix tells vector from raster: an SVG named .png is sized as a
+        // raster picture, a PNG named .svg takes the limit.
+        {"<img src=\"vector-named.png\">", "<img src=\"vector-named.png\" width=\"500\" height=\"250\" />"},
+        {"<img src=\"raster-named.SVG\">", "<img src=\"raster-named.SVG\" width=\"900\" height=\"90\" />"},
         {"<IMG src=\"w1000.png\" width=\"7\" alt=\"x\" height=\"8\">",
          "<img src=\"w1000.png\" alt=\"x\" width=\"500\" height=\"50\" />"},
         {"<img width=\"7\" src=\"w1000.png\">", "<img width=\"7\" src=\"w1000.png\" width=\"500\" height=\"50\" />"},

@@ -166,12 +166,12 @@ TEST(MarkdownToHtml, CommonDocumentsRenderWithoutLoss)
     const QString html = body(toHtml(markdown));
     for (const char* fragment : {"<h1>Project</h1>", "<em>emphasis</em>", "<strong>strong</strong>", "<del>gone</del>",
                                  "<th>a</th>", "<th align=\"center\">b</th>", "<td>1</td>",
-                                 "class=\"task-list-item-checkbox\" disabled checked>done",
+                                 "<li class=\"task-list-item\">\u2611 done</li>",
                                  "<a href=\"http://www.example.org\">www.example.org</a>",
                                  "<a href=\"https://example.org/x\">https://example.org/x</a>",
                                  "<a href=\"mailto:me@example.org\">me@example.org</a>",
                                  "<x-wikilink data-target=\"Wiki Page\">Wiki Page</x-wikilink>",
-                                 "<p>Inline <img src=\"data:image/png;base64,",
+                                 ">Inline <img src=\"data:image/png;base64,",
                                  "<p style=\"text-align:center;line-height:100%\"><img src=\"data:image/png;base64,",
                                  "<code class=\"language-cpp\">int main() { return 1 &lt; 2; }",
                                  "<blockquote>\n<p>quoted</p>", "<li>two</li>", "<hr>"}) {

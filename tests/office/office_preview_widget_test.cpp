@@ -61,8 +61,10 @@ TEST_F(OfficePreviewWidgetTest, VisiblePagesSharperAfterZoom)
             return true;
         },
         30000));
-    // Pages far from the view keep their first raster.
-    EXPECT_EQ(pages()->pageImageSize(11).width(), shown);
+    // Pages far from the view are not painted again: they keep their first
+    // raster, or none once the view's budget has given it up.
+    EXPECT_TRUE(pages()->isPageRasterDropped(11) || pages()->pageImageSize(11).width() == shown)
+        << pages()->pageImageSize(11).width();
 }
 
 TEST_F(OfficePreviewWidgetTest, ADroppedRasterComesBackWhenScrolledTo)

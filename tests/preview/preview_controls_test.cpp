@@ -103,6 +103,26 @@ TEST_F(PreviewControls, ButtonsFollowTheViewOnShow)
     EXPECT_FALSE(button("markdownToggleButton")->isVisible());
 }
 
+TEST_F(PreviewControls, MessagePageAfterAFailedPdfHidesTheZoomControls)
+{
+    stubs().stubPages = 2;
+    ASSERT_TRUE(showFile(*w, fixture(QStringLiteral("good.pdf"), "%PDF-1.4\n")));
+    ASSERT_TRUE(button("zoomInButton")->isVisible());
+    ASSERT_TRUE(button("fitModeButton")->isVisible());
+
+    stubs().failing << QStringLiteral("PDF");
+    bool ok = true;
+    ASSERT_TRUE(showFile(*w, fixture(QStringLiteral("bad.pdf"), "%PDF-1.4\n"), &ok));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(P::currentView(*w), P::textBrowser(*w));
+    for (const char* name : {"zoomInButton", "zoomOutButton", "fitModeButton"})
+        EXPECT_FALSE(button(name)->isVisible()) << name;
+    EXPECT_FALSE(P::zoomLabel(*w)->isVisible());
+    EXPECT_FALSE(P::outlineButton(*w)->isVisible());
+    // The message page's own font change does not render the failed file again.
+    EXPECT_EQ(stubs().calls.count(QStringLiteral("PDF:pages:bad.pdf")), 1);
+}
+
 TEST_F(PreviewControls, ZoomStepsReachTheCurrentView)
 {
     const struct {

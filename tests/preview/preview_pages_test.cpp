@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -118,6 +119,26 @@ TEST_F(PreviewPages, PdfNamedAsWordDocumentIsShownAsPages)
     EXPECT_FALSE(w->selectPdfTextRangeForTesting(0, 0, 5));
     EXPECT_TRUE(w->pdfSelectedTextForTesting().isEmpty());
     EXPECT_EQ(w->pdfOutlineCountForTesting(), 0);
+}
+
+TEST_F(PreviewPages, FindDuringLoadingCountsPagesAsTheyArrive)
+{
+    stubs().realPdf = true;
+    std::vector<pdf_fixture::Page> content;
+    for (int i = 0; i < 12; ++i)
+        content.push_back(textPage(i % 3 == 0 ? "marker here" : "plain text"));
+    P::showFindBar(*w);
+    P::findEdit(*w)->setText(QStringLiteral("marker"));
+    markLog();
+    ASSERT_TRUE(showFile(*w, pdf("find.pdf", content)));
+    ASSERT_TRUE(waitForPages(12));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return P::findStatus(*w)->text() == QStringLiteral("1/4"); }, 5000))
+        << P::findStatus(*w)->text();
+    // One search when the request finished; every later page was searched alone and merged.
+    EXPECT_EQ(logLinesContaining(QStringLiteral("PdfPreviewWidget.setFindQuery")).size(), 1);
+    EXPECT_EQ(pages()->selectedText(), QStringLiteral("marker"));
+    EXPECT_TRUE(w->findNextForTesting(false));
+    EXPECT_EQ(P::findStatus(*w)->text(), QStringLiteral("2/4"));
 }
 
 TEST_F(PreviewPages, OutlineButtonFollowsTheBookmarksPanel)

@@ -1,5 +1,6 @@
 // Construction, request serials, debouncing, coalescing and stale results.
 
+#include "core/log.h"
 #include "tests/preview/preview_test_support.h"
 #include "tests/support/test_environment.h"
 
@@ -245,6 +246,29 @@ TEST_F(PreviewRequests, NewerRequestDuringARenderDropsTheOlderResult)
     EXPECT_EQ(logLinesContaining(QStringLiteral("PreviewWidget.setFile stale result ignored serial=1 current=2 path=") + first).size(), 1);
     EXPECT_EQ(logLinesContaining(QStringLiteral("PreviewWidget.previewRequest completed serial=1")).size(), 0);
     EXPECT_EQ(stubs().calls, (QStringList {QStringLiteral("Markdown:text:slow.md"), QStringLiteral("Markdown:text:fast.md")}));
+}
+
+TEST_F(PreviewRequests, FinishedSignalIsTimedInsideTheDispatchSpan)
+{
+    PreviewWidget w;
+    w.setRequestDelay(0);
+    QObject::connect(&w, &PreviewWidget::previewRequestFinished, &w,
+                     [] { writeLog(L"GlimraHost", QStringLiteral("test.finishedListener")); });
+    markLog();
+    ASSERT_TRUE(showFile(w, fixture(QStringLiteral("timed.md"), "# Timed")));
+    const QStringList lines = logLinesSinceMark();
+    const auto at = [&](const QString& needle) {
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).contains(needle))
+                return i;
+        }
+        return -1;
+    };
+    const int listener = at(QStringLiteral("test.finishedListener"));
+    const int spanEnd = at(QStringLiteral("PreviewWidget.dispatchPreview"));
+    ASSERT_GE(listener, 0);
+    ASSERT_GE(spanEnd, 0) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(listener, spanEnd);
 }
 
 TEST_F(PreviewRequests, DisplayPathIsKeptAcrossFiles)

@@ -150,7 +150,7 @@ TEST_F(FileBrowserWindowTest, TypedPathsResolveAgainstTheCurrentFolder)
         {QStringLiteral("~/docs"), home + QStringLiteral("/docs")},
         {QStringLiteral("~docs"), folder_ + QStringLiteral("/~docs")},
         {QStringLiteral("  sub/inner/../inner  "), folder_ + QStringLiteral("/sub/inner")},
-        {QStringLiteral("sub\\inner"), folder_ + QStringLiteral("/sub/inner")},
+        {QStringLiteral("sub\\inner"), folder_ + QStringLiteral("/sub\\inner")},
         {QStringLiteral(".."), QFileInfo(folder_).absolutePath()},
         {folder_ + QStringLiteral("/sub/"), folder_ + QStringLiteral("/sub")},
         {QStringLiteral("   "), QString()},
@@ -159,6 +159,18 @@ TEST_F(FileBrowserWindowTest, TypedPathsResolveAgainstTheCurrentFolder)
         SCOPED_TRACE(typed.toStdString());
         EXPECT_EQ(Probe::resolve(*window, typed), expected);
     }
+}
+
+TEST_F(FileBrowserWindowTest, AFolderNamedWithABackslashCanBeTyped)
+{
+    const QString named = folder_ + QStringLiteral("/back\\slash");
+    ASSERT_TRUE(QDir().mkpath(named));
+    auto window = open(folder_ + QStringLiteral("/a.txt"));
+    Probe::beginEdit(*window);
+    Probe::pathEdit(*window)->setText(QStringLiteral("back\\slash"));
+    EXPECT_FALSE(Probe::pathEdit(*window)->property("invalidPath").toBool());
+    Probe::commit(*window);
+    EXPECT_EQ(window->currentFolder(), named);
 }
 
 TEST_F(FileBrowserWindowTest, PathEditorMessagesAndPages)

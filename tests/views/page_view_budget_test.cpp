@@ -87,7 +87,9 @@ TEST(PageViewBudgetTest, FarthestPagesGiveWayAndComeBackThroughARefresh)
     }
     EXPECT_EQ(view.renderedPageCount(), 20);
     EXPECT_LE(view.heldRasterBytes(), 6 * imageBytes(400, 500));
-    EXPECT_TRUE(view.isPageRasterDropped(0)); // now the farthest from the view
+    // Pages seen before keep their rasters while unseen ones go, farthest first.
+    EXPECT_FALSE(view.isPageRasterDropped(0));
+    EXPECT_TRUE(view.isPageRasterDropped(2));
     EXPECT_EQ(view.pagesNeedingRefresh(300, 128, 1).first, -1);
 
     // The visible pages and their neighbours keep their rasters even past the budget.
@@ -155,6 +157,6 @@ TEST(PageViewBudgetTest, LongPdfStaysWithinTheBudgetAndDroppedPagesStillWork)
     }, 10000));
     EXPECT_EQ(view.pageImageSize(11).width(), width);
     EXPECT_LE(mostHeld, budget);
-    EXPECT_TRUE(view.isPageRasterDropped(0));
+    EXPECT_FALSE(view.isPageRasterDropped(0)); // seen first, kept while the budget allows
     EXPECT_EQ(view.pagesNeedingRefresh(width, 128, 1).first, -1);
 }

@@ -333,3 +333,36 @@ TEST_F(TextView, FindMatchesInReadingOrder)
     EXPECT_EQ(view.findMatchCount(), 0);
     EXPECT_TRUE(view.selectedPositions().empty());
 }
+
+// The packed text layer gives back what the producer delivered: texts of one,
+// two and more code units, line breaks and turned characters left out of
+// selection, and boxes a copy, a search and a word selection read.
+TEST_F(TextView, PackedLayerRoundTripsWhatWasDelivered)
+{
+    std::vector<TextChar> chars;
+    const QString bold = QString::fromUcs4(U"\U0001D400", 1); // a letter beyond the BMP
+    auto add = [&](const QString& text, double x, double angle = 0) {
+        chars.push_back(TextChar {QRectF(x, 20, 7, 10), text, angle, false});
+    };
+    add(QStringLiteral("a"), 10);
+    add(bold, 18);
+    add(QStringLiteral("b"), 26);
+    add(QStringLiteral("xyz"), 40);      // one character drawn as three letters
+    add(QStringLiteral("\r"), 48);
+    add(QStringLiteral("c"), 56, M_PI / 2); // vertical: not selectable
+    add(QStringLiteral("d"), 64, M_PI);     // upside down: selectable
+    texts = {chars};
+    addPage(chars);
+
+    ASSERT_TRUE(view.selectTextRangeForTesting(0, 0, 7));
+    EXPECT_EQ(view.selectedPositions().size(), 5u);
+    EXPECT_EQ(view.selectedText(), QStringLiteral("a") + bold + QStringLiteral("b xyz d"));
+    EXPECT_EQ(view.setFindQuery(QStringLiteral("XYZ")), 1);
+    EXPECT_EQ(view.selectedPositions().front().index, 3);
+    EXPECT_EQ(view.setFindQuery(bold + QStringLiteral("b")), 1);
+    EXPECT_EQ(view.selectedPositions().size(), 2u);
+    ASSERT_TRUE(view.selectWordForTesting(0, 12.0 / 600, 25.0 / 200));
+    EXPECT_EQ(view.selectedText(), QStringLiteral("a") + bold + QStringLiteral("b"));
+    ASSERT_TRUE(view.selectTextRectForTesting(0, QRectF(39, 19, 10, 12)));
+    EXPECT_EQ(view.selectedText(), QStringLiteral("xyz"));
+}

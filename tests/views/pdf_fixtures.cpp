@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <cmath>
 #include <functional>
 
 namespace pdf_fixture {
@@ -104,14 +105,30 @@ QByteArray build(const std::vector<Page>& pages, const std::vector<Outline>& out
             QByteArray pixels(image.width * image.height, '\0');
             for (int p = 0; p < pixels.size(); ++p)
                 pixels[p] = static_cast<char>((p * 37) & 0xFF);
-            const int imageNumber = w.add(Writer::stream(
-                "/Type /XObject /Subtype /Image /Width " + QByteArray::number(image.width) + " /Height "
-                    + QByteArray::number(image.height) + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode",
-                zlibStream(pixels)));
+            const QByteArray size = "/Width " + QByteArray::number(image.width) + " /Height "
+                + QByteArray::number(image.height) + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode";
+            QByteArray mask;
+            if (image.softMask) {
+                QByteArray alpha(image.width * image.height, '\0');
+                for (int p = 0; p < alpha.size(); ++p)
+                    alpha[p] = p % image.width < image.width / 2 ? '\0' : '\xFF';
+                mask = " /SMask " + Writer::ref(w.add(Writer::stream("/Type /XObject /Subtype /Image " + size,
+                                                                    zlibStream(alpha))));
+            }
+            const int imageNumber =
+                w.add(Writer::stream("/Type /XObject /Subtype /Image " + size + mask, zlibStream(pixels)));
             const QByteArray name = "Im" + QByteArray::number(static_cast<int>(k));
             xobjects += "/" + name + " " + Writer::ref(imageNumber) + " ";
-            content += "q " + num(image.w) + " 0 0 " + num(image.h) + " " + num(image.x) + " " + num(image.y) + " cm /"
-                + name + " Do Q\n";
+            const double turn = image.angle * M_PI / 180;
+            const double c = std::cos(turn);
+            const double s = std::sin(turn);
+            content += "q ";
+            if (!image.clip.isEmpty()) {
+                content += num(image.clip.x()) + " " + num(image.clip.y()) + " " + num(image.clip.width()) + " "
+                    + num(image.clip.height()) + " re W n ";
+            }
+            content += num(image.w * c) + " " + num(image.w * s) + " " + num(-image.h * s) + " " + num(image.h * c) + " "
+                + num(image.x) + " " + num(image.y) + " cm /" + name + " Do Q\n";
         }
         for (const Text& text : page.texts) {
             content += "BT /F1 " + num(text.size) + " Tf " + num(text.x) + " " + num(text.y) + " Td (" + escape(text.text)

@@ -23,10 +23,20 @@ struct Link {
     int destPage = -1; // a /Dest to that page otherwise
 };
 
+// A grey image whose pixel p holds (p x 37) mod 256, drawn w x h points
+// large from (x, y).
 struct Image {
+    Image() = default;
+    Image(int width, int height, double x, double y, double w, double h)
+        : width(width), height(height), x(x), y(y), w(w), h(h)
+    {
+    }
     int width = 8;
     int height = 8;
     double x = 72, y = 72, w = 100, h = 100;
+    double angle = 0;     // degrees, counter-clockwise about (x, y)
+    bool softMask = false; // a soft mask that hides the image's left half
+    QRectF clip;          // a clip rectangle in points, when not empty
 };
 
 struct Page {

@@ -97,9 +97,9 @@ TEST_F(PdfMarkdownTest, Failures)
     };
     const Case cases[] = {
         {fixture(QStringLiteral("empty.pdf"), QByteArray()), QStringLiteral("PDF file is empty.")},
-        {locked, QStringLiteral("PDFium cannot read this PDF. It may be corrupted or encrypted.")},
+        {locked, QStringLiteral("This PDF cannot be read. It may be corrupted or encrypted.")},
         {fixture(QStringLiteral("blank.pdf"), pdf_fixture::build({pdf_fixture::Page(), pdf_fixture::Page()})),
-         QStringLiteral("PDFium did not extract text that can be converted to Markdown.")},
+         QStringLiteral("No text that can be converted to Markdown was extracted from this PDF.")},
     };
     for (const Case& c : cases) {
         QString error;
@@ -149,6 +149,82 @@ TEST_F(PdfMarkdownTest, ImageLimits)
     office_markdown::ConversionResult cached;
     ASSERT_TRUE(PdfiumMarkdownConverter::readCache(result.assetDirectory, &cached));
     EXPECT_EQ(cached.warnings, result.warnings);
+}
+
+// Each image is exported as the page draws it: turned, masked and clipped as
+// there, at its own pixel density, transparent where the page shows nothing of it.
+TEST_F(PdfMarkdownTest, ImagesAreExportedAsThePageDrawsThem)
+{
+    pdf_fixture::Page page;
+    page.texts.push_back({72, 700, 12, QStringLiteral("Drawn images")});
+    pdf_fixture::Image turned {16, 8, 300, 100, 160, 80};
+    turned.angle = 90;
+    pdf_fixture::Image masked {16, 8, 72, 400, 160, 80};
+    masked.softMask = true;
+    pdf_fixture::Image clipped {16, 8, 300, 400, 160, 80};
+    clipped.clip = QRectF(300, 400, 80, 80);
+    page.images = {turned, masked, clipped};
+    const QString path = fixture(QStringLiteral("drawn.pdf"), pdf_fixture::build({page}));
+    office_markdown::ConversionResult result;
+    QString error;
+    ASSERT_TRUE(PdfiumMarkdownConverter::convertFileToMarkdown(path, &result, &error)) << error.toStdString();
+    EXPECT_TRUE(result.warnings.isEmpty()) << result.warnings.join(QLatin1Char('|')).toStdString();
+    const auto exported = [&](int n) {
+        return QImage(result.assetDirectory + QStringLiteral("/images/page-1-image-%1.png").arg(n))
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    QImage own(16, 8, QImage::Format_ARGB32);
+    for (int p = 0; p < 16 * 8; ++p)
+        own.setPixel(p % 16, p / 16, qRgb((p * 37) & 0xFF, (p * 37) & 0xFF, (p * 37) & 0xFF));
+    const auto sameGrey = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size())
+            return false;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 2)
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    // A quarter turn: upright on the page, 8 x 16 pixels, the image's own turned.
+    const QImage first = exported(1);
+    ASSERT_EQ(first.size(), QSize(8, 16));
+    EXPECT_TRUE(sameGrey(first, own.transformed(QTransform().rotate(-90))));
+    EXPECT_EQ(qAlpha(first.pixel(4, 8)), 255);
+
+    // The soft mask hides the left half.
+    const QImage second = exported(2);
+    ASSERT_EQ(second.size(), QSize(16, 8));
+    EXPECT_EQ(qAlpha(second.pixel(2, 4)), 0);
+    EXPECT_EQ(qAlpha(second.pixel(13, 4)), 255);
+    EXPECT_NEAR(qGray(second.pixel(13, 4)), qGray(own.pixel(13, 4)), 2);
+
+    // The clip shows the left half only.
+    const QImage third = exported(3);
+    ASSERT_EQ(third.size(), QSize(16, 8));
+    EXPECT_EQ(qAlpha(third.pixel(2, 4)), 255);
+    EXPECT_NEAR(qGray(third.pixel(2, 4)), qGray(own.pixel(2, 4)), 2);
+    EXPECT_EQ(qAlpha(third.pixel(13, 4)), 0);
+}
+
+// Past the document's image limit, every later page that draws anything repeats the warning.
+TEST_F(PdfMarkdownTest, ImageLimitWarningRepeatsOnEveryPageWithContent)
+{
+    pdf_fixture::Page crowded;
+    for (int i = 0; i < 80; ++i)
+        crowded.images.push_back({2, 2, 10.0 + (i % 9) * 20, 10.0 + (i / 9) * 20, 10, 10});
+    pdf_fixture::Page text;
+    text.texts.push_back({72, 700, 12, QStringLiteral("text only")});
+    pdf_fixture::Page picture;
+    picture.images.push_back({4, 4, 72, 72, 40, 40});
+    pdf_fixture::Page empty;
+    const QString path = fixture(QStringLiteral("limit.pdf"), pdf_fixture::build({crowded, text, picture, empty}));
+    office_markdown::ConversionResult result;
+    ASSERT_TRUE(PdfiumMarkdownConverter::convertFileToMarkdown(path, &result, nullptr));
+    EXPECT_EQ(result.markdown.count(QStringLiteral("![Page 1 image")), 80);
+    EXPECT_EQ(result.warnings.count(QStringLiteral("The PDF image limit has been reached; remaining images were skipped.")), 2);
 }
 
 TEST_F(PdfMarkdownTest, LeftoversWithoutMarkdownAreNoCacheHit)

@@ -125,7 +125,7 @@ TEST_F(PdfRendererTest, FailureNoticesReachTheView)
     };
     const Case cases[] = {
         {QByteArray(), QStringLiteral("PDF file is empty.")},
-        {QByteArray("not a pdf, only text"), QStringLiteral("PDFium cannot read this PDF. It may be corrupted or encrypted.")},
+        {QByteArray("not a pdf, only text"), QStringLiteral("This PDF cannot be read. It may be corrupted or encrypted.")},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -159,8 +159,14 @@ TEST_F(PdfRendererTest, MediumDocumentIsLaidOutUpFrontAndCapped)
     ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
     ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 40; }));
     EXPECT_EQ(view.pageCount(), 40);
-    for (int i = 0; i < 40; ++i)
-        EXPECT_EQ(view.pageImageSize(i).width(), 1500) << i; // capped from 30 pages
+    // Capped from 30 pages: every slot, and every raster the view kept.
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(view.pageRect(i).width(), 1500) << i;
+        if (!view.isPageRasterDropped(i)) {
+            EXPECT_EQ(view.pageImageSize(i).width(), 1500) << i;
+        }
+    }
+    EXPECT_FALSE(view.isPageRasterDropped(0));
     EXPECT_EQ(view.setFindQuery(QStringLiteral("page 40")), 1);
 }
 

@@ -3,6 +3,7 @@
 // fz_try block and no C++ exception crosses a MuPDF callback: MuPDF results are
 // collected into MuPDF's own structures first and copied out afterwards.
 #include "views/pdf_engine/pdf_engine.h"
+#include "views/pdf_engine/overstrike_filter.h"
 
 extern "C" {
 #include <mupdf/fitz.h>
@@ -11,6 +12,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -39,62 +41,6 @@ constexpr long long kMaxRenderPixels = 16384LL * 16384LL;
 //   never beyond what the page view shows (a huge or cyclic outline stops here).
 constexpr int kMaxOutlineItems = 2000;
 constexpr int kMaxOutlineLevels = 9;
-
-// A glyph drawn again over itself, the way some producers fake bold type, is
-// one letter on the page. A repeat of a character whose centre lies within
-// kOverstrikeShare of the glyph's smaller side (at most kOverstrikeCell
-// points) of one already kept is dropped.
-constexpr double kOverstrikeShare = 0.3;
-constexpr double kOverstrikeCell = 8.0;
-
-class OverstrikeFilter {
-public:
-    // True when the character repeats one kept before; a part without extent
-    // (the rest of a ligature) goes with the glyph before it.
-    bool repeats(int c, const fz_rect& r)
-    {
-        const double width = r.x1 - r.x0;
-        const double height = r.y1 - r.y0;
-        if (!(width > 0) || !(height > 0))
-            return lastDropped_;
-        const double tolerance = std::min(kOverstrikeCell, kOverstrikeShare * std::min(width, height));
-        const double cx = (r.x0 + r.x1) / 2;
-        const double cy = (r.y0 + r.y1) / 2;
-        const long long gx = static_cast<long long>(std::floor(cx / kOverstrikeCell));
-        const long long gy = static_cast<long long>(std::floor(cy / kOverstrikeCell));
-        lastDropped_ = false;
-        for (long long dx = -1; dx <= 1 && !lastDropped_; ++dx) {
-            for (long long dy = -1; dy <= 1 && !lastDropped_; ++dy) {
-                const auto found = kept_.find(key(c, gx + dx, gy + dy));
-                if (found == kept_.end())
-                    continue;
-                for (const Kept& k : found->second) {
-                    if (k.c == c && std::fabs(k.x - cx) <= tolerance && std::fabs(k.y - cy) <= tolerance) {
-                        lastDropped_ = true;
-                        break;
-                    }
-                }
-            }
-        }
-        if (!lastDropped_)
-            kept_[key(c, gx, gy)].push_back(Kept {c, cx, cy});
-        return lastDropped_;
-    }
-
-private:
-    struct Kept {
-        int c;
-        double x;
-        double y;
-    };
-    static unsigned long long key(int c, long long gx, long long gy)
-    {
-        return (static_cast<unsigned long long>(c) << 42) ^ (static_cast<unsigned long long>(gx & 0x1FFFFF) << 21)
-            ^ static_cast<unsigned long long>(gy & 0x1FFFFF);
-    }
-    std::unordered_map<unsigned long long, std::vector<Kept>> kept_;
-    bool lastDropped_ = false;
-};
 
 struct EngineState {
     fz_context* ctx = nullptr;
@@ -302,21 +248,12 @@ fz_stext_page* newTextPage(Page* page, int flags)
     return text;
 }
 
+fz_stext_block* imageBlockAt(Page* page, int index);
+
 fz_image* imageAt(Page* page, int index)
 {
-    if (!page->images)
-        page->images = newTextPage(page, FZ_STEXT_PRESERVE_IMAGES);
-    if (!page->images || index < 0)
-        return nullptr;
-    int i = 0;
-    for (fz_stext_block* block = page->images->first_block; block && i < kMaxImagesPerPage; block = block->next) {
-        if (block->type != FZ_STEXT_BLOCK_IMAGE)
-            continue;
-        if (i == index)
-            return block->u.i.image;
-        ++i;
-    }
-    return nullptr;
+    fz_stext_block* block = imageBlockAt(page, index);
+    return block ? block->u.i.image : nullptr;
 }
 
 int pageNumberOfUri(fz_context* ctx, fz_document* doc, const char* uri)
@@ -578,7 +515,16 @@ std::vector<TextChar> textChars(Page* page)
     if (!text)
         return out;
     constexpr double kTwoPi = 6.283185307179586;
-    OverstrikeFilter overstrikes;
+    std::size_t count = 0;
+    for (fz_stext_block* block = text->first_block; block; block = block->next) {
+        if (block->type != FZ_STEXT_BLOCK_TEXT)
+            continue;
+        for (fz_stext_line* line = block->u.t.first_line; line; line = line->next) {
+            for (fz_stext_char* ch = line->first_char; ch; ch = ch->next)
+                ++count;
+        }
+    }
+    out.reserve(std::min(count, kMaxCharsPerPage));
     for (fz_stext_block* block = text->first_block; block; block = block->next) {
         if (block->type != FZ_STEXT_BLOCK_TEXT)
             continue;
@@ -587,20 +533,10 @@ std::vector<TextChar> textChars(Page* page)
             double angle = std::atan2(-static_cast<double>(line->dir.y), static_cast<double>(line->dir.x));
             if (angle < 0)
                 angle += kTwoPi;
-            // A ligature glyph ("fi", "ffl") comes as its first letter with the
-            // glyph's box and the others with no width at its right edge;
-            // they share the glyph's width, so that no letter is lost.
             const bool leftToRight = line->dir.x > 0.99f;
-            std::size_t ligatureStart = 0;
-            std::size_t ligatureParts = 0;
-            for (fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
-                if (out.size() >= kMaxCharsPerPage)
-                    break;
+            bool first = true;
+            for (fz_stext_char* ch = line->first_char; ch && out.size() < kMaxCharsPerPage; ch = ch->next) {
                 const fz_rect box = toBottomLeft(fz_rect_from_quad(ch->quad), page->bounds);
-                if (overstrikes.repeats(ch->c, box)) {
-                    ligatureParts = 0;
-                    continue;
-                }
                 TextChar c;
                 c.unicode = ch->c < 0 ? 0u : static_cast<unsigned int>(ch->c);
                 c.left = box.x0;
@@ -608,20 +544,10 @@ std::vector<TextChar> textChars(Page* page)
                 c.bottom = box.y0;
                 c.top = box.y1;
                 c.angle = angle;
-                const bool noWidth = !(c.right > c.left);
-                if (leftToRight && noWidth && ligatureParts > 0 && std::fabs(c.left - out.back().right) < 0.01) {
-                    const double left = out[ligatureStart].left;
-                    const double share = (c.left - left) / double(++ligatureParts);
-                    out.push_back(c);
-                    for (std::size_t k = 0; k < ligatureParts; ++k) {
-                        out[ligatureStart + k].left = left + double(k) * share;
-                        out[ligatureStart + k].right = left + double(k + 1) * share;
-                    }
-                    continue;
-                }
-                ligatureStart = out.size();
-                ligatureParts = noWidth ? 0 : 1;
+                c.lineStart = first;
+                c.leftToRight = leftToRight;
                 out.push_back(c);
+                first = false;
             }
         }
     }
@@ -647,7 +573,8 @@ QString pageText(Page* page)
             QString lineText;
             bool dropped = false;
             for (fz_stext_char* ch = line->first_char; ch && chars < kMaxCharsPerPage; ch = ch->next, ++chars) {
-                if (overstrikes.repeats(ch->c, fz_rect_from_quad(ch->quad))) {
+                const fz_rect r = fz_rect_from_quad(ch->quad);
+                if (overstrikes.repeats(ch->c, r.x0, r.y0, r.x1, r.y1)) {
                     dropped = true;
                     continue;
                 }
@@ -835,6 +762,351 @@ bool imageSize(Page* page, int index, int* width, int* height)
     return true;
 }
 
+namespace {
+
+// Copies a pixmap of 1 (gray) or 3 colour channels, with or without alpha,
+// into `out`; colours with alpha come straight, as callers expect, where
+// MuPDF keeps them premultiplied.
+void copyPixmap(const fz_pixmap* pixmap, Bitmap* out)
+{
+    const int w = pixmap->w;
+    const int h = pixmap->h;
+    const int n = pixmap->n;
+    const int stride = static_cast<int>(pixmap->stride);
+    const bool alpha = pixmap->alpha != 0;
+    out->width = w;
+    out->height = h;
+    out->stride = stride;
+    out->format = n == 1 ? BitmapGray : (alpha ? BitmapBGRA : BitmapBGR);
+    out->pixels = QByteArray(reinterpret_cast<const char*>(pixmap->samples),
+                             static_cast<int>(static_cast<long long>(stride) * h));
+    if (!(alpha && n == 4))
+        return;
+    auto* p = reinterpret_cast<unsigned char*>(out->pixels.data());
+    for (int y = 0; y < h; ++y) {
+        unsigned char* row = p + static_cast<long long>(y) * stride;
+        for (int x = 0; x < w; ++x) {
+            unsigned char* px = row + x * 4;
+            const int a = px[3];
+            if (a != 0 && a != 255) {
+                for (int c = 0; c < 3; ++c)
+                    px[c] = static_cast<unsigned char>(std::min(255, (px[c] * 255 + a / 2) / a));
+            }
+        }
+    }
+}
+
+// A drawn image that covers its box with no transparency keeps no alpha, and
+// one in shades of grey comes as grey: smaller files, and as the image was.
+void plainestFormat(Bitmap* bitmap)
+{
+    if (bitmap->format != BitmapBGRA || bitmap->pixels.isEmpty())
+        return;
+    const auto* p = reinterpret_cast<const unsigned char*>(bitmap->pixels.constData());
+    bool opaque = true;
+    bool gray = true;
+    for (int y = 0; y < bitmap->height && opaque; ++y) {
+        const unsigned char* row = p + static_cast<long long>(y) * bitmap->stride;
+        for (int x = 0; x < bitmap->width; ++x) {
+            const unsigned char* px = row + 4 * x;
+            opaque = opaque && px[3] == 255;
+            gray = gray && px[0] == px[1] && px[1] == px[2];
+        }
+    }
+    if (!opaque)
+        return;
+    if (!gray) {
+        bitmap->format = BitmapBGRx;
+        return;
+    }
+    const int stride = (bitmap->width + 3) & ~3;
+    QByteArray grey(static_cast<int>(static_cast<long long>(stride) * bitmap->height), '\0');
+    for (int y = 0; y < bitmap->height; ++y) {
+        const unsigned char* row = p + static_cast<long long>(y) * bitmap->stride;
+        char* to = grey.data() + static_cast<long long>(y) * stride;
+        for (int x = 0; x < bitmap->width; ++x)
+            to[x] = static_cast<char>(row[4 * x]);
+    }
+    bitmap->pixels = grey;
+    bitmap->stride = stride;
+    bitmap->format = BitmapGray;
+}
+
+fz_stext_block* imageBlockAt(Page* page, int index)
+{
+    if (!page->images)
+        page->images = newTextPage(page, FZ_STEXT_PRESERVE_IMAGES);
+    if (!page->images || index < 0)
+        return nullptr;
+    int i = 0;
+    for (fz_stext_block* block = page->images->first_block; block && i < kMaxImagesPerPage; block = block->next) {
+        if (block->type != FZ_STEXT_BLOCK_IMAGE)
+            continue;
+        if (i == index)
+            return block;
+        ++i;
+    }
+    return nullptr;
+}
+
+// Runs a page into another device with every drawing left out but one
+// image's: the clips in force, the transparency groups and the soft masks
+// around it still reach the target, so the image comes out as the page
+// draws it. Images are counted in drawing order, as the text layer lists
+// them; what a mask is drawn from is always passed on.
+struct ImageOnlyDevice {
+    fz_device super;
+    fz_device* target;
+    int wanted;
+    int seen;
+    int maskDepth;
+    int found;
+};
+
+ImageOnlyDevice* imageOnly(fz_device* dev)
+{
+    return reinterpret_cast<ImageOnlyDevice*>(dev);
+}
+
+bool drawsHere(fz_device* dev)
+{
+    return imageOnly(dev)->maskDepth > 0;
+}
+
+// Whether this image is drawn: the wanted one, or one inside a mask.
+bool takeImage(fz_device* dev)
+{
+    ImageOnlyDevice* d = imageOnly(dev);
+    const bool wanted = d->seen++ == d->wanted;
+    if (wanted)
+        d->found = 1;
+    return wanted || d->maskDepth > 0;
+}
+
+void onlyFillPath(fz_context* ctx, fz_device* dev, const fz_path* path, int evenOdd, fz_matrix ctm, fz_colorspace* cs,
+                  const float* color, float alpha, fz_color_params params)
+{
+    if (drawsHere(dev))
+        fz_fill_path(ctx, imageOnly(dev)->target, path, evenOdd, ctm, cs, color, alpha, params);
+}
+void onlyStrokePath(fz_context* ctx, fz_device* dev, const fz_path* path, const fz_stroke_state* stroke, fz_matrix ctm,
+                    fz_colorspace* cs, const float* color, float alpha, fz_color_params params)
+{
+    if (drawsHere(dev))
+        fz_stroke_path(ctx, imageOnly(dev)->target, path, stroke, ctm, cs, color, alpha, params);
+}
+void onlyClipPath(fz_context* ctx, fz_device* dev, const fz_path* path, int evenOdd, fz_matrix ctm, fz_rect scissor)
+{
+    fz_clip_path(ctx, imageOnly(dev)->target, path, evenOdd, ctm, scissor);
+}
+void onlyClipStrokePath(fz_context* ctx, fz_device* dev, const fz_path* path, const fz_stroke_state* stroke, fz_matrix ctm,
+                        fz_rect scissor)
+{
+    fz_clip_stroke_path(ctx, imageOnly(dev)->target, path, stroke, ctm, scissor);
+}
+void onlyFillText(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix ctm, fz_colorspace* cs,
+                  const float* color, float alpha, fz_color_params params)
+{
+    if (drawsHere(dev))
+        fz_fill_text(ctx, imageOnly(dev)->target, text, ctm, cs, color, alpha, params);
+}
+void onlyStrokeText(fz_context* ctx, fz_device* dev, const fz_text* text, const fz_stroke_state* stroke, fz_matrix ctm,
+                    fz_colorspace* cs, const float* color, float alpha, fz_color_params params)
+{
+    if (drawsHere(dev))
+        fz_stroke_text(ctx, imageOnly(dev)->target, text, stroke, ctm, cs, color, alpha, params);
+}
+void onlyClipText(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix ctm, fz_rect scissor)
+{
+    fz_clip_text(ctx, imageOnly(dev)->target, text, ctm, scissor);
+}
+void onlyClipStrokeText(fz_context* ctx, fz_device* dev, const fz_text* text, const fz_stroke_state* stroke, fz_matrix ctm,
+                        fz_rect scissor)
+{
+    fz_clip_stroke_text(ctx, imageOnly(dev)->target, text, stroke, ctm, scissor);
+}
+void onlyFillShade(fz_context* ctx, fz_device* dev, fz_shade* shade, fz_matrix ctm, float alpha, fz_color_params params)
+{
+    if (drawsHere(dev))
+        fz_fill_shade(ctx, imageOnly(dev)->target, shade, ctm, alpha, params);
+}
+void onlyFillImage(fz_context* ctx, fz_device* dev, fz_image* image, fz_matrix ctm, float alpha, fz_color_params params)
+{
+    if (takeImage(dev))
+        fz_fill_image(ctx, imageOnly(dev)->target, image, ctm, alpha, params);
+}
+void onlyFillImageMask(fz_context* ctx, fz_device* dev, fz_image* image, fz_matrix ctm, fz_colorspace* cs,
+                       const float* color, float alpha, fz_color_params params)
+{
+    if (takeImage(dev))
+        fz_fill_image_mask(ctx, imageOnly(dev)->target, image, ctm, cs, color, alpha, params);
+}
+void onlyClipImageMask(fz_context* ctx, fz_device* dev, fz_image* image, fz_matrix ctm, fz_rect scissor)
+{
+    fz_clip_image_mask(ctx, imageOnly(dev)->target, image, ctm, scissor);
+}
+void onlyPopClip(fz_context* ctx, fz_device* dev)
+{
+    fz_pop_clip(ctx, imageOnly(dev)->target);
+}
+void onlyBeginMask(fz_context* ctx, fz_device* dev, fz_rect area, int luminosity, fz_colorspace* cs, const float* bc,
+                   fz_color_params params)
+{
+    ++imageOnly(dev)->maskDepth;
+    fz_begin_mask(ctx, imageOnly(dev)->target, area, luminosity, cs, bc, params);
+}
+void onlyEndMask(fz_context* ctx, fz_device* dev)
+{
+    --imageOnly(dev)->maskDepth;
+    fz_end_mask(ctx, imageOnly(dev)->target);
+}
+void onlyBeginGroup(fz_context* ctx, fz_device* dev, fz_rect area, fz_colorspace* cs, int isolated, int knockout,
+                    int blendmode, float alpha)
+{
+    fz_begin_group(ctx, imageOnly(dev)->target, area, cs, isolated, knockout, blendmode, alpha);
+}
+void onlyEndGroup(fz_context* ctx, fz_device* dev)
+{
+    fz_end_group(ctx, imageOnly(dev)->target);
+}
+int onlyBeginTile(fz_context* ctx, fz_device* dev, fz_rect area, fz_rect view, float xstep, float ystep, fz_matrix ctm,
+                  int id)
+{
+    return fz_begin_tile_id(ctx, imageOnly(dev)->target, area, view, xstep, ystep, ctm, id);
+}
+void onlyEndTile(fz_context* ctx, fz_device* dev)
+{
+    fz_end_tile(ctx, imageOnly(dev)->target);
+}
+
+fz_device* newImageOnlyDevice(fz_context* ctx, fz_device* target, int wanted)
+{
+    ImageOnlyDevice* dev = fz_new_derived_device(ctx, ImageOnlyDevice);
+    dev->super.fill_path = onlyFillPath;
+    dev->super.stroke_path = onlyStrokePath;
+    dev->super.clip_path = onlyClipPath;
+    dev->super.clip_stroke_path = onlyClipStrokePath;
+    dev->super.fill_text = onlyFillText;
+    dev->super.stroke_text = onlyStrokeText;
+    dev->super.clip_text = onlyClipText;
+    dev->super.clip_stroke_text = onlyClipStrokeText;
+    dev->super.fill_shade = onlyFillShade;
+    dev->super.fill_image = onlyFillImage;
+    dev->super.fill_image_mask = onlyFillImageMask;
+    dev->super.clip_image_mask = onlyClipImageMask;
+    dev->super.pop_clip = onlyPopClip;
+    dev->super.begin_mask = onlyBeginMask;
+    dev->super.end_mask = onlyEndMask;
+    dev->super.begin_group = onlyBeginGroup;
+    dev->super.end_group = onlyEndGroup;
+    dev->super.begin_tile = onlyBeginTile;
+    dev->super.end_tile = onlyEndTile;
+    dev->target = target;
+    dev->wanted = wanted;
+    dev->seen = 0;
+    dev->maskDepth = 0;
+    dev->found = 0;
+    return &dev->super;
+}
+
+// Pixels per point of an image drawn with `m`, along the page's x and y: an
+// upright image keeps its own pixel grid, a turned one about its density.
+bool imageDensity(const fz_matrix& m, int w, int h, double* sx, double* sy)
+{
+    const double along = double(m.a) * m.a + double(m.b) * m.b; // the image's x axis, squared length
+    const double across = double(m.c) * m.c + double(m.d) * m.d;
+    if (!(along > 0) || !(across > 0))
+        return false;
+    *sx = std::max(w * std::fabs(double(m.a)) / along, h * std::fabs(double(m.c)) / across);
+    *sy = std::max(w * std::fabs(double(m.b)) / along, h * std::fabs(double(m.d)) / across);
+    return std::isfinite(*sx) && std::isfinite(*sy) && *sx > 0 && *sy > 0;
+}
+
+} // namespace
+
+bool renderedImageBitmap(Page* page, int index, long long maxPixels, Bitmap* out)
+{
+    fz_stext_block* block = page && out ? imageBlockAt(page, index) : nullptr;
+    if (!block || !block->u.i.image || !page->contents)
+        return false;
+    fz_image* image = block->u.i.image;
+    const fz_rect bounds = block->bbox;
+    double sx = 0;
+    double sy = 0;
+    if (!imageDensity(block->u.i.transform, image->w, image->h, &sx, &sy))
+        return false;
+    const double wide = std::ceil((double(bounds.x1) - bounds.x0) * sx);
+    const double high = std::ceil((double(bounds.y1) - bounds.y0) * sy);
+    if (!(wide >= 1) || !(high >= 1) || wide > 1e9 || high > 1e9)
+        return false;
+    if (wide * high > double(maxPixels)) {
+        // Too large to make: the size alone tells the caller.
+        out->width = static_cast<int>(std::min(wide, 2e9));
+        out->height = static_cast<int>(std::min(high, 2e9));
+        out->stride = 0;
+        out->format = BitmapBGRA;
+        out->pixels.clear();
+        return true;
+    }
+    fz_context* ctx = context();
+    const fz_matrix ctm = fz_concat(fz_translate(-bounds.x0, -bounds.y0), fz_scale(float(sx), float(sy)));
+    fz_pixmap* pixmap = nullptr;
+    fz_device* draw = nullptr;
+    fz_device* only = nullptr;
+    int found = 0;
+    fz_var(pixmap);
+    fz_var(draw);
+    fz_var(only);
+    fz_var(found);
+    fz_try(ctx) {
+        pixmap = fz_new_pixmap(ctx, fz_device_bgr(ctx), int(wide), int(high), nullptr, 1);
+        fz_clear_pixmap(ctx, pixmap);
+        draw = fz_new_draw_device(ctx, fz_identity, pixmap);
+        only = newImageOnlyDevice(ctx, draw, index);
+        fz_run_display_list(ctx, page->contents, only, ctm, fz_infinite_rect, nullptr);
+        fz_close_device(ctx, only);
+        fz_close_device(ctx, draw);
+        found = imageOnly(only)->found;
+    }
+    fz_always(ctx) {
+        fz_drop_device(ctx, only);
+        fz_drop_device(ctx, draw);
+    }
+    fz_catch(ctx) {
+        found = 0;
+    }
+    if (found) {
+        copyPixmap(pixmap, out);
+        plainestFormat(out);
+    }
+    fz_drop_pixmap(ctx, pixmap);
+    return found != 0;
+}
+
+bool hasContent(Page* page)
+{
+    if (!page || !ensureContents(page))
+        return false;
+    // What the content draws, measured by running it: the list's own bounds
+    // are the page's, whatever it holds.
+    fz_context* ctx = context();
+    fz_rect bounds = fz_empty_rect;
+    fz_device* dev = nullptr;
+    fz_var(dev);
+    fz_try(ctx) {
+        dev = fz_new_bbox_device(ctx, &bounds);
+        fz_run_display_list(ctx, page->contents, dev, fz_identity, fz_infinite_rect, nullptr);
+        fz_close_device(ctx, dev);
+    }
+    fz_always(ctx) {
+        fz_drop_device(ctx, dev);
+    }
+    fz_catch(ctx) {
+        return false;
+    }
+    return !fz_is_empty_rect(bounds);
+}
+
 bool imageBitmap(Page* page, int index, Bitmap* out)
 {
     fz_image* image = page ? imageAt(page, index) : nullptr;
@@ -866,33 +1138,8 @@ bool imageBitmap(Page* page, int index, Bitmap* out)
     }
     if (!ok || !converted)
         return false;
-    const int w = converted->w;
-    const int h = converted->h;
-    const int n = converted->n;
-    const int stride = static_cast<int>(converted->stride);
-    const bool alpha = converted->alpha != 0;
-    out->width = w;
-    out->height = h;
-    out->stride = stride;
-    out->format = n == 1 ? BitmapGray : (alpha ? BitmapBGRA : BitmapBGR);
-    out->pixels = QByteArray(reinterpret_cast<const char*>(converted->samples),
-                             static_cast<int>(static_cast<long long>(stride) * h));
+    copyPixmap(converted, out);
     fz_drop_pixmap(ctx, converted);
-    if (alpha && n == 4) {
-        // MuPDF keeps colours premultiplied; callers expect straight alpha.
-        auto* p = reinterpret_cast<unsigned char*>(out->pixels.data());
-        for (int y = 0; y < h; ++y) {
-            unsigned char* row = p + static_cast<long long>(y) * stride;
-            for (int x = 0; x < w; ++x) {
-                unsigned char* px = row + x * 4;
-                const int a = px[3];
-                if (a != 0 && a != 255) {
-                    for (int c = 0; c < 3; ++c)
-                        px[c] = static_cast<unsigned char>(std::min(255, (px[c] * 255 + a / 2) / a));
-                }
-            }
-        }
-    }
     return true;
 }
 

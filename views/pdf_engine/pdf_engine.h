@@ -69,11 +69,15 @@ GLIMRA_PDF_ENGINE_API bool renderPage(Page* page, unsigned char* buffer, int wid
                                       bool annotations);
 
 // One character of the text layer, in content order; boxes in page points,
-// origin bottom left; angle in radians, counter-clockwise, 0 .. 2 pi.
+// origin bottom left; angle in radians, counter-clockwise, 0 .. 2 pi. As the
+// engine gives them: a glyph drawn twice comes twice, and the further letters
+// of a ligature glyph come without width at its right edge.
 struct TextChar {
     unsigned int unicode = 0;
     double left = 0, right = 0, bottom = 0, top = 0;
     double angle = 0;
+    bool lineStart = false;   // the first character of a text line
+    bool leftToRight = false; // its line runs left to right
 };
 GLIMRA_PDF_ENGINE_API std::vector<TextChar> textChars(Page* page);
 // Plain text of the page with generated spaces, lines joined by CR LF.
@@ -108,5 +112,12 @@ GLIMRA_PDF_ENGINE_API int imageCount(Page* page);
 // The image's own pixel size, known without decoding it.
 GLIMRA_PDF_ENGINE_API bool imageSize(Page* page, int index, int* width, int* height);
 GLIMRA_PDF_ENGINE_API bool imageBitmap(Page* page, int index, Bitmap* out);
+// The image as the page draws it: its placement (turned, scaled), the clips
+// in force and the masks over it, on a transparent ground, at about its own
+// pixel density. A raster of more than `maxPixels` is not made: `out` then
+// holds its size and no pixels. False when the image is not found drawn.
+GLIMRA_PDF_ENGINE_API bool renderedImageBitmap(Page* page, int index, long long maxPixels, Bitmap* out);
+// Whether the page's content draws anything at all.
+GLIMRA_PDF_ENGINE_API bool hasContent(Page* page);
 
 } // namespace pdf_engine

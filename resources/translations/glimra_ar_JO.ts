@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف في عرض PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة ملف PDF هذا. قد يكون تالفاً أو مشفراً.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف في إعادة عرض PDF</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة ملف PDF هذا. قد يكون تالفاً أو مشفراً.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُستخرج من ملف PDF هذا نص يمكن تحويله إلى Markdown.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض PDF بتنسيق Markdown غير متوفر لأن دعم PDF غير ممكّن في هذا الإصدار.</translation>
     </message>
 </context>
 <context>

@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba vykreslování PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento soubor PDF nelze přečíst. Může být poškozený nebo zašifrovaný.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba opětovného vykreslení PDF</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento soubor PDF nelze přečíst. Může být poškozený nebo zašifrovaný.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z tohoto souboru PDF se nepodařilo extrahovat žádný text, který lze převést na Markdown.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Verze z obchodu Store nepřebírají bez upozornění stávající přidružení
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vykreslení PDF jako Markdown není k dispozici, protože podpora PDF není v tomto sestavení povolena.</translation>
     </message>
 </context>
 <context>

@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler beim Darstellen der PDF-Datei</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese PDF-Datei kann nicht gelesen werden. Sie ist möglicherweise beschädigt oder verschlüsselt.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler beim erneuten Darstellen der PDF-Datei</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese PDF-Datei kann nicht gelesen werden. Sie ist möglicherweise beschädigt oder verschlüsselt.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dieser PDF-Datei wurde kein Text extrahiert, der in Markdown umgewandelt werden kann.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Store-Builds übernehmen vorhandene Vorschauzuordnungen nicht stillschweigend. L
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Markdown-Darstellung von PDF-Dateien ist nicht verfügbar, da die PDF-Unterstützung in diesem Build nicht aktiviert ist.</translation>
     </message>
 </context>
 <context>

@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο σφάλμα απόδοσης PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση αυτού του PDF. Ίσως είναι κατεστραμμένο ή κρυπτογραφημένο.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο σφάλμα νέας απόδοσης PDF</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση αυτού του PDF. Ίσως είναι κατεστραμμένο ή κρυπτογραφημένο.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Από αυτό το PDF δεν εξήχθη κείμενο που να μπορεί να μετατραπεί σε Markdown.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η απόδοση PDF σε Markdown δεν είναι διαθέσιμη, επειδή η υποστήριξη PDF δεν είναι ενεργοποιημένη σε αυτή την έκδοση.</translation>
     </message>
 </context>
 <context>

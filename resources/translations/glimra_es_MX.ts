@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido de renderizado de PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer este PDF. Es posible que esté dañado o cifrado.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido al volver a renderizar el PDF</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer este PDF. Es posible que esté dañado o cifrado.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se extrajo de este PDF texto que se pueda convertir a Markdown.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Las versiones de la Store no toman el control de las asociaciones de vista previ
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>La renderización de PDF en Markdown no está disponible porque la compatibilidad con PDF no está habilitada en esta compilación.</translation>
     </message>
 </context>
 <context>

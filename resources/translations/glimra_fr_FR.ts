@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue lors du rendu PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire ce PDF. Il est peut-être endommagé ou chiffré.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue lors du nouveau rendu PDF</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire ce PDF. Il est peut-être endommagé ou chiffré.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte convertible en Markdown n&apos;a été extrait de ce PDF.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Les versions du Store ne s&apos;approprient pas en silence les associations d&ap
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rendu Markdown des PDF n&apos;est pas disponible, car la prise en charge des PDF n&apos;est pas activée dans cette version.</translation>
     </message>
 </context>
 <context>

@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto di rendering PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere questo PDF. Potrebbe essere danneggiato o crittografato.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto di nuovo rendering PDF</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere questo PDF. Potrebbe essere danneggiato o crittografato.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da questo PDF non è stato estratto alcun testo convertibile in Markdown.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Le versioni dello Store non si appropriano in modo silenzioso delle associazioni
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rendering Markdown dei PDF non è disponibile perché il supporto PDF non è abilitato in questa versione.</translation>
     </message>
 </context>
 <context>

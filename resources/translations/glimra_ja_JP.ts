@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF の表示中に不明なエラーが発生しました</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>この PDF を読み取れません。破損しているか、暗号化されている可能性があります。</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF の再表示中に不明なエラーが発生しました</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>この PDF を読み取れません。破損しているか、暗号化されている可能性があります。</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>この PDF から Markdown に変換できるテキストを抽出できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>このビルドでは PDF のサポートが有効になっていないため、PDF を Markdown で表示できません。</translation>
     </message>
 </context>
 <context>

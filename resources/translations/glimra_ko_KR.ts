@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 PDF 렌더링 오류</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 PDF를 읽을 수 없습니다. 파일이 손상되었거나 암호화되었을 수 있습니다.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 PDF 다시 렌더링 오류</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 PDF를 읽을 수 없습니다. 파일이 손상되었거나 암호화되었을 수 있습니다.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 PDF에서 Markdown으로 변환할 수 있는 텍스트를 추출하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Store 빌드는 기존 미리 보기 연결을 자동으로 가져오지 않습�
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 빌드에서는 PDF 지원을 사용하지 않으므로 PDF Markdown 렌더링을 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>

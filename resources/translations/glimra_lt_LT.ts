@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nežinoma PDF atvaizdavimo klaida</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šio PDF nepavyksta nuskaityti. Jis gali būti sugadintas arba užšifruotas.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nežinoma PDF pakartotinio atvaizdavimo klaida</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šio PDF nepavyksta nuskaityti. Jis gali būti sugadintas arba užšifruotas.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iš šio PDF neišgauta teksto, kurį būtų galima konvertuoti į Markdown.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Parduotuvės versijos tyliai neperima esamų peržiūros susiejimų. Naudokite P
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF atvaizdavimas kaip Markdown nepasiekiamas, nes šioje versijoje neįjungtas PDF palaikymas.</translation>
     </message>
 </context>
 <context>

@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout bij het weergeven van de PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze PDF kan niet worden gelezen. Mogelijk is het bestand beschadigd of versleuteld.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout bij het opnieuw weergeven van de PDF</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze PDF kan niet worden gelezen. Mogelijk is het bestand beschadigd of versleuteld.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen tekst uit deze PDF geëxtraheerd die naar Markdown kan worden omgezet.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Store-versies nemen bestaande voorbeeldkoppelingen niet ongemerkt over. Gebruik 
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-weergave van PDF&apos;s is niet beschikbaar omdat PDF-ondersteuning in deze versie niet is ingeschakeld.</translation>
     </message>
 </context>
 <context>

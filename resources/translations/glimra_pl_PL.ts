@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd renderowania PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać tego pliku PDF. Może być uszkodzony lub zaszyfrowany.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd ponownego renderowania PDF</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać tego pliku PDF. Może być uszkodzony lub zaszyfrowany.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z tego pliku PDF nie wyodrębniono tekstu, który można przekonwertować na Markdown.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Wersje ze sklepu Store nie przejmują po cichu istniejących skojarzeń podgląd
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderowanie PDF jako Markdown jest niedostępne, ponieważ w tej kompilacji nie włączono obsługi PDF.</translation>
     </message>
 </context>
 <context>

@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido de renderização do PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler este PDF. Ele pode estar danificado ou criptografado.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido de nova renderização do PDF</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler este PDF. Ele pode estar danificado ou criptografado.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum texto que possa ser convertido em Markdown foi extraído deste PDF.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ As versões da Store não assumem silenciosamente as associações de visualiza�
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>A renderização de PDF em Markdown não está disponível porque o suporte a PDF não está ativado nesta versão.</translation>
     </message>
 </context>
 <context>

@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido de apresentação do PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler este PDF. Pode estar danificado ou encriptado.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido de nova apresentação do PDF</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler este PDF. Pode estar danificado ou encriptado.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi extraído deste PDF texto que possa ser convertido em Markdown.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ As versões da Store não assumem discretamente as associações de pré-visuali
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>A apresentação de PDF em Markdown não está disponível porque o suporte de PDF não está ativado nesta versão.</translation>
     </message>
 </context>
 <context>

@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка отображения PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удается прочитать этот PDF. Возможно, он поврежден или зашифрован.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка повторного отображения PDF</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удается прочитать этот PDF. Возможно, он поврежден или зашифрован.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Из этого PDF не удалось извлечь текст, который можно преобразовать в Markdown.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр PDF как Markdown недоступен, так как в этой сборке не включена поддержка PDF.</translation>
     </message>
 </context>
 <context>

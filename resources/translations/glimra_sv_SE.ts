@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänt fel vid återgivning av PDF</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filen kan inte läsas. Den kan vara skadad eller krypterad.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänt fel vid ny återgivning av PDF</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filen kan inte läsas. Den kan vara skadad eller krypterad.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen text som kan konverteras till Markdown extraherades från PDF-filen.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Store-versioner tar inte över befintliga förhandsgranskningskopplingar i tysth
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-återgivning av PDF är inte tillgänglig eftersom PDF-stöd inte är aktiverat i den här versionen.</translation>
     </message>
 </context>
 <context>

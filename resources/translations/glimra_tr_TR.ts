@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen PDF işleme hatası</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu PDF dosyası okunamıyor. Dosya bozuk veya şifrelenmiş olabilir.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen PDF yeniden işleme hatası</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu PDF dosyası okunamıyor. Dosya bozuk veya şifrelenmiş olabilir.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu PDF dosyasından Markdown&apos;a dönüştürülebilecek metin ayıklanamadı.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Store sürümleri mevcut önizleme ilişkilendirmelerini sessizce devralmaz. Gli
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF desteği bu derlemede etkin olmadığından PDF&apos;nin Markdown olarak işlenmesi kullanılamıyor.</translation>
     </message>
 </context>
 <context>

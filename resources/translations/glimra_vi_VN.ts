@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi kết xuất PDF không xác định</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đọc được PDF này. Tệp có thể bị hỏng hoặc đã được mã hóa.</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi kết xuất lại PDF không xác định</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đọc được PDF này. Tệp có thể bị hỏng hoặc đã được mã hóa.</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không trích xuất được văn bản nào có thể chuyển sang Markdown từ PDF này.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Bản dựng Store không âm thầm chiếm các liên kết xem trước hiệ
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kết xuất PDF dưới dạng Markdown vì bản dựng này chưa bật hỗ trợ PDF.</translation>
     </message>
 </context>
 <context>

@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的 PDF 呈现错误</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取此 PDF。文件可能已损坏或已加密。</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的 PDF 重新呈现错误</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取此 PDF。文件可能已损坏或已加密。</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>未从此 PDF 中提取到可转换为 Markdown 的文本。</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本未启用 PDF 支持，无法将 PDF 呈现为 Markdown。</translation>
     </message>
 </context>
 <context>

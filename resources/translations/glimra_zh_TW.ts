@@ -1012,15 +1012,15 @@
     </message>
     <message>
         <source>Unknown PDF rendering error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明的 PDF 轉譯錯誤</translation>
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取此 PDF。檔案可能已損毀或已加密。</translation>
     </message>
     <message>
         <source>Unknown PDF rerender error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明的 PDF 重新轉譯錯誤</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1071,11 @@
     </message>
     <message>
         <source>This PDF cannot be read. It may be corrupted or encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取此 PDF。檔案可能已損毀或已加密。</translation>
     </message>
     <message>
         <source>No text that can be converted to Markdown was extracted from this PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>未從此 PDF 擷取到可轉換為 Markdown 的文字。</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1667,7 @@ Store 版本不會自動接管現有的預覽關聯。請使用「設定」為�
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本未啟用 PDF 支援，無法將 PDF 轉譯為 Markdown。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "docx_html/docx_html.h"
 #include "docx_html/docx_html_internal.h"
 #include "tests/support/html_safety.h"
+#include "tests/support/image_bytes.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/zip_fixture.h"
 
@@ -45,11 +46,7 @@ inline QByteArray png(int width, int height, QColor color = Qt::red)
 {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return glimra_test::imageBytes(image);
 }
 
 inline QByteArray package(const Parts& parts)

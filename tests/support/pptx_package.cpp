@@ -1,5 +1,7 @@
 #include "tests/support/pptx_package.h"
 
+#include "tests/support/image_bytes.h"
+
 #include <QBuffer>
 
 namespace pptx_fixture {
@@ -121,11 +123,7 @@ QByteArray png(const QSize& size, const QColor& color)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return glimra_test::imageBytes(image);
 }
 
 } // namespace pptx_fixture

@@ -3,6 +3,7 @@
 // Fixture files made by the viewer tests, and a runner for the real viewer
 // program (the settings program started with "--viewer").
 
+#include "tests/support/image_bytes.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/test_environment.h"
@@ -53,11 +54,7 @@ inline QByteArray pngBytes(int width, int height, QColor colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return glimra_test::imageBytes(image);
 }
 
 // One US-Letter page with a line of text, a link annotation over the text to

@@ -344,7 +344,9 @@ QImage decodeImageBytes(const QByteArray& bytes, const QSize& targetSize)
 void drawBorderLine(QPainter* painter, double scale, const QPointF& from, const QPointF& to, bool horizontal,
                     const Border& border)
 {
-    if (border.style == Border::kNone)
+    // A width of 0 is no line: Word 97-2003 cells store "no border" that way
+    // (the HTML export reads it as none too).
+    if (border.style == Border::kNone || border.widthEighths == 0)
         return;
     const QColor color = border.color.isValid() ? border.color : QColor(Qt::black);
     const double c = std::max(1.0, border.widthEighths * 0.125 * scale);

@@ -192,6 +192,7 @@ TEST(PagePainter, BorderLineWidthsAndStyles)
         {Border::kThick, 8, 1.0, 1, 2},
         {Border::kDouble, 8, 4.0, 2, 4},
         {Border::kNone, 8, 1.0, 0, 0},
+        {Border::kSingle, 0, 1.0, 0, 0}, // width 0 is no border at all
     };
     for (const Case& c : cases) {
         QImage image(100, 100, QImage::Format_RGB32);

@@ -34,6 +34,11 @@ constexpr int kMaxExclusionsPerPage = 256;
 // for one twip), so a tall exclusion would otherwise yield billions of them.
 constexpr int kMaxSpacerLinesPerCall = 512;
 
+// Characters without a break opportunity past which a chunk wraps anywhere:
+// Qt measures a whole unbroken word again for every line it breaks out of
+// it, so a 400,000-letter run took 20 s and longer ones never finished.
+constexpr int kMaxUnbrokenRunChars = 2000;
+
 // Qt keeps text positions in 26.6 fixed point: line widths and inline object
 // sides stay well inside it (pixels).
 constexpr double kMaxQtLength = 1.0e6;

@@ -134,6 +134,29 @@ TEST(LineLayout, HardLineBreaks)
     EXPECT_DOUBLE_EQ(lines[0].caretX[2], lines[0].caretX[1]);
 }
 
+TEST(LineLayout, AnOverlongUnbrokenRunWrapsAnywhereAndKeepsEveryCharacter)
+{
+    // 800,000 letters without a break opportunity took Qt over a minute
+    // (time grew with the square of the run); the test program's time-out
+    // catches a relapse.
+    Document doc;
+    const QString letters(800000, QLatin1Char('A'));
+    const Paragraph p = paragraph(doc, QStringLiteral("short words ") + letters + QStringLiteral(" end"));
+    const auto lines = lay(doc, p, 400.0);
+    ASSERT_GT(lines.size(), 100u);
+    int offset = 0;
+    for (const MeasuredLine& line : lines) {
+        EXPECT_EQ(line.textStart, offset);
+        offset += line.textLength;
+    }
+    EXPECT_EQ(offset, p.text.size());
+
+    // A paragraph of ordinary words keeps breaking between them.
+    const auto words = lay(doc, paragraph(doc, kLong), 200.0);
+    ASSERT_GT(words.size(), 1u);
+    EXPECT_TRUE(words.front().text.endsWith(QLatin1Char(' ')));
+}
+
 TEST(LineLayout, ListLabelStaysInFrontOfTheFirstLine)
 {
     Document doc;

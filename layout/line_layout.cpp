@@ -71,6 +71,19 @@ QFont runFont(const CharProps& chp, const QString& text, double defaultPointSize
     return font;
 }
 
+bool hasOverlongRun(const QString& text)
+{
+    if (text.size() <= limits::kMaxUnbrokenRunChars)
+        return false;
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > limits::kMaxUnbrokenRunChars)
+            return true;
+    }
+    return false;
+}
+
 namespace line_layout {
 
 FontBox fontBox(const QFont& font, double pointsPerPixel)
@@ -124,23 +137,10 @@ void addItemBounds(const QString& text, QVector<QTextLayout::FormatRange>& forma
     formats = bounds + formats;
 }
 
-bool hasOverlongRun(const QString& text)
-{
-    if (text.size() <= limits::kMaxUnbrokenRunChars)
-        return false;
-    int run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > limits::kMaxUnbrokenRunChars)
-            return true;
-    }
-    return false;
-}
-
 QTextOption textOption(int alignment, const QString& text)
 {
     QTextOption option;
-    option.setWrapMode(hasOverlongRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(docmodel::hasOverlongRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     const bool justified = alignment == ParaProps::kJustify || alignment == ParaProps::kDistribute;
     option.setAlignment(justified ? Qt::AlignJustify : Qt::AlignLeft);
     // The direction Qt would find itself, found once: left automatic, every

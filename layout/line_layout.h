@@ -18,6 +18,11 @@ double screenPointsPerPixel();
 // measured layout; the size is clamped to what Qt can lay out.
 QFont runFont(const CharProps& chp, const QString& text, double defaultPointSize);
 
+// True when the text holds more than kMaxUnbrokenRunChars characters in a row
+// without a space. Qt measures such a run again for every line it breaks out
+// of it, so callers wrap that text anywhere instead of at word boundaries.
+bool hasOverlongRun(const QString& text);
+
 // Breaks one paragraph into measured lines at availableWidth (points). The
 // result has at least one line, in text order. Heights are the natural ones;
 // the caller applies the line-spacing rule (lineHeight) when it places them.

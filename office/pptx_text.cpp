@@ -2,6 +2,7 @@
 
 #include "office/docx_html_shared.h"
 #include "office/pptx_drawing.h"
+#include "layout/line_layout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -284,14 +285,17 @@ void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::R
         QFont font = pptxParagraphFont(p, inherited);
         int pixels = pptxFontPixelSize(font.pointSizeF(), scale, box.height());
         const Qt::Alignment align = pptxParagraphAlignment(p);
-        const int flags = int(align | Qt::AlignTop | Qt::TextWordWrap);
+        // A run of thousands of letters is wrapped anywhere: measured at
+        // word boundaries, each fitting step took minutes.
+        const bool anywhere = docmodel::hasOverlongRun(text);
+        const int flags = int(align | Qt::AlignTop | (anywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap));
         if (box.width() > 1 && box.height() > 1)
             pixels = shrinkToFit(font, pixels, box, flags, text);
         font.setPixelSize(pixels);
         painter->setFont(font);
         painter->setPen(pptxParagraphColor(p, inherited));
         QTextOption option(align | Qt::AlignTop);
-        option.setWrapMode(QTextOption::WordWrap);
+        option.setWrapMode(anywhere ? QTextOption::WrapAnywhere : QTextOption::WordWrap);
         painter->drawText(box, text, option);
         appendWrappedTextChars(chars, text, font, box, align);
         top += QFontMetricsF(font).boundingRect(box, flags, text).height() + kParagraphGap;
@@ -310,7 +314,7 @@ int appendWrappedTextChars(std::vector<PdfPreviewWidget::TextChar>* chars, const
     laidText.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(laidText, font);
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(docmodel::hasOverlongRun(laidText) ? QTextOption::WrapAnywhere : QTextOption::WordWrap);
     layout.setTextOption(option);
     struct Placed {
         QTextLine line;

@@ -287,6 +287,24 @@ TEST(PptxSlides, LinesAndConnectorsAreStrokedEvenWithoutHeight)
     EXPECT_EQ(coverage(image, QRect(w / 2, 0, 10, 8), Qt::blue), 0.0);
 }
 
+TEST(PptxSlides, AnOverlongRunOfLettersIsPaintedWithoutStalling)
+{
+    // 400,000 letters without a space took minutes at word boundaries (the
+    // time grew with the square of the run); the program's time-out
+    // catches a relapse.
+    Deck deck;
+    Slide slide;
+    slide.shapes = pptx_fixture::textShape(pptx_fixture::paragraph(QByteArray(400000, 'A')),
+                                           xfrm(0, 0, 6000000, 3000000));
+    deck.slides = {slide};
+    const Rendered rendered = render(pptx_fixture::write(deck));
+    ASSERT_TRUE(rendered.ok) << rendered.error.toStdString();
+    ASSERT_EQ(rendered.pages.size(), 1u);
+    const QString text = slideText(rendered.pages.front());
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_EQ(text, QString(text.size(), QLatin1Char('A')));
+}
+
 TEST(PptxSlides, CancelledOrRefusedRunsStopWithoutMessage)
 {
     Deck deck;

@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/page_raster_limits.h"
+#include "layout/line_layout.h"
 #include "office/docx_html_slots.h"
 #include "office/office_dump.h"
 #include "office/office_renderer.h"
@@ -282,7 +283,8 @@ private:
             }
             painter.setFont(font);
             painter.setPen(kTextBoxColor);
-            painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, box.text);
+            const int wrap = docmodel::hasOverlongRun(box.text) ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+            painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | wrap, box.text);
         }
     }
 

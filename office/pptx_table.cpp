@@ -1,6 +1,7 @@
 #include "office/pptx_table.h"
 
 #include "core/ooxml.h"
+#include "layout/line_layout.h"
 #include "office/pptx_drawing.h"
 #include "office/pptx_text.h"
 #include "office/pptx_theme.h"
@@ -107,7 +108,8 @@ void paintPptxTable(QPainter* painter, const pugi::xml_node& graphicFrame, doubl
             painter->setPen(fill.isValid() && hslLightness(fill) < 128 ? Qt::white : Qt::black);
             const QRectF textRect = cellRect.adjusted(kTextInsetX, kTextInsetY, -kTextInsetX, -kTextInsetY);
             const QString text = pptxCellText(cell);
-            painter->drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text);
+            const int wrap = docmodel::hasOverlongRun(text) ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+            painter->drawText(textRect, Qt::AlignCenter | wrap, text);
             appendCenteredTextChars(chars, text, font, textRect);
             column += span;
             x += width;

@@ -228,8 +228,12 @@ QColor findSolidFillColor(const pugi::xml_node& node, const QColor& fallback)
     return solidFillColor(solidFill, ooxml::descendant(solidFill, "srgbClr"), fallback);
 }
 
+QColor drawingElementColor(const pugi::xml_node& holder, const QColor& fallback)
+{
+    return solidFillColor(holder, ooxml::child(holder, "srgbClr"), fallback);
+}
+
 QColor drawingSolidFillColor(const pugi::xml_node& properties, const QColor& fallback)
 {
-    const pugi::xml_node solidFill = ooxml::child(properties, "solidFill");
-    return solidFillColor(solidFill, ooxml::child(solidFill, "srgbClr"), fallback);
+    return drawingElementColor(ooxml::child(properties, "solidFill"), fallback);
 }

@@ -105,6 +105,11 @@ QColor drawingSchemeColor(const pugi::xml_node& node, const QColor& fallback);
 // transforms, else its scheme colour, else `fallback`.
 QColor findSolidFillColor(const pugi::xml_node& node, const QColor& fallback);
 
+// The colour a fill or reference element holds itself: its direct srgbClr
+// (six digits, with transforms), else its first scheme colour, else
+// `fallback` (a solidFill, a theme background reference).
+QColor drawingElementColor(const pugi::xml_node& holder, const QColor& fallback);
+
 // The same with a solidFill that is a direct child of `properties` (spPr,
 // ln, bgPr, tcPr) and its direct srgbClr, so an outline's fill is not taken
 // for the shape's.

@@ -1,5 +1,6 @@
 #include "office/pptx_drawing.h"
 
+#include "docmodel/docx_xml.h"
 #include "layout/chart_painter.h"
 #include "layout/chart_reader.h"
 #include "layout/drawing_limits.h"
@@ -47,12 +48,6 @@ bool outlinePen(const pugi::xml_node& spPr, QPen* pen)
     if (widthEmu > 0)
         pen->setWidthF(std::max(widthEmu / pptx_limits::kEmuPerPoint, 1.0));
     return true;
-}
-
-bool flag(const pugi::xml_node& node, const char* name)
-{
-    const QString value = ooxml::attribute(node, QString::fromLatin1(name));
-    return value == QLatin1String("1") || value == QLatin1String("true");
 }
 
 // Pixels per inch of the chart painter's layout units.
@@ -221,8 +216,8 @@ bool paintPptxLineShape(QPainter* painter, const pugi::xml_node& sp, const QRect
     if (rect.isNull() || !std::isfinite(rect.width()) || !std::isfinite(rect.height()) || !outlinePen(spPr, &pen))
         return true;
     const pugi::xml_node xfrm = ooxml::child(spPr, "xfrm");
-    const bool flipH = flag(xfrm, "flipH");
-    const bool flipV = flag(xfrm, "flipV");
+    const bool flipH = docmodel::readFlagAttribute(xfrm, "flipH");
+    const bool flipV = docmodel::readFlagAttribute(xfrm, "flipV");
     const QPointF from(flipH ? rect.right() : rect.left(), flipV ? rect.bottom() : rect.top());
     const QPointF to(flipH ? rect.left() : rect.right(), flipV ? rect.top() : rect.bottom());
     painter->save();

@@ -285,10 +285,7 @@ bool paintPptxBackground(QPainter* painter, const ZipPackage& package, const oox
     if (!reference)
         return false;
     // A theme background style is drawn as the colour the reference gives it.
-    const pugi::xml_node srgb = ooxml::child(reference, "srgbClr");
-    const QString value = ooxml::attribute(srgb, QStringLiteral("val"));
-    const QColor color = value.size() == 6 ? applyDrawingColorTransforms(QColor(QLatin1Char('#') + value), srgb)
-                                           : drawingSchemeColor(reference, Qt::transparent);
+    const QColor color = drawingElementColor(reference, Qt::transparent);
     if (color.isValid() && color.alpha() > 0)
         painter->fillRect(pageRect, color);
     return true;

@@ -49,6 +49,15 @@ static void initSettingsIcons()
 
 namespace {
 
+// The advance of the list's longest item text.
+int widestItemText(const QListWidget& list, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (int i = 0; i < list.count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(list.item(i)->text()));
+    return widest;
+}
+
 constexpr int kToastMs = 2200;
 constexpr int kRelaunchDelayMs = 350;
 
@@ -487,10 +496,7 @@ void SettingsWindow::applyControlMetrics()
         constexpr int kThemeTriggerChrome = 13 + 4 + 16 + 13;
         QFont bold = QApplication::font();
         bold.setWeight(QFont::DemiBold);
-        const QFontMetrics metrics(bold);
-        int widest = 0;
-        for (int i = 0; i < themeCombo->list()->count(); ++i)
-            widest = std::max(widest, metrics.horizontalAdvance(themeCombo->list()->item(i)->text()));
+        const int widest = widestItemText(*themeCombo->list(), QFontMetrics(bold));
         themeCombo->setControlWidth(std::max(kMinimumThemeWidth, widest + kThemeTriggerChrome));
     }
     if (languageCombo)
@@ -502,10 +508,7 @@ void SettingsWindow::applyControlMetrics()
         // 43 px before it (layout margin, item spacing and padding, icon) and 23 px after it.
         constexpr int kMinimumSidebarWidth = 174;
         constexpr int kNavigationChrome = 43 + 23;
-        const QFontMetrics metrics(navigationList->font());
-        int widest = 0;
-        for (int i = 0; i < navigationList->count(); ++i)
-            widest = std::max(widest, metrics.horizontalAdvance(navigationList->item(i)->text()));
+        const int widest = widestItemText(*navigationList, QFontMetrics(navigationList->font()));
         navigationList->parentWidget()->setFixedWidth(std::max(kMinimumSidebarWidth, widest + kNavigationChrome));
     }
 }

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace limits = association_journal_limits;
@@ -191,6 +192,11 @@ HRESULT saveAssociationJournal(const AssociationJournal& journal)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return kNotWritable;
+    // The journal holds the user's registry values: private like the hive files.
+    if (::fchmod(file.handle(), 0600) != 0) {
+        file.cancelWriting();
+        return kNotWritable;
+    }
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return kNotWritable;

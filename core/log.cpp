@@ -1,5 +1,6 @@
 #include "core/log.h"
 
+#include "platform/file.h"
 #include "platform/known_folders.h"
 #include "platform/log_sink.h"
 #include "platform/process.h"
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 
@@ -21,6 +21,9 @@ namespace {
 struct WriterState {
     std::mutex mutex;
     std::wstring lastDate;
+    // Whether this process has made the primary (0) or fallback (1) folder
+    // private yet; log lines hold the paths of the files a user looked at.
+    bool folderChecked[2] = {false, false};
 };
 
 WriterState& writerState()
@@ -202,16 +205,15 @@ void writeLog(const wchar_t* category, const std::wstring& message)
         const fs::path folder = logDirectory(low);
         if (folder.empty())
             continue;
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        std::ofstream out(folder / fs::path(fileName), std::ios::out | std::ios::app | std::ios::binary);
-        if (!out.is_open())
-            continue;
-        out.write(bytes.constData(), bytes.size());
-        out.flush();
-        const bool good = out.good();
-        out.close();
-        if (good)
+        const QString folderPath = QString::fromStdString(folder.string());
+        const QString filePath = QString::fromStdString((folder / fs::path(fileName)).string());
+        bool& checked = state.folderChecked[low ? 1 : 0];
+        if (!checked)
+            checked = platform::makePrivateFolder(folderPath);
+        if (platform::appendToPrivateFile(filePath, bytes))
+            break;
+        // The folder may have been removed since it was checked.
+        if (platform::makePrivateFolder(folderPath) && platform::appendToPrivateFile(filePath, bytes))
             break;
     }
 }

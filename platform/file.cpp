@@ -1,5 +1,6 @@
 #include "platform/file.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -192,6 +193,36 @@ bool ensureOwnerOnlyFile(const QString& path)
     }
     ::close(fd);
     return regular;
+}
+
+bool makePrivateFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(QDir::cleanPath(path));
+    if (native.isEmpty())
+        return false;
+    // Each missing folder from the top down; one that exists already stays as it is.
+    for (int slash = native.indexOf('/', 1); slash > 0; slash = native.indexOf('/', slash + 1))
+        ::mkdir(native.left(slash).constData(), 0700);
+    ::mkdir(native.constData(), 0700);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return false;
+    return (st.st_mode & 077) == 0 || ::chmod(native.constData(), st.st_mode & 0700) == 0;
+}
+
+bool appendToPrivateFile(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (native.isEmpty())
+        return false;
+    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = writeFully(fd, bytes.constData(), bytes.size());
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return written;
 }
 
 QString systemErrorText(int code)

@@ -68,6 +68,18 @@ FileIdentity regularFileIdentity(const QString& path);
 // file could not be opened or is not a regular file.
 bool ensureOwnerOnlyFile(const QString& path);
 
+// Creates the folder, and every missing folder above it, with mode 0700 (as
+// XDG asks for the folders it names), and drops the group and other bits of
+// the folder itself when it belongs to this user. False when the path is not
+// afterwards a folder of this user that only it may enter; a symbolic link
+// there counts as no folder.
+bool makePrivateFolder(const QString& path);
+
+// Appends the bytes to the file at the path, created with mode 0600 when
+// missing; a symbolic link is never followed. False when the file cannot be
+// opened or the bytes cannot all be written (errno tells).
+bool appendToPrivateFile(const QString& path, const QByteArray& bytes);
+
 // write(2) until every byte is written, again after a signal; false on an
 // error or a write that made no progress (errno tells).
 bool writeFully(int fd, const char* data, std::int64_t size);

@@ -1,5 +1,7 @@
 #include "platform/known_folders.h"
 
+#include "platform/file.h"
+
 #include <QDir>
 
 #include <sys/stat.h>
@@ -29,16 +31,19 @@ QString xdgFolder(const char* variable, const char* homeRelative)
 // Creates the folder with mode 0700 and checks that it is ours and private.
 QString privateFolder(const QString& path)
 {
-    if (path.isEmpty())
-        return QString();
-    QDir().mkpath(path);
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        return QString();
-    if ((st.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
+    if (path.isEmpty() || !makePrivateFolder(path))
         return QString();
     return path;
+}
+
+// XDG: the runtime folder is made by the login, owned by the user with mode
+// 0700. One that is missing, foreign or open to others is not used, and
+// nothing is ever created above it.
+bool usableRuntimeBase(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+        && (st.st_mode & 077) == 0;
 }
 
 } // namespace
@@ -61,8 +66,10 @@ QString userTempFolder()
 QString runtimeFolder()
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && runtime.startsWith('/'))
-        return privateFolder(QDir::cleanPath(QString::fromLocal8Bit(runtime)) + QStringLiteral("/glimra"));
+    if (!runtime.isEmpty() && runtime.startsWith('/')) {
+        const QString base = QDir::cleanPath(QString::fromLocal8Bit(runtime));
+        return usableRuntimeBase(base) ? privateFolder(base + QStringLiteral("/glimra")) : QString();
+    }
     const QString temp = userTempFolder();
     return temp.isEmpty() ? QString() : privateFolder(temp + QStringLiteral("/runtime"));
 }

@@ -11,7 +11,10 @@ QString localAppDataFolder();
 QString localAppDataLowFolder();
 // A private per-user temporary folder (<tmp>/Glimra-<uid>, mode 0700), created on demand.
 QString userTempFolder();
-// The per-user runtime folder for endpoints and locks ($XDG_RUNTIME_DIR/glimra, mode 0700).
+// The per-user runtime folder for endpoints and locks: "glimra" (mode 0700)
+// inside $XDG_RUNTIME_DIR, which must exist, belong to the user and have mode
+// 0700; empty when it does not. Without the variable (or with a relative
+// one) the private temporary folder's "runtime" stands in.
 QString runtimeFolder();
 
 } // namespace platform

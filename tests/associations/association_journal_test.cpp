@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace association_test;
 
 namespace {
@@ -124,8 +126,17 @@ TEST(AssociationJournalTest, WriterIsCompactOrderedAndRewritesByteForByte)
     ASSERT_EQ(loadAssociationJournal(&loaded), S_OK);
     EXPECT_EQ(loaded.originals, sampleJournal().originals);
     EXPECT_EQ(loaded.undoBatch, sampleJournal().undoBatch);
+    // The journal holds registry values, private like the hive files: also
+    // when an earlier version left it readable and whatever the umask.
+    ASSERT_TRUE(QFile::setPermissions(associationJournalPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                    | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const mode_t previous = ::umask(022);
     ASSERT_EQ(saveAssociationJournal(loaded), S_OK);
+    ::umask(previous);
     EXPECT_EQ(readJournalFile(), first);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(associationJournalPath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(AssociationJournalTest, SizeLimitsOfReaderAndWriter)

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -56,6 +57,27 @@ TEST(Log, LineFormatAndFileName)
     EXPECT_TRUE(pattern.match(lines[0]).hasMatch()) << lines[0].toStdString();
 }
 
+int modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+// Log lines hold the paths of the files a user previewed: only the user may
+// read them, whatever the umask, also in a folder an earlier version made 0755.
+TEST(Log, FolderAndFilesAreOwnerOnly)
+{
+    const mode_t previous = ::umask(022);
+    const QString folder = QString::fromStdString(logDirectory(false).string());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    writeLog(L"GlimraHost", std::wstring(L"PreviewWidget.renderFile path=/home/a/secret.pdf"));
+    ::umask(previous);
+    EXPECT_EQ(modeOf(folder), 0700);
+    EXPECT_EQ(modeOf(todaysLogPath()), 0600);
+    EXPECT_EQ(readLines(todaysLogPath()).size(), 1);
+}
+
 TEST(Log, LineBreaksCannotForgeLines)
 {
     writeLog(L"GlimraHost", QStringLiteral("Open path=/a\n2025-01-01 00:00:00.000 [pid=1 tid=1] fake\r"));
@@ -81,8 +103,15 @@ TEST(Log, FallsBackToLowIntegrityFolder)
     const fs::path primary = logDirectory(false);
     fs::create_directories(primary.parent_path());
     std::ofstream(primary) << "blocker";
+    const mode_t previous = ::umask(022);
     writeLog(L"GlimraHost", std::wstring(L"x"));
+    ::umask(previous);
     EXPECT_EQ(readLines(todaysLogPath(true)).size(), 1);
+    // The fallback folder and the Glimra folder above it are made private.
+    const fs::path fallback = logDirectory(true);
+    EXPECT_EQ(modeOf(QString::fromStdString(fallback.string())), 0700);
+    EXPECT_EQ(modeOf(QString::fromStdString(fallback.parent_path().string())), 0700);
+    EXPECT_EQ(modeOf(todaysLogPath(true)), 0600);
 }
 
 TEST(Log, ManagedFileNames)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -80,11 +81,17 @@ TEST(HostProcess, OnlyTheOwnerDrivesTheServerAndItsCloseEndsIt)
 
 TEST(HostProcess, UnusableRuntimeFolderExitsWithFive)
 {
-    const QString notAFolder = glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/file"), "x");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), notAFolder);
-    ChildProcess host(hostProgram(), serverArguments(ownPid()), environment);
-    ASSERT_TRUE(host.waitForExit());
-    EXPECT_EQ(host.exitCode(), 5);
-    EXPECT_FALSE(hostLogLines(host.pid()).filter(QStringLiteral("failed to register server class")).isEmpty());
+    // A file, and a folder that does not exist: neither is used, and the
+    // missing one is not created.
+    const QString root = glimra_test::makeTempDir();
+    const QString notAFolder = glimra_test::writeFile(root + QStringLiteral("/file"), "x");
+    for (const QString& runtime : {notAFolder, root + QStringLiteral("/missing/x")}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        ChildProcess host(hostProgram(), serverArguments(ownPid()), environment);
+        ASSERT_TRUE(host.waitForExit());
+        EXPECT_EQ(host.exitCode(), 5) << runtime.toStdString();
+        EXPECT_FALSE(hostLogLines(host.pid()).filter(QStringLiteral("failed to register server class")).isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/missing")));
 }

@@ -30,6 +30,7 @@ run_one() {
   for a in "$@"; do args+=("${a//@/$out/out/$n}"); done
   local home="$out/home/$n"
   mkdir -p "$home/.config/Glimra"
+  mkdir -p -m 700 "$home/run"
   [ -z "${SETTINGS:-}" ] || printf '%s\n' "$SETTINGS" >"$home/.config/Glimra/GlimraSettings.conf"
   local rc=0
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \

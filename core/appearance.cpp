@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QColor>
 #include <QFontDatabase>
-#include <QFontInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -127,23 +126,35 @@ void saveAppearance(ThemeMode mode, double pointSize)
     settings.setValue(QLatin1String(settings_keys::kFontPointSize), clampPointSize(pointSize));
 }
 
+QString codeFontStandIn(const QStringList& fixedPitchFamilies)
+{
+    for (const char* preferred : {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono"}) {
+        for (const QString& family : fixedPitchFamilies) {
+            if (family.compare(QLatin1String(preferred), Qt::CaseInsensitive) == 0)
+                return family;
+        }
+    }
+    return fixedPitchFamilies.isEmpty() ? QString() : fixedPitchFamilies.first();
+}
+
 void installFontSubstitutions()
 {
     QFont::insertSubstitution(QStringLiteral("Ubuntu"), QStringLiteral("Arial"));
     QFont::insertSubstitution(QStringLiteral("Ubuntu Mono"), QStringLiteral("Menlo"));
     // The style sheets name Menlo for code; where it is not installed the font
-    // match would fall back to a proportional face, so the system's
+    // match would fall back to a proportional face (also "monospace" can
+    // resolve to a family Qt does not count as fixed pitch), so an installed
     // fixed-pitch family stands in for it.
     const QFontDatabase database;
     if (!database.hasFamily(QStringLiteral("Menlo"))) {
-        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        if (!QFontInfo(fixed).fixedPitch()) {
-            fixed = QFont(QStringLiteral("monospace"));
-            fixed.setStyleHint(QFont::TypeWriter);
+        QStringList fixedPitch;
+        for (const QString& family : database.families()) {
+            if (database.isFixedPitch(family))
+                fixedPitch.append(family);
         }
-        const QFontInfo info(fixed);
-        if (info.fixedPitch() && !info.family().isEmpty())
-            QFont::insertSubstitution(QStringLiteral("Menlo"), info.family());
+        const QString family = codeFontStandIn(fixedPitch);
+        if (!family.isEmpty())
+            QFont::insertSubstitution(QStringLiteral("Menlo"), family);
     }
 }
 

@@ -21,7 +21,13 @@ double fontPointSize();
 // Stores the mode's text and the point size clamped to 9..16.
 void saveAppearance(ThemeMode mode, double pointSize);
 
+// "Ubuntu" to "Arial", "Ubuntu Mono" to "Menlo", and, where no Menlo is
+// installed, Menlo to an installed fixed-pitch family (codeFontStandIn).
 void installFontSubstitutions();
+// The family that stands in for Menlo, given the installed fixed-pitch
+// families: DejaVu Sans Mono, Liberation Mono, Noto Sans Mono in this order of
+// preference, else the first given; empty for none.
+QString codeFontStandIn(const QStringList& fixedPitchFamilies);
 // The per-user "AppsUseLightTheme" value: only a readable REG_DWORD of 0
 // means dark; everything else keeps the light default.
 bool systemAppsUseDarkTheme();

@@ -231,8 +231,31 @@ TEST_F(Appearance, ApplyConfiguredAppearanceInstallsStoredThemeAndFont)
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 16);
 }
 
+// The fixed-pitch families of a machine with the base fonts, with an office
+// suite's extra Noto fonts too, and with other fonts only.
+TEST(CodeFontStandIn, PrefersTheFamiliesInTheirOrderElseTakesAny)
+{
+    const struct {
+        QStringList fixedPitch;
+        const char* standIn;
+    } cases[] = {
+        {{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")}, "DejaVu Sans Mono"},
+        {{QStringLiteral("Liberation Mono"), QStringLiteral("Noto Mono"), QStringLiteral("Noto Sans Mono"),
+          QStringLiteral("DejaVu Sans Mono")},
+         "DejaVu Sans Mono"},
+        {{QStringLiteral("Liberation Mono"), QStringLiteral("Noto Sans Mono")}, "Liberation Mono"},
+        {{QStringLiteral("Noto Mono"), QStringLiteral("Noto Sans Mono")}, "Noto Sans Mono"},
+        {{QStringLiteral("Noto Mono"), QStringLiteral("WenQuanYi Micro Hei Mono")}, "Noto Mono"},
+        {{}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(codeFontStandIn(c.fixedPitch), QLatin1String(c.standIn)) << c.fixedPitch.join(QLatin1Char(',')).toStdString();
+}
+
 // The Markdown page and source editor style code as "Menlo, monospace"; where
-// no Menlo is installed, code must still come out in a fixed-pitch face.
+// no Menlo is installed, code must still come out in a fixed-pitch face, also
+// where "monospace" resolves to Noto Sans Mono, which Qt does not count as
+// fixed pitch (fonts-noto-mono, which scripts/setup installs).
 TEST_F(Appearance, CodeFontNamedInStyleSheetsIsFixedPitch)
 {
     applyConfiguredAppearance();

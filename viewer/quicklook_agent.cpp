@@ -60,6 +60,7 @@ QuickLookAgent::QuickLookAgent(bool allowInjectedKeys, std::shared_ptr<Desktop> 
     // keeps the file open and does nothing further.
     const platform::MutexWait taken = instanceMutex.tryLock();
     primary = taken == platform::MutexWait::Acquired || taken == platform::MutexWait::Abandoned;
+    anotherAgent = taken == platform::MutexWait::TimedOut;
     if (primary) {
         keyboardHook = this->desktop->installKeyboardHook([this](const platform::KeyEvent& event) { onKey(event); });
         windowEventHooks = this->desktop->installWindowEventHooks([this](WindowHandle w) { onWindowEvent(w); });

@@ -35,6 +35,9 @@ public:
     ~QuickLookAgent() override;
 
     bool isPrimary() const { return primary; }
+    // Not primary because another agent holds the session's lock (rather
+    // than because the lock could not be had at all).
+    bool anotherAgentRuns() const { return anotherAgent; }
     QuickLookWindow* window() const { return window_; }
     // Shows the file (the entry's "--file" and the self-test's fallbacks).
     void showFile(const QString& path);
@@ -75,6 +78,7 @@ private:
     bool windowEventHooks = false;
     platform::NamedMutex instanceMutex;
     bool primary = false;
+    bool anotherAgent = false;
     QSystemTrayIcon* trayIcon = nullptr;
     std::unique_ptr<QMenu> trayMenu;
     QAction* showAction = nullptr;

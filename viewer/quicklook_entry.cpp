@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 namespace quicklook {
@@ -156,6 +157,14 @@ int runGlimraQuickLook(int argc, char** argv)
         if (agent.isPrimary()) {
             quicklook::PreviewerBusService bus(&agent);
             result = quicklook::runPrimaryAgent(agent, *desktop, options);
+        } else if (!options.selfTestFile.isEmpty()) {
+            // The run ends with 0 as any second start does; a check reading
+            // only the code would take that for a pass.
+            std::fprintf(stderr, "%s\n",
+                         agent.anotherAgentRuns()
+                             ? "GlimraQuickLook: --self-test-file: another agent is running; it was not tested"
+                             : "GlimraQuickLook: --self-test-file: the agent's lock in the runtime folder cannot be "
+                               "taken; nothing was tested");
         }
     }
 

@@ -39,11 +39,12 @@ QProcessEnvironment childEnvironment()
 // A child process, ended by its id when the object goes.
 class Child {
 public:
-    Child(const QString& program, const QStringList& arguments)
+    Child(const QString& program, const QStringList& arguments,
+          const QProcessEnvironment& environment = childEnvironment())
     {
         process.setProgram(program);
         process.setArguments(arguments);
-        process.setProcessEnvironment(childEnvironment());
+        process.setProcessEnvironment(environment);
         process.start();
         process.waitForStarted(10000);
         pid = process.processId();
@@ -105,7 +106,10 @@ public:
 
 class QuickLook : public Child {
 public:
-    explicit QuickLook(const QStringList& arguments) : Child(QStringLiteral(GLIMRA_QUICKLOOK_PROGRAM), arguments) {}
+    explicit QuickLook(const QStringList& arguments, const QProcessEnvironment& environment = childEnvironment())
+        : Child(QStringLiteral(GLIMRA_QUICKLOOK_PROGRAM), arguments, environment)
+    {
+    }
     int finish(int timeoutMs = 15000)
     {
         if (!waitForExit(timeoutMs))
@@ -177,6 +181,25 @@ TEST_F(QuickLookProcessTest, ASecondInstanceEndsAtOnceWithoutTrayOrHooks)
     EXPECT_EQ(second.log().filter(QStringLiteral("QuickLook.agent ")),
               QStringList {QStringLiteral("QuickLook.agent primary=0 keyboardHook=0 windowEventHooks=0 tray=0")});
     EXPECT_EQ(first.process.state(), QProcess::Running);
+}
+
+// A self-test that cannot run its own agent ends with 0, as every second
+// start does, and says on standard error that nothing was tested.
+TEST_F(QuickLookProcessTest, ASelfTestWithoutItsOwnAgentSaysItTestedNothing)
+{
+    {
+        QuickLook first({});
+        ASSERT_TRUE(first.waitForLog(QStringLiteral("QuickLook.agent primary=1"))) << first.log().join('\n').toStdString();
+        QuickLook run({QStringLiteral("--self-test-file"), note});
+        EXPECT_EQ(run.finish(5000), 0);
+        EXPECT_TRUE(run.errors().contains(QStringLiteral("another agent is running; it was not tested")));
+    }
+    QProcessEnvironment environment = childEnvironment();
+    // Two levels: Qt itself makes a missing runtime folder whose parent exists.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/missing/run"));
+    QuickLook run({QStringLiteral("--self-test-file"), note}, environment);
+    EXPECT_EQ(run.finish(5000), 0);
+    EXPECT_TRUE(run.errors().contains(QStringLiteral("cannot be taken; nothing was tested")));
 }
 
 TEST_F(QuickLookProcessTest, TheSelfTestPressesSpaceInTheFileManager)

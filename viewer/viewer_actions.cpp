@@ -11,10 +11,14 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 // Exit code of a screenshot that could not be saved, like a dump's output.
 constexpr int kScreenshotWriteFailed = 2;
+// The same for the text a Markdown or cell-range check copied.
+constexpr int kCheckOutputWriteFailed = 2;
 constexpr int kOfficeQuitDelayMs = 3000;
 
 } // namespace
@@ -97,8 +101,13 @@ void scheduleViewerActions(const ViewerOptions& o, QWidget* window, PreviewWidge
         at(ViewerAction::Checks, [preview, out = o.copiedImageOutput] { imageCopyForTesting(preview, out); });
     if (!o.saveImageOutput.isEmpty())
         at(ViewerAction::Checks, [preview, out = o.saveImageOutput] { imageSaveForTesting(preview, out); });
+    // The Markdown and cell-range checks end the run once their output is
+    // written, unless a screenshot or the Office page dump ends it.
+    auto outputWritten = std::make_shared<bool>(true);
     if (o.copyMarkdown)
-        at(ViewerAction::Checks, [preview, out = o.copiedTextOutput] { markdownCopyForTesting(preview, out); });
+        at(ViewerAction::Checks, [preview, out = o.copiedTextOutput, outputWritten] {
+            *outputWritten = markdownCopyForTesting(preview, out) && *outputWritten;
+        });
     if (o.copyActiveText)
         at(ViewerAction::Checks, [preview, out = o.copiedTextOutput] { activeTextCopyForTesting(preview, out); });
     if (!o.findText.isEmpty())
@@ -109,9 +118,18 @@ void scheduleViewerActions(const ViewerOptions& o, QWidget* window, PreviewWidge
         at(ViewerAction::Checks, [preview] { emptyFindBarForTesting(preview); });
     if (o.xlsxSelectRow1 >= 0 && o.xlsxSelectColumn1 >= 0)
         at(ViewerAction::Checks, [preview, r1 = o.xlsxSelectRow1, c1 = o.xlsxSelectColumn1, r2 = o.xlsxSelectRow2,
-                                  c2 = o.xlsxSelectColumn2, out = o.copiedTextOutput] {
-            xlsxCopyForTesting(preview, r1, c1, r2, c2, out);
+                                  c2 = o.xlsxSelectColumn2, out = o.copiedTextOutput, outputWritten] {
+            *outputWritten = xlsxCopyForTesting(preview, r1, c1, r2, c2, out) && *outputWritten;
         });
+    const bool rangeCheck = o.xlsxSelectRow1 >= 0 && o.xlsxSelectColumn1 >= 0;
+    if ((o.copyMarkdown || rangeCheck) && o.screenshotPath.isEmpty() && o.dumpOfficePagesDir.isEmpty()) {
+        // Due with the checks and set after them, so it fires after every one.
+        at(ViewerAction::Checks, [outputWritten, out = o.copiedTextOutput] {
+            if (!*outputWritten)
+                qCritical("%s", QStringLiteral("--copied-text-output: cannot write %1").arg(out).toLocal8Bit().constData());
+            QCoreApplication::exit(*outputWritten ? 0 : kCheckOutputWriteFailed);
+        });
+    }
     if (!o.screenshotPath.isEmpty()) {
         at(ViewerAction::Screenshot, [window, path = o.screenshotPath] {
             const bool saved = saveWindowScreenshot(window, path);

@@ -19,7 +19,7 @@ QClipboard* clipboard()
 }
 
 // The Markdown and active-text checks differ only in the operation and their names.
-void textCopyCheck(const QString& copied, const char* tag, const char* kind, const QString& copiedTextOutput)
+bool textCopyCheck(const QString& copied, const char* tag, const char* kind, const QString& copiedTextOutput)
 {
     const QString clip = clipboardText();
     const bool match = copied == clip;
@@ -31,7 +31,7 @@ void textCopyCheck(const QString& copied, const char* tag, const char* kind, con
                        .arg(QLatin1String(kind), flagText(match))
                        .arg(copied.size())
                        .arg(clip.size()));
-    writeTextOutput(copiedTextOutput, clip);
+    return writeTextOutput(copiedTextOutput, clip);
 }
 
 } // namespace
@@ -59,15 +59,16 @@ void emitReportLine(const QString& line)
     qInfo().noquote() << line;
 }
 
-void writeTextOutput(const QString& path, const QString& text)
+bool writeTextOutput(const QString& path, const QString& text)
 {
     if (path.isEmpty())
-        return;
+        return true;
     makeParentFolder(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    file.write(text.toUtf8());
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    return file.write(bytes) == bytes.size() && file.flush();
 }
 
 void imageCopyForTesting(PreviewWidget* preview, const QString& copiedImageOutput)
@@ -104,9 +105,9 @@ void imageSaveForTesting(PreviewWidget* preview, const QString& saveImageOutput)
     emitReportLine(QStringLiteral("COPY_CHECK kind=image-save saved=%1 bytes=%2").arg(flagText(saved)).arg(bytes));
 }
 
-void markdownCopyForTesting(PreviewWidget* preview, const QString& copiedTextOutput)
+bool markdownCopyForTesting(PreviewWidget* preview, const QString& copiedTextOutput)
 {
-    textCopyCheck(preview->copyMarkdownForTesting(), "markdownCopyForTesting", "markdown", copiedTextOutput);
+    return textCopyCheck(preview->copyMarkdownForTesting(), "markdownCopyForTesting", "markdown", copiedTextOutput);
 }
 
 void activeTextCopyForTesting(PreviewWidget* preview, const QString& copiedTextOutput)
@@ -136,7 +137,7 @@ void emptyFindBarForTesting(PreviewWidget* preview)
     emitReportLine(QStringLiteral("FIND_CHECK kind=empty-ui shown=1"));
 }
 
-void xlsxCopyForTesting(PreviewWidget* preview, int row1, int column1, int row2, int column2,
+bool xlsxCopyForTesting(PreviewWidget* preview, int row1, int column1, int row2, int column2,
                         const QString& copiedTextOutput)
 {
     const bool selected = preview->selectSpreadsheetRangeForTesting(row1, column1, row2, column2);
@@ -155,5 +156,5 @@ void xlsxCopyForTesting(PreviewWidget* preview, int row1, int column1, int row2,
                        .arg(flagText(selected), flagText(copied), flagText(match))
                        .arg(selection.size())
                        .arg(clip.size()));
-    writeTextOutput(copiedTextOutput, clip);
+    return writeTextOutput(copiedTextOutput, clip);
 }

@@ -5,8 +5,9 @@
 class PreviewWidget;
 
 // Copy and find checks of a live preview. Each runs once on the GUI thread,
-// logs one line, emits one report line on the info message stream and never
-// changes the viewer's exit code.
+// logs one line and emits one report line on the info message stream. The
+// Markdown and cell-range checks tell whether their output file was written:
+// the run ends after them (viewer_actions), never after the others.
 
 // The clipboard's text; empty without a clipboard.
 QString clipboardText();
@@ -18,16 +19,17 @@ QString flagText(bool value);
 void makeParentFolder(const QString& path);
 
 // Writes UTF-8 text (no byte-order mark), replacing the file; missing folders
-// are made first. An empty path or a file that cannot be written is skipped.
-void writeTextOutput(const QString& path, const QString& text);
+// are made first. An empty path is skipped (true); false when the file could
+// not be written.
+bool writeTextOutput(const QString& path, const QString& text);
 
 void imageCopyForTesting(PreviewWidget* preview, const QString& copiedImageOutput);
 void imageSaveForTesting(PreviewWidget* preview, const QString& saveImageOutput);
-void markdownCopyForTesting(PreviewWidget* preview, const QString& copiedTextOutput);
+bool markdownCopyForTesting(PreviewWidget* preview, const QString& copiedTextOutput);
 void activeTextCopyForTesting(PreviewWidget* preview, const QString& copiedTextOutput);
 void findTextForTesting(PreviewWidget* preview, const QString& findText, int findNextSteps);
 void emptyFindBarForTesting(PreviewWidget* preview);
-void xlsxCopyForTesting(PreviewWidget* preview, int row1, int column1, int row2, int column2,
+bool xlsxCopyForTesting(PreviewWidget* preview, int row1, int column1, int row2, int column2,
                         const QString& copiedTextOutput);
 
 // The report line goes to the info message stream, unquoted.

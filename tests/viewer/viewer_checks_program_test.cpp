@@ -99,6 +99,45 @@ TEST_F(ViewerChecksProgramTest, SpreadsheetRangeCopy)
                            + " clipboardChars=" + n});
 }
 
+// Without a screenshot the Markdown and cell-range checks end the run once
+// their output is written: 0, or 2 when it could not be written.
+TEST_F(ViewerChecksProgramTest, MarkdownAndRangeChecksEndTheRunWithoutAScreenshot)
+{
+    const QString notes = file(QStringLiteral("notes.md"), "# Notes\n\n- one\n");
+    const QString table = file(QStringLiteral("table.csv"), "name,count\nalpha,1\n");
+    const QString blocked = file(QStringLiteral("blocker"), "a file, not a folder") + QStringLiteral("/cells.txt");
+    const struct {
+        const char* name;
+        QStringList arguments;
+        int exitCode;
+        int reports;  // COPY_CHECK lines
+        QString output;
+        const char* written;
+    } cases[] = {
+        {"markdown", {"--preview-only", "--file", notes, "--copy-markdown", "--copied-text-output", out("notes.txt")}, 0, 1,
+         out("notes.txt"), "- one"},
+        {"cell range", {"--file", table, "--xlsx-select-range", "0,0,1,1", "--copied-text-output", out("cells.txt")}, 0, 1,
+         out("cells.txt"), "alpha"},
+        {"both, and a find", {"--file", table, "--copy-markdown", "--find-text", "alpha", "--xlsx-select-range", "0,0,1,0",
+                              "--copied-text-output", out("both.txt")},
+         0, 2, out("both.txt"), "name\nalpha"},
+        {"output not writable", {"--file", table, "--xlsx-select-range", "0,0,1,1", "--copied-text-output", blocked}, 2, 1,
+         QString(), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = viewer_test::runViewer(QStringList(c.arguments) << "--screenshot-delay" << "1500");
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.constData();
+        EXPECT_EQ(run.reportLines("COPY_CHECK").size(), c.reports);
+        EXPECT_EQ(run.reportLines("FIND_CHECK").size(), c.arguments.contains("--find-text") ? 1 : 0);
+        if (c.written)
+            EXPECT_TRUE(read(c.output).contains(c.written)) << read(c.output).constData();
+        else
+            EXPECT_TRUE(run.err.contains("--copied-text-output: cannot write " + blocked.toLocal8Bit())) << run.err.constData();
+    }
+}
+
 TEST_F(ViewerChecksProgramTest, WorkbookRangeCopySheetAndFind)
 {
     const QString input = file(QStringLiteral("prices.xlsx"), viewer_test::workbook());

@@ -489,18 +489,19 @@ void SettingsWindow::applyControlMetrics()
         button->setFixedHeight(height);
         button->setMinimumWidth(QFontMetrics(button->font()).horizontalAdvance(button->text()) + 34);
     }
-    if (themeCombo) {
-        // 180 px unless a translated theme name needs more: the trigger draws it at weight 550 between a
-        // 13 px left edge and the 16 px arrow with its gap and right edge.
-        constexpr int kMinimumThemeWidth = 180;
-        constexpr int kThemeTriggerChrome = 13 + 4 + 16 + 13;
+    // 180 and 260 px unless a translated theme or language name needs more: the trigger draws its text at
+    // weight 550 between a 13 px left edge and the 16 px arrow with its gap and right edge.
+    const auto fitToItems = [](SettingsComboBox* combo, int minimumWidth) {
+        constexpr int kTriggerChrome = 13 + 4 + 16 + 13;
         QFont bold = QApplication::font();
         bold.setWeight(QFont::DemiBold);
-        const int widest = widestItemText(*themeCombo->list(), QFontMetrics(bold));
-        themeCombo->setControlWidth(std::max(kMinimumThemeWidth, widest + kThemeTriggerChrome));
-    }
+        const int widest = widestItemText(*combo->list(), QFontMetrics(bold));
+        combo->setControlWidth(std::max(minimumWidth, widest + kTriggerChrome));
+    };
+    if (themeCombo)
+        fitToItems(themeCombo, 180);
     if (languageCombo)
-        languageCombo->setControlWidth(260);
+        fitToItems(languageCombo, 260);
     if (fontSizeSpin)
         fontSizeSpin->setMinimumWidth(110);
     if (navigationList && navigationList->parentWidget()) {

@@ -271,11 +271,18 @@ void PreviewAssociationPage::buildOverview(QVBoxLayout* layout)
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(1);
     const QString captions[] = {tr("Glimra Ready"), tr("Other Previewers"), tr("Unassociated"), tr("Needs Repair")};
+    // A label aligns by its own text's direction: a number (or a caption
+    // that starts with a Latin word) would sit on the left in a right-to-left
+    // page, under the neighbouring caption. Both follow the page instead.
+    const Qt::Alignment leadingEdge = Qt::AlignAbsolute | Qt::AlignVCenter
+        | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     for (int i = 0; i < 4; ++i) {
         QLabel* caption = makePageLabel(captions[i], card, QStringLiteral("associationSubtitle"));
         caption->setProperty("associationMetric", i);
+        caption->setAlignment(leadingEdge);
         grid->addWidget(caption, 0, i);
         auto* count = new QLabel(card);
+        count->setAlignment(leadingEdge);
         count->setObjectName(QStringLiteral("associationCount"));
         count->setAccessibleName(captions[i]);
         grid->addWidget(count, 1, i);
@@ -359,6 +366,13 @@ void PreviewAssociationPage::buildFormatsCard(QVBoxLayout* layout)
     formatTree->setContextMenuPolicy(Qt::CustomContextMenu);
     formatTree->header()->setStretchLastSection(false);
     formatTree->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // The window's style sheet draws the captions at weight 600; measured in
+    // that weight, a caption too long for its column ends in "…" instead of
+    // being cut off. Size and family still follow the page's font.
+    QFont captionFont;
+    captionFont.setWeight(QFont::DemiBold);
+    formatTree->header()->setFont(captionFont);
+    formatTree->header()->setTextElideMode(Qt::ElideRight);
     cardLayout->addWidget(formatTree, 1);
     layout->addWidget(card, 1);
 

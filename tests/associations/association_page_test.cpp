@@ -465,6 +465,31 @@ TEST_F(AssociationPageTest, GuideStaysDismissedAndTheHeaderFollowsTheWidth)
     EXPECT_EQ(strip->y(), wideY);
 }
 
+// A number aligns by its own direction: in Arabic the counts sat on the left
+// of their columns, under the next caption. Counts and captions follow the
+// page; a caption too long for its tree column ends in an ellipsis.
+TEST_F(AssociationPageTest, CountsStandUnderTheirCaptionsInEitherDirection)
+{
+    for (const auto& c : {std::make_pair(Qt::LeftToRight, Qt::AlignLeft), std::make_pair(Qt::RightToLeft, Qt::AlignRight)}) {
+        QGuiApplication::setLayoutDirection(c.first);
+        auto page = makePage();
+        const QList<QLabel*> numbers = page->findChildren<QLabel*>(QStringLiteral("associationCount"));
+        ASSERT_EQ(numbers.size(), 4);
+        for (QLabel* label : page->findChildren<QLabel*>(QStringLiteral("associationSubtitle"))) {
+            if (!label->property("associationMetric").isValid())
+                continue;
+            const QLabel* number = numbers.at(label->property("associationMetric").toInt());
+            const QLabel* caption = label;
+            for (const QLabel* l : {caption, number})
+                EXPECT_EQ(l->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute), c.second | Qt::AlignAbsolute)
+                    << l->text().toStdString();
+            EXPECT_EQ(number->accessibleName(), label->text());
+        }
+        EXPECT_EQ(tree(*page)->header()->textElideMode(), Qt::ElideRight);
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 TEST_F(AssociationPageTest, ThemeTemplateAndItsTwoPalettes)
 {
     const QString sheet = PreviewAssociationPage::associationPageStyleTemplate();

@@ -108,6 +108,17 @@ TEST_F(SettingsWindowTest, BuildingWritesNothingAndControlsStoreAndRestyle)
     EXPECT_GE(child<QWidget>(window, "settingsSidebar")->width(), 174);
     auto* navigation = child<QListWidget>(window, "settingsNav");
     EXPECT_LE(navigation->sizeHintForColumn(0) + 2 * navigation->spacing(), navigation->viewport()->width());
+    // The theme and language boxes keep 180 and 260 px at least and show every
+    // name whole in their trigger (weight 600; edges and arrow take 46 px).
+    for (const auto& box : {std::make_pair("themeCombo", 180), std::make_pair("languageCombo", 260)}) {
+        auto* combo = child<SettingsComboBox>(window, box.first);
+        EXPECT_GE(combo->width(), box.second) << box.first;
+        QFont bold = QApplication::font();
+        bold.setWeight(QFont::DemiBold);
+        for (int i = 0; i < combo->list()->count(); ++i)
+            EXPECT_LE(QFontMetrics(bold).horizontalAdvance(combo->list()->item(i)->text()) + 46, combo->width())
+                << combo->list()->item(i)->text().toStdString();
+    }
     EXPECT_FALSE(child<QPushButton>(window, "updateTitleButton")->isVisible());
     QFile file(settingsFilePath());
     file.open(QIODevice::ReadOnly);

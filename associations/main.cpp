@@ -3,8 +3,29 @@
 #include "associations/association_store.h"
 #include "associations/handler_registration.h"
 #include "associations/page/preview_association_page.h"
+#include "associations/unreadable_files.h"
+#include "core/translations.h"
 #include "settings/settings_entry.h"
 #include "settings/settings_hooks.h"
+
+#include <cstdio>
+
+namespace {
+
+// A windowless job that failed says on standard error which file it could
+// not read and what the user can do; its exit code stays the job's.
+HRESULT reportUnreadableFiles(HRESULT result)
+{
+    if (SUCCEEDED(result))
+        return result;
+    // The install and removal jobs run without translators otherwise.
+    installTranslators();
+    for (const QString& line : unreadableAssociationFileLines())
+        std::fprintf(stderr, "GlimraSettings: %s\n", line.toLocal8Bit().constData());
+    return result;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,10 +37,12 @@ int main(int argc, char** argv)
         if (auto* associations = dynamic_cast<PreviewAssociationPage*>(page))
             associations->applyTheme();
     };
-    hooks.installPreviewComponent = [](const QString& dllPath) { return installPreviewComponent(dllPath); };
-    hooks.uninstallPreviewComponent = [] { return uninstallPreviewComponent(); };
+    hooks.installPreviewComponent = [](const QString& dllPath) {
+        return reportUnreadableFiles(installPreviewComponent(dllPath));
+    };
+    hooks.uninstallPreviewComponent = [] { return reportUnreadableFiles(uninstallPreviewComponent()); };
     hooks.registerAllFormats = [](const std::wstring& dllPath) {
-        return registerAllFormatsWithJournal(QString::fromStdWString(dllPath));
+        return reportUnreadableFiles(registerAllFormatsWithJournal(QString::fromStdWString(dllPath)));
     };
     hooks.repairStoreRegistration = [](const std::wstring& dllPath, bool flag) {
         return repairStoreRegistration(dllPath, flag).status;

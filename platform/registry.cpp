@@ -650,5 +650,17 @@ QString hiveFilePath(Hive hive, View view)
     return QString();
 }
 
+QStringList unreadableHiveFiles()
+{
+    QStringList files;
+    for (HiveFile file : {HiveFile::User, HiveFile::Machine64, HiveFile::Machine32}) {
+        std::shared_ptr<const store::Node> root;
+        const long status = store::readHive(file, &root);
+        if (status == kInvalidData || status == kAccessDenied)
+            files.append(store::filePath(file));
+    }
+    return files;
+}
+
 } // namespace registry
 } // namespace platform

@@ -163,6 +163,10 @@ std::uint64_t associationChangeNotifications();
 // for HKCR, which has no file of its own).
 QString registryRoot();
 QString hiveFilePath(Hive hive, View view = View::Default);
+// The hive files that exist but cannot be read or parsed now (every call on
+// their hive fails with 13 or 5), for messages that tell the user which file
+// to repair or move aside.
+QStringList unreadableHiveFiles();
 
 } // namespace registry
 } // namespace platform

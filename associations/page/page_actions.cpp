@@ -1,6 +1,7 @@
 #include "associations/page/preview_association_page.h"
 
 #include "associations/handler_registration.h"
+#include "associations/unreadable_files.h"
 #include "associations/page/file_selector.h"
 #include "settings/custom_format_store.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -211,6 +213,8 @@ void PreviewAssociationPage::showResultDetails()
         lines.append(tr("%1 \u00b7 %2 (%3)")
                          .arg(failure.extension, failureReasonText(failure.reason),
                               hresultText(static_cast<std::uint32_t>(failure.code))));
+    // A damaged registry or journal file fails every change: name it here too.
+    lines.append(unreadableAssociationFileLines(QGuiApplication::isRightToLeft()));
     QDialog dialog(this);
     dialog.setWindowTitle(tr("Preview Association Details"));
     dialog.resize(650, 350);

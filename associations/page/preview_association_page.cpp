@@ -1,5 +1,6 @@
 #include "associations/page/preview_association_page.h"
 
+#include "associations/unreadable_files.h"
 #include "core/settings_store.h"
 #include "core/svg_icons.h"
 #include "settings/custom_format_store.h"
@@ -210,6 +211,7 @@ PreviewAssociationPage::PreviewAssociationPage(const QString& dllPath, QWidget* 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(14);
     buildHeader(layout);
+    buildUnreadableFilesBanner(layout);
     buildOverview(layout);
     buildStatusBanner(layout);
     buildFormatsCard(layout);
@@ -299,6 +301,19 @@ void PreviewAssociationPage::buildOverview(QVBoxLayout* layout)
     row->addStretch(1);
     cardLayout->addLayout(row);
     layout->addWidget(card);
+}
+
+void PreviewAssociationPage::buildUnreadableFilesBanner(QVBoxLayout* layout)
+{
+    unreadableFilesBanner = new QFrame(this);
+    unreadableFilesBanner->setObjectName(QStringLiteral("associationGuide"));
+    unreadableFilesBanner->hide();
+    auto* banner = new QHBoxLayout(unreadableFilesBanner);
+    banner->setContentsMargins(14, 6, 14, 6);
+    unreadableFilesLabel = makePageLabel(QString(), unreadableFilesBanner, QStringLiteral("associationSubtitle"));
+    unreadableFilesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    banner->addWidget(unreadableFilesLabel, 1);
+    layout->addWidget(unreadableFilesBanner);
 }
 
 void PreviewAssociationPage::buildStatusBanner(QVBoxLayout* layout)
@@ -418,6 +433,12 @@ QString PreviewAssociationPage::statusText() const
     return statusBanner->isVisibleTo(const_cast<PreviewAssociationPage*>(this)) ? statusBannerLabel->text() : QString();
 }
 
+QString PreviewAssociationPage::unreadableFilesText() const
+{
+    return unreadableFilesBanner->isVisibleTo(const_cast<PreviewAssociationPage*>(this)) ? unreadableFilesLabel->text()
+                                                                                          : QString();
+}
+
 void PreviewAssociationPage::refresh()
 {
     states = readAssociationStates();
@@ -433,6 +454,9 @@ void PreviewAssociationPage::refresh()
     enableUnassociatedButton->setEnabled(counts[Unassociated] > 0);
     switchFormatsButton->setEnabled(counts[OtherPreviewer] > 0);
     undoButton->setVisible(canUndoAssociationChange());
+    const QStringList unreadable = unreadableAssociationFileLines(QGuiApplication::isRightToLeft());
+    unreadableFilesLabel->setText(unreadable.join(QLatin1Char('\n')));
+    unreadableFilesBanner->setVisible(!unreadable.isEmpty());
     rebuildFormatTree();
 }
 

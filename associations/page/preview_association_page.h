@@ -68,6 +68,8 @@ public:
     const QVector<AssociationState>& currentStates() const { return states; }
     const QStringList& failedExtensionList() const { return failedExtensions; }
     QString statusText() const;
+    // The lines about unreadable files shown above the overview; empty when hidden.
+    QString unreadableFilesText() const;
 
     // The template the page fills with its palette.
     static QString associationPageStyleTemplate();
@@ -79,6 +81,7 @@ private:
     void buildHeader(QVBoxLayout* layout);
     void buildOverview(QVBoxLayout* layout);
     void buildStatusBanner(QVBoxLayout* layout);
+    void buildUnreadableFilesBanner(QVBoxLayout* layout);
     void buildFormatsCard(QVBoxLayout* layout);
     void connectActions();
     void showBannerText(const QString& text);
@@ -106,6 +109,9 @@ private:
     QGridLayout* formatHeaderGrid = nullptr;
     std::array<QLabel*, 4> countLabels {};
     bool compactFormatHeader = false;
+    // Which damaged file keeps the statuses unavailable or the changes failing.
+    QFrame* unreadableFilesBanner = nullptr;
+    QLabel* unreadableFilesLabel = nullptr;
     // Buttons that only the constructor's connections need.
     QPushButton* refreshButton_ = nullptr;
     QPushButton* diagnosticsButton_ = nullptr;

@@ -1524,6 +1524,14 @@ AppID: %3
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>تتعذر قراءة ملف السجل %1. أصلحه أو انقله جانبًا للبدء بملف فارغ، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>تتعذر قراءة سجل الاقترانات %1. أصلحه أو انقله جانبًا (وعندها تُنسى برامج المعاينة السابقة المسجلة فيه)، ثم حاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

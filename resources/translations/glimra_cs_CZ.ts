@@ -1524,6 +1524,14 @@ Uvedeno: %5</translation>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>Soubor registru %1 nelze přečíst. Opravte ho nebo ho přesuňte jinam a začněte s prázdným souborem, a pak to zkuste znovu.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>Deník přiřazení %1 nelze přečíst. Opravte ho nebo ho přesuňte jinam (dříve zaznamenané prohlížeče náhledů se tím zapomenou), a pak to zkuste znovu.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

@@ -1524,6 +1524,14 @@ Aufgeführt: %5</translation>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>Die Registrierungsdatei %1 kann nicht gelesen werden. Reparieren Sie sie oder verschieben Sie sie, um mit einer leeren Datei zu beginnen, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>Das Zuordnungsprotokoll %1 kann nicht gelesen werden. Reparieren Sie es oder verschieben Sie es (die darin festgehaltenen früheren Vorschauprogramme gehen dann verloren), und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

@@ -1524,6 +1524,14 @@ AppID: %3
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου μητρώου %1. Επιδιορθώστε το ή μετακινήστε το για να ξεκινήσετε με ένα κενό αρχείο και, στη συνέχεια, δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του ημερολογίου συσχετίσεων %1. Επιδιορθώστε το ή μετακινήστε το (τα προηγούμενα προγράμματα προεπισκόπησης που έχει καταγράψει τότε ξεχνιούνται) και, στη συνέχεια, δοκιμάστε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

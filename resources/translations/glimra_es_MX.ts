@@ -1524,6 +1524,14 @@ En la lista: %5</translation>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>No se puede leer el archivo de registro %1. Repáralo o muévelo a otro lugar para empezar con uno vacío y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>No se puede leer el diario de asociaciones %1. Repáralo o muévelo a otro lugar (los visores anteriores que registró se olvidarán) y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

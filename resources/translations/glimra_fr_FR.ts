@@ -1524,6 +1524,14 @@ Répertorié&#xa0;: %5</translation>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>Impossible de lire le fichier de registre %1. Réparez-le ou déplacez-le pour repartir d’un fichier vide, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>Impossible de lire le journal des associations %1. Réparez-le ou déplacez-le (les visionneuses précédentes qu’il a enregistrées sont alors oubliées), puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

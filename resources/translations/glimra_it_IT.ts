@@ -1524,6 +1524,14 @@ Elencato: %5</translation>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>Impossibile leggere il file di registro %1. Riparalo o spostalo altrove per ricominciare con un file vuoto, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>Impossibile leggere il registro delle associazioni %1. Riparalo o spostalo altrove (i visualizzatori precedenti che ha memorizzato verranno dimenticati), quindi riprova.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

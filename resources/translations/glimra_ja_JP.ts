@@ -1524,6 +1524,14 @@ AppID: %3
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>レジストリ ファイル %1 を読み取れません。修復するか、別の場所に移動して空のファイルから始めてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>関連付けの記録ファイル %1 を読み取れません。修復するか、別の場所に移動してから (記録されていた以前のプレビューアーは失われます)、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

@@ -1524,6 +1524,14 @@ AppID: %3
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>레지스트리 파일 %1을(를) 읽을 수 없습니다. 파일을 복구하거나 다른 곳으로 옮겨 빈 파일로 시작한 다음 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>연결 기록 파일 %1을(를) 읽을 수 없습니다. 파일을 복구하거나 다른 곳으로 옮긴 다음(기록된 이전 미리 보기 프로그램 정보는 잊혀집니다) 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

@@ -1524,6 +1524,14 @@ Užregistruota: %4
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>Nepavyksta perskaityti registro failo %1. Pataisykite jį arba perkelkite kitur, kad pradėtumėte nuo tuščio failo, tada bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>Nepavyksta perskaityti susiejimų žurnalo %1. Pataisykite jį arba perkelkite kitur (jame įrašytos ankstesnės peržiūros programos tada bus pamirštos), tada bandykite dar kartą.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

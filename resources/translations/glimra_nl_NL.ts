@@ -1524,6 +1524,14 @@ Vermeld: %5</translation>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>Het registerbestand %1 kan niet worden gelezen. Herstel het of verplaats het om met een leeg bestand te beginnen en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>Het koppelingslogboek %1 kan niet worden gelezen. Herstel het of verplaats het (de eerdere viewers die het heeft vastgelegd, gaan dan verloren) en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

@@ -1524,6 +1524,14 @@ Na liście: %5</translation>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>Nie można odczytać pliku rejestru %1. Napraw go lub przenieś w inne miejsce, aby zacząć od pustego pliku, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>Nie można odczytać dziennika skojarzeń %1. Napraw go lub przenieś w inne miejsce (zapisane w nim poprzednie programy podglądu zostaną wtedy zapomniane), a następnie spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

@@ -1524,6 +1524,14 @@ Listado: %5</translation>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>Não é possível ler o arquivo de registro %1. Repare-o ou mova-o para outro lugar para começar com um arquivo vazio e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>Não é possível ler o diário de associações %1. Repare-o ou mova-o para outro lugar (os visualizadores anteriores que ele registrou serão esquecidos) e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

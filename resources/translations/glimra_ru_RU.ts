@@ -1524,6 +1524,14 @@ AppID: %3
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>Не удаётся прочитать файл реестра %1. Восстановите его или переместите в другое место, чтобы начать с пустого файла, а затем повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>Не удаётся прочитать журнал сопоставлений %1. Восстановите его или переместите в другое место (записанные в нём прежние средства просмотра будут забыты), а затем повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

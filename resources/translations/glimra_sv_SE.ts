@@ -1524,6 +1524,14 @@ Listad: %5</translation>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>Det går inte att läsa registerfilen %1. Reparera den eller flytta undan den för att börja med en tom fil och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>Det går inte att läsa associationsjournalen %1. Reparera den eller flytta undan den (de tidigare förhandsgranskare den har sparat glöms då bort) och försök sedan igen.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

@@ -1524,6 +1524,14 @@ Listelenmiş: %5</translation>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>%1 kayıt defteri dosyası okunamıyor. Onarın veya boş bir dosyayla başlamak için başka bir yere taşıyın, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>%1 ilişkilendirme günlüğü okunamıyor. Onarın veya başka bir yere taşıyın (kaydettiği önceki önizleyiciler o zaman unutulur), ardından yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

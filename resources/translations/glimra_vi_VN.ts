@@ -1524,6 +1524,14 @@ AppID: %3
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>Không thể đọc tệp sổ đăng ký %1. Hãy sửa tệp hoặc chuyển nó sang chỗ khác để bắt đầu với một tệp trống, rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>Không thể đọc nhật ký liên kết %1. Hãy sửa tệp hoặc chuyển nó sang chỗ khác (các trình xem trước trước đây được ghi trong đó sẽ bị quên), rồi thử lại.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

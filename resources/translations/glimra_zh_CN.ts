@@ -1524,6 +1524,14 @@ AppID：%3
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>无法读取注册表文件 %1。请修复它，或将其移到别处以从空文件开始，然后重试。</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>无法读取关联日志 %1。请修复它，或将其移到别处（其中记录的先前预览程序将被遗忘），然后重试。</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

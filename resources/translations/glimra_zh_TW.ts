@@ -1524,6 +1524,14 @@ AppID：%3
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Cannot read the registry file %1. Repair it, or move it aside to start with an empty one, then try again.</source>
+        <translation>無法讀取登錄檔 %1。請修復它，或將它移到別處以從空白檔案開始，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Cannot read the association journal %1. Repair it, or move it aside (the previous previewers it recorded are then forgotten), then try again.</source>
+        <translation>無法讀取關聯記錄 %1。請修復它，或將它移到別處（其中記錄的先前預覽程式將被遺忘），然後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWidget</name>

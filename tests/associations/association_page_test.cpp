@@ -515,6 +515,20 @@ TEST_F(AssociationPageTest, AnUnreadableJournalIsReportedAndLeftAlone)
     auto page = makePage();
     EXPECT_EQ(page->statusText(), QStringLiteral("Unable to finish the change (0X8007000D)"));
     EXPECT_TRUE(button(*page, QStringLiteral("detailsButton"))->isVisible());
+    // The page and Details name the file and say what the user can do.
+    const QString line = QStringLiteral("Cannot read the association journal %1. Repair it, or move it aside (the "
+                                        "previous previewers it recorded are then forgotten), then try again.")
+                             .arg(associationJournalPath());
+    EXPECT_EQ(page->unreadableFilesText(), line);
+    QStringList details;
+    onNextModal([&details](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("associationDetailsList"));
+        for (int i = 0; list && i < list->count(); ++i)
+            details.append(list->item(i)->text());
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    button(*page, QStringLiteral("detailsButton"))->click();
+    EXPECT_EQ(details, (QStringList {QStringLiteral("Unable to finish the change (0X8007000D)"), line}));
     onNextModal([](QWidget* dialog) { clickButton(dialog, QStringLiteral("Apply Changes")); });
     page->startAssociationBatch(PreviewAssociationPage::SelectedExtensions, {QStringLiteral(".png")});
     EXPECT_EQ(page->statusText(), QStringLiteral("Unable to finish the change (0X8007000D)"));
@@ -522,6 +536,27 @@ TEST_F(AssociationPageTest, AnUnreadableJournalIsReportedAndLeftAlone)
     QFile file(associationJournalPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("{\"originals\":{},\"pend"));
+}
+
+// A registry file that cannot be parsed leaves every row "Status
+// Unavailable": the page names the file until it can be read again.
+TEST_F(AssociationPageTest, AnUnreadableRegistryFileIsNamed)
+{
+    const QString hive = reg::hiveFilePath(reg::Hive::CurrentUser);
+    QFile file(hive);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    glimra_test::writeFile(hive, "{torn");
+    auto page = makePage();
+    for (const AssociationState& state : page->currentStates())
+        EXPECT_EQ(state.status, Unavailable) << state.extension.toStdString();
+    EXPECT_EQ(page->unreadableFilesText(), QStringLiteral("Cannot read the registry file %1. Repair it, or move it "
+                                                          "aside to start with an empty one, then try again.")
+                                               .arg(hive));
+    glimra_test::writeFile(hive, saved);
+    page->refresh();
+    EXPECT_TRUE(page->unreadableFilesText().isEmpty());
 }
 
 TEST(AssociationPageHelpers, HresultTextAndLabels)

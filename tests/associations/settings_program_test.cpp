@@ -157,11 +157,29 @@ TEST(SettingsProgramTest, InstallerJobsOnAnInstalledCopy)
 
     // A journal that cannot be read fails register-all before anything is written.
     // The program's own journal (the application name is "Glimra" there).
-    glimra_test::writeFile(QFile::decodeName(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Glimra/preview-associations.json"), "{torn");
+    // Both say on standard error which file it is and what to do, and keep their codes.
+    const QString journal = QFile::decodeName(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Glimra/preview-associations.json");
+    glimra_test::writeFile(journal, "{torn");
     const QByteArray hive = userHive();
-    EXPECT_EQ(run(copy, {QStringLiteral("--register-all-formats")}).exitCode, 1);
-    EXPECT_EQ(run(copy, {QStringLiteral("--uninstall-preview-component")}).exitCode, 0x0D);
+    const QByteArray journalLine = "GlimraSettings: Cannot read the association journal " + QFile::encodeName(journal)
+        + ". Repair it, or move it aside";
+    for (const auto& job : {std::make_pair("--register-all-formats", 1), std::make_pair("--uninstall-preview-component", 0x0D)}) {
+        const ProgramRun result = run(copy, {QLatin1String(job.first)});
+        EXPECT_EQ(result.exitCode, job.second) << job.first;
+        EXPECT_TRUE(result.output.contains(journalLine)) << result.output.constData();
+    }
     EXPECT_EQ(userHive(), hive);
+
+    // So does a registry file that cannot be parsed.
+    QFile::remove(journal);
+    glimra_test::writeFile(reg::hiveFilePath(reg::Hive::CurrentUser), "{torn");
+    const ProgramRun install = run(copy, {QStringLiteral("--install-preview-component")});
+    EXPECT_EQ(install.exitCode, 0x0D);
+    EXPECT_TRUE(install.output.contains("GlimraSettings: Cannot read the registry file "
+                                        + QFile::encodeName(reg::hiveFilePath(reg::Hive::CurrentUser))
+                                        + ". Repair it, or move it aside"))
+        << install.output.constData();
+    EXPECT_EQ(userHive(), QByteArray("{torn"));
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 #include "tests/docmodel/docx_fixture.h"
+#include "tests/support/golden.h"
 #include "tests/viewer/viewer_test_support.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 // The viewer's --dump-docx-model from outside: documents written here, their
-// dumps compared with the golden files in tests/data/docmodel.
-// tests/docmodel/update_golden.sh rewrites those files after a deliberate change.
+// dumps compared with the golden files in tests/data/golden/docmodel
+// (scripts/update-golden rewrites them after a deliberate change).
 
 using docx_fixture::package;
 using docx_fixture::partXml;
@@ -189,9 +189,12 @@ protected:
 
 } // namespace
 
-TEST_F(DumpDocxModel, MatchesTheGoldenFiles)
+// The golden dumps share the fixture; their suite's name lets
+// scripts/update-golden find them.
+using GoldenDocxModel = DumpDocxModel;
+
+TEST_F(GoldenDocxModel, DumpsReadAsRecorded)
 {
-    const bool update = qEnvironmentVariableIsSet("GLIMRA_UPDATE_GOLDEN");
     const std::vector<std::pair<QString, QByteArray>> documents = {
         {"letter", letterDocument()}, {"tables", tablesDocument()}, {"drawings", drawingsDocument()}};
     for (const auto& [name, bytes] : documents) {
@@ -203,18 +206,7 @@ TEST_F(DumpDocxModel, MatchesTheGoldenFiles)
         EXPECT_EQ(result.exitCode, 0) << result.err.constData();
         QFile produced(output);
         ASSERT_TRUE(produced.open(QIODevice::ReadOnly));
-        const QByteArray json = produced.readAll();
-        const QString goldenPath = QStringLiteral(GLIMRA_TEST_DATA_DIR "/docmodel/") + name + ".json";
-        if (update) {
-            QDir().mkpath(QFileInfo(goldenPath).absolutePath());
-            QFile golden(goldenPath);
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            golden.write(json);
-            continue;
-        }
-        QFile golden(goldenPath);
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << qPrintable(goldenPath);
-        EXPECT_EQ(json, golden.readAll()) << "run tests/docmodel/update_golden.sh after a deliberate change";
+        EXPECT_TRUE(glimra_test::matchesGolden(QStringLiteral("docmodel/") + name + ".json", produced.readAll()));
     }
 }
 

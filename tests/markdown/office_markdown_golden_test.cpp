@@ -1,9 +1,9 @@
 // Whole conversions of small packages compared with checked-in Markdown.
-// tests/data/office_markdown/regenerate rewrites the references on purpose.
+// The references are golden files (scripts/update-golden rewrites them).
 
 #include "tests/markdown/office_fixtures.h"
 
-#include <QFile>
+#include "tests/support/golden.h"
 
 #include <gtest/gtest.h>
 
@@ -11,26 +11,15 @@ using namespace office_fixture;
 
 namespace {
 
-QString goldenPath(const char* name)
+// The golden file office_markdown/<name>.
+::testing::AssertionResult matchesGolden(const char* name, const QString& markdown)
 {
-    return glimra_test::dataDir() + QStringLiteral("/office_markdown/") + QLatin1String(name);
-}
-
-void expectGolden(const char* name, const QString& markdown)
-{
-    QFile file(goldenPath(name));
-    if (qEnvironmentVariableIsSet("GLIMRA_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name;
-        file.write(markdown.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name << ": run tests/data/office_markdown/regenerate";
-    EXPECT_EQ(markdown, QString::fromUtf8(file.readAll())) << name;
+    return glimra_test::matchesGolden(QStringLiteral("office_markdown/") + QLatin1String(name), markdown.toUtf8());
 }
 
 } // namespace
 
-TEST(OfficeMarkdownGolden, Docx)
+TEST(GoldenOfficeMarkdown, Docx)
 {
     const QByteArray styles =
         "<w:style w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/></w:style>"
@@ -59,10 +48,10 @@ TEST(OfficeMarkdownGolden, Docx)
     const QString path = writePackage(QStringLiteral("golden_doc.docx"),
                                       docxEntries(body, {{"rIdPic", "media/image1.png"}}, styles)
                                           + QVector<Entry> {{"word/media/image1.png", markdown_test::pngBytes(2, 2)}});
-    expectGolden("docx.md", convertText(path));
+    EXPECT_TRUE(matchesGolden("docx.md", convertText(path)));
 }
 
-TEST(OfficeMarkdownGolden, Pptx)
+TEST(GoldenOfficeMarkdown, Pptx)
 {
     const QByteArray png = markdown_test::pngBytes(2, 2);
     const QVector<Entry> entries {
@@ -81,10 +70,10 @@ TEST(OfficeMarkdownGolden, Pptx)
         {"ppt/notesSlides/notesSlide1.xml", slide(slideText("Speaker notes"))},
         {"ppt/slides/_rels/slide2.xml.rels", relationships({})},
     };
-    expectGolden("pptx.md", convertText(writePackage(QStringLiteral("golden_deck.pptx"), entries)));
+    EXPECT_TRUE(matchesGolden("pptx.md", convertText(writePackage(QStringLiteral("golden_deck.pptx"), entries))));
 }
 
-TEST(OfficeMarkdownGolden, Xlsx)
+TEST(GoldenOfficeMarkdown, Xlsx)
 {
     QByteArray longRows;
     for (int r = 1; r <= 161; ++r)
@@ -120,5 +109,5 @@ TEST(OfficeMarkdownGolden, Xlsx)
                                                    {"Pictures", "xl/worksheets/sheet3.xml"},
                                                    {"Gone", "worksheets/sheet9.xml"}},
                                                   parts));
-    expectGolden("xlsx.md", convertText(path));
+    EXPECT_TRUE(matchesGolden("xlsx.md", convertText(path)));
 }

@@ -5,9 +5,8 @@
 
 #include <vector>
 
-// The chart data the document model holds by value. The chart part reader and
-// the painter live with the page layout; the model is declared here so that a
-// document can own its charts without depending on the layout.
+// The chart data the document model holds by value, as the chart part reader
+// (docmodel/chart_reader.h) fills it; the painter lives with the page layout.
 namespace chart {
 
 struct Series {

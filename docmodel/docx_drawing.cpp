@@ -1,7 +1,7 @@
 #include "docmodel/docx_story.h"
 
 #include "core/ooxml.h"
-#include "docmodel/chart_parser_slot.h"
+#include "docmodel/chart_reader.h"
 #include "docmodel/docx_limits.h"
 #include "docmodel/docx_xml.h"
 
@@ -232,14 +232,13 @@ int readDiagram(const pugi::xml_node& relIds, const DrawingObject& base, StoryCo
 int readChart(const pugi::xml_node& chartElement, DrawingObject&& object, StoryContext& context)
 {
     const QString target = usableTarget(context, docxAttr(chartElement, "id"));
-    const auto parser = chartPartParser().provider();
-    if (target.isEmpty() || !parser)
+    if (target.isEmpty())
         return -1;
     const QByteArray bytes = context.package->readPart(target);
     if (bytes.isEmpty())
         return -1;
     chart::Model model;
-    if (!(*parser)(bytes, &model))
+    if (!chart::parseChart(bytes, &model))
         return -1;
     object.kind = DrawingObject::kChart;
     object.chartIndex = int(context.document->charts.size());

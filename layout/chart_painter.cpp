@@ -1,6 +1,6 @@
 #include "layout/chart_painter.h"
 
-#include "layout/chart_reader.h"
+#include "docmodel/chart_reader.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "docmodel/docx_xml.h"
 #include "layout/chart_painter.h"
-#include "layout/chart_reader.h"
+#include "docmodel/chart_reader.h"
 #include "layout/drawing_limits.h"
 #include "layout/page_painter.h"
 #include "layout/preset_shapes.h"

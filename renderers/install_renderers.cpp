@@ -22,8 +22,6 @@
 // - dump_services::docxModelDumper (declared in viewer/dump_services.h):
 //   --dump-docx-model reads the file through the DOCX import and writes the
 //   document model's JSON, both in docmodel/, above viewer/.
-// - docmodel::chartPartParser (declared in docmodel/chart_parser_slot.h): the
-//   DOCX import reads chart parts through the chart reader of layout/.
 // - legacy_office_services::wordPageHtml (declared in
 //   legacy_office/legacy_renderers.h): the legacy Word renderer shows the
 //   document adapted to the document model, which importers/ builds above
@@ -42,7 +40,6 @@
 #include "renderers/install_renderers.h"
 
 #include "core/renderer_registry.h"
-#include "docmodel/chart_parser_slot.h"
 #include "docmodel/document_json.h"
 #include "docmodel/docx_import.h"
 #include "docx_html/docx_html.h"
@@ -53,7 +50,6 @@
 #include "importers/odt_import.h"
 #include "importers/rtf_import.h"
 #include "layout/chart_painter.h"
-#include "layout/chart_reader.h"
 #include "legacy_office/legacy_model_json.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_renderers.h"
@@ -160,6 +156,5 @@ void installGlimraRenderers()
     document_import_services::importer(2).install(&docmodel::buildEpubPreviewModel);
     document_import_services::legacyWordReader().install(&readLegacyWordDocument);
     document_import_services::documentToHtml().install(&docmodel::documentToHtml);
-    docmodel::chartPartParser().install(&chart::parseChart);
     xlsx_services::chartPainter().install(&chart::paintChartPart);
 }

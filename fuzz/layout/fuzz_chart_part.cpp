@@ -3,7 +3,7 @@
 // model that was read must respect the reader's caps.
 #include "fuzz/support/gui_application.h"
 #include "layout/chart_painter.h"
-#include "layout/chart_reader.h"
+#include "docmodel/chart_reader.h"
 #include "layout/drawing_limits.h"
 
 #include <QByteArray>

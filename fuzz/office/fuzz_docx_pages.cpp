@@ -2,10 +2,8 @@
 // painted 320 pixels wide with its text and links. The first byte picks what
 // the rest is: a whole package, or the document part's body inside a fixed
 // package.
-#include "docmodel/chart_parser_slot.h"
 #include "fuzz/office/fuzz_office_support.h"
 #include "fuzz/support/gui_application.h"
-#include "layout/chart_reader.h"
 #include "office/docx_pages.h"
 #include "tests/support/zip_fixture.h"
 
@@ -35,8 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    static const bool installed = (docmodel::chartPartParser().install(&chart::parseChart), true);
-    (void)installed;
     const QByteArray rest(reinterpret_cast<const char*>(data) + 1, int(size - 1));
     const QString path = office_fuzz::writeInput((data[0] & 1) ? packageAround(rest) : rest, QStringLiteral("docx"));
     QString error;

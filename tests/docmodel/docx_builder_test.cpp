@@ -1,4 +1,3 @@
-#include "docmodel/chart_parser_slot.h"
 #include "docmodel/docx_import.h"
 #include "tests/docmodel/docx_fixture.h"
 #include "tests/support/zip_fixture.h"
@@ -521,25 +520,7 @@ TEST(DocxBuilder, DiagramsBecomeBulletedTextBoxes)
     EXPECT_EQ(paragraphAt(box.textStory, 2).paraProps.labelText, QString(QChar(0x2022)));
 }
 
-namespace {
-
-bool parseStubChart(const QByteArray& bytes, chart::Model* model)
-{
-    if (!bytes.contains("<c:ser>"))
-        return false;
-    model->title = QStringLiteral("stub");
-    model->series.emplace_back();
-    return true;
-}
-
-struct ChartParserScope {
-    explicit ChartParserScope(ChartPartParser::Function parser) { chartPartParser().install(std::move(parser)); }
-    ~ChartParserScope() { chartPartParser().install(nullptr); }
-};
-
-} // namespace
-
-TEST(DocxBuilder, ChartsComeFromTheInstalledParser)
+TEST(DocxBuilder, ChartsComeFromTheChartReader)
 {
     const QByteArray chartDrawing =
         "<w:p><w:r><w:drawing><wp:inline><wp:extent cx='635' cy='635'/><a:graphic><a:graphicData><c:chart r:id='%1'/>"
@@ -547,25 +528,29 @@ TEST(DocxBuilder, ChartsComeFromTheInstalledParser)
         "</wp:inline></w:drawing></w:r></w:p>";
     const QByteArray body = QByteArray(chartDrawing).replace("%1", "rIdGood") + QByteArray(chartDrawing).replace("%1", "rIdBad")
         + QByteArray(chartDrawing).replace("%1", "rIdGood");
+    const QByteArray chart =
+        "<c:chartSpace xmlns:c='urn:c' xmlns:a='urn:a'><c:chart><c:title><c:tx><c:rich><a:p><a:r><a:t>Sales</a:t>"
+        "</a:r></a:p></c:rich></c:tx></c:title><c:plotArea><c:barChart><c:ser><c:val><c:numRef><c:numCache>"
+        "<c:pt idx='0'><c:v>3</c:v></c:pt></c:numCache></c:numRef></c:val></c:ser></c:barChart></c:plotArea>"
+        "</c:chart></c:chartSpace>";
     const QByteArray packageBytes = package(
         body,
         {{"rIdGood", "chart", "charts/chart1.xml"}, {"rIdBad", "chart", "charts/chart2.xml"},
          {"rIdImg", "image", "media/i.png"}},
-        {{"word/charts/chart1.xml", "<c:chartSpace><c:ser></c:ser></c:chartSpace>"},
-         {"word/charts/chart2.xml", "<c:chartSpace/>"},
+        {{"word/charts/chart1.xml", chart}, {"word/charts/chart2.xml", "<c:chartSpace/>"},
          {"word/media/i.png", "png"}});
 
-    // Without a parser, and for a part that does not parse, a chart gives no
-    // object and never falls back to the picture beside it.
-    EXPECT_TRUE(build(packageBytes).objects.empty());
-    const ChartParserScope scope(&parseStubChart);
+    // A part that does not parse gives no object and never falls back to the
+    // picture beside it.
     const Document document = build(packageBytes);
     ASSERT_EQ(document.objects.size(), 2u);
     ASSERT_EQ(document.charts.size(), 2u);
     EXPECT_EQ(document.objects[0].kind, DrawingObject::kChart);
     EXPECT_EQ(document.objects[0].chartIndex, 0);
     EXPECT_EQ(document.objects[1].chartIndex, 1);
-    EXPECT_EQ(document.charts[0].title, "stub");
+    EXPECT_EQ(document.charts[0].title, "Sales");
+    ASSERT_EQ(document.charts[0].series.size(), 1u);
+    EXPECT_EQ(document.charts[0].series[0].values, std::vector<double> {3});
 }
 
 TEST(DocxBuilder, FailuresCarryTheirTexts)

@@ -1,5 +1,5 @@
 #include "layout/chart_painter.h"
-#include "layout/chart_reader.h"
+#include "docmodel/chart_reader.h"
 
 #include <QImage>
 #include <QPainter>

@@ -12,7 +12,7 @@ namespace chart {
 // Reads one chart part. True with every field of *model overwritten; false,
 // *model untouched, when the bytes hold no chart this model can show (no
 // chart or plot area, no bar, line, area, pie or scatter group, no series).
-// Series, points and label lengths are capped (layout/drawing_limits.h).
+// Series, points and label lengths are capped (docmodel/chart_limits.h).
 bool parseChart(const QByteArray& bytes, Model* model);
 
 // The six-colour series palette by position (accent1 .. accent6); any index,

@@ -1,5 +1,5 @@
-#include "layout/chart_reader.h"
-#include "layout/drawing_limits.h"
+#include "docmodel/chart_reader.h"
+#include "docmodel/chart_limits.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "layout/chart_reader.h"
+#include "docmodel/chart_reader.h"
 
 #include "core/ooxml.h"
-#include "layout/drawing_limits.h"
+#include "docmodel/chart_limits.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/spreadsheet_model.h"
+#include "core/workbook_reader.h"
 #include "core/zip_archive.h"
 #include "spreadsheet/xlsx_styles.h"
-#include "views/spreadsheet_workbook_reader.h"
 
 #include <QString>
 

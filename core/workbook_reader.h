@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/spreadsheet_model.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+// What the sheet view's background loader asks of a workbook reader. The
+// spreadsheet engine implements it, and the views reach it through the slot
+// in views/spreadsheet_workbook_reader.h, so neither includes the other. One
+// reader is created, used and destroyed by one loader thread.
+class SpreadsheetWorkbookReader {
+public:
+    using CellMap = std::unordered_map<SpreadsheetCellKey, SpreadsheetCell>;
+    using Progress = std::function<void(SpreadsheetSheet)>;
+
+    virtual ~SpreadsheetWorkbookReader() = default;
+
+    // False with a message for people (refusals of legacy and encrypted
+    // content among them); after success there is at least one sheet.
+    virtual bool open(const QString& path, QString* error) = 0;
+    virtual QString filePath() const = 0;
+    virtual const std::vector<SpreadsheetCellFormat>& cellFormats() const = 0;
+    virtual int sheetCount() const = 0;
+    virtual QString sheetName(int index) const = 0;
+    // With firstRows >= 0, rows below it go into `sheet` and later ones into
+    // the rest containers (into `sheet` where one is null); `progress` gets a
+    // copy of `sheet` once, when the first later row is met or at the end.
+    // With firstRows -1 everything goes into `sheet`.
+    virtual bool readSheet(int sheetIndex, int firstRows, SpreadsheetSheet* sheet, CellMap* restCells,
+                           std::map<int, int>* restRowHeights, std::vector<SpreadsheetImage>* restImages,
+                           QString* error, const Progress& progress) = 0;
+};

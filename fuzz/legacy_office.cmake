@@ -10,9 +10,9 @@ glimra_add_fuzzer(fuzz_legacy_word SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/legacy_of
 glimra_add_fuzzer(fuzz_legacy_office_art SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/legacy_office/fuzz_office_art.cpp
   LIBS glimra_legacy_office)
 glimra_add_fuzzer(fuzz_legacy_parser SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/legacy_office/fuzz_legacy_parser.cpp
-  ${legacy_fuzz_checks} LIBS glimra_importers)
+  ${legacy_fuzz_checks} LIBS glimra_legacy_office)
 glimra_add_fuzzer(fuzz_legacy_streams SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/legacy_office/fuzz_legacy_streams.cpp
-  ${legacy_fuzz_support} ${legacy_fuzz_checks} LIBS glimra_importers)
+  ${legacy_fuzz_support} ${legacy_fuzz_checks} LIBS glimra_legacy_office)
 glimra_add_fuzzer(fuzz_legacy_slide_painter SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/legacy_office/fuzz_legacy_slide_painter.cpp
   ${legacy_fuzz_support} LIBS glimra_legacy_office_renderers)
 foreach(target fuzz_legacy_compound_file fuzz_legacy_word fuzz_legacy_office_art fuzz_legacy_parser fuzz_legacy_streams

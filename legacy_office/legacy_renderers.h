@@ -2,7 +2,6 @@
 
 #include "core/office_operations.h"
 #include "core/renderer.h"
-#include "core/service_slot.h"
 #include "legacy_office/legacy_office_document.h"
 
 #include <QCoreApplication>
@@ -11,17 +10,6 @@
 // The three renderers of Word, Excel and PowerPoint 97-2003 files. They hold
 // no state; the PowerPoint renderer parses and paints on a worker thread per
 // call and hands the slides to the page view one by one.
-
-namespace legacy_office_services {
-
-// The page the Word renderer shows for a parsed Word document: the document
-// adapted to the document model and written as the legacy Word page. It is
-// built by importers/, above this folder; the composition root installs it.
-// Without it the renderer shows the record's own legacy page.
-using WordPageHtml = ServiceSlot<QString(const LegacyOfficeDocument& document)>;
-WordPageHtml& wordPageHtml();
-
-} // namespace legacy_office_services
 
 // Reads a file that must be of `kind`: the parser's message when it cannot
 // be read, `wrongKind` when it is another kind.

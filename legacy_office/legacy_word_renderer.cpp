@@ -2,20 +2,11 @@
 
 #include "core/log.h"
 #include "legacy_office/legacy_office_parser.h"
+#include "legacy_office/legacy_word_html.h"
 
 #include <QFont>
 #include <QTextBrowser>
 #include <QTextCursor>
-
-namespace legacy_office_services {
-
-WordPageHtml& wordPageHtml()
-{
-    static WordPageHtml slot;
-    return slot;
-}
-
-} // namespace legacy_office_services
 
 bool readLegacyFileOfKind(const QString& path, LegacyOfficeKind kind, const QString& wrongKind,
                           LegacyOfficeDocument* document, QString* error)
@@ -46,8 +37,7 @@ bool LegacyWordRenderer::renderFile(const QString& path, QTextBrowser& browser, 
     browser.document()->setDefaultFont(QFont(QStringLiteral("Segoe UI"), 10));
     browser.document()->setDocumentMargin(20);
     browser.setOpenExternalLinks(true);
-    const auto page = legacy_office_services::wordPageHtml().provider();
-    browser.setHtml(page ? (*page)(document) : LegacyOfficeParser::toHtml(document));
+    browser.setHtml(legacyWordPageHtml(document));
     browser.moveCursor(QTextCursor::Start);
     return true;
 }

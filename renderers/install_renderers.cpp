@@ -22,10 +22,6 @@
 // - dump_services::docxModelDumper (declared in viewer/dump_services.h):
 //   --dump-docx-model reads the file through the DOCX import and writes the
 //   document model's JSON, both in docmodel/, above viewer/.
-// - legacy_office_services::wordPageHtml (declared in
-//   legacy_office/legacy_renderers.h): the legacy Word renderer shows the
-//   document adapted to the document model, which importers/ builds above
-//   legacy_office/.
 // - dump_services (declared in viewer/dump_services.h): the viewer's legacy
 //   model, HTML and document-model dumps read files with the legacy reader
 //   and the importers, which the viewer does not include.
@@ -45,14 +41,14 @@
 #include "docx_html/docx_html.h"
 #include "importers/document_html.h"
 #include "importers/epub_import.h"
-#include "importers/legacy_word_adapter.h"
-#include "importers/legacy_word_html.h"
 #include "importers/odt_import.h"
 #include "importers/rtf_import.h"
 #include "layout/chart_painter.h"
 #include "legacy_office/legacy_model_json.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_renderers.h"
+#include "legacy_office/legacy_word_adapter.h"
+#include "legacy_office/legacy_word_html.h"
 #include "light_renderers/code_renderer.h"
 #include "light_renderers/csv_renderer.h"
 #include "light_renderers/image_renderer.h"
@@ -138,7 +134,6 @@ void installGlimraRenderers()
     docx_html_services::docxPageHtml().install(&docx_html::docxPageHtml);
     docx_html_services::docxHtmlDocumentTemplate().install([] { return docx_html::docxHtmlDocumentTemplate(); });
     docx_html_services::isBlankHtml().install(&docx_html::isBlankHtml);
-    legacy_office_services::wordPageHtml().install(&legacyWordPageHtml);
     dump_services::legacyModelDumper().install(&dumpLegacyModelJson);
     dump_services::legacyHtmlDumper().install(&dumpLegacyHtmlPage);
     dump_services::legacyDocModelDumper().install(&dumpLegacyDocumentModel);

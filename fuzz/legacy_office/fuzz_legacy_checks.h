@@ -1,9 +1,9 @@
 #pragma once
 
-#include "importers/legacy_word_adapter.h"
-#include "importers/legacy_word_html.h"
 #include "legacy_office/legacy_model_json.h"
 #include "legacy_office/legacy_office_parser.h"
+#include "legacy_office/legacy_word_adapter.h"
+#include "legacy_office/legacy_word_html.h"
 #include "tests/support/docmodel_checker.h"
 #include "tests/support/html_safety.h"
 

@@ -1,4 +1,6 @@
+#include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_renderers.h"
+#include "legacy_office/legacy_word_html.h"
 #include "tests/legacy_office/word_test_support.h"
 #include "tests/support/legacy_fixture.h"
 #include "tests/support/log_lines.h"
@@ -22,7 +24,6 @@ protected:
     void TearDown() override
     {
         LegacyPowerPointRenderer::stopAllWorkers();
-        legacy_office_services::wordPageHtml().install(nullptr);
     }
 
     QString file(const QString& name, const QByteArray& bytes)
@@ -222,7 +223,7 @@ TEST_F(LegacyRendererTest, WorkersStopAndAreWaitedForAtExit)
     EXPECT_TRUE(logLines(QStringLiteral("count=200")).isEmpty());
 }
 
-TEST_F(LegacyRendererTest, WordDocumentShowsThePageOfItsSlot)
+TEST_F(LegacyRendererTest, WordDocumentShowsItsModelPage)
 {
     word_fixture::Document source;
     source.paragraphs.push_back(wordParagraph(QStringLiteral("Body of the letter")));
@@ -230,15 +231,16 @@ TEST_F(LegacyRendererTest, WordDocumentShowsThePageOfItsSlot)
 
     QTextBrowser browser;
     QString error;
-    // Without the slot the record's own legacy page is shown.
     ASSERT_TRUE(LegacyWordRenderer().renderFile(path, browser, &error)) << error.toStdString();
     EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Body of the letter")));
-
-    legacy_office_services::wordPageHtml().install([](const LegacyOfficeDocument& doc) {
-        return QStringLiteral("<p>stub page of %1: %2</p>").arg(doc.title, doc.blocks.front().text);
-    });
-    ASSERT_TRUE(LegacyWordRenderer().renderFile(path, browser, &error));
-    EXPECT_EQ(browser.toPlainText(), QStringLiteral("stub page of Letter: Body of the letter"));
+    // The page of the record adapted to the document model.
+    LegacyOfficeDocument parsed;
+    ASSERT_TRUE(LegacyOfficeParser::parseFile(path, &parsed, &error));
+    QTextBrowser expected;
+    expected.document()->setDefaultFont(browser.document()->defaultFont());
+    expected.document()->setDocumentMargin(20);
+    expected.setHtml(legacyWordPageHtml(parsed));
+    EXPECT_EQ(browser.toHtml(), expected.toHtml());
     EXPECT_EQ(browser.document()->documentMargin(), 20);
     EXPECT_EQ(browser.document()->defaultFont().pointSize(), 10);
     EXPECT_EQ(browser.textCursor().position(), 0);

@@ -1,5 +1,5 @@
-// A legacy Word document through the preview widget: the real renderer, its
-// page slot filled by a stub, and the widget's own link handling.
+// A legacy Word document through the preview widget: the real renderer and
+// the widget's own link handling.
 
 #include "tests/preview/preview_test_support.h"
 
@@ -23,17 +23,6 @@ protected:
     {
         PreviewTest::SetUp();
         installRendererFactory(RendererStep::LegacyWord, [] { return std::make_unique<LegacyWordRenderer>(); });
-        legacy_office_services::wordPageHtml().install([](const LegacyOfficeDocument& doc) {
-            return QStringLiteral("<html><body><p>%1</p><p><a href=\"https://example.org/doc\">web</a></p>"
-                                  "<p><a href=\"file:///etc/passwd\">local</a></p>"
-                                  "<p><a href=\"glimra-test:run\">custom</a></p></body></html>")
-                .arg(doc.blocks.front().text);
-        });
-    }
-    void TearDown() override
-    {
-        legacy_office_services::wordPageHtml().install(nullptr);
-        PreviewTest::TearDown();
     }
 };
 
@@ -47,6 +36,15 @@ TEST_F(PreviewLegacyWord, DocumentFillsTheTextViewAndItsLinksReachTheWidget)
     word_fixture::Paragraph minutes;
     minutes.text = QStringLiteral("Minutes of the meeting");
     source.paragraphs.push_back(minutes);
+    // Links as HYPERLINK fields; only the web one passes the reader's scheme
+    // filter into the page.
+    word_fixture::Paragraph links;
+    const std::pair<const char*, const char*> fields[] = {
+        {"https://example.org/doc", "web"}, {"file:///etc/passwd", "local"}, {"glimra-test:run", "custom"}};
+    for (const auto& [target, text] : fields)
+        links.text += QChar(0x13) + QStringLiteral("HYPERLINK \"%1\"").arg(QLatin1String(target)) + QChar(0x14)
+            + QLatin1String(text) + QChar(0x15) + QLatin1Char(' ');
+    source.paragraphs.push_back(links);
     const QString path = fixture(QStringLiteral("minutes.doc"), word_fixture::buildFile(source));
     // The page path of .doc files needs the Office renderer, which these tests stub.
     setEnv("GLIMRA_DOC_VIA_MODEL", "0");
@@ -60,7 +58,7 @@ TEST_F(PreviewLegacyWord, DocumentFillsTheTextViewAndItsLinksReachTheWidget)
     ASSERT_TRUE(ok);
     QTextBrowser* browser = P::textBrowser(w);
     ASSERT_EQ(P::currentView(w), browser);
-    EXPECT_TRUE(browser->toPlainText().startsWith(QStringLiteral("Minutes of the meeting")));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Minutes of the meeting")));
 
     auto click = [&](const QString& text) {
         const int position = browser->document()->find(text).selectionStart();

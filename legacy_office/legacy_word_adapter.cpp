@@ -1,4 +1,4 @@
-#include "importers/legacy_word_adapter.h"
+#include "legacy_office/legacy_word_adapter.h"
 
 #include "core/bounded_image.h"
 #include "legacy_office/legacy_html.h"

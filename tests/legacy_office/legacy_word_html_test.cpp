@@ -1,6 +1,6 @@
-#include "importers/legacy_word_adapter.h"
-#include "importers/legacy_word_html.h"
 #include "legacy_office/legacy_html.h"
+#include "legacy_office/legacy_word_adapter.h"
+#include "legacy_office/legacy_word_html.h"
 #include "tests/support/html_safety.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/word_fixture.h"

@@ -1,8 +1,8 @@
-#include "importers/legacy_word_html.h"
+#include "legacy_office/legacy_word_html.h"
 
-#include "importers/legacy_word_adapter.h"
 #include "legacy_office/legacy_html.h"
 #include "legacy_office/legacy_office_parser.h"
+#include "legacy_office/legacy_word_adapter.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "importers/legacy_word_adapter.h"
+#include "legacy_office/legacy_word_adapter.h"
 #include "tests/support/docmodel_checker.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/word_fixture.h"

@@ -19,12 +19,6 @@
 // - xlsx_services::chartPainter (declared in spreadsheet/xlsx_drawings.h):
 //   charts on worksheets are read and painted by the chart reader and
 //   painter of layout/, above spreadsheet/.
-// - dump_services::docxModelDumper (declared in viewer/dump_services.h):
-//   --dump-docx-model reads the file through the DOCX import and writes the
-//   document model's JSON, both in docmodel/, above viewer/.
-// - dump_services (declared in viewer/dump_services.h): the viewer's legacy
-//   model, HTML and document-model dumps read files with the legacy reader
-//   and the importers, which the viewer does not include.
 // - document_import_services (declared in office/document_import_slots.h):
 //   the Office renderer lays out RTF, ODT, EPUB and legacy Word documents,
 //   and writes the DOCX text document from the model, through the importers
@@ -36,7 +30,6 @@
 #include "renderers/install_renderers.h"
 
 #include "core/renderer_registry.h"
-#include "docmodel/document_json.h"
 #include "docmodel/docx_import.h"
 #include "docx_html/docx_html.h"
 #include "importers/document_html.h"
@@ -44,7 +37,6 @@
 #include "importers/odt_import.h"
 #include "importers/rtf_import.h"
 #include "layout/chart_painter.h"
-#include "legacy_office/legacy_model_json.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_renderers.h"
 #include "legacy_office/legacy_word_adapter.h"
@@ -59,43 +51,13 @@
 #include "office/office_renderer.h"
 #include "spreadsheet/xlsx_drawings.h"
 #include "spreadsheet/xlsx_session.h"
-#include "viewer/dump_services.h"
 #include "views/pdf_renderer.h"
 #include "views/spreadsheet_workbook_reader.h"
 #include "views/spreadsheet_xlsx_renderer.h"
 
-#include <QJsonDocument>
-
 #include <memory>
 
 namespace {
-
-bool dumpLegacyModelJson(const QString& path, QByteArray* json, QString* error)
-{
-    LegacyOfficeDocument document;
-    if (!LegacyOfficeParser::parseFile(path, &document, error))
-        return false;
-    *json = QJsonDocument(legacyDocumentToJson(document)).toJson(QJsonDocument::Indented);
-    return true;
-}
-
-bool dumpLegacyHtmlPage(const QString& path, bool modelHtml, QString* html, QString* error)
-{
-    LegacyOfficeDocument document;
-    if (!LegacyOfficeParser::parseFile(path, &document, error))
-        return false;
-    *html = modelHtml ? legacyWordPageHtml(document) : LegacyOfficeParser::toHtml(document);
-    return true;
-}
-
-bool dumpLegacyDocumentModel(const QString& path, QByteArray* json, QString* error)
-{
-    LegacyOfficeDocument document;
-    if (!LegacyOfficeParser::parseFile(path, &document, error))
-        return false;
-    *json = docmodel::documentToJson(adaptLegacyDocument(document));
-    return true;
-}
 
 // Legacy Word for the Office renderer's pages: the parsed kind, and the
 // adapted model of a Word document.
@@ -134,18 +96,8 @@ void installGlimraRenderers()
     docx_html_services::docxPageHtml().install(&docx_html::docxPageHtml);
     docx_html_services::docxHtmlDocumentTemplate().install([] { return docx_html::docxHtmlDocumentTemplate(); });
     docx_html_services::isBlankHtml().install(&docx_html::isBlankHtml);
-    dump_services::legacyModelDumper().install(&dumpLegacyModelJson);
-    dump_services::legacyHtmlDumper().install(&dumpLegacyHtmlPage);
-    dump_services::legacyDocModelDumper().install(&dumpLegacyDocumentModel);
     spreadsheet_view_services::workbookReader().install(
         []() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<xlsx_parse::Session>(); });
-    dump_services::docxModelDumper().install([](const QString& path, QByteArray* json, QString* error) {
-        docmodel::Document document;
-        if (!docmodel::buildDocxPreviewModelFromFile(path, &document, error))
-            return false;
-        *json = docmodel::documentToJson(document);
-        return true;
-    });
     document_import_services::importer(0).install(&docmodel::buildRtfPreviewModel);
     document_import_services::importer(1).install(&docmodel::buildOdtPreviewModel);
     document_import_services::importer(2).install(&docmodel::buildEpubPreviewModel);

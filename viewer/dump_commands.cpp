@@ -4,7 +4,12 @@
 #include "core/document_format.h"
 #include "core/renderer.h"
 #include "core/renderer_registry.h"
-#include "viewer/dump_services.h"
+#include "docmodel/document_json.h"
+#include "docmodel/docx_import.h"
+#include "legacy_office/legacy_model_json.h"
+#include "legacy_office/legacy_office_parser.h"
+#include "legacy_office/legacy_word_adapter.h"
+#include "legacy_office/legacy_word_html.h"
 #include "viewer/viewer_checks.h"
 #include "viewer/viewer_options.h"
 
@@ -72,29 +77,10 @@ bool checkInput(const char* option, const QString& input, bool usageCheck, int* 
     return true;
 }
 
-// A build without the legacy Office reader or the document model builder
-// (their services not installed) takes each model dump's failure path.
-QString legacyReaderUnavailable()
+// Reads the input with the legacy Office reader; false with its text.
+bool readLegacyInput(const QString& input, LegacyOfficeDocument* document, QString* error)
 {
-    return QStringLiteral("the legacy Office reader is not available in this build");
-}
-
-// Runs the legacy reader's dump service on the input; false with the
-// reader's text, or when the service is not installed.
-template <typename Service, typename... Outputs>
-bool runLegacyService(const Service& slot, const QString& input, QString* error, Outputs... outputs)
-{
-    const auto service = slot.provider();
-    if (!service) {
-        *error = legacyReaderUnavailable();
-        return false;
-    }
-    return (*service)(QFileInfo(input).absoluteFilePath(), outputs..., error);
-}
-
-QString docxBuilderUnavailable()
-{
-    return QStringLiteral("the DOCX document model builder is not available in this build");
+    return LegacyOfficeParser::parseFile(QFileInfo(input).absoluteFilePath(), document, error);
 }
 
 } // namespace
@@ -104,10 +90,11 @@ int dumpLegacyModel(const QString& input, const QString& output)
     int code = 0;
     if (!checkInput("--dump-model", input, true, &code))
         return code;
-    QByteArray json;
+    LegacyOfficeDocument document;
     QString error;
-    if (runLegacyService(dump_services::legacyModelDumper(), input, &error, &json))
-        return writeOrReport("--dump-model", input, output, json);
+    if (readLegacyInput(input, &document, &error))
+        return writeOrReport("--dump-model", input, output,
+                             QJsonDocument(legacyDocumentToJson(document)).toJson(QJsonDocument::Indented));
     // The failure object goes to the output when it can; the parse failure
     // is what is reported either way.
     QJsonObject failure;
@@ -125,10 +112,11 @@ int dumpLegacyDocModel(const QString& input, const QString& output)
     int code = 0;
     if (!checkInput("--dump-docmodel", input, true, &code))
         return code;
-    QByteArray json;
+    LegacyOfficeDocument document;
     QString error;
-    if (runLegacyService(dump_services::legacyDocModelDumper(), input, &error, &json))
-        return writeOrReport("--dump-docmodel", input, output, json);
+    if (readLegacyInput(input, &document, &error))
+        return writeOrReport("--dump-docmodel", input, output,
+                             docmodel::documentToJson(adaptLegacyDocument(document)));
     report(QStringLiteral("--dump-docmodel: parse failed: %1").arg(error));
     return 1;
 }
@@ -138,14 +126,13 @@ int dumpDocxModel(const QString& input, const QString& output)
     int code = 0;
     if (!checkInput("--dump-docx-model", input, false, &code))
         return code;
-    const auto dumper = dump_services::docxModelDumper().provider();
-    QByteArray json;
-    QString error = docxBuilderUnavailable();
-    if (!dumper || !(*dumper)(QFileInfo(input).absoluteFilePath(), &json, &error)) {
+    docmodel::Document document;
+    QString error;
+    if (!docmodel::buildDocxPreviewModelFromFile(QFileInfo(input).absoluteFilePath(), &document, &error)) {
         report(QStringLiteral("--dump-docx-model: build failed: %1").arg(error));
         return 1;
     }
-    return writeOrReport("--dump-docx-model", input, output, json);
+    return writeOrReport("--dump-docx-model", input, output, docmodel::documentToJson(document));
 }
 
 int dumpLegacyHtml(const QString& input, const QString& output, bool modelHtml)
@@ -153,10 +140,12 @@ int dumpLegacyHtml(const QString& input, const QString& output, bool modelHtml)
     int code = 0;
     if (!checkInput("--dump-html", input, false, &code))
         return code;
-    QString html;
+    LegacyOfficeDocument document;
     QString error;
-    if (runLegacyService(dump_services::legacyHtmlDumper(), input, &error, modelHtml, &html))
+    if (readLegacyInput(input, &document, &error)) {
+        const QString html = modelHtml ? legacyWordPageHtml(document) : LegacyOfficeParser::toHtml(document);
         return writeOrReport("--dump-html", input, output, html.toUtf8());
+    }
     report(QStringLiteral("--dump-html: parse failed: %1").arg(error));
     return 1;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/zip_archive.h"
-#include "office/docx_html_shared.h"
+#include "docmodel/docx_html_shared.h"
 
 #include <QString>
 

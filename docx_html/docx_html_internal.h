@@ -2,7 +2,7 @@
 
 #include "core/ooxml.h"
 #include "core/zip_archive.h"
-#include "office/docx_html_shared.h"
+#include "docmodel/docx_html_shared.h"
 
 #include <QColor>
 #include <QImage>

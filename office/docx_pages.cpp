@@ -3,7 +3,7 @@
 #include "core/log.h"
 #include "docmodel/docx_import.h"
 #include "layout/layout_cache.h"
-#include "office/docx_html_shared.h"
+#include "docmodel/docx_html_shared.h"
 #include "office/docx_raster_pages.h"
 #include "office/early_first_page.h"
 #include "office/laid_pages.h"

@@ -83,13 +83,11 @@ int maxRasterPages()
 
 class RasterFlow {
 public:
-    RasterFlow(const DocxHtmlResult& result, const Metrics& metrics, const PageImageCallback& onPage,
-               const QString& dumpLabel, int maxPages)
-        : result_(result), m_(metrics), onPage_(onPage), dumpLabel_(dumpLabel), maxPages_(maxPages)
+    RasterFlow(const docx_html_services::DocxHtmlBuilder& builder, const DocxHtmlResult& result,
+               const Metrics& metrics, const PageImageCallback& onPage, const QString& dumpLabel, int maxPages)
+        : builder_(builder), result_(result), m_(metrics), onPage_(onPage), dumpLabel_(dumpLabel), maxPages_(maxPages)
     {
-        pageHtml_ = docx_html_services::docxPageHtml().provider();
-        template_ = (*docx_html_services::docxHtmlDocumentTemplate().provider())();
-        isBlank_ = docx_html_services::isBlankHtml().provider();
+        template_ = builder_.docxHtmlDocumentTemplate();
         page_ = blankImage(m_.pageHeightPx);
         y_ = m_.top;
     }
@@ -107,10 +105,10 @@ public:
                 continue;
             }
             RegisteredResourceDocument document;
-            prepare(document, QFont(kBodyFamily, kBodyPoints), (*pageHtml_)(block), m_.textWidth);
+            prepare(document, QFont(kBodyFamily, kBodyPoints), builder_.docxPageHtml(block), m_.textWidth);
             const double h = std::ceil(document.size().height());
             const double blockPx = h * m_.scale;
-            const bool blank = (*isBlank_)(block);
+            const bool blank = builder_.isBlankHtml(block);
             if (!(blockPx > 0))
                 continue;
             if (verbose && (number <= 5 || number % 20 == 0)) {
@@ -314,13 +312,12 @@ private:
         }
     }
 
+    const docx_html_services::DocxHtmlBuilder& builder_;
     const DocxHtmlResult& result_;
     const Metrics m_;
     const PageImageCallback& onPage_;
     const QString dumpLabel_;
     const int maxPages_;
-    std::shared_ptr<const std::function<QString(const QString&)>> pageHtml_;
-    std::shared_ptr<const std::function<bool(const QString&)>> isBlank_;
     QString template_;
     QImage page_;
     double y_ = 0;
@@ -334,16 +331,14 @@ private:
 
 bool docxRasterFallbackAvailable()
 {
-    return docx_html_services::buildDocxHtml().isInstalled() && docx_html_services::docxPageHtml().isInstalled()
-        && docx_html_services::docxHtmlDocumentTemplate().isInstalled()
-        && docx_html_services::isBlankHtml().isInstalled();
+    return docx_html_services::docxHtmlBuilder().isInstalled();
 }
 
 bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCallback& onPage,
                            const QString& dumpLabel, QString* error)
 {
-    const auto build = docx_html_services::buildDocxHtml().provider();
-    if (!docxRasterFallbackAvailable() || !build) {
+    const auto builder = docx_html_services::docxHtmlBuilder().provider();
+    if (!builder) {
         if (error && error->isEmpty())
             *error = OfficeRenderer::tr("DOCX pages without the document model are not available in this build.");
         return false;
@@ -357,7 +352,7 @@ bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCall
     }
     writeLog(kCategory, QStringLiteral("renderDocx zip opened"));
     DocxHtmlResult result;
-    if (!(*build)(package, &result, error)) {
+    if (!builder->buildDocxHtml(package, &result, error)) {
         writeLog(kCategory, QStringLiteral("renderDocx build html failed"));
         return false;
     }
@@ -374,7 +369,7 @@ bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCall
                             .arg(maxPages));
     const QStringList blocks = result.blocks.isEmpty() ? QStringList {result.html} : result.blocks;
     const bool verbose = !qEnvironmentVariableIsEmpty("GLIMRA_DOCX_VERBOSE_LAYOUT");
-    RasterFlow flow(result, metrics, onPage, dumpLabel, maxPages);
+    RasterFlow flow(*builder, result, metrics, onPage, dumpLabel, maxPages);
     const int pages = flow.run(blocks, verbose);
     writeLog(kCategory, QStringLiteral("renderDocx pages ready count=%1").arg(pages));
     return true;

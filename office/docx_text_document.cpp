@@ -33,8 +33,8 @@ bool fail(QString* error, const QString& message)
 // the import fails, which leaves the HTML path to decide.
 bool showThroughModel(const QString& path, QTextEdit* target, bool* failed, QString* error)
 {
-    const auto toHtml = document_import_services::documentToHtml().provider();
-    if (!docxViaModelEnabled() || !toHtml)
+    const auto importers = document_import_services::documentImporters().provider();
+    if (!docxViaModelEnabled() || !importers)
         return false;
     docmodel::Document document;
     QString modelError;
@@ -49,7 +49,7 @@ bool showThroughModel(const QString& path, QTextEdit* target, bool* failed, QStr
     }
     text->clear();
     text->setDefaultFont(documentFont());
-    target->setHtml((*toHtml)(document));
+    target->setHtml(importers->documentToHtml(document));
     text->setDefaultFont(documentFont());
     target->moveCursor(QTextCursor::Start);
     writeLog(kCategory, QStringLiteral("renderDocxTextDocument via DocModel"));
@@ -67,8 +67,8 @@ bool renderDocxTextDocument(const QString& absolutePath, QTextEdit* target, QStr
     if (failed)
         return false;
 
-    const auto build = docx_html_services::buildDocxHtml().provider();
-    if (!build)
+    const auto builder = docx_html_services::docxHtmlBuilder().provider();
+    if (!builder)
         return fail(error, OfficeRenderer::tr("The DOCX text document is not available in this build."));
     ZipPackage package;
     if (!package.openPackage(absolutePath, error)) {
@@ -78,17 +78,16 @@ bool renderDocxTextDocument(const QString& absolutePath, QTextEdit* target, QStr
     }
     DocxHtmlResult result;
     result.inlineFloatingObjects = true;
-    if (!(*build)(package, &result, error))
+    if (!builder->buildDocxHtml(package, &result, error))
         return false;
     QTextDocument* text = target->document();
     if (!text)
         return fail(error, OfficeRenderer::tr("Failed to initialize DOCX text preview"));
-    const auto adapt = docx_html_services::adaptDocxHtmlToPalette().provider();
     text->clear();
     text->setDefaultFont(documentFont());
     // Pictures first, so the HTML finds them when it is laid out.
     addDocxImageResources(text, result.images);
-    target->setHtml(adapt ? (*adapt)(result.html) : result.html);
+    target->setHtml(builder->adaptDocxHtmlToPalette(result.html));
     text->setDefaultFont(documentFont());
     target->moveCursor(QTextCursor::Start);
     writeLog(kCategory, QStringLiteral("renderDocxTextDocument ready images=%1 blocks=%2")

@@ -50,25 +50,20 @@ QString dumpLabelOf(int kind)
 
 bool importedKindAvailable(int kind)
 {
-    return isLegacyKind(kind) ? document_import_services::legacyWordReader().isInstalled()
-                              : document_import_services::importer(kind).isInstalled();
+    return document_import_services::documentImporters().isInstalled();
 }
 
 docmodel::DocxLayoutCache::PathBuilder importBuilder(int kind)
 {
     return [kind](const QString& path, docmodel::Document* document, QString* error) {
-        if (!isLegacyKind(kind)) {
-            const auto importer = document_import_services::importer(kind).provider();
-            if (!importer)
-                return fail(error, OfficeRenderer::tr("This document type is not available in this build."));
-            return (*importer)(path, document, error);
-        }
-        const auto reader = document_import_services::legacyWordReader().provider();
-        if (!reader)
+        const auto importers = document_import_services::documentImporters().provider();
+        if (!importers)
             return fail(error, OfficeRenderer::tr("This document type is not available in this build."));
+        if (!isLegacyKind(kind))
+            return importers->importDocument(kind, path, document, error);
         docmodel::Document adapted;
         int legacyKind = 0;
-        if (!(*reader)(path, &adapted, &legacyKind, error))
+        if (!importers->readLegacyWordDocument(path, &adapted, &legacyKind, error))
             return false;
         if (legacyKind != kLegacyWordKind)
             return fail(error, OfficeRenderer::tr("The selected file is not a supported legacy Word document."));

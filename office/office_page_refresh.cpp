@@ -4,7 +4,7 @@
 #include "core/document_format.h"
 #include "core/log.h"
 #include "layout/layout_cache.h"
-#include "office/docx_html_shared.h"
+#include "docmodel/docx_html_shared.h"
 #include "office/docx_pages.h"
 #include "office/docx_raster_pages.h"
 #include "office/imported_pages.h"

@@ -1,6 +1,6 @@
 #include "office/pptx_html.h"
 
-#include "office/docx_html_shared.h"
+#include "docmodel/docx_html_shared.h"
 #include "office/pptx_drawing.h"
 #include "office/pptx_text.h"
 #include "office/pptx_theme.h"

@@ -1,6 +1,6 @@
 #include "office/pptx_text.h"
 
-#include "office/docx_html_shared.h"
+#include "docmodel/docx_html_shared.h"
 #include "office/pptx_drawing.h"
 #include "layout/line_layout.h"
 

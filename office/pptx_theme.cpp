@@ -2,7 +2,7 @@
 
 #include "core/ooxml.h"
 #include "core/page_raster_limits.h"
-#include "office/docx_html_shared.h"
+#include "docmodel/docx_html_shared.h"
 
 #include <QCoreApplication>
 

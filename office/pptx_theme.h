@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/zip_archive.h"
-#include "office/docx_html_shared.h"
+#include "docmodel/docx_html_shared.h"
 
 #include <QColor>
 #include <QSize>
@@ -14,7 +14,7 @@
 
 // What both PPTX producers read first: the slide list and slide size of the
 // presentation part, and the colour scheme of its theme. Colours of slides
-// go through this thread's theme map (pptxThemeColors, office/docx_html_shared.h).
+// go through this thread's theme map (pptxThemeColors, docmodel/docx_html_shared.h).
 
 // Limits of the presentation part.
 namespace pptx_limits {

@@ -5,32 +5,37 @@
 // need real renderers) calls installGlimraRenderers before the registry's
 // first use.
 //
-// Services installed here, and why they cross folders:
+// Services installed here, and why they cross folders (in each case the
+// higher folder does not include the lower one, so no loop hides in a slot):
 // - pdf_services::imageEmbedder (declared in views/pdf_renderer.h): the PDF
 //   renderer's Markdown output embeds the extracted pictures through the
 //   Markdown renderer's embedLocalImages, which sits in markdown/, above
 //   views/.
-// - docx_html_services (declared in office/docx_html_slots.h): the Office
-//   renderer's DOCX text-document preview and raster fallback call the DOCX
-//   HTML builder in docx_html/, above office/.
 // - spreadsheet_view_services::workbookReader (declared in
 //   views/spreadsheet_workbook_reader.h): the sheet view's background loader
-//   reads XLSX workbooks with the session of spreadsheet/, above views/.
+//   reads XLSX workbooks with the session of spreadsheet/, above views/,
+//   through the reader interface in core/workbook_reader.h.
 // - xlsx_services::chartPainter (declared in spreadsheet/xlsx_drawings.h):
-//   charts on worksheets are read and painted by the chart reader and
-//   painter of layout/, above spreadsheet/.
-// - document_import_services (declared in office/document_import_slots.h):
-//   the Office renderer lays out RTF, ODT, EPUB and legacy Word documents,
-//   and writes the DOCX text document from the model, through the importers
-//   and the legacy reader, which sit above office/.
+//   charts on worksheets are painted by the chart painter of layout/, above
+//   spreadsheet/.
+// - docx_html_services::docxHtmlBuilder (declared in
+//   office/docx_html_slots.h): the Office renderer's DOCX text-document
+//   preview and raster fallback call the DOCX HTML builder in docx_html/,
+//   above office/. What the two share (the result record, CSS and colour
+//   helpers) lives in docmodel/docx_html_shared.h, below both.
+// - document_import_services::documentImporters (declared in
+//   office/document_import_slots.h): the Office renderer lays out RTF, ODT,
+//   EPUB and legacy Word documents, and writes the DOCX text document from
+//   the model, through importers/ and legacy_office/, above office/.
 // A later service adds its line below in the same way: declare the slot in
-// the lower folder that calls it (a ServiceSlot from core/service_slot.h),
-// install its provider here, and name it in this list.
+// the lower folder that calls it (a ServiceSlot from core/service_slot.h,
+// one interface for a group of functions), install its provider here, and
+// name it in this list. Where two folders merely share a piece, move the
+// piece below both instead.
 
 #include "renderers/install_renderers.h"
 
 #include "core/renderer_registry.h"
-#include "docmodel/docx_import.h"
 #include "docx_html/docx_html.h"
 #include "importers/document_html.h"
 #include "importers/epub_import.h"
@@ -40,7 +45,6 @@
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_renderers.h"
 #include "legacy_office/legacy_word_adapter.h"
-#include "legacy_office/legacy_word_html.h"
 #include "light_renderers/code_renderer.h"
 #include "light_renderers/csv_renderer.h"
 #include "light_renderers/image_renderer.h"
@@ -59,18 +63,57 @@
 
 namespace {
 
-// Legacy Word for the Office renderer's pages: the parsed kind, and the
-// adapted model of a Word document.
-bool readLegacyWordDocument(const QString& path, docmodel::Document* document, int* legacyKind, QString* error)
-{
-    LegacyOfficeDocument parsed;
-    if (!LegacyOfficeParser::parseFile(path, &parsed, error))
-        return false;
-    *legacyKind = parsed.kind;
-    if (parsed.kind == LegacyKindWord)
-        *document = adaptLegacyDocument(parsed);
-    return true;
-}
+class DocxHtmlBuilder : public docx_html_services::DocxHtmlBuilder {
+public:
+    bool buildDocxHtml(const ZipPackage& package, DocxHtmlResult* result, QString* error) const override
+    {
+        return docx_html::buildDocxHtml(package, result, error);
+    }
+    QString adaptDocxHtmlToPalette(const QString& html) const override
+    {
+        return docx_html::adaptDocxHtmlToPalette(html);
+    }
+    QString docxPageHtml(const QString& block) const override { return docx_html::docxPageHtml(block); }
+    QString docxHtmlDocumentTemplate() const override { return docx_html::docxHtmlDocumentTemplate(); }
+    bool isBlankHtml(const QString& html) const override { return docx_html::isBlankHtml(html); }
+};
+
+class DocumentImporters : public document_import_services::DocumentImporters {
+public:
+    bool importDocument(int kind, const QString& path, docmodel::Document* document, QString* error) const override
+    {
+        switch (kind) {
+        case 0:
+            return docmodel::buildRtfPreviewModel(path, document, error);
+        case 1:
+            return docmodel::buildOdtPreviewModel(path, document, error);
+        case 2:
+            return docmodel::buildEpubPreviewModel(path, document, error);
+        default:
+            if (error)
+                *error = QStringLiteral("no importer for document kind %1").arg(kind);
+            return false;
+        }
+    }
+
+    // The parsed kind, and the adapted model of a Word document.
+    bool readLegacyWordDocument(const QString& path, docmodel::Document* document, int* legacyKind,
+                                QString* error) const override
+    {
+        LegacyOfficeDocument parsed;
+        if (!LegacyOfficeParser::parseFile(path, &parsed, error))
+            return false;
+        *legacyKind = parsed.kind;
+        if (parsed.kind == LegacyKindWord)
+            *document = adaptLegacyDocument(parsed);
+        return true;
+    }
+
+    QString documentToHtml(const docmodel::Document& document) const override
+    {
+        return docmodel::documentToHtml(document);
+    }
+};
 
 } // namespace
 
@@ -91,17 +134,9 @@ void installGlimraRenderers()
 
     // Services of lower folders, as listed at the top of this file.
     pdf_services::imageEmbedder().install(&MarkdownRenderer::embedLocalImages);
-    docx_html_services::buildDocxHtml().install(&docx_html::buildDocxHtml);
-    docx_html_services::adaptDocxHtmlToPalette().install(&docx_html::adaptDocxHtmlToPalette);
-    docx_html_services::docxPageHtml().install(&docx_html::docxPageHtml);
-    docx_html_services::docxHtmlDocumentTemplate().install([] { return docx_html::docxHtmlDocumentTemplate(); });
-    docx_html_services::isBlankHtml().install(&docx_html::isBlankHtml);
     spreadsheet_view_services::workbookReader().install(
         []() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<xlsx_parse::Session>(); });
-    document_import_services::importer(0).install(&docmodel::buildRtfPreviewModel);
-    document_import_services::importer(1).install(&docmodel::buildOdtPreviewModel);
-    document_import_services::importer(2).install(&docmodel::buildEpubPreviewModel);
-    document_import_services::legacyWordReader().install(&readLegacyWordDocument);
-    document_import_services::documentToHtml().install(&docmodel::documentToHtml);
     xlsx_services::chartPainter().install(&chart::paintChartPart);
+    docx_html_services::docxHtmlBuilder().install(std::make_shared<const DocxHtmlBuilder>());
+    document_import_services::documentImporters().install(std::make_shared<const DocumentImporters>());
 }

@@ -1,4 +1,4 @@
-#include "office/docx_html_shared.h"
+#include "docmodel/docx_html_shared.h"
 #include "tests/docx_html/docx_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "office/docx_html_shared.h"
+#include "docmodel/docx_html_shared.h"
 
 #include <QString>
 
 #include <functional>
 
-// Stand-ins for the DOCX HTML builder behind the Office renderer's slots,
+// A stand-in for the DOCX HTML builder behind the Office renderer's slot,
 // installed for a test's scope and removed afterwards.
 namespace docx_html_fakes {
 
@@ -24,6 +24,7 @@ public:
 
     int builds() const { return builds_; }
     bool sawInlineFloatingObjects() const { return sawInline_; }
+    void recordBuild(bool inlineFloatingObjects);
 
 private:
     int builds_ = 0;

@@ -43,14 +43,23 @@ docx_html_fakes::Builder* htmlBuilder()
     });
 }
 
+// Installs importers whose model page names the count of blocks.
 struct ModelHtml {
-    ModelHtml()
-    {
-        document_import_services::documentToHtml().install([](const docmodel::Document& document) {
+    class Importers : public document_import_services::DocumentImporters {
+    public:
+        bool importDocument(int, const QString&, docmodel::Document*, QString*) const override { return false; }
+        bool readLegacyWordDocument(const QString&, docmodel::Document*, int*, QString*) const override
+        {
+            return false;
+        }
+        QString documentToHtml(const docmodel::Document& document) const override
+        {
             return QStringLiteral("<p>From the model, %1 blocks</p>").arg(document.mainStory.size());
-        });
-    }
-    ~ModelHtml() { document_import_services::documentToHtml().install(nullptr); }
+        }
+    };
+
+    ModelHtml() { document_import_services::documentImporters().install(std::make_shared<const Importers>()); }
+    ~ModelHtml() { document_import_services::documentImporters().install(nullptr); }
 };
 
 TEST(DocxTextDocument, HtmlPathWithPicturesRegisteredFirst)

@@ -23,34 +23,38 @@ public:
     explicit FakeImporters(int pages = 3)
         : docx_(office_test::docxPackage(office_test::docxPages(pages)))
     {
-        for (int kind = 0; kind < 3; ++kind) {
-            document_import_services::importer(kind).install(
-                [this, kind](const QString&, docmodel::Document* document, QString* error) {
-                    ++calls[kind];
-                    return docmodel::buildDocxPreviewModelFromBytes(docx_, document, error);
-                });
-        }
-        document_import_services::legacyWordReader().install(
-            [this](const QString&, docmodel::Document* document, int* legacyKind, QString* error) {
-                ++calls[3];
-                *legacyKind = legacyKind_;
-                if (legacyKind_ == 1 && !emptyLegacy_)
-                    return docmodel::buildDocxPreviewModelFromBytes(docx_, document, error);
-                return true;
-            });
+        document_import_services::documentImporters().install(std::make_shared<const Importers>(this));
     }
-    ~FakeImporters()
-    {
-        for (int kind = 0; kind < 3; ++kind)
-            document_import_services::importer(kind).install(nullptr);
-        document_import_services::legacyWordReader().install(nullptr);
-    }
+    ~FakeImporters() { document_import_services::documentImporters().install(nullptr); }
 
     int calls[4] = {0, 0, 0, 0};
     int legacyKind_ = 1;
     bool emptyLegacy_ = false;
 
 private:
+    class Importers : public document_import_services::DocumentImporters {
+    public:
+        explicit Importers(FakeImporters* fake) : fake_(fake) {}
+        bool importDocument(int kind, const QString&, docmodel::Document* document, QString* error) const override
+        {
+            ++fake_->calls[kind];
+            return docmodel::buildDocxPreviewModelFromBytes(fake_->docx_, document, error);
+        }
+        bool readLegacyWordDocument(const QString&, docmodel::Document* document, int* legacyKind,
+                                    QString* error) const override
+        {
+            ++fake_->calls[3];
+            *legacyKind = fake_->legacyKind_;
+            if (fake_->legacyKind_ == 1 && !fake_->emptyLegacy_)
+                return docmodel::buildDocxPreviewModelFromBytes(fake_->docx_, document, error);
+            return true;
+        }
+        QString documentToHtml(const docmodel::Document&) const override { return QString(); }
+
+    private:
+        FakeImporters* fake_;
+    };
+
     QByteArray docx_;
 };
 

@@ -1,4 +1,4 @@
-#include "office/docx_html_shared.h"
+#include "docmodel/docx_html_shared.h"
 #include "office/pptx_html.h"
 #include "office/pptx_placeholders.h"
 #include "office/pptx_text_document.h"

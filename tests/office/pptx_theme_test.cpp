@@ -1,4 +1,4 @@
-#include "office/docx_html_shared.h"
+#include "docmodel/docx_html_shared.h"
 #include "office/pptx_theme.h"
 #include "tests/office/pptx_fixture.h"
 

@@ -10,9 +10,10 @@
 #include <map>
 #include <vector>
 
-// What the Office renderer and the DOCX HTML builder share: the result record
-// of a DOCX-to-HTML conversion, the inline CSS and HTML escaping helpers
-// (also used by the PPTX text), and the DrawingML colour readers.
+// What the Office renderer and the DOCX HTML builder share, kept below both:
+// the result record of a DOCX-to-HTML conversion, the inline CSS and HTML
+// escaping helpers (also used by the PPTX text), and the DrawingML colour
+// readers.
 
 // One floating DrawingML picture of the main document, placed by its offsets.
 struct DocxAnchoredImage {

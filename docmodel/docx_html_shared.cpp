@@ -1,5 +1,6 @@
 #include "docmodel/docx_html_shared.h"
 
+#include "core/html_safety.h"
 #include "core/ooxml.h"
 
 #include <QtGlobal>
@@ -77,57 +78,17 @@ int characterUnitsToTwips(int hundredths)
 
 QString escapeHtmlWithBreaks(QString text)
 {
-    text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    text.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    text.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return text;
+    return html::escape(text, html::LineBreaks);
 }
 
 QString escapeHtmlPreservingSpaces(const QString& text)
 {
-    QString out;
-    out.reserve(text.size() * 6);
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        switch (c.unicode()) {
-        case '\n': out += QLatin1String("<br>"); break;
-        case ' ':
-            if (i > 0 && text.at(i - 1) == QLatin1Char(' '))
-                out += QLatin1String("&#160;");
-            else
-                out += QLatin1Char(' ');
-            break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        default: out += c; break;
-        }
-    }
-    return out;
+    return html::escape(text, html::LineBreaks | html::SpaceRuns);
 }
 
 QString escapeHtmlAttribute(const QString& value)
 {
-    bool plain = true;
-    for (const QChar c : value)
-        plain = plain && c != QLatin1Char('&') && c != QLatin1Char('<') && c != QLatin1Char('>') && c != QLatin1Char('"');
-    if (plain)
-        return value;
-    QString out;
-    out.reserve(value.size());
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        default: out += c; break;
-        }
-    }
-    return out;
+    return html::escape(value);
 }
 
 namespace {

@@ -91,9 +91,6 @@ int maxFontSizeHalfPoints(const pugi::xml_node& node);
 QString paragraphPropertiesCss(const pugi::xml_node& pPr);
 QString runPropertiesCss(const pugi::xml_node& rPr);
 QString fontFamilyCss(const pugi::xml_node& rPr);
-// A font name that can neither end the CSS string it is quoted in nor the
-// declaration: quotes, backslash, ; { } < > and control characters dropped.
-QString sanitizedFontName(const QString& name);
 
 // --- Numbering (word/numbering.xml) ---------------------------------------------
 

@@ -1,5 +1,7 @@
 // Styles, list numbering and the CSS of paragraph and run properties.
 #include "docx_html/docx_html_internal.h"
+
+#include "core/html_safety.h"
 #include "docx_html/xml_walk.h"
 
 #include <algorithm>
@@ -275,23 +277,6 @@ QString paragraphPropertiesCss(const pugi::xml_node& pPr)
     return css;
 }
 
-QString sanitizedFontName(const QString& name)
-{
-    QString clean;
-    clean.reserve(name.size());
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
-            continue;
-        switch (c.unicode()) {
-        case '\'': case '"': case '\\': case ';': case '{': case '}': case '<': case '>':
-            continue;
-        default:
-            clean += c;
-        }
-    }
-    return clean.trimmed();
-}
-
 QString fontFamilyCss(const pugi::xml_node& rPr)
 {
     const pugi::xml_node fonts = ooxml::child(rPr, "rFonts");
@@ -300,7 +285,7 @@ QString fontFamilyCss(const pugi::xml_node& rPr)
         name = attr(fonts, "ascii");
     if (name.isEmpty())
         name = attr(fonts, "hAnsi");
-    name = sanitizedFontName(name);
+    name = html::safeCssFontName(name).trimmed();
     if (name.isEmpty())
         return QString();
     return QStringLiteral("font-family:'%1','Times New Roman','Helvetica Neue','Arial','PingFang SC',sans-serif;")

@@ -1,6 +1,7 @@
 #include "importers/document_html.h"
 
 #include "core/bounded_image.h"
+#include "core/html_safety.h"
 #include "importers/import_limits.h"
 
 #include <QByteArray>
@@ -24,51 +25,8 @@ QString colorText(const QColor& color)
     return color.name(); // "#rrggbb", lower case
 }
 
-// Entities for & < > " and, in text, <br> for LF and &emsp; for TAB.
-void appendEscaped(QString& out, QStringView text, bool inText)
-{
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\n': inText ? out += QLatin1String("<br>") : out += c; break;
-        case '\t': inText ? out += QLatin1String("&emsp;") : out += c; break;
-        default: out += c;
-        }
-    }
-}
-
-QString escaped(QStringView text, bool inText)
-{
-    QString out;
-    out.reserve(text.size());
-    appendEscaped(out, text, inText);
-    return out;
-}
-
-// Only targets the view may open: the web, mail and places in the page.
-bool isSafeLink(const QString& href)
-{
-    for (const char* prefix : {"http://", "https://", "mailto:"}) {
-        if (href.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
-            return true;
-    }
-    return href.startsWith(QLatin1Char('#'));
-}
-
-// A font name cannot leave its quoted CSS string or the style attribute.
-QString safeFontName(const QString& name)
-{
-    QString out;
-    for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control || QStringLiteral("'\"\\;{}<>").contains(c))
-            continue;
-        out += c;
-    }
-    return out;
-}
+// Document text in element content: line feeds and tabs keep their effect.
+constexpr int kTextEscapes = html::LineBreaks | html::Tabs;
 
 QString charCss(const CharProps& chp, bool eastAsian)
 {
@@ -76,7 +34,7 @@ QString charCss(const CharProps& chp, bool eastAsian)
     const QString& font = eastAsian && !chp.fontEastAsia.isEmpty() ? chp.fontEastAsia
         : !chp.fontAscii.isEmpty()                                   ? chp.fontAscii
                                                                      : chp.fontEastAsia;
-    const QString fontName = safeFontName(font);
+    const QString fontName = html::safeCssFontName(font);
     if (!fontName.isEmpty())
         parts << QLatin1String("font-family:'") + fontName + QLatin1Char('\'');
     if (chp.sizeHalfPoints > 0)
@@ -195,7 +153,7 @@ void HtmlWriter::paragraph(QString& out, const Paragraph& paragraph, bool storyM
     QString css = paragraphCss(props);
     QString label;
     if (!props.labelText.isEmpty()) {
-        label = escaped(props.labelText, true) + QLatin1String("&nbsp;&nbsp;");
+        label = html::escape(props.labelText, kTextEscapes) + QLatin1String("&nbsp;&nbsp;");
         if (!css.contains(QLatin1String("margin-left")))
             css += QLatin1String(";margin-left:24pt;text-indent:-18pt");
     }
@@ -230,13 +188,13 @@ QString HtmlWriter::runs(const Paragraph& paragraph, int nesting)
         if (!isObject) {
             if (slice.text.isEmpty())
                 continue;
-            fragment = escaped(slice.text, true);
+            fragment = html::escape(slice.text, kTextEscapes);
             if (slice.chp) {
                 const bool eastAsian = std::any_of(slice.text.begin(), slice.text.end(),
                                                    [](QChar c) { return c.unicode() > 0x2E7F; });
                 const QString css = charCss(*slice.chp, eastAsian);
                 if (!css.isEmpty())
-                    fragment = QLatin1String("<span style=\"") + escaped(css, false) + QLatin1String("\">") + fragment
+                    fragment = QLatin1String("<span style=\"") + html::escape(css) + QLatin1String("\">") + fragment
                         + QLatin1String("</span>");
                 if (slice.chp->vertAlign == CharProps::kSuperscript)
                     fragment = QLatin1String("<sup>") + fragment + QLatin1String("</sup>");
@@ -255,8 +213,8 @@ QString HtmlWriter::runs(const Paragraph& paragraph, int nesting)
         }
         if (fragment.isEmpty())
             continue;
-        if (!slice.href.isEmpty() && isSafeLink(slice.href))
-            fragment = QLatin1String("<a href=\"") + escaped(slice.href, false) + QLatin1String("\">") + fragment
+        if (!slice.href.isEmpty() && html::isSafeLink(slice.href))
+            fragment = QLatin1String("<a href=\"") + html::escape(slice.href) + QLatin1String("\">") + fragment
                 + QLatin1String("</a>");
         out += fragment;
         appended = true;
@@ -264,7 +222,7 @@ QString HtmlWriter::runs(const Paragraph& paragraph, int nesting)
     if (!appended) {
         QString text = paragraph.text;
         text.remove(QChar(0xFFFC));
-        return escaped(text, true);
+        return html::escape(text, kTextEscapes);
     }
     return out;
 }

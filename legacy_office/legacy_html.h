@@ -23,11 +23,6 @@ void appendPxDeclaration(QStringList& declarations, const char* name, int twips,
 // Word colour index 1..16 as "#rrggbb"; empty for any other index.
 QString legacyTextColor(int index);
 QString legacyHighlightColor(int index);
-// A font name without the characters that could end the quoted CSS string
-// or the declaration (' " \ ; { } < >) and without control characters.
-QString legacySafeFontName(const QString& font);
-// Links are written only for web, mail and in-page targets.
-bool legacyLinkAllowed(const QString& href);
 
 // The paragraph and character declarations of both pages, from the fields
 // both records carry.

@@ -1,6 +1,7 @@
 #include "legacy_office/legacy_html.h"
 
 #include "core/bounded_image.h"
+#include "core/html_safety.h"
 
 #include <algorithm>
 #include <array>
@@ -28,19 +29,11 @@ QString colorAt(const std::array<const char*, 17>& table, int index)
     return index >= 0 && index < int(table.size()) ? QString::fromLatin1(table[std::size_t(index)]) : QString();
 }
 
-bool startsWithInsensitive(const QString& text, const char* prefix)
-{
-    return text.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
-}
-
 } // namespace
 
 QString legacyEscapeHtml(const QString& text)
 {
-    QString escaped = text.toHtmlEscaped();
-    escaped.replace(QChar(0x000A), QLatin1String("<br>"));
-    escaped.replace(QChar(0x0009), QLatin1String("&emsp;"));
-    return escaped;
+    return html::escape(text, html::LineBreaks | html::Tabs);
 }
 
 void appendPxDeclaration(QStringList& declarations, const char* name, int twips, int minimum, int maximum)
@@ -60,23 +53,6 @@ QString legacyTextColor(int index)
 QString legacyHighlightColor(int index)
 {
     return colorAt(highlightColors(), index);
-}
-
-QString legacySafeFontName(const QString& font)
-{
-    static const QString unsafe = QStringLiteral("'\"\\;{}<>");
-    QString safe;
-    safe.reserve(font.size());
-    for (const QChar c : font)
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7F && c.category() != QChar::Other_Control && !unsafe.contains(c))
-            safe.append(c);
-    return safe;
-}
-
-bool legacyLinkAllowed(const QString& href)
-{
-    return startsWithInsensitive(href, "http://") || startsWithInsensitive(href, "https://")
-        || startsWithInsensitive(href, "mailto:") || href.startsWith(QLatin1Char('#'));
 }
 
 QString legacyParagraphCss(const LegacyParagraphCssFields& f)
@@ -103,7 +79,7 @@ QString legacyParagraphCss(const LegacyParagraphCssFields& f)
 QString legacyCharacterCss(const LegacyCharacterCssFields& f)
 {
     QStringList css;
-    const QString font = legacySafeFontName(f.font);
+    const QString font = html::safeCssFontName(f.font);
     if (!font.isEmpty())
         css.append(QStringLiteral("font-family:'%1'").arg(font));
     if (f.sizeHalfPoints > 0)
@@ -180,16 +156,16 @@ QString legacyImageHtml(const QByteArray& bytes)
 
 QString legacyLinkHtml(const QString& href, const QString& inner)
 {
-    if (inner.isEmpty() || href.isEmpty() || !legacyLinkAllowed(href))
+    if (inner.isEmpty() || href.isEmpty() || !html::isSafeLink(href))
         return inner;
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(href.toHtmlEscaped(), inner);
+    return QStringLiteral("<a href=\"%1\">%2</a>").arg(html::escape(href), inner);
 }
 
 QString legacySpanHtml(const QString& css, const QString& escaped)
 {
     if (css.isEmpty())
         return escaped;
-    return QStringLiteral("<span style=\"%1\">%2</span>").arg(css.toHtmlEscaped(), escaped);
+    return QStringLiteral("<span style=\"%1\">%2</span>").arg(html::escape(css), escaped);
 }
 
 QString legacyRunHtml(const LegacyRun& run)

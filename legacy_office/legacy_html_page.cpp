@@ -1,3 +1,4 @@
+#include "core/html_safety.h"
 #include "legacy_office/legacy_html.h"
 #include "legacy_office/legacy_office_parser.h"
 
@@ -150,9 +151,9 @@ const QString& legacyPageHead()
 QString legacyMetaSection(const QString& heading, const QString& summary, const QStringList& warnings)
 {
     QString html = QStringLiteral("<section class=\"legacy-meta\"><h2>%1</h2><p>%2</p>")
-                       .arg(heading.toHtmlEscaped(), summary.toHtmlEscaped());
+                       .arg(html::escape(heading), html::escape(summary));
     for (const QString& warning : warnings)
-        html += QStringLiteral("<div class=\"legacy-warning\">%1</div>").arg(warning.toHtmlEscaped());
+        html += QStringLiteral("<div class=\"legacy-warning\">%1</div>").arg(html::escape(warning));
     return html + QStringLiteral("</section>");
 }
 
@@ -163,12 +164,12 @@ QString legacyPageEnd()
 
 QString legacyHeadingHtml(const QString& css, const QString& inner)
 {
-    return QStringLiteral("<div class=\"legacy-heading\" style=\"%1\">%2</div>").arg(css.toHtmlEscaped(), inner);
+    return QStringLiteral("<div class=\"legacy-heading\" style=\"%1\">%2</div>").arg(html::escape(css), inner);
 }
 
 QString legacyParagraphHtml(const QString& css, const QString& inner)
 {
-    return QStringLiteral("<p class=\"legacy-paragraph\" style=\"%1\">%2</p>").arg(css.toHtmlEscaped(), inner);
+    return QStringLiteral("<p class=\"legacy-paragraph\" style=\"%1\">%2</p>").arg(html::escape(css), inner);
 }
 
 QString legacyPageBreakHtml()

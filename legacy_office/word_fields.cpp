@@ -1,5 +1,7 @@
 #include "legacy_office/word_reader.h"
 
+#include "core/html_safety.h"
+
 #include <algorithm>
 
 namespace {
@@ -22,10 +24,7 @@ QString sanitizeWordLinkTarget(const QString& target)
     for (const char* scheme : {"javascript:", "vbscript:", "data:", "file:", "mk:"})
         if (startsWithInsensitive(t, scheme))
             return QString();
-    for (const char* scheme : {"http://", "https://", "mailto:"})
-        if (startsWithInsensitive(t, scheme))
-            return t;
-    if (t.startsWith(QLatin1Char('#')))
+    if (html::isSafeLink(t))
         return t;
     if (!t.contains(QLatin1Char(':')) && !t.contains(QLatin1Char('\\')) && !t.contains(QLatin1Char('/')))
         return QLatin1Char('#') + t;

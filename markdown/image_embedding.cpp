@@ -1,5 +1,6 @@
 #include "markdown/image_embedding.h"
 
+#include "core/html_safety.h"
 #include "core/shared_file_reader.h"
 #include "markdown/markdown_dialect.h"
 #include "markdown/markdown_limits.h"
@@ -190,11 +191,7 @@ struct Replacement {
 bool isExternalImageTarget(const QString& target)
 {
     const QString trimmed = target.trimmed();
-    for (const char* scheme : {"http://", "https://", "data:", "mailto:"}) {
-        if (trimmed.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
-            return true;
-    }
-    return trimmed.startsWith(QLatin1Char('#'));
+    return html::isSafeLink(trimmed) || trimmed.startsWith(QLatin1String("data:"), Qt::CaseInsensitive);
 }
 
 std::pair<QString, QString> splitLinkTarget(const QString& target)

@@ -2,6 +2,7 @@
 
 #include "core/appearance.h"
 #include "core/convert_error.h"
+#include "core/html_safety.h"
 #include "core/log.h"
 #include "core/shared_file_reader.h"
 #include "markdown/html_nesting.h"
@@ -47,7 +48,7 @@ QString headNoticeHtml(const markdown::MarkdownHead& head, const QPalette& palet
     const QString detail = MarkdownRenderer::tr("showing the first %1 MiB of %2 MiB")
                                .arg(mebibytes(head.shownBytes), mebibytes(head.totalBytes));
     const QString message =
-        ConvertError::resourceLimitExceeded(QStringLiteral("markdownBytes"), detail).message().toHtmlEscaped();
+        html::escape(ConvertError::resourceLimitExceeded(QStringLiteral("markdownBytes"), detail).message());
     return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" style=\"margin:0 0 12px 0;\"><tr>"
                           "<td style=\"background:%1;color:%2;border:1px solid %3;padding:6px 12px;\">%4</td>"
                           "</tr></table>")

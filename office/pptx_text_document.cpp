@@ -1,5 +1,6 @@
 #include "office/pptx_text_document.h"
 
+#include "core/html_safety.h"
 #include "core/log.h"
 #include "office/office_renderer.h"
 #include "office/pptx_text.h"
@@ -158,10 +159,9 @@ bool renderPptxTextDocument(const QString& path, QTextEdit* target, QString* err
         const bool full = heightLeft < 0;
         if (full) {
             content += kBlankSlide.arg(
-                OfficeRenderer::tr("The rest of the presentation is too long to show as a text document.")
-                    .toHtmlEscaped());
+                html::escape(OfficeRenderer::tr("The rest of the presentation is too long to show as a text document.")));
         } else if (content.isEmpty()) {
-            content = kBlankSlide.arg(OfficeRenderer::tr("Blank slide").toHtmlEscaped());
+            content = kBlankSlide.arg(html::escape(OfficeRenderer::tr("Blank slide")));
         }
         ++slideNumber;
         body += kSlideSection.arg(slideNumber).arg(content);

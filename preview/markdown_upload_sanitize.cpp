@@ -1,5 +1,7 @@
 #include "preview/markdown_upload_sanitize.h"
 
+#include "core/html_safety.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -345,13 +347,10 @@ Findings scan(const QByteArray& text)
 
 void appendEscaped(QByteArray& out, char c)
 {
-    switch (c) {
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '&': out += "&amp;"; break;
-    case '"': out += "&quot;"; break;
-    default: out += c; break;
-    }
+    if (const char* entity = html::entity(char16_t(static_cast<unsigned char>(c))))
+        out += entity;
+    else
+        out += c;
 }
 
 // Raw HTML becomes text showing the same characters; an unsafe target gets

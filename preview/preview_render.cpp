@@ -4,6 +4,7 @@
 #include "preview/preview_widget.h"
 
 #include "core/appearance.h"
+#include "core/html_safety.h"
 #include "core/log.h"
 #include "core/office_operations.h"
 #include "core/renderer_registry.h"
@@ -68,15 +69,6 @@ void setError(QString* error, const QString& text)
 {
     if (error)
         *error = text;
-}
-
-// Web and mail links go to the desktop; everything else (file:, custom
-// schemes, relative paths) could start a program or open a local file.
-bool isOpenableLink(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"));
 }
 
 } // namespace
@@ -430,7 +422,7 @@ void PreviewWidget::onViewLoadFailed(PreviewView* view, const QString& message)
 
 void PreviewWidget::onTextLinkActivated(const QUrl& url)
 {
-    if (isOpenableLink(url)) {
+    if (html::isOpenableUrl(url)) {
         QDesktopServices::openUrl(url);
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "preview/preview_widget.h"
 
+#include "core/html_safety.h"
 #include "core/log.h"
 #include "core/menu_style.h"
 #include "core/shared_file_reader.h"
@@ -88,14 +89,14 @@ QString messagePageHtml(const QString& title, const QString& message, const QPal
 {
     const double pointSize = preview_style::pointSize(font);
     // The family sits in a quoted CSS string inside a quoted attribute.
-    const QString family = preview_style::cssFamily(font).toHtmlEscaped();
+    const QString family = html::escape(preview_style::cssFamily(font));
     const QHash<QString, QString> values {
         {QStringLiteral("fontFamily"), family},
         {QStringLiteral("fontSize"), QString::number(pointSize, 'f', 1) + QStringLiteral("pt")},
         {QStringLiteral("background"), palette.color(QPalette::Base).name()},
         {QStringLiteral("text"), palette.color(QPalette::Text).name()},
-        {QStringLiteral("title"), title.toHtmlEscaped()},
-        {QStringLiteral("message"), message.toHtmlEscaped()},
+        {QStringLiteral("title"), html::escape(title)},
+        {QStringLiteral("message"), html::escape(message)},
     };
     return fillTemplate(messagePageTemplate(), values);
 }

@@ -1,5 +1,6 @@
 #include "settings/settings_window.h"
 
+#include "core/html_safety.h"
 #include "core/log.h"
 #include "core/translations.h"
 #include "platform/registry.h"
@@ -81,9 +82,8 @@ void SettingsWindow::setUpdateState(UpdateState state, int percent)
     case UpdateState::UpdateAvailable: {
         cardText = tr("View Update");
         titleText = tr("Update Available");
-        const QString heading = tr("Download Glimra %1").arg(pendingUpdate.latestVersion).toHtmlEscaped();
-        const QString notes = pendingUpdate.releaseNotes.left(kTooltipNotesChars).toHtmlEscaped().replace(QLatin1Char('\n'),
-                                                                                                           QStringLiteral("<br>"));
+        const QString heading = html::escape(tr("Download Glimra %1").arg(pendingUpdate.latestVersion));
+        const QString notes = html::escape(pendingUpdate.releaseNotes.left(kTooltipNotesChars), html::LineBreaks);
         tooltip = QStringLiteral("<b>%1</b><p>%2</p>").arg(heading, notes);
         break;
     }

@@ -2,6 +2,7 @@
 #include "views/pdf_preview_widget.h"
 
 #include "core/appearance.h"
+#include "core/html_safety.h"
 #include "core/log.h"
 #include "core/menu_style.h"
 #include "core/navigation_tree.h"
@@ -32,14 +33,6 @@ constexpr int kClickSlop = 5;
 constexpr int kDockedMinViewWidth = 520;
 constexpr int kPanelMinWidth = 180;
 constexpr int kPagesMinWidth = 260;
-
-// Only these schemes are handed to the desktop; a document must not be able
-// to start programs or open local files through a link.
-bool isOpenableScheme(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
-}
 
 } // namespace
 
@@ -84,7 +77,7 @@ bool PdfPreviewWidget::activateLinkAt(const QPointF& scenePoint)
         return false;
     if (!link->url.isEmpty()) {
         const QUrl url(link->url, QUrl::TolerantMode);
-        if (url.isValid() && isOpenableScheme(url)) {
+        if (html::isOpenableUrl(url)) {
             QDesktopServices::openUrl(url);
             return true;
         }

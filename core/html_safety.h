@@ -27,11 +27,11 @@ QString escape(const QString& text, int options = 0);
 QString escape(QStringView text, int options = 0);
 void appendEscaped(QString& out, QStringView text, int options = 0);
 
-// Only links the previewer may follow: the web, mail and places in the page
-// ("#..."). `isSafeLink` checks a target as written in a document, with its
-// "http://", "https://", "mailto:" or '#' start (ASCII case ignored);
-// `isOpenableUrl` a parsed URL handed to the desktop (valid, scheme http,
-// https or mailto). Nothing else may start programs or open local files.
+// Only links the previewer may follow: the web, mail and places in the page.
+// `isSafeLink` checks a target as written in a document: it starts with one
+// of the schemes of html_safety.cpp ("http://" ..., ASCII case ignored) or
+// '#'; `isOpenableUrl` a parsed URL handed to the desktop: valid, with one of
+// those schemes. Nothing else may start programs or open local files.
 bool isSafeLink(const QString& href);
 bool isOpenableUrl(const QUrl& url);
 

@@ -1,5 +1,6 @@
 #include "docmodel/chart_reader.h"
 
+#include "core/color_value.h"
 #include "core/ooxml.h"
 #include "docmodel/chart_limits.h"
 
@@ -91,10 +92,9 @@ QColor seriesFill(const pugi::xml_node& spPr)
     if (!fill)
         return QColor();
     if (const pugi::xml_node rgb = ooxml::child(fill, "srgbClr")) {
-        bool ok = false;
-        const uint value = ooxml::attribute(rgb, QStringLiteral("val")).toUInt(&ok, 16);
-        if (ok)
-            return QColor((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff);
+        const QColor color = color_value::drawingRgbColor(rgb, color_value::DrawingTransforms::Ignore);
+        if (color.isValid())
+            return color;
     }
     if (const pugi::xml_node scheme = ooxml::child(fill, "schemeClr")) {
         const QString name = ooxml::attribute(scheme, QStringLiteral("val"));

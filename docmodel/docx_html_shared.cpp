@@ -91,48 +91,6 @@ QString escapeHtmlAttribute(const QString& value)
     return html::escape(value);
 }
 
-namespace {
-
-bool childIntValue(const pugi::xml_node& element, const char* name, int* value)
-{
-    const pugi::xml_node node = ooxml::child(element, name);
-    if (!node)
-        return false;
-    bool ok = false;
-    const int parsed = ooxml::attribute(node, QStringLiteral("val")).toInt(&ok);
-    if (ok)
-        *value = parsed;
-    return ok;
-}
-
-int channel(double value)
-{
-    if (!std::isfinite(value))
-        return value > 0 ? 255 : 0;
-    return qBound(0, int(std::floor(value + 0.5)), 255);
-}
-
-} // namespace
-
-QColor applyDrawingColorTransforms(QColor color, const pugi::xml_node& colorElement)
-{
-    // An unreadable colour has no channels to adjust; it stays "no colour".
-    if (!color.isValid())
-        return color;
-    int lumMod = 100000;
-    int lumOff = 0;
-    childIntValue(colorElement, "lumMod", &lumMod);
-    childIntValue(colorElement, "lumOff", &lumOff);
-    const double factor = lumMod / 100000.0;
-    const double offset = lumOff / 100000.0 * 255.0;
-    color.setRgb(channel(color.red() * factor + offset), channel(color.green() * factor + offset),
-                 channel(color.blue() * factor + offset), color.alpha());
-    int alpha = 0;
-    if (childIntValue(colorElement, "alpha", &alpha))
-        color.setAlpha(channel(alpha * 255.0 / 100000.0));
-    return color;
-}
-
 std::map<QString, QColor>& pptxThemeColors()
 {
     static thread_local std::map<QString, QColor> colors;
@@ -175,9 +133,8 @@ namespace {
 // A solid fill's six-digit sRGB colour with its transforms, else its scheme colour.
 QColor solidFillColor(const pugi::xml_node& solidFill, const pugi::xml_node& srgb, const QColor& fallback)
 {
-    const QString value = ooxml::attribute(srgb, QStringLiteral("val"));
-    if (value.size() == 6)
-        return applyDrawingColorTransforms(QColor(QLatin1Char('#') + value), srgb);
+    if (ooxml::attribute(srgb, QStringLiteral("val")).size() == 6)
+        return color_value::drawingRgbColor(srgb, color_value::DrawingTransforms::Apply);
     return drawingSchemeColor(solidFill, fallback);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/color_value.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -90,8 +92,8 @@ QString escapeHtmlAttribute(const QString& value);
 
 // --- DrawingML colours ------------------------------------------------------
 
-// lumMod, lumOff and alpha children of the colour element applied to `color`.
-QColor applyDrawingColorTransforms(QColor color, const pugi::xml_node& colorElement);
+// lumMod, lumOff and alpha of a colour element, read once in the core.
+using color_value::applyDrawingColorTransforms;
 
 // The scheme colours of the presentation being rendered on this thread
 // (dk1, lt1, accent1 ..., with the bg1/tx1 aliases); empty on a thread that

@@ -1,5 +1,6 @@
 #include "docmodel/docx_xml.h"
 
+#include "core/color_value.h"
 #include "core/ooxml.h"
 
 #include <cmath>
@@ -168,24 +169,12 @@ int intAttribute(const pugi::xml_node& node, const char* localName, int fallback
 
 QColor readHexColor(const char* text)
 {
-    if (!text || std::strlen(text) != 6)
-        return QColor();
-    int channels[3];
-    for (int i = 0; i < 3; ++i) {
-        const int high = hexDigit(text[2 * i]);
-        const int low = hexDigit(text[2 * i + 1]);
-        if (high < 0 || low < 0)
-            return QColor();
-        channels[i] = high * 16 + low;
-    }
-    return QColor(channels[0], channels[1], channels[2]);
+    return color_value::fromHex(text);
 }
 
 QColor readHexColor(const QString& text)
 {
-    if (text.size() != 6)
-        return QColor();
-    return readHexColor(text.toLatin1().constData());
+    return color_value::fromHex(text);
 }
 
 bool readOnOffChild(const pugi::xml_node& parent, const char* localName, bool* present)

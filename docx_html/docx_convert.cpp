@@ -1,4 +1,5 @@
 // The conversion driver: page geometry, header and footer, notes and the body walk.
+#include "core/color_value.h"
 #include "docx_html/docx_html.h"
 #include "docx_html/docx_html_internal.h"
 #include "docx_html/xml_walk.h"
@@ -190,9 +191,8 @@ QColor readDocxPageBackground(const pugi::xml_node& document)
 {
     // Anything but six hex digits ("auto", a short form, junk) is white: an
     // invalid colour would fill raster pages black.
-    const QString value =
-        hexColorAttribute(attr(ooxml::descendant(document, "background"), "color"));
-    return value.isEmpty() ? QColor(Qt::white) : QColor(QLatin1Char('#') + value);
+    const QColor color = color_value::fromHex(attr(ooxml::descendant(document, "background"), "color"));
+    return color.isValid() ? color : QColor(Qt::white);
 }
 
 pugi::xml_node findHeaderReference(const pugi::xml_node& node, const QString& type)

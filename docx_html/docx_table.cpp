@@ -1,4 +1,5 @@
 // Tables and their cell borders.
+#include "core/color_value.h"
 #include "docx_html/docx_html_internal.h"
 #include "docx_html/xml_walk.h"
 
@@ -96,7 +97,7 @@ QString rowHtml(const TableWalk& walk, const pugi::xml_node& tr, int rowIndex, c
         const QString fill = hexColorAttribute(attr(ooxml::child(tcPr, "shd"), "fill"));
         if (!fill.isEmpty()) {
             css += QLatin1String("background-color:#") + fill + QLatin1Char(';');
-            if (QColor(QLatin1Char('#') + fill).lightness() < 128)
+            if (color_value::fromHex(fill).lightness() < 128)
                 css += QLatin1String("color:#ffffff;");
         }
 
@@ -358,14 +359,7 @@ int intAttribute(const pugi::xml_node& node, const char* name, int defaultValue)
 
 QString hexColorAttribute(const QString& value)
 {
-    if (value.size() != 6)
-        return QString();
-    for (const QChar c : value) {
-        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-              || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))))
-            return QString();
-    }
-    return value;
+    return color_value::isHex(value) ? value : QString();
 }
 
 } // namespace docx_html

@@ -1,5 +1,6 @@
 #include "importers/odt_import.h"
 
+#include "core/color_value.h"
 #include "core/zip_archive.h"
 #include "docmodel/docx_xml.h"
 #include "importers/import_limits.h"
@@ -73,9 +74,7 @@ int intAttributeOr(const pugi::xml_node& node, const char* localName, int fallba
 
 QColor hashColor(const QString& text)
 {
-    if (!text.startsWith(QLatin1Char('#')) || text.size() != 7)
-        return QColor();
-    return QColor(text);
+    return color_value::fromHashHex(text);
 }
 
 // The element itself, else the first element with that local name below it.

@@ -1,6 +1,7 @@
 #include "legacy_office/legacy_word_adapter.h"
 
 #include "core/bounded_image.h"
+#include "core/color_value.h"
 #include "legacy_office/legacy_html.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ const QString& nonWordWarning()
 
 QColor colorOrNone(const QString& name)
 {
-    return name.isEmpty() ? QColor() : QColor(name);
+    return color_value::fromHashHex(name);
 }
 
 int alignmentOf(LegacyAlignment alignment)

@@ -1,5 +1,6 @@
 #include "office/pptx_theme.h"
 
+#include "core/color_value.h"
 #include "core/ooxml.h"
 #include "core/page_raster_limits.h"
 #include "docmodel/docx_html_shared.h"
@@ -96,7 +97,7 @@ std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package)
     for (const pugi::xml_node& entry : scheme.children()) {
         const QString value = colorValue(entry);
         if (value.size() == 6)
-            colors[ooxml::localName(entry.name())] = QColor(QLatin1Char('#') + value);
+            colors[ooxml::localName(entry.name())] = color_value::fromHex(value);
     }
     addAlias(colors, QStringLiteral("bg1"), QStringLiteral("lt1"));
     addAlias(colors, QStringLiteral("tx1"), QStringLiteral("dk1"));

@@ -1,5 +1,6 @@
 #include "office/xlsx_grid_reader.h"
 
+#include "core/color_value.h"
 #include "core/ooxml.h"
 
 #include <algorithm>
@@ -222,12 +223,7 @@ std::vector<QString> readXlsxSharedStrings(const ZipPackage& package)
 
 QColor xlsxRgbColor(const pugi::xml_node& colour)
 {
-    QString rgb = ooxml::attribute(colour, QStringLiteral("rgb"));
-    if (rgb.size() == 8)
-        rgb.remove(0, 2);
-    if (rgb.size() != 6)
-        return QColor();
-    return QColor(QLatin1Char('#') + rgb);
+    return color_value::fromArgb(ooxml::attribute(colour, QStringLiteral("rgb")));
 }
 
 std::vector<XlsxCellStyle> readXlsxCellStyles(const ZipPackage& package)

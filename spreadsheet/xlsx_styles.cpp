@@ -1,5 +1,6 @@
 #include "spreadsheet/xlsx_styles.h"
 
+#include "core/color_value.h"
 #include "spreadsheet/number_format.h"
 #include "spreadsheet/xlsx_xml.h"
 
@@ -41,16 +42,7 @@ bool readInt(const QString& text, int* value)
 
 QColor parseRgbColor(const pugi::xml_node& node)
 {
-    QString rgb = attributeValue(node, "rgb");
-    if (rgb.size() == 8)
-        rgb = rgb.mid(2);
-    if (rgb.size() != 6)
-        return QColor();
-    for (const QChar ch : rgb) {
-        if (!ch.isDigit() && !(ch.toLower() >= QLatin1Char('a') && ch.toLower() <= QLatin1Char('f')))
-            return QColor();
-    }
-    return QColor(QLatin1Char('#') + rgb);
+    return color_value::fromArgb(attributeValue(node, "rgb"));
 }
 
 bool fontIsBold(const pugi::xml_node& font)

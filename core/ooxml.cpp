@@ -154,34 +154,87 @@ QString resolveRelationshipTarget(const QString& sourcePart, QString target)
     return resolved;
 }
 
-Relationships readRelationships(const ZipArchive& package, const QString& partName)
+QString clampedPartPath(const QString& path)
+{
+    QString text = path;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QStringList taken;
+    for (const QString& segment : text.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (segment == QLatin1String("."))
+            continue;
+        if (segment == QLatin1String("..")) {
+            if (!taken.isEmpty())
+                taken.removeLast();
+            continue;
+        }
+        taken.append(segment);
+    }
+    return taken.join(QLatin1Char('/'));
+}
+
+std::vector<RelationshipEntry> parseRelationshipEntries(const QByteArray& bytes)
+{
+    std::vector<RelationshipEntry> entries;
+    pugi::xml_document document;
+    if (bytes.isEmpty() || !parseXml(bytes, document))
+        return entries;
+    for (const pugi::xml_node& item : document.document_element().children()) {
+        if (item.type() != pugi::node_element || !hasLocalName(item, "Relationship"))
+            continue;
+        RelationshipEntry entry;
+        entry.id = QString::fromUtf8(item.attribute("Id").value());
+        entry.type = QString::fromUtf8(item.attribute("Type").value());
+        entry.target = QString::fromUtf8(item.attribute("Target").value());
+        entry.external = QString::fromUtf8(item.attribute("TargetMode").value())
+                             .compare(QLatin1String("External"), Qt::CaseInsensitive)
+            == 0;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+Relationships parseRelationships(const QByteArray& bytes, const QString& sourcePart, TargetRule rule)
 {
     Relationships relationships;
-    const QByteArray bytes = package.readPart(relationshipsPartPath(partName));
-    if (bytes.isEmpty())
-        return relationships;
-    pugi::xml_document document;
-    if (!parseXml(bytes, document))
-        return relationships;
-    const pugi::xml_node root = document.first_child();
-    for (const pugi::xml_node& item : root.children()) {
-        if (!hasLocalName(item, "Relationship"))
-            continue;
-        const QString id = QString::fromUtf8(item.attribute("Id").value());
-        const QString target = QString::fromUtf8(item.attribute("Target").value());
-        if (id.isEmpty() || target.isEmpty())
+    const QString folder = partDirectory(sourcePart);
+    for (const RelationshipEntry& entry : parseRelationshipEntries(bytes)) {
+        if (entry.id.isEmpty() || entry.target.isEmpty())
             continue;
         Relationship relationship;
-        relationship.type = QString::fromUtf8(item.attribute("Type").value());
-        relationship.external =
-            QString::fromUtf8(item.attribute("TargetMode").value()).compare(QLatin1String("External"), Qt::CaseInsensitive)
-            == 0;
-        relationship.target = relationship.external ? target : resolveRelationshipTarget(partName, target);
-        if (relationship.target.isEmpty())
+        relationship.type = entry.type;
+        relationship.external = entry.external;
+        if (entry.external)
+            relationship.target = entry.target;
+        else if (rule == TargetRule::Strict)
+            relationship.target = resolveRelationshipTarget(sourcePart, entry.target);
+        else if (entry.target.startsWith(QLatin1Char('/')) || folder.isEmpty())
+            relationship.target = clampedPartPath(entry.target);
+        else
+            relationship.target = clampedPartPath(folder + QLatin1Char('/') + entry.target);
+        if (rule == TargetRule::Strict && relationship.target.isEmpty())
             continue;
-        relationships.insert(id, relationship);
+        relationships.insert(entry.id, relationship);
     }
     return relationships;
+}
+
+Relationships readRelationships(const ZipArchive& package, const QString& partName)
+{
+    return parseRelationships(package.readPart(relationshipsPartPath(partName)), partName, TargetRule::Strict);
+}
+
+std::map<QString, QString> workbookSheetTargets(const QByteArray& bytes)
+{
+    std::map<QString, QString> targets;
+    for (const RelationshipEntry& entry : parseRelationshipEntries(bytes)) {
+        QString target = entry.target;
+        if (target.startsWith(QLatin1Char('/')))
+            target.remove(0, 1);
+        else if (!target.startsWith(QLatin1String("xl/")))
+            target.prepend(QLatin1String("xl/"));
+        targets[entry.id] = target;
+    }
+    return targets;
 }
 
 QString relationshipId(const pugi::xml_node& node)

@@ -6,6 +6,9 @@
 
 #include <pugixml.hpp>
 
+#include <map>
+#include <vector>
+
 class ZipArchive;
 
 // Shared helpers for the readers of Office Open XML packages: parsing parts,
@@ -46,7 +49,37 @@ QString partDirectory(const QString& partName);
 QString relationshipsPartPath(const QString& partName);
 // The part name a target denotes from a source part, or empty.
 QString resolveRelationshipTarget(const QString& sourcePart, QString target);
+// Separators to '/', empty and "." segments dropped, ".." removing the
+// segment before it and dropped at the root; never fails.
+QString clampedPartPath(const QString& path);
+
+// One Relationship element of a relationships part as written: the target
+// unresolved, external when TargetMode is "External" (ASCII case ignored).
+struct RelationshipEntry {
+    QString id;
+    QString type;
+    QString target;
+    bool external = false;
+};
+// The Relationship elements of the root, in document order; none when the
+// bytes are empty or no XML. Every reader of relationships starts here.
+std::vector<RelationshipEntry> parseRelationshipEntries(const QByteArray& bytes);
+
+// How an internal target becomes a part name. Strict: through
+// resolveRelationshipTarget, the entry skipped when that fails. Lenient, as
+// the DOCX model and the spreadsheet reader take them: a target written with
+// a leading '/' (a backslash does not count) from the package root, others
+// from the source part's folder, through clampedPartPath.
+enum class TargetRule { Strict, Lenient };
+// Entries without Id or Target are skipped; a later Id replaces an earlier.
+Relationships parseRelationships(const QByteArray& bytes, const QString& sourcePart,
+                                 TargetRule rule = TargetRule::Strict);
+// The relationships part of `partName` read from the package, Strict.
 Relationships readRelationships(const ZipArchive& package, const QString& partName);
+// The workbook's sheet targets by Id with its own simple rule: a leading '/'
+// is dropped, any other target not starting with "xl/" gets it in front;
+// nothing else is normalised and type and mode are not looked at.
+std::map<QString, QString> workbookSheetTargets(const QByteArray& bytes);
 QString relationshipId(const pugi::xml_node& node);
 // Target of the first internal relationship, in Id order, whose type ends with the suffix.
 QString relationshipTargetByType(const Relationships& relationships, const QString& typeSuffix);

@@ -67,61 +67,16 @@ bool DocxPackageSource::loadImage(const QString& partName, DrawingObject& object
     return !bytes.isEmpty();
 }
 
-QString normalizeDocxPartName(const QString& path)
-{
-    QString text = path;
-    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QStringList taken;
-    for (const QString& segment : text.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (segment == QLatin1String("."))
-            continue;
-        if (segment == QLatin1String("..")) {
-            if (!taken.isEmpty())
-                taken.removeLast();
-            continue;
-        }
-        taken.append(segment);
-    }
-    return taken.join(QLatin1Char('/'));
-}
-
 QString relationshipsPartName(const QString& partName)
 {
-    if (partName.isEmpty())
-        return QStringLiteral("_rels/.rels");
-    const int slash = partName.lastIndexOf(QLatin1Char('/'));
-    return partName.left(slash + 1) + QStringLiteral("_rels/") + partName.mid(slash + 1) + QStringLiteral(".rels");
+    return ooxml::relationshipsPartPath(partName);
 }
 
 Relationships readPartRelationships(const DocxPackageSource& package, const QString& partName)
 {
-    Relationships relationships;
-    pugi::xml_document xml;
-    if (!parseXmlBytes(package.readPart(relationshipsPartName(partName)), &xml))
-        return relationships;
-    const int slash = partName.lastIndexOf(QLatin1Char('/'));
-    const QString folder = partName.left(slash + 1);
-    for (pugi::xml_node item = xml.document_element().first_child(); item; item = item.next_sibling()) {
-        if (item.type() != pugi::node_element || !hasLocalName(item, "Relationship"))
-            continue;
-        const QString id = QString::fromUtf8(item.attribute("Id").value());
-        const QString target = QString::fromUtf8(item.attribute("Target").value());
-        if (id.isEmpty() || target.isEmpty())
-            continue;
-        ooxml::Relationship relationship;
-        relationship.type = QString::fromUtf8(item.attribute("Type").value());
-        relationship.external = QString::fromUtf8(item.attribute("TargetMode").value())
-                                    .compare(QLatin1String("External"), Qt::CaseInsensitive)
-            == 0;
-        if (relationship.external)
-            relationship.target = target;
-        else if (target.startsWith(QLatin1Char('/')))
-            relationship.target = normalizeDocxPartName(target);
-        else
-            relationship.target = normalizeDocxPartName(folder + target);
-        relationships[id] = relationship;
-    }
-    return relationships;
+    const ooxml::Relationships parsed = ooxml::parseRelationships(
+        package.readPart(relationshipsPartName(partName)), partName, ooxml::TargetRule::Lenient);
+    return Relationships(parsed.toStdMap());
 }
 
 QString relationshipTargetByType(const Relationships& relationships, const QString& typeSuffix)

@@ -48,9 +48,6 @@ private:
     mutable std::uint64_t imageBytes_ = 0;
 };
 
-// Segments joined by '/' after backslashes become '/', empty and "." segments
-// go and ".." removes the segment before it (dropped when there is none).
-QString normalizeDocxPartName(const QString& path);
 // "_rels/.rels" for an empty name, else the "_rels" file beside the part.
 QString relationshipsPartName(const QString& partName);
 // The relationships of a part (of the package for an empty name), by id.

@@ -21,22 +21,7 @@ QString attributeNamed(const pugi::xml_node& node, const char* name)
 // Relationship Id to worksheet part, with the workbook's own simple rule.
 std::map<QString, QString> workbookTargets(const ZipPackage& package)
 {
-    std::map<QString, QString> targets;
-    const QByteArray bytes = readXmlPart(package, QStringLiteral("xl/_rels/workbook.xml.rels"));
-    pugi::xml_document document;
-    if (bytes.isEmpty() || !parseXml(bytes, &document, nullptr))
-        return targets;
-    for (const pugi::xml_node& item : document.document_element().children()) {
-        if (!hasLocalName(item, "Relationship"))
-            continue;
-        QString target = attributeNamed(item, "Target");
-        if (target.startsWith(QLatin1Char('/')))
-            target.remove(0, 1);
-        else if (!target.startsWith(QLatin1String("xl/")))
-            target.prepend(QLatin1String("xl/"));
-        targets[attributeNamed(item, "Id")] = target;
-    }
-    return targets;
+    return ooxml::workbookSheetTargets(readXmlPart(package, QStringLiteral("xl/_rels/workbook.xml.rels")));
 }
 
 std::vector<QString> sharedStrings(const ZipPackage& package)

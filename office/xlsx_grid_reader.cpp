@@ -164,21 +164,7 @@ XlsxMergeRange parseXlsxRange(const QString& reference)
 
 std::map<QString, QString> readXlsxWorkbookRelationships(const ZipPackage& package)
 {
-    std::map<QString, QString> targets;
-    pugi::xml_document document;
-    if (!parsePart(package, QStringLiteral("xl/_rels/workbook.xml.rels"), &document))
-        return targets;
-    for (pugi::xml_node item = document.document_element().first_child(); item; item = item.next_sibling()) {
-        if (ooxml::localName(item.name()) != QLatin1String("Relationship"))
-            continue;
-        QString target = exactAttribute(item, "Target");
-        if (target.startsWith(QLatin1Char('/')))
-            target.remove(0, 1);
-        else if (!target.startsWith(QLatin1String("xl/")))
-            target.prepend(QLatin1String("xl/"));
-        targets[exactAttribute(item, "Id")] = target;
-    }
-    return targets;
+    return ooxml::workbookSheetTargets(package.readPart(QStringLiteral("xl/_rels/workbook.xml.rels")));
 }
 
 std::vector<XlsxSheetEntry> readXlsxSheetList(const ZipPackage& package)

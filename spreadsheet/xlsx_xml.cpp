@@ -141,20 +141,7 @@ QString elementText(const pugi::xml_node& node)
 
 QString normalizePartPath(const QString& path)
 {
-    QString text = path;
-    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QStringList kept;
-    for (const QString& segment : text.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (segment == QLatin1String("."))
-            continue;
-        if (segment == QLatin1String("..")) {
-            if (!kept.isEmpty())
-                kept.removeLast();
-            continue;
-        }
-        kept.append(segment);
-    }
-    return kept.join(QLatin1Char('/'));
+    return ooxml::clampedPartPath(path);
 }
 
 int columnIndexFromReference(const QString& reference)
@@ -179,32 +166,10 @@ int rowIndexFromReference(const char* reference)
 
 Relationships readRelationships(const ZipArchive& package, const QString& partPath)
 {
-    Relationships relationships;
-    const int slash = partPath.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash < 0 ? QString() : partPath.left(slash);
-    const QString file = slash < 0 ? partPath : partPath.mid(slash + 1);
-    const QString relsPath = folder.isEmpty() ? QStringLiteral("_rels/%1.rels").arg(file)
-                                              : QStringLiteral("%1/_rels/%2.rels").arg(folder, file);
-    pugi::xml_document document;
-    if (!loadXmlPart(package, relsPath, &document))
-        return relationships;
-    for (const pugi::xml_node& item : document.document_element().children()) {
-        if (item.type() != pugi::node_element || !hasLocalName(item, "Relationship"))
-            continue;
-        Relationship relationship;
-        relationship.external =
-            attributeValue(item, "TargetMode").compare(QLatin1String("External"), Qt::CaseInsensitive) == 0;
-        const QString target = attributeValue(item, "Target");
-        if (relationship.external)
-            relationship.target = target;
-        else if (target.startsWith(QLatin1Char('/')) || folder.isEmpty())
-            relationship.target = normalizePartPath(target);
-        else
-            relationship.target = normalizePartPath(folder + QLatin1Char('/') + target);
-        relationship.type = attributeValue(item, "Type");
-        relationships[attributeValue(item, "Id")] = relationship;
-    }
-    return relationships;
+    QByteArray bytes;
+    if (readPart(package, ooxml::relationshipsPartPath(partPath), &bytes) != PartStatus::Read)
+        return Relationships();
+    return ooxml::parseRelationships(bytes, partPath, ooxml::TargetRule::Lenient).toStdMap();
 }
 
 namespace {

@@ -184,3 +184,59 @@ TEST(Ooxml, ReadsRelationshipsOfAPart)
     ASSERT_TRUE(broken.openBuffer(zip_fixture::build({{"_rels/.rels", "<Relationships><Relationship"}})));
     EXPECT_TRUE(ooxml::readRelationships(broken, QString()).isEmpty());
 }
+
+TEST(Ooxml, RelationshipTargetRules)
+{
+    // One element per row: how each rule reads its Target from word/document.xml.
+    struct Case {
+        const char* target;
+        const char* strict;   // null: skipped
+        const char* lenient;  // null: skipped
+        const char* workbook; // workbookSheetTargets of the same bytes
+    };
+    const Case cases[] = {
+        {"media/a.png", "word/media/a.png", "word/media/a.png", "xl/media/a.png"},
+        {"../media/a.png", "media/a.png", "media/a.png", "xl/../media/a.png"},
+        {"/word/a.png", "word/a.png", "word/a.png", "word/a.png"},
+        {"../../x.xml", nullptr, "x.xml", "xl/../../x.xml"},
+        {"\\media\\b.png", "media/b.png", "word/media/b.png", "xl/\\media\\b.png"},
+        {"c:/x.xml", nullptr, "word/c:/x.xml", "xl/c:/x.xml"},
+        {"xl/worksheets/sheet1.xml", "word/xl/worksheets/sheet1.xml", "word/xl/worksheets/sheet1.xml",
+         "xl/worksheets/sheet1.xml"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray rels = QByteArray("<Relationships><Relationship Id='r' Type='t' Target='") + c.target
+            + "'/></Relationships>";
+        const QString part = QStringLiteral("word/document.xml");
+        const ooxml::Relationships strict = ooxml::parseRelationships(rels, part, ooxml::TargetRule::Strict);
+        const ooxml::Relationships lenient = ooxml::parseRelationships(rels, part, ooxml::TargetRule::Lenient);
+        EXPECT_EQ(strict.contains(QStringLiteral("r")), c.strict != nullptr) << c.target;
+        EXPECT_EQ(strict.value(QStringLiteral("r")).target, QString::fromUtf8(c.strict)) << c.target;
+        EXPECT_EQ(lenient.value(QStringLiteral("r")).target, QString::fromUtf8(c.lenient)) << c.target;
+        EXPECT_EQ(ooxml::workbookSheetTargets(rels).at(QStringLiteral("r")), QString::fromUtf8(c.workbook)) << c.target;
+    }
+
+    // Entries come as written; the workbook rule keeps even those without Id
+    // or Target, and ignores the mode.
+    const QByteArray rels = "<Relationships><Relationship Id='e' Target='http://x' TargetMode='EXTERNAL'/>"
+                            "<Relationship Target='sheet9.xml'/><Relationship Id='n'/><x:Relationship Id='p' "
+                            "Target='/xl/s.xml'/></Relationships>";
+    const std::vector<ooxml::RelationshipEntry> entries = ooxml::parseRelationshipEntries(rels);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_TRUE(entries[0].external);
+    EXPECT_EQ(entries[1].id, QString());
+    EXPECT_EQ(ooxml::workbookSheetTargets(rels),
+              (std::map<QString, QString> {{QString(), QStringLiteral("xl/sheet9.xml")},
+                                           {QStringLiteral("e"), QStringLiteral("xl/http://x")},
+                                           {QStringLiteral("n"), QStringLiteral("xl/")},
+                                           {QStringLiteral("p"), QStringLiteral("xl/s.xml")}}));
+    const ooxml::Relationships lenient =
+        ooxml::parseRelationships(rels, QStringLiteral("xl/workbook.xml"), ooxml::TargetRule::Lenient);
+    EXPECT_EQ(lenient.keys(), (QStringList {QStringLiteral("e"), QStringLiteral("p")}));
+    EXPECT_EQ(lenient.value(QStringLiteral("e")).target, QStringLiteral("http://x"));
+    EXPECT_TRUE(ooxml::parseRelationshipEntries("<Relationships><Relationship").empty());
+    EXPECT_TRUE(ooxml::parseRelationshipEntries(QByteArray()).empty());
+
+    EXPECT_EQ(ooxml::clampedPartPath(QStringLiteral("\\a\\..\\..\\b/./c.xml")), QStringLiteral("b/c.xml"));
+    EXPECT_EQ(ooxml::clampedPartPath(QStringLiteral("..")), QString());
+}

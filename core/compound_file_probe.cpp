@@ -21,7 +21,6 @@ constexpr std::uint32_t kMaxRegularSector = 0xFFFFFFFB;
 constexpr int kHeaderBytes = 512;
 constexpr int kDirectoryEntryBytes = 128;
 
-const unsigned char kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 
 std::uint32_t le32(const char* p)
 {
@@ -59,6 +58,18 @@ CompoundByteReader bufferReader(const QByteArray& data)
 
 } // namespace
 
+bool hasCompoundFileSignature(const char* bytes, std::int64_t size)
+{
+    static const unsigned char signature[kCompoundFileSignatureBytes] = {0xD0, 0xCF, 0x11, 0xE0,
+                                                                         0xA1, 0xB1, 0x1A, 0xE1};
+    return bytes && size >= kCompoundFileSignatureBytes && std::memcmp(bytes, signature, sizeof signature) == 0;
+}
+
+bool hasCompoundFileSignature(const QByteArray& head)
+{
+    return hasCompoundFileSignature(head.constData(), head.size());
+}
+
 QString readDirectoryEntryName(const QByteArray& entry, int maxBytes)
 {
     const int bound = std::min(maxBytes, int(entry.size()));
@@ -80,7 +91,7 @@ QStringList listCompoundFileStreams(const CompoundByteReader& read, std::uint64_
     char header[kHeaderBytes];
     if (!read(0, header, kHeaderBytes))
         return names;
-    if (std::memcmp(header, kSignature, sizeof kSignature) != 0 || le16(header + 28) != 0xFFFE)
+    if (!hasCompoundFileSignature(header, kHeaderBytes) || le16(header + 28) != 0xFFFE)
         return names;
     const std::uint16_t shift = le16(header + 30);
     if (shift != 9 && shift != 12)

@@ -22,6 +22,11 @@ enum CompoundFileKind : int {
 // all there. Lets the probe walk a file with positioned reads.
 using CompoundByteReader = std::function<bool(std::uint64_t offset, void* buffer, std::uint64_t length)>;
 
+// The eight bytes every OLE compound file starts with (D0 CF 11 E0 A1 B1 1A E1).
+constexpr int kCompoundFileSignatureBytes = 8;
+bool hasCompoundFileSignature(const char* bytes, std::int64_t size);
+bool hasCompoundFileSignature(const QByteArray& head);
+
 int detectCompoundFileKind(const QByteArray& data);
 QStringList listCompoundFileStreams(const QByteArray& data);
 // The same over a file of `size` bytes read piecewise: header, FAT sectors

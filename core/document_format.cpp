@@ -27,7 +27,6 @@ constexpr int kLocalHeaderBytes = 30;
 constexpr std::uint32_t kZip64SizeMarker = 0xFFFFFFFFu;  // real size in the zip64 extra field
 constexpr std::uint16_t kZip64ExtraId = 0x0001;
 
-const char kOleSignature[8] = {'\xD0', '\xCF', '\x11', '\xE0', '\xA1', '\xB1', '\x1A', '\xE1'};
 const char kLocalHeaderMagic[4] = {'P', 'K', '\x03', '\x04'};
 
 // Length of a byte-order mark at the start, 0 when there is none.
@@ -72,7 +71,7 @@ bool looksLikeRtf(const QByteArray& head)
 
 bool isOle(const QByteArray& head)
 {
-    return head.size() >= 8 && std::memcmp(head.constData(), kOleSignature, 8) == 0;
+    return hasCompoundFileSignature(head);
 }
 
 bool isZip(const QByteArray& head)

@@ -1,5 +1,6 @@
 #include "legacy_office/compound_file.h"
 
+#include "core/compound_file_probe.h"
 #include "legacy_office/legacy_bytes.h"
 #include "legacy_office/legacy_limits.h"
 #include "legacy_office/legacy_text.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr int kHeaderBytes = 512;
 constexpr int kEntryBytes = 128;
 constexpr int kHeaderDifatEntries = 109;
-const char kSignature[8] = {char(0xD0), char(0xCF), char(0x11), char(0xE0), char(0xA1), char(0xB1), char(0x1A), char(0xE1)};
 
 bool isSpecial(std::uint32_t n)
 {
@@ -91,7 +91,7 @@ QByteArray CompoundFile::readMiniChain(const CompoundFileEntry& entry) const
 bool CompoundFile::open(const QByteArray& bytes, QString* error)
 {
     data_ = bytes;
-    if (bytes.size() < 8 || !bytes.startsWith(QByteArray::fromRawData(kSignature, 8))) {
+    if (!hasCompoundFileSignature(bytes)) {
         if (error)
             *error = tr("The file is not an OLE Compound File document.");
         return false;

@@ -57,9 +57,8 @@ bool docViaModelEnabled()
 
 bool isOleCompoundFile(const QString& path)
 {
-    static const QByteArray kSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     QByteArray head;
-    return SharedFileReader::readHead(path, 8, &head) && head == kSignature;
+    return SharedFileReader::readHead(path, kCompoundFileSignatureBytes, &head) && hasCompoundFileSignature(head);
 }
 
 QString legacyContentMessage(const QString& path, const QString& suffix)

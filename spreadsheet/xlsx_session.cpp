@@ -45,11 +45,10 @@ std::vector<QString> sharedStringsOf(const pugi::xml_document& document)
 
 bool ensureNotOleFile(const QString& path, QString* error)
 {
-    static const QByteArray kSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return true;
-    if (file.read(8) != kSignature)
+    if (!hasCompoundFileSignature(file.read(kCompoundFileSignatureBytes)))
         return true;
     file.close();
     // The directory is walked with positioned reads; the file is never read whole.

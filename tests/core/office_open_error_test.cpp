@@ -118,6 +118,24 @@ TEST(CompoundFileProbe, RefusesBadHeadersAndOddNames)
     EXPECT_EQ(names[0], QString(32, QLatin1Char('x')));
 }
 
+TEST(CompoundFileProbe, Signature)
+{
+    const QByteArray signature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    const std::pair<QByteArray, bool> heads[] = {
+        {signature, true},
+        {signature + "tail", true},
+        {signature.left(7), false},
+        {QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE0", 8), false},
+        {QByteArray("PK\x03\x04\0\0\0\0", 8), false},
+        {QByteArray(), false},
+    };
+    for (const auto& [head, compound] : heads) {
+        EXPECT_EQ(hasCompoundFileSignature(head), compound) << head.toHex().constData();
+        EXPECT_EQ(hasCompoundFileSignature(head.constData(), head.size()), compound) << head.toHex().constData();
+    }
+    EXPECT_FALSE(hasCompoundFileSignature(nullptr, 8));
+}
+
 TEST(CompoundFileProbe, DirectoryLoopIsReadOnce)
 {
     const QByteArray file = compoundFile({{"Book"}}, 2, true);

@@ -79,33 +79,6 @@ bool isSkippedDestination(std::string_view word)
     return std::find(std::begin(skipped), std::end(skipped), word) != std::end(skipped);
 }
 
-// The Windows code page of a font character set; 0 where the set names none
-// (default, symbol) and the document's code page applies.
-int charsetCodePage(int charset)
-{
-    switch (charset) {
-    case 0: return 1252;
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 130: return 1361;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 254: return 437;
-    case 255: return 850;
-    default: return 0;
-    }
-}
-
 bool isLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -278,7 +251,7 @@ void RtfImporter::readFontTable()
     FontEntry entry;
     const auto commit = [&] {
         if (haveCurrent) {
-            const int codePage = entry.codePage > 0 ? entry.codePage : charsetCodePage(entry.charset);
+            const int codePage = entry.codePage > 0 ? entry.codePage : code_page::forCharset(entry.charset);
             fontTable_[current] = decode(entry.nameBytes, codePage).trimmed();
             if (codePage > 0)
                 fontCodePages_[current] = codePage;

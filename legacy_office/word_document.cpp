@@ -6,6 +6,7 @@
 #include "legacy_office/legacy_limits.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_text.h"
+#include "platform/code_page.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -14,27 +15,6 @@
 
 using namespace legacy_bytes;
 using namespace legacy_limits;
-
-int wordCodePageForLanguage(std::uint16_t lid)
-{
-    switch (lid) {
-    case 0x0401: return 1256;
-    case 0x0404: return 950;
-    case 0x0408: return 1253;
-    case 0x040D: return 1255;
-    case 0x0411: return 932;
-    case 0x0412: return 949;
-    case 0x0419: return 1251;
-    case 0x041E: return 874;
-    case 0x041F: return 1254;
-    case 0x042A: return 1258;
-    case 0x0804: return 936;
-    case 0x0C04: return 950;
-    case 0x1004: return 936;
-    case 0x1404: return 950;
-    default: return 1252;
-    }
-}
 
 namespace {
 
@@ -296,7 +276,7 @@ bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QStrin
     QStringList warnings;
     if (u16(doc, 0) != 0xA5EC)
         warnings.append(tr("Unexpected Word FIB signature; attempting recovery."));
-    const int codePage = wordCodePageForLanguage(u16(doc, 6));
+    const int codePage = code_page::ansiCodePageForLanguage(u16(doc, 6));
     const std::uint16_t flags = u16(doc, 10);
     if (flags & 0x0100) {
         OfficeOpenError encrypted;

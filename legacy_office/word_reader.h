@@ -132,7 +132,6 @@ struct WordRunState {
 
 // Text and recovery.
 QString recoverReadableText(const QByteArray& bytes, int codePage);
-int wordCodePageForLanguage(std::uint16_t lid);
 
 // Fonts, stylesheet and property modifiers.
 std::vector<QString> readWordFontTable(const QByteArray& table, int fc, int lcb);

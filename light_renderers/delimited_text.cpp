@@ -1,6 +1,6 @@
 #include "light_renderers/delimited_text.h"
 
-#include <QTextCodec>
+#include "platform/code_page.h"
 
 #include <algorithm>
 #include <cstring>
@@ -58,9 +58,8 @@ QString fromWindows1252(const QByteArray& bytes)
 {
     // The 8-bit fallback is the Windows ANSI code page, not the (UTF-8) locale,
     // which would turn every byte above 0x7F into a replacement character.
-    if (QTextCodec* codec = QTextCodec::codecForName("windows-1252"))
-        return codec->toUnicode(bytes);
-    return QString::fromLatin1(bytes);
+    QString text;
+    return code_page::toUnicode(1252, bytes, &text) ? text : QString::fromLatin1(bytes);
 }
 
 } // namespace

@@ -27,6 +27,52 @@ QByteArray codecName(int codePage)
     }
 }
 
+int forCharset(int charset)
+{
+    switch (charset) {
+    case 0: return 1252;
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 130: return 1361;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 254: return 437;
+    case 255: return 850;
+    default: return 0;
+    }
+}
+
+int ansiCodePageForLanguage(std::uint16_t lid)
+{
+    switch (lid) {
+    case 0x0401: return 1256;
+    case 0x0404: return 950;
+    case 0x0408: return 1253;
+    case 0x040D: return 1255;
+    case 0x0411: return 932;
+    case 0x0412: return 949;
+    case 0x0419: return 1251;
+    case 0x041E: return 874;
+    case 0x041F: return 1254;
+    case 0x042A: return 1258;
+    case 0x0804: return 936;
+    case 0x0C04: return 950;
+    case 0x1004: return 936;
+    case 0x1404: return 950;
+    default: return kAnsiCodePage;
+    }
+}
+
 namespace {
 
 // Looking a codec up by name walks every codec the system knows; a document

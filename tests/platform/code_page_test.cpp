@@ -32,4 +32,16 @@ TEST(CodePage, DecodesWindowsPagesAndTakesZeroAsAnsi)
     EXPECT_EQ(out, QString(QChar(0x0410)));
 }
 
+TEST(CodePage, CharsetsAndLanguagesName)
+{
+    const std::pair<int, int> charsets[] = {{0, 1252}, {1, 0}, {2, 0}, {77, 10000}, {128, 932}, {134, 936},
+                                            {136, 950}, {204, 1251}, {238, 1250}, {255, 850}, {-1, 0}, {999, 0}};
+    for (const auto& [charset, page] : charsets)
+        EXPECT_EQ(code_page::forCharset(charset), page) << charset;
+    const std::pair<std::uint16_t, int> languages[] = {{0x0409, 1252}, {0x0411, 932}, {0x0804, 936},
+                                                       {0x0404, 950}, {0x0419, 1251}, {0x0000, 1252}};
+    for (const auto& [lid, page] : languages)
+        EXPECT_EQ(code_page::ansiCodePageForLanguage(lid), page) << lid;
+}
+
 } // namespace

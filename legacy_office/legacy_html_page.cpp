@@ -1,8 +1,7 @@
+#include "core/color_value.h"
 #include "core/html_safety.h"
 #include "legacy_office/legacy_html.h"
 #include "legacy_office/legacy_office_parser.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -17,8 +16,7 @@ bool isFloatingTextBox(const LegacyOfficeBlock& block)
 // from a file can never carry further declarations.
 QString safeShade(const QString& shade)
 {
-    static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
-    return hex.match(shade).hasMatch() ? shade : QString();
+    return color_value::fromHashHex(shade).isValid() ? shade : QString();
 }
 
 QString cellAttributes(const LegacyTableCellStyle& style)

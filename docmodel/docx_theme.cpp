@@ -1,5 +1,6 @@
 #include "docmodel/docx_theme.h"
 
+#include "core/color_value.h"
 #include "docmodel/docx_xml.h"
 
 #include <QHash>
@@ -126,7 +127,7 @@ QColor docxSolidFillColor(const pugi::xml_node& element, const DocxTheme& theme)
     if (!fill)
         return QColor();
     if (const pugi::xml_node rgb = docxChild(fill, "srgbClr"))
-        return readHexColor(docxAttrRaw(rgb, "val"));
+        return color_value::drawingRgbColor(rgb, color_value::DrawingTransforms::Ignore);
     if (const pugi::xml_node scheme = docxChild(fill, "schemeClr"))
         return resolveThemeColor(theme, docxAttr(scheme, "val"), docxAttr(scheme, "tint"), docxAttr(scheme, "shade"));
     return QColor();

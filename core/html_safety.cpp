@@ -5,14 +5,15 @@
 namespace html {
 namespace {
 
-// The link schemes the previewer follows, with what a written target puts
-// after the scheme name.
+// The link schemes the previewer follows, each with the start a target
+// written in a document must have ("//" after a web scheme).
 struct LinkScheme {
     const char* name;
     const char* writtenPrefix;
 };
 constexpr LinkScheme kLinkSchemes[] = {{"http", "http://"}, {"https", "https://"}, {"mailto", "mailto:"}};
 
+// What `c` becomes under `options`, after `previous`; null when it stays.
 const char* optionalEntity(char16_t c, char16_t previous, int options)
 {
     switch (c) {

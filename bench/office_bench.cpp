@@ -298,9 +298,10 @@ qint64 refreshOnce(const QString& path, int* width)
     const int last = std::min(2, view.pageCount() - 1);
     QElapsedTimer timer;
     timer.start();
+    const RenderRequest request = RenderRequest::forFile(path);
     const bool started = path.endsWith(QLatin1String(".pptx"))
-        ? renderer.refreshPptxPages(path, view, 0, last, *width, nullptr)
-        : renderer.refreshDocumentPages(path, view, 0, last, *width, nullptr);
+        ? renderer.refreshPptxPages(request, view, 0, last, *width, nullptr)
+        : renderer.refreshDocumentPages(request, view, 0, last, *width, nullptr);
     if (!started || !QTest::qWaitFor(
             [&] {
                 for (int page = 0; page <= last; ++page) {

@@ -326,6 +326,7 @@ FormatDetection detectDocumentFormat(const QString& path)
     if (!SharedFileReader::readHead(path, kHeadBytes, &head, &error))
         return unreadable();
     const HeadVerdict verdict = classifyHead(head, &result.format);
+    result.compoundFile = verdict == HeadVerdict::NeedsScanOle;
     if (verdict == HeadVerdict::Decided)
         return result;
 

@@ -27,6 +27,9 @@ struct FormatDetection {
     // io with the reader's message when the file could not be read; then
     // `format` is the suffix's format.
     ConvertError error;
+    // The content starts with the compound-file signature (a 97-2003 document,
+    // or an encrypted Office Open XML package stored in such a container).
+    bool compoundFile = false;
 };
 
 // What the first bytes of the file say it is; the suffix only when reading fails.

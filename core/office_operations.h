@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/document_format.h"
+#include "core/render_request.h"
 
 #include <QString>
 
-class PdfPreviewWidget;
+class PageReceiver;
 class QTextEdit;
 
 // What the preview widget asks of renderers beyond IRenderer. A renderer
@@ -19,10 +19,11 @@ class PageRefreshOperations {
 public:
     virtual ~PageRefreshOperations() = default;
 
-    // Re-renders pages firstPage..lastPage of the document on show at `width`
-    // on a worker, under a page-refresh token. True once the work started.
-    virtual bool refreshShownPages(const QString& path, DocumentFormat format, PdfPreviewWidget& view, int firstPage,
-                                   int lastPage, int width, QString* error) = 0;
+    // Re-renders pages firstPage..lastPage of the document on show (the
+    // request it was rendered with) at `width` on a worker, under a
+    // page-refresh token. True once the work started.
+    virtual bool refreshShownPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage,
+                                   int width, QString* error) = 0;
 
     // The pages a refresh delivers count as made at its width.
     virtual bool refreshSetsRasterWidth() const { return false; }
@@ -39,19 +40,20 @@ class OfficeRendererOperations : public PageRefreshOperations {
 public:
     // Replaces the target's document with a flowing text document of a DOCX/DOCM
     // or PPTX/PPTM file, synchronously.
-    virtual bool renderFileAsTextDocument(const QString& path, QTextEdit* target, QString* error) = 0;
+    virtual bool renderFileAsTextDocument(const RenderRequest& request, QTextEdit* target, QString* error) = 0;
     // Re-renders pages firstPage..lastPage at `width` on a worker, under a page-refresh token.
-    virtual bool refreshDocumentPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage,
+    virtual bool refreshDocumentPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage,
                                       int width, QString* error) = 0;
-    virtual bool refreshPptxPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage,
+    virtual bool refreshPptxPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage,
                                   int width, QString* error) = 0;
 
     // Presentations through refreshPptxPages, every other document through refreshDocumentPages.
-    bool refreshShownPages(const QString& path, DocumentFormat format, PdfPreviewWidget& view, int firstPage,
-                           int lastPage, int width, QString* error) override
+    bool refreshShownPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage, int width,
+                           QString* error) override
     {
-        return format == DocumentFormat::Pptx ? refreshPptxPages(path, view, firstPage, lastPage, width, error)
-                                              : refreshDocumentPages(path, view, firstPage, lastPage, width, error);
+        return request.format == DocumentFormat::Pptx
+            ? refreshPptxPages(request, view, firstPage, lastPage, width, error)
+            : refreshDocumentPages(request, view, firstPage, lastPage, width, error);
     }
     bool refreshSetsRasterWidth() const override { return true; }
     QString refreshFailureLog(DocumentFormat format) const override
@@ -65,17 +67,16 @@ class LegacySlideOperations : public PageRefreshOperations {
 public:
     // Paints slides firstPage..lastPage at `width` on a worker; refresh selects a
     // page-refresh token instead of a new render.
-    virtual bool renderSlidePages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
+    virtual bool renderSlidePages(const QString& path, PageReceiver& view, int firstPage, int lastPage, int width,
                                   bool refresh, QString* error) = 0;
 
     // A refresh is a render of the slides in refresh mode; it leaves the
     // raster width to the next full render and logs nothing.
-    bool refreshShownPages(const QString& path, DocumentFormat format, PdfPreviewWidget& view, int firstPage,
-                           int lastPage, int width, QString* error) override
+    bool refreshShownPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage, int width,
+                           QString* error) override
     {
-        Q_UNUSED(format);
         if (firstPage < 0 || lastPage < firstPage || width < 1)
             return false;
-        return renderSlidePages(path, view, firstPage, lastPage, width, true, error);
+        return renderSlidePages(request.path, view, firstPage, lastPage, width, true, error);
     }
 };

@@ -23,41 +23,76 @@ QString previewTargetName(PreviewTarget target)
     return QStringLiteral("Unknown");
 }
 
-bool IRenderer::renderFile(const QString&, SpreadsheetPreviewWidget&, QString* error)
+bool IRenderer::renderFile(const RenderRequest&, SpreadsheetPreviewWidget&, QString* error)
 {
     return refuse(error, "Renderer does not support spreadsheet preview target");
 }
 
-bool IRenderer::renderFile(const QString& path, PdfPreviewWidget& view, QString* markdownOut, QString* error)
+bool IRenderer::renderFile(const RenderRequest& request, PageReceiver& view, QString* markdownOut, QString* error)
 {
     if (markdownOut)
         markdownOut->clear();
-    return renderFile(path, view, error);
+    return renderFile(request, view, error);
 }
 
-bool IRenderer::renderFile(const QString&, PdfPreviewWidget&, QString* error)
+bool IRenderer::renderFile(const RenderRequest&, PageReceiver&, QString* error)
 {
     return refuse(error, "Renderer does not support PDF preview target");
 }
 
-bool IRenderer::renderFile(const QString&, CodePreviewWidget&, QString* error)
+bool IRenderer::renderFile(const RenderRequest&, CodePreviewWidget&, QString* error)
 {
     return refuse(error, "Renderer does not support code preview target");
 }
 
-bool IRenderer::renderFile(const QString&, ImagePreviewWidget&, QString* error)
+bool IRenderer::renderFile(const RenderRequest&, ImagePreviewWidget&, QString* error)
 {
     return refuse(error, "Renderer does not support image preview target");
 }
 
-bool IRenderer::renderFile(const QString&, QTextBrowser&, QString* error)
+bool IRenderer::renderFile(const RenderRequest&, QTextBrowser&, QString* error)
 {
     return refuse(error, "Renderer does not support text preview target");
 }
 
-bool IRenderer::renderFile(const QString& path, QTextBrowser& view, QString* markdownOut, QString* error)
+bool IRenderer::renderFile(const RenderRequest& request, QTextBrowser& view, QString* markdownOut, QString* error)
 {
     if (markdownOut)
         markdownOut->clear();
-    return renderFile(path, view, error);
+    return renderFile(request, view, error);
+}
+
+bool IRenderer::renderFile(const QString& path, SpreadsheetPreviewWidget& view, QString* error)
+{
+    return renderFile(RenderRequest::forFile(path), view, error);
+}
+
+bool IRenderer::renderFile(const QString& path, PageReceiver& view, QString* markdownOut, QString* error)
+{
+    return renderFile(RenderRequest::forFile(path), view, markdownOut, error);
+}
+
+bool IRenderer::renderFile(const QString& path, PageReceiver& view, QString* error)
+{
+    return renderFile(RenderRequest::forFile(path), view, error);
+}
+
+bool IRenderer::renderFile(const QString& path, CodePreviewWidget& view, QString* error)
+{
+    return renderFile(RenderRequest::forFile(path), view, error);
+}
+
+bool IRenderer::renderFile(const QString& path, ImagePreviewWidget& view, QString* error)
+{
+    return renderFile(RenderRequest::forFile(path), view, error);
+}
+
+bool IRenderer::renderFile(const QString& path, QTextBrowser& view, QString* error)
+{
+    return renderFile(RenderRequest::forFile(path), view, error);
+}
+
+bool IRenderer::renderFile(const QString& path, QTextBrowser& view, QString* markdownOut, QString* error)
+{
+    return renderFile(RenderRequest::forFile(path), view, markdownOut, error);
 }

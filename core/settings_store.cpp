@@ -1,5 +1,6 @@
 #include "core/settings_store.h"
 
+#include "core/render_request.h"
 #include "platform/file.h"
 
 #include <QDir>
@@ -91,4 +92,18 @@ OfficePreviewMode officePreviewMode()
 bool officeTextDocumentPreviewEnabled()
 {
     return qEnvironmentVariable("GLIMRA_OFFICE_TEXT_DOCUMENT_PREVIEW") == QLatin1String("1");
+}
+
+RenderSwitches renderSwitches()
+{
+    RenderSwitches switches;
+    switches.docViaModel = qgetenv("GLIMRA_DOC_VIA_MODEL") != "0";
+    switches.docxViaModel = qgetenv("GLIMRA_DOCX_VIA_MODEL") != "0";
+    switches.docxVerboseLayout = !qEnvironmentVariableIsEmpty("GLIMRA_DOCX_VERBOSE_LAYOUT");
+    switches.dump.folder = QString::fromLocal8Bit(qgetenv("GLIMRA_OFFICE_DUMP_DIR"));
+    switches.dump.only = !qEnvironmentVariableIsEmpty("GLIMRA_OFFICE_DUMP_ONLY");
+    bool ok = false;
+    const int maxPages = QString::fromLocal8Bit(qgetenv("GLIMRA_OFFICE_DUMP_MAX_PAGES")).toInt(&ok, 10);
+    switches.dump.maxPages = ok && maxPages > 0 ? maxPages : 0;
+    return switches;
 }

@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QString>
 
+struct RenderSwitches;
+
 // The per-user settings store shared by every program. Nothing is cached:
 // each accessor opens its own settings object, so a value another program
 // wrote is seen at the next read.
@@ -40,3 +42,8 @@ void setLastBrowserPath(const QString& path);
 OfficePreviewMode officePreviewMode();
 // "GLIMRA_OFFICE_TEXT_DOCUMENT_PREVIEW" is exactly "1".
 bool officeTextDocumentPreviewEnabled();
+// The page-making switches of the environment (GLIMRA_DOC_VIA_MODEL,
+// GLIMRA_DOCX_VIA_MODEL, GLIMRA_DOCX_VERBOSE_LAYOUT, GLIMRA_OFFICE_DUMP_DIR,
+// GLIMRA_OFFICE_DUMP_ONLY, GLIMRA_OFFICE_DUMP_MAX_PAGES), read at each call:
+// the entries read them here and hand them down in the render request.
+RenderSwitches renderSwitches();

@@ -13,11 +13,6 @@ const QString& docxPageBreakMarker()
     return marker;
 }
 
-bool docxViaModelEnabled()
-{
-    return qgetenv("GLIMRA_DOCX_VIA_MODEL") != QByteArray("0");
-}
-
 CssDeclarations parseCssDeclarations(const QString& css)
 {
     CssDeclarations declarations;

@@ -64,9 +64,6 @@ struct DocxHtmlResult {
 // The block list entry that starts a new page: "__DOCX_PAGE_BREAK__".
 const QString& docxPageBreakMarker();
 
-// False only when GLIMRA_DOCX_VIA_MODEL is exactly "0".
-bool docxViaModelEnabled();
-
 // --- Inline CSS declaration strings ("name:value;" ...) ---------------------
 
 using CssDeclarations = std::map<QString, QString>;

@@ -2,6 +2,7 @@
 
 #include "core/shared_file_reader.h"
 #include "docmodel/docx_import.h"
+#include "platform/file.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -19,11 +20,6 @@ namespace docmodel {
 namespace {
 
 constexpr auto kLockPollInterval = std::chrono::milliseconds(10);
-
-bool cancelled(const CancelFlag& cancel)
-{
-    return cancel && cancel->load();
-}
 
 QString changedDuringLayout()
 {
@@ -57,12 +53,12 @@ QString layoutFingerprint()
         + QLatin1Char('\n') + QFontDatabase().families().join(QLatin1Char('\n'));
 }
 
-bool lockWithCancel(std::unique_lock<std::mutex>& lock, const CancelFlag& cancel)
+bool lockWithCancel(std::unique_lock<std::mutex>& lock, const RenderToken& cancel)
 {
     for (;;) {
         if (lock.try_lock())
-            return !cancelled(cancel);
-        if (cancelled(cancel))
+            return !isCancelled(cancel);
+        if (isCancelled(cancel))
             return false;
         std::this_thread::sleep_until(std::chrono::steady_clock::now() + kLockPollInterval);
     }
@@ -75,7 +71,7 @@ void DocxLayoutCache::clear()
 }
 
 bool DocxLayoutCache::beginLoad(std::unique_lock<std::mutex>& lock, QString* error, bool* cacheHit,
-                                const CancelFlag& cancel)
+                                const RenderToken& cancel)
 {
     setError(error, QString());
     if (cacheHit)
@@ -91,7 +87,7 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::storedHit(bool* cacheHit) c
 }
 
 std::shared_ptr<LaidDocument> DocxLayoutCache::build(const std::function<bool(Document*, QString*)>& builder,
-                                                     QString* error, const CancelFlag& cancel, QElapsedTimer& timer)
+                                                     QString* error, const RenderToken& cancel, QElapsedTimer& timer)
 {
     clear(); // a failed rebuild leaves the cache empty
     auto laid = std::make_shared<LaidDocument>();
@@ -101,7 +97,7 @@ std::shared_ptr<LaidDocument> DocxLayoutCache::build(const std::function<bool(Do
         setError(error, message);
         return nullptr;
     }
-    if (cancelled(cancel))
+    if (isCancelled(cancel))
         return nullptr;
     laid->buildMs = timer.restart();
     return laid;
@@ -109,7 +105,7 @@ std::shared_ptr<LaidDocument> DocxLayoutCache::build(const std::function<bool(Do
 
 std::shared_ptr<const LaidDocument> DocxLayoutCache::load(const QString& path, const QString& kind,
                                                           const PathBuilder& builder, QString* error,
-                                                          const CancelFlag& cancel, bool* cacheHit,
+                                                          const RenderToken& cancel, bool* cacheHit,
                                                           const PageFinished& pageFinished)
 {
     BytesBuilder fromBytes;
@@ -124,13 +120,16 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::load(const QString& path, c
 
 std::shared_ptr<const LaidDocument> DocxLayoutCache::loadFromBytes(const QString& path, const QString& kind,
                                                                    const BytesBuilder& builder, QString* error,
-                                                                   const CancelFlag& cancel, bool* cacheHit,
+                                                                   const RenderToken& cancel, bool* cacheHit,
                                                                    const PageFinished& pageFinished)
 {
     std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
     if (!beginLoad(lock, error, cacheHit, cancel))
         return nullptr;
 
+    // The file is read once, for the model and its key; afterwards its
+    // identity (size and times) tells whether it changed during layout.
+    const platform::FileIdentity read = platform::regularFileIdentity(path);
     QByteArray bytes;
     if (!SharedFileReader::readAll(path, &bytes, error) || !builder) {
         clear();
@@ -139,7 +138,7 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::loadFromBytes(const QString
     const QString content = contentKey(path, bytes);
     const QString prefix = kind + QLatin1Char('\n') + content + QLatin1Char('\n');
     QString fingerprint = layoutFingerprint();
-    if (cancelled(cancel))
+    if (isCancelled(cancel))
         return nullptr;
     if (entry_ && key_ == prefix + fingerprint)
         return storedHit(cacheHit);
@@ -157,17 +156,14 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::loadFromBytes(const QString
             options.pageFinished = pageFinished;
         laid->layout = paginate(laid->document, options);
         laid->layoutMs += timer.restart();
-        if (cancelled(cancel))
+        if (isCancelled(cancel))
             return nullptr;
-        QByteArray again;
-        if (!SharedFileReader::readAll(path, &again, error))
-            return nullptr;
-        if (contentKey(path, again) != content) {
+        if (platform::regularFileIdentity(path) != read) {
             setError(error, changedDuringLayout());
             return nullptr;
         }
         const QString now = layoutFingerprint();
-        if (cancelled(cancel))
+        if (isCancelled(cancel))
             return nullptr;
         if (now == fingerprint) {
             key_ = prefix + fingerprint;
@@ -183,7 +179,7 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::loadFromBytes(const QString
 }
 
 std::shared_ptr<const LaidDocument> DocxLayoutCache::loadDocx(const QString& path, QString* error,
-                                                              const CancelFlag& cancel, bool* cacheHit,
+                                                              const RenderToken& cancel, bool* cacheHit,
                                                               const PageFinished& pageFinished)
 {
     const auto fromBytes = [](QByteArray bytes, Document* out, QString* message) {
@@ -211,7 +207,7 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::loadDocx(const QString& pat
     options.pageFinished = pageFinished;
     laid->layout = paginate(laid->document, options);
     laid->layoutMs = timer.elapsed();
-    if (cancelled(cancel))
+    if (isCancelled(cancel))
         return nullptr;
     if (laid->document.sourceUnchanged && !laid->document.sourceUnchanged()) {
         // Changed while it was read: read it whole and key it by content after all.

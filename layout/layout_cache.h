@@ -14,14 +14,12 @@
 #include <memory>
 #include <mutex>
 
-// The last laid-out document of one page view, so that a second render at
+// The last laid-out document of one page receiver, so that a second render at
 // another width or a zoom refresh paints without importing and paginating
 // again. One entry, keyed by the file's content (or, for large DOCX files,
 // its path and the package's own change check) and by the fonts and screen
 // resolution the layout was measured with.
 namespace docmodel {
-
-using CancelFlag = std::shared_ptr<std::atomic<bool>>;
 
 // Lower-case hexadecimal SHA-256 of the bytes.
 QString sha256Hex(const QByteArray& bytes);
@@ -38,7 +36,7 @@ QString layoutFingerprint();
 // Takes the mutex by polling try_lock every 10 ms, giving up as soon as
 // `cancel` is set; never blocks. False when cancelled (the lock may then be
 // owned anyway; the lock object releases it).
-bool lockWithCancel(std::unique_lock<std::mutex>& lock, const CancelFlag& cancel);
+bool lockWithCancel(std::unique_lock<std::mutex>& lock, const RenderToken& cancel);
 
 class DocxLayoutCache {
 public:
@@ -62,24 +60,24 @@ public:
     // Loads on one cache are serialised; a worker takes the cache only while
     // it holds the Office render lock, never the other way round.
     std::shared_ptr<const LaidDocument> load(const QString& path, const QString& kind, const PathBuilder& builder,
-                                             QString* error, const CancelFlag& cancel, bool* cacheHit,
+                                             QString* error, const RenderToken& cancel, bool* cacheHit,
                                              const PageFinished& pageFinished = PageFinished());
-    std::shared_ptr<const LaidDocument> loadDocx(const QString& path, QString* error, const CancelFlag& cancel,
+    std::shared_ptr<const LaidDocument> loadDocx(const QString& path, QString* error, const RenderToken& cancel,
                                                  bool* cacheHit, const PageFinished& pageFinished = PageFinished());
     std::shared_ptr<const LaidDocument> loadFromBytes(const QString& path, const QString& kind,
                                                       const BytesBuilder& builder, QString* error,
-                                                      const CancelFlag& cancel, bool* cacheHit,
+                                                      const RenderToken& cancel, bool* cacheHit,
                                                       const PageFinished& pageFinished = PageFinished());
 
 private:
     void clear();
     // Clears *error and *cacheHit and takes the mutex; false when cancelled.
-    bool beginLoad(std::unique_lock<std::mutex>& lock, QString* error, bool* cacheHit, const CancelFlag& cancel);
+    bool beginLoad(std::unique_lock<std::mutex>& lock, QString* error, bool* cacheHit, const RenderToken& cancel);
     std::shared_ptr<const LaidDocument> storedHit(bool* cacheHit) const;
     // Empties the cache and builds a new document, timing it into buildMs;
     // null when the builder fails (its message in *error) or on cancellation.
     std::shared_ptr<LaidDocument> build(const std::function<bool(Document*, QString*)>& builder, QString* error,
-                                        const CancelFlag& cancel, QElapsedTimer& timer);
+                                        const RenderToken& cancel, QElapsedTimer& timer);
 
     std::mutex mutex_;
     QString key_;

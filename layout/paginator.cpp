@@ -37,7 +37,7 @@ Paginator::Paginator(const Document& document, const PaginateOptions& options)
 
 bool Paginator::cancelled() const
 {
-    return options.cancel && options.cancel->load(std::memory_order_relaxed);
+    return isCancelled(options.cancel);
 }
 
 bool Paginator::stopped() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/background_work.h"
 #include "layout/laid_model.h"
 
 #include <atomic>
@@ -14,7 +15,7 @@ namespace docmodel {
 struct PaginateOptions {
     // Tested before each block and each new page; when it is set pagination
     // stops early and the caller drops the result.
-    std::shared_ptr<std::atomic<bool>> cancel;
+    RenderToken cancel;
     // Called with each finished page and its index. A finished page is final:
     // the keep-with-next rollback only touches the open page.
     std::function<void(int pageIndex, const LaidPage& page)> pageFinished;

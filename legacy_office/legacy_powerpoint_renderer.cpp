@@ -1,14 +1,13 @@
 #include "legacy_office/legacy_renderers.h"
 
-#include "core/application_guard.h"
+#include "core/background_work.h"
 #include "core/log.h"
+#include "core/page_receiver.h"
 #include "legacy_office/legacy_slide_painter.h"
-#include "views/pdf_preview_widget.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
-#include <QThread>
 
 #include <chrono>
 #include <condition_variable>
@@ -16,15 +15,17 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <system_error>
 
 namespace {
 
-using Token = PdfPreviewWidget::RenderToken;
-using TextChars = std::vector<PdfPreviewWidget::TextChar>;
+using Token = RenderToken;
+using TextChars = std::vector<PageTextChar>;
 
+// Slide tokens are never null: a render or refresh of the view made them.
 bool superseded(const Token& token)
 {
-    return !token || token->load();
+    return isCancelled(token);
 }
 
 // Every slide worker that runs, with its token, so that the application's
@@ -44,6 +45,13 @@ public:
         if (!routineInstalled_) {
             qAddPostRoutine(&LegacyPowerPointRenderer::stopAllWorkers);
             routineInstalled_ = true;
+        }
+        // Once per application object: its end stops the workers before teardown.
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app && quitWatched_ != app) {
+            quitWatched_ = app;
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                             [] { LegacyPowerPointRenderer::stopAllWorkers(); });
         }
         running_[++lastId_] = token;
         return lastId_;
@@ -79,6 +87,7 @@ private:
     std::map<quint64, Token> running_;
     quint64 lastId_ = 0;
     bool routineInstalled_ = false;
+    QPointer<QCoreApplication> quitWatched_;
 };
 
 // Slides a worker has posted that the GUI thread has not taken yet. The
@@ -128,42 +137,37 @@ private:
 struct SlideRenderJob {
     QString path;
     int width = 0;
-    QPointer<PdfPreviewWidget> target;
+    PageTarget target;
     Token token;
     int firstPage = 0;
     int lastPage = -1;
     bool refresh = false;
 };
 
-void deliverLegacySlide(const QPointer<PdfPreviewWidget>& target, const Token& token, int pageIndex, bool refresh,
-                        const QImage& image, TextChars chars)
+void deliverLegacySlide(PageReceiver& target, const Token& token, int pageIndex, bool refresh, const QImage& image,
+                        TextChars chars)
 {
-    if (!target || superseded(token))
+    if (superseded(token))
         return;
     if (refresh) {
-        const QRectF box = target->pageRect(pageIndex);
+        const QRectF box = target.pageRect(pageIndex);
         if (!box.isNull() && image.width() > 0) {
             const double scale = box.width() / image.width();
-            for (PdfPreviewWidget::TextChar& c : chars)
+            for (PageTextChar& c : chars)
                 c.box = QRectF(c.box.topLeft() * scale, c.box.size() * scale);
         }
-        target->replaceRenderedPage(pageIndex, image, token);
+        target.replaceRenderedPage(pageIndex, image, token);
     } else {
-        target->appendRenderedPage(image, token);
+        target.appendRenderedPage(image, token);
     }
-    target->setPageText(pageIndex, chars, token);
-}
-
-void finishLegacySlideRender(const QPointer<PdfPreviewWidget>& target, const Token& token, const QString& notice)
-{
-    if (target && !superseded(token))
-        target->finishRender(notice, token);
+    target.setPageText(pageIndex, chars, token);
 }
 
 void postFinish(const SlideRenderJob& job, const QString& notice)
 {
-    postToApplication([target = job.target, token = job.token, notice] {
-        finishLegacySlideRender(target, token, notice);
+    job.target.post([token = job.token, notice](PageReceiver& target) {
+        if (!superseded(token))
+            target.finishRender(notice, token);
     });
 }
 
@@ -177,9 +181,9 @@ void paintAndPost(const SlideRenderJob& job, const LegacyOfficeDocument& documen
                               return false;
                           auto chars = std::make_shared<TextChars>(std::move(slide.textChars));
                           auto ticket = std::make_shared<DeliveryQueue::Ticket>(queue);
-                          const bool posted = postToApplication(
-                              [target = job.target, token = job.token, index = pageIndex, refresh = job.refresh,
-                               image = std::move(slide.image), chars, ticket] {
+                          const bool posted = job.target.post(
+                              [token = job.token, index = pageIndex, refresh = job.refresh,
+                               image = std::move(slide.image), chars, ticket](PageReceiver& target) {
                                   deliverLegacySlide(target, token, index, refresh, image, std::move(*chars));
                               });
                           ++pageIndex;
@@ -225,12 +229,12 @@ QString LegacyPowerPointRenderer::name() const
     return text;
 }
 
-bool LegacyPowerPointRenderer::renderFile(const QString& path, PdfPreviewWidget& view, QString* error)
+bool LegacyPowerPointRenderer::renderFile(const RenderRequest& request, PageReceiver& view, QString* error)
 {
-    return renderPages(path, view, 0, -1, view.preferredRenderWidth(), false, error);
+    return renderPages(request.path, view, 0, -1, view.preferredRenderWidth(), false, error);
 }
 
-bool LegacyPowerPointRenderer::renderPages(const QString& path, PdfPreviewWidget& target, int firstPage, int lastPage,
+bool LegacyPowerPointRenderer::renderPages(const QString& path, PageReceiver& target, int firstPage, int lastPage,
                                            int width, bool refresh, QString* error)
 {
     TraceSpan span(L"GlimraHost", L"LegacyPowerPointRenderer.renderFile", QStringLiteral("path=") + path);
@@ -246,27 +250,31 @@ bool LegacyPowerPointRenderer::renderPages(const QString& path, PdfPreviewWidget
     SlideRenderJob job;
     job.path = info.absoluteFilePath();
     job.width = width;
-    job.target = &target;
+    job.target = pageTargetOf(target);
     job.token = refresh ? target.beginPageRefresh() : target.beginRender();
     job.firstPage = firstPage;
     job.lastPage = lastPage;
     job.refresh = refresh;
 
     const quint64 id = SlideWorkers::instance().add(job.token);
-    QThread* thread = QThread::create([job = std::move(job), id] {
-        try {
-            legacySlideRenderWorker(job);
-        } catch (const std::exception& exception) {
-            postFinish(job, QString::fromLocal8Bit(exception.what()));
-        } catch (...) {
-            postFinish(job, tr("Unknown legacy PowerPoint rendering error"));
-        }
+    try {
+        startBackgroundWork([job = std::move(job), id] {
+            try {
+                legacySlideRenderWorker(job);
+            } catch (const std::exception& exception) {
+                postFinish(job, QString::fromLocal8Bit(exception.what()));
+            } catch (...) {
+                postFinish(job, tr("Unknown legacy PowerPoint rendering error"));
+            }
+            SlideWorkers::instance().remove(id);
+        });
+    } catch (const std::system_error& failure) {
+        // No worker: nothing may wait for it at the application's end.
         SlideWorkers::instance().remove(id);
-    });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QObject::connect(app, &QCoreApplication::aboutToQuit, thread, [] { stopAllWorkers(); });
-    thread->start(QThread::InheritPriority);
+        if (error)
+            *error = QString::fromLocal8Bit(failure.what());
+        return false;
+    }
     return true;
 }
 

@@ -23,7 +23,7 @@ public:
     QString name() const override;
     PreviewTarget target() const override { return PreviewTarget::TextBrowser; }
     using IRenderer::renderFile;
-    bool renderFile(const QString& path, QTextBrowser& browser, QString* error) override;
+    bool renderFile(const RenderRequest& request, QTextBrowser& browser, QString* error) override;
 };
 
 struct SpreadsheetWorkbook;
@@ -41,7 +41,7 @@ public:
     QString name() const override;
     PreviewTarget target() const override { return PreviewTarget::SpreadsheetPreview; }
     using IRenderer::renderFile;
-    bool renderFile(const QString& path, SpreadsheetPreviewWidget& view, QString* error) override;
+    bool renderFile(const RenderRequest& request, SpreadsheetPreviewWidget& view, QString* error) override;
 };
 
 class LegacyPowerPointRenderer : public IRenderer, public LegacySlideOperations {
@@ -51,8 +51,8 @@ public:
     QString name() const override;
     PreviewTarget target() const override { return PreviewTarget::PdfPreview; }
     using IRenderer::renderFile;
-    bool renderFile(const QString& path, PdfPreviewWidget& view, QString* error) override;
-    bool renderSlidePages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
+    bool renderFile(const RenderRequest& request, PageReceiver& view, QString* error) override;
+    bool renderSlidePages(const QString& path, PageReceiver& view, int firstPage, int lastPage, int width,
                           bool refresh, QString* error) override
     {
         return renderPages(path, view, firstPage, lastPage, width, refresh, error);
@@ -62,7 +62,7 @@ public:
     // to the end) at `width`: appended as new pages, or with `refresh` put
     // into the pages that exist. True once the worker runs; parse and paint
     // failures arrive as the render's finish notice.
-    static bool renderPages(const QString& path, PdfPreviewWidget& target, int firstPage, int lastPage, int width,
+    static bool renderPages(const QString& path, PageReceiver& target, int firstPage, int lastPage, int width,
                             bool refresh, QString* error);
 
     // Supersedes every running slide worker and waits until all have ended.

@@ -268,7 +268,7 @@ LegacyRenderedSlide paintSlide(const LegacyOfficeDocument& document, const Slide
 } // namespace
 
 bool drawWrappedSlideText(QPainter* painter, const QString& text, const QRectF& box, double* y, const QFont& font,
-                          const QColor& colour, std::vector<PdfPreviewWidget::TextChar>* chars, const QString& prefix)
+                          const QColor& colour, std::vector<PageTextChar>* chars, const QString& prefix)
 {
     if (!painter || !y || text.trimmed().isEmpty() || box.bottom() <= *y)
         return false;
@@ -321,7 +321,7 @@ bool drawWrappedSlideText(QPainter* painter, const QString& text, const QRectF& 
 }
 
 int paintLegacySlides(const LegacyOfficeDocument& document, int width, int firstPage, int lastPage,
-                      const PdfPreviewWidget::RenderToken& cancel, const LegacySlideSink& sink)
+                      const RenderToken& cancel, const LegacySlideSink& sink)
 {
     const SlideText text = groupBlocks(document.blocks);
     if (text.keys.empty())
@@ -343,7 +343,7 @@ int paintLegacySlides(const LegacyOfficeDocument& document, int width, int first
 
     int painted = 0;
     for (int i = 0; i < int(text.keys.size()); ++i) {
-        if (cancel && cancel->load())
+        if (isCancelled(cancel))
             break;
         if (lastPage >= 0 && i > lastPage)
             break;
@@ -358,7 +358,7 @@ int paintLegacySlides(const LegacyOfficeDocument& document, int width, int first
 }
 
 std::vector<LegacyRenderedSlide> paintLegacySlides(const LegacyOfficeDocument& document, int width, int firstPage,
-                                                   int lastPage, const PdfPreviewWidget::RenderToken& cancel)
+                                                   int lastPage, const RenderToken& cancel)
 {
     std::vector<LegacyRenderedSlide> slides;
     paintLegacySlides(document, width, firstPage, lastPage, cancel, [&slides](LegacyRenderedSlide&& slide) {

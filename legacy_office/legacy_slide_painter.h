@@ -1,7 +1,7 @@
 #pragma once
 
 #include "legacy_office/legacy_office_document.h"
-#include "views/pdf_preview_widget.h"
+#include "core/page_receiver.h"
 
 #include <QColor>
 #include <QFont>
@@ -17,7 +17,7 @@ class QPainter;
 // One painted slide: the card image and where each of its text characters went.
 struct LegacyRenderedSlide {
     QImage image;
-    std::vector<PdfPreviewWidget::TextChar> textChars;
+    std::vector<PageTextChar> textChars;
 };
 
 // Receives each slide as soon as it is painted; returns false to stop.
@@ -28,13 +28,13 @@ using LegacySlideSink = std::function<bool(LegacyRenderedSlide&& slide)>;
 // each to `sink` in slide order. Stops between slides when `cancel` (may be
 // null) turns true or the sink refuses. Returns the number painted.
 int paintLegacySlides(const LegacyOfficeDocument& document, int width, int firstPage, int lastPage,
-                      const PdfPreviewWidget::RenderToken& cancel, const LegacySlideSink& sink);
+                      const RenderToken& cancel, const LegacySlideSink& sink);
 // The same, collected.
 std::vector<LegacyRenderedSlide> paintLegacySlides(const LegacyOfficeDocument& document, int width, int firstPage,
-                                                   int lastPage, const PdfPreviewWidget::RenderToken& cancel);
+                                                   int lastPage, const RenderToken& cancel);
 
 // Draws prefix + text inside `box` from line top *y with character
 // wrapping, advances *y and records the drawn characters in `chars` (may be
 // null). False when nothing could be drawn or the text did not fit.
 bool drawWrappedSlideText(QPainter* painter, const QString& text, const QRectF& box, double* y, const QFont& font,
-                          const QColor& colour, std::vector<PdfPreviewWidget::TextChar>* chars, const QString& prefix);
+                          const QColor& colour, std::vector<PageTextChar>* chars, const QString& prefix);

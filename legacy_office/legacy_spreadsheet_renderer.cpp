@@ -59,8 +59,9 @@ QString LegacySpreadsheetRenderer::name() const
     return text;
 }
 
-bool LegacySpreadsheetRenderer::renderFile(const QString& path, SpreadsheetPreviewWidget& view, QString* error)
+bool LegacySpreadsheetRenderer::renderFile(const RenderRequest& request, SpreadsheetPreviewWidget& view, QString* error)
 {
+    const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"LegacySpreadsheetRenderer.renderFile", QStringLiteral("path=") + path);
     LegacyOfficeDocument document;
     if (!readLegacyFileOfKind(path, LegacyKindExcel, tr("The selected file is not a supported legacy Excel workbook."),

@@ -26,8 +26,9 @@ QString LegacyWordRenderer::name() const
     return text;
 }
 
-bool LegacyWordRenderer::renderFile(const QString& path, QTextBrowser& browser, QString* error)
+bool LegacyWordRenderer::renderFile(const RenderRequest& request, QTextBrowser& browser, QString* error)
 {
+    const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"LegacyWordRenderer.renderFile", QStringLiteral("path=") + path);
     LegacyOfficeDocument document;
     if (!readLegacyFileOfKind(path, LegacyKindWord, tr("The selected file is not a supported legacy Word document."),

@@ -9,8 +9,9 @@ QString CodeRenderer::name() const
     return text;
 }
 
-bool CodeRenderer::renderFile(const QString& path, CodePreviewWidget& view, QString* error)
+bool CodeRenderer::renderFile(const RenderRequest& request, CodePreviewWidget& view, QString* error)
 {
+    const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"CodeRenderer.renderFile", QStringLiteral("path=") + path);
     return view.setCodeFile(path, error);
 }

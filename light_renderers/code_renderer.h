@@ -8,5 +8,5 @@ public:
     QString name() const override;
     PreviewTarget target() const override { return PreviewTarget::CodePreview; }
     using IRenderer::renderFile;
-    bool renderFile(const QString& path, CodePreviewWidget& view, QString* error) override;
+    bool renderFile(const RenderRequest& request, CodePreviewWidget& view, QString* error) override;
 };

@@ -17,8 +17,9 @@ QString CsvRenderer::name() const
     return text;
 }
 
-bool CsvRenderer::renderFile(const QString& path, SpreadsheetPreviewWidget& view, QString* error)
+bool CsvRenderer::renderFile(const RenderRequest& request, SpreadsheetPreviewWidget& view, QString* error)
 {
+    const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"CsvRenderer.renderFile", QStringLiteral("path=") + path);
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("csv") && suffix != QLatin1String("tsv")) {

@@ -10,7 +10,7 @@ public:
     QString name() const override;
     PreviewTarget target() const override { return PreviewTarget::SpreadsheetPreview; }
     using IRenderer::renderFile;
-    bool renderFile(const QString& path, SpreadsheetPreviewWidget& view, QString* error) override;
+    bool renderFile(const RenderRequest& request, SpreadsheetPreviewWidget& view, QString* error) override;
 
     // Reads, decodes and splits the file into a one-sheet workbook.
     static bool loadDelimitedSheet(const QString& path, SpreadsheetWorkbook* workbook, QString* error);

@@ -9,8 +9,9 @@ QString ImageRenderer::name() const
     return text;
 }
 
-bool ImageRenderer::renderFile(const QString& path, ImagePreviewWidget& view, QString* error)
+bool ImageRenderer::renderFile(const RenderRequest& request, ImagePreviewWidget& view, QString* error)
 {
+    const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"ImageRenderer.renderFile", QStringLiteral("path=") + path);
     return view.setImageFile(path, error);
 }

@@ -8,5 +8,5 @@ public:
     QString name() const override;
     PreviewTarget target() const override { return PreviewTarget::ImagePreview; }
     using IRenderer::renderFile;
-    bool renderFile(const QString& path, ImagePreviewWidget& view, QString* error) override;
+    bool renderFile(const RenderRequest& request, ImagePreviewWidget& view, QString* error) override;
 };

@@ -181,13 +181,15 @@ PreviewTarget MarkdownRenderer::target() const
     return PreviewTarget::TextBrowser;
 }
 
-bool MarkdownRenderer::renderFile(const QString& path, QTextBrowser& view, QString* error)
+bool MarkdownRenderer::renderFile(const RenderRequest& request, QTextBrowser& view, QString* error)
 {
-    return renderFile(path, view, nullptr, error);
+    return renderFile(request, view, nullptr, error);
 }
 
-bool MarkdownRenderer::renderFile(const QString& path, QTextBrowser& view, QString* markdownOut, QString* error)
+bool MarkdownRenderer::renderFile(const RenderRequest& request, QTextBrowser& view, QString* markdownOut,
+                                  QString* error)
 {
+    const QString& path = request.path;
     TraceSpan span(kCategory, L"MarkdownRenderer.renderFile");
     QString text;
     {

@@ -21,10 +21,10 @@ public:
     PreviewTarget target() const override;
 
     using IRenderer::renderFile;
-    bool renderFile(const QString& path, QTextBrowser& view, QString* error) override;
+    bool renderFile(const RenderRequest& request, QTextBrowser& view, QString* error) override;
     // On success, *markdownOut (when given) receives the text with its local
     // pictures embedded as data URIs.
-    bool renderFile(const QString& path, QTextBrowser& view, QString* markdownOut, QString* error) override;
+    bool renderFile(const RenderRequest& request, QTextBrowser& view, QString* markdownOut, QString* error) override;
 
     // Shows any Markdown text in a text view; relative links resolve against
     // baseUrl. A text longer than the view can take in time shows its head

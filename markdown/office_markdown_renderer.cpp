@@ -19,13 +19,15 @@ PreviewTarget OfficeMarkdownRenderer::target() const
     return PreviewTarget::TextBrowser;
 }
 
-bool OfficeMarkdownRenderer::renderFile(const QString& path, QTextBrowser& view, QString* error)
+bool OfficeMarkdownRenderer::renderFile(const RenderRequest& request, QTextBrowser& view, QString* error)
 {
-    return renderFile(path, view, nullptr, error);
+    return renderFile(request, view, nullptr, error);
 }
 
-bool OfficeMarkdownRenderer::renderFile(const QString& path, QTextBrowser& view, QString* markdownOut, QString* error)
+bool OfficeMarkdownRenderer::renderFile(const RenderRequest& request, QTextBrowser& view, QString* markdownOut,
+                                        QString* error)
 {
+    const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"OfficeMarkdownRenderer.renderFile", QStringLiteral("path=") + path);
     office_markdown::ConversionResult result;
     if (!office_markdown::convert(path, &result, error))

@@ -12,9 +12,9 @@ public:
     PreviewTarget target() const override;
 
     using IRenderer::renderFile;
-    bool renderFile(const QString& path, QTextBrowser& view, QString* error) override;
+    bool renderFile(const RenderRequest& request, QTextBrowser& view, QString* error) override;
     // On success *markdownOut (when given) receives the Markdown with the
     // cached pictures embedded as data URIs, for copying and upload. On
     // failure neither the view nor *markdownOut is touched.
-    bool renderFile(const QString& path, QTextBrowser& view, QString* markdownOut, QString* error) override;
+    bool renderFile(const RenderRequest& request, QTextBrowser& view, QString* markdownOut, QString* error) override;
 };

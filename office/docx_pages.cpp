@@ -3,14 +3,12 @@
 #include "core/log.h"
 #include "docmodel/docx_import.h"
 #include "layout/layout_cache.h"
-#include "docmodel/docx_html_shared.h"
 #include "office/docx_raster_pages.h"
 #include "office/early_first_page.h"
 #include "office/laid_pages.h"
 #include "office/office_dump.h"
 #include "office/office_renderer.h"
 #include "views/page_scheduler.h"
-#include "views/pdf_preview_widget.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -22,14 +20,9 @@ namespace {
 
 constexpr wchar_t kCategory[] = L"GlimraHost";
 
-bool isCancelled(const PdfPreviewWidget::RenderToken& cancel)
-{
-    return cancel && cancel->load();
-}
-
 std::shared_ptr<const docmodel::LaidDocument> loadLaidDocx(docmodel::DocxLayoutCache& cache, const QString& path,
                                                            EarlyFirstPage& early, QString* error,
-                                                           const PdfPreviewWidget::RenderToken& cancel, bool* cacheHit)
+                                                           const RenderToken& cancel, bool* cacheHit)
 {
     // The same key as loadDocx: a later refresh of the view finds this entry.
     if (QFileInfo(path).size() < docmodel::DocxLayoutCache::kLazyDocxBytes) {
@@ -42,8 +35,8 @@ std::shared_ptr<const docmodel::LaidDocument> loadLaidDocx(docmodel::DocxLayoutC
 
 // The pages of the DOCX HTML builder's output when the model path is off or
 // gave none; without the builder in this build, the model's message stands.
-bool renderRasterFallback(const QString& path, int widthPx, const PageImageCallback& onPage, const QString& dumpLabel,
-                          QString* error, const QString& modelError)
+bool renderRasterFallback(const QString& path, int widthPx, const PageImageCallback& onPage,
+                          const OfficePageOptions& options, QString* error, const QString& modelError)
 {
     if (!docxRasterFallbackAvailable()) {
         if (error) {
@@ -53,7 +46,7 @@ bool renderRasterFallback(const QString& path, int widthPx, const PageImageCallb
         }
         return false;
     }
-    return renderDocxRasterPages(path, widthPx, onPage, dumpLabel, error);
+    return renderDocxRasterPages(path, widthPx, onPage, options, error);
 }
 
 void logModelFailure(const QString& reason)
@@ -63,14 +56,14 @@ void logModelFailure(const QString& reason)
 
 } // namespace
 
-bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& onPage, const QString& dumpLabel,
-                     QString* error, const PageTextCallback& onText,
-                     const std::shared_ptr<docmodel::DocxLayoutCache>& cache,
-                     const PdfPreviewWidget::RenderToken& cancel, OfficeRenderRequest* request)
+bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& onPage,
+                     const OfficePageOptions& options, QString* error, const PageTextCallback& onText,
+                     const std::shared_ptr<docmodel::DocxLayoutCache>& cache, const RenderToken& cancel,
+                     OfficeRenderRequest* request)
 {
     writeLog(kCategory, QStringLiteral("renderDocx start"));
-    if (!docxViaModelEnabled())
-        return renderRasterFallback(path, widthPx, onPage, dumpLabel, error, QString());
+    if (!options.docxViaModel)
+        return renderRasterFallback(path, widthPx, onPage, options, error, QString());
     QElapsedTimer timer;
     timer.start();
     const std::shared_ptr<docmodel::DocxLayoutCache> cacheForCall =
@@ -84,7 +77,7 @@ bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& 
         return false;
     if (!laid) {
         logModelFailure(modelError);
-        return renderRasterFallback(path, widthPx, onPage, dumpLabel, error, modelError);
+        return renderRasterFallback(path, widthPx, onPage, options, error, modelError);
     }
     const int pageCount = int(laid->layout.pages.size());
     writeLog(kCategory, QStringLiteral("renderDocx layout ready pages=%1 cacheHit=%2").arg(pageCount).arg(cacheHit ? 1 : 0));
@@ -98,7 +91,7 @@ bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& 
 
     timer.restart();
     const int painted =
-        renderLaidPages(*laid, laid->layout, widthPx, onPage, dumpLabel, onText, 0, -1, cancel, request);
+        renderLaidPages(*laid, laid->layout, widthPx, onPage, options, onText, 0, -1, cancel, request);
     if (isCancelled(cancel))
         return false;
     if (painted < 1) {
@@ -106,7 +99,7 @@ bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& 
         if (request && request->renderLock && !request->renderLock->owns_lock())
             request->renderLock->lock();
         logModelFailure(QStringLiteral("no pages"));
-        return renderRasterFallback(path, widthPx, onPage, dumpLabel, error,
+        return renderRasterFallback(path, widthPx, onPage, options, error,
                                     OfficeRenderer::tr("The document produced no pages."));
     }
     writeLog(kCategory, QStringLiteral("renderDocx via layout engine pages=%1 buildMs=%2 layoutMs=%3 cacheHit=%4 paintMs=%5")
@@ -114,10 +107,11 @@ bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& 
     return true;
 }
 
-bool renderDocx(const QString& path, PdfPreviewWidget& target, QString* error)
+bool renderDocx(const RenderRequest& request, PageReceiver& target, QString* error)
 {
-    return showDumpedPages(target, error, [&](const PageImageCallback& collect) {
-        return renderDocxPages(path, target.preferredRenderWidth(), collect, QStringLiteral("docx-native"), error,
+    const OfficePageOptions options = officePageOptions(request.switches, QStringLiteral("docx-native"));
+    return showDumpedPages(target, options.dump, error, [&](const PageImageCallback& collect) {
+        return renderDocxPages(request.path, target.preferredRenderWidth(), collect, options, error,
                                PageTextCallback(), nullptr, nullptr, nullptr);
     });
 }

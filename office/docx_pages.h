@@ -6,8 +6,6 @@
 
 #include <memory>
 
-class PdfPreviewWidget;
-
 namespace docmodel {
 class DocxLayoutCache;
 }
@@ -18,17 +16,17 @@ class DocxLayoutCache;
 // text and links. On a cache miss page 1 is painted and handed over while the
 // rest of the document is still being laid out.
 //
-// When GLIMRA_DOCX_VIA_MODEL is "0" or the model path gives no page, the
-// pages come from the DOCX HTML builder's output (docx_raster_pages.h),
-// without text or links; a build without the builder keeps the model's
-// message. True when at least one page was produced; a cancelled render
-// returns false with no message. `cache` may be
-// null (a cache for this call only), `request` is null for dumps.
-bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& onPage, const QString& dumpLabel,
-                     QString* error, const PageTextCallback& onText,
-                     const std::shared_ptr<docmodel::DocxLayoutCache>& cache,
-                     const PdfPreviewWidget::RenderToken& cancel, OfficeRenderRequest* request);
+// When the options turn the model path off (the entry's switch) or it
+// gives no page, the pages come from the DOCX HTML builder's output
+// (docx_raster_pages.h), without text or links; a build without the builder
+// keeps the model's message. True when at least one page was produced; a
+// cancelled render returns false with no message. `cache` may be null (a
+// cache for this call only), `request` is null for dumps.
+bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& onPage,
+                     const OfficePageOptions& options, QString* error, const PageTextCallback& onText,
+                     const std::shared_ptr<docmodel::DocxLayoutCache>& cache, const RenderToken& cancel,
+                     OfficeRenderRequest* request);
 
 // The dump entry: every page into the dump folder, and into the view unless
-// GLIMRA_OFFICE_DUMP_ONLY is set.
-bool renderDocx(const QString& path, PdfPreviewWidget& target, QString* error);
+// the dump leaves it alone.
+bool renderDocx(const RenderRequest& request, PageReceiver& target, QString* error);

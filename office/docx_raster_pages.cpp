@@ -75,17 +75,16 @@ Metrics pageMetrics(const DocxHtmlResult& result, int requestedWidth)
     return m;
 }
 
-int maxRasterPages()
+int maxRasterPages(const OfficePageOptions& options)
 {
-    return std::clamp(envPositiveInt("GLIMRA_OFFICE_DUMP_MAX_PAGES", docx_raster_limits::kMaxPages), 1,
-                      docx_raster_limits::kMaxPages);
+    return std::max(1, options.pageCap(docx_raster_limits::kMaxPages));
 }
 
 class RasterFlow {
 public:
     RasterFlow(const docx_html_services::DocxHtmlBuilder& builder, const DocxHtmlResult& result,
-               const Metrics& metrics, const PageImageCallback& onPage, const QString& dumpLabel, int maxPages)
-        : builder_(builder), result_(result), m_(metrics), onPage_(onPage), dumpLabel_(dumpLabel), maxPages_(maxPages)
+               const Metrics& metrics, const PageImageCallback& onPage, const OfficePageOptions& options, int maxPages)
+        : builder_(builder), result_(result), m_(metrics), onPage_(onPage), options_(options), maxPages_(maxPages)
     {
         template_ = builder_.docxHtmlDocumentTemplate();
         page_ = blankImage(m_.pageHeightPx);
@@ -141,8 +140,7 @@ public:
         }
         if ((hasContent_ || pages_ == 0) && pages_ < maxPages_ && !stop_) {
             ++pages_;
-            if (!dumpLabel_.isEmpty())
-                writeDumpPage(dumpLabel_, pages_, page_);
+            options_.writeDumpPage(pages_, page_);
             emitPage(page_);
         }
         return pages_;
@@ -176,8 +174,7 @@ private:
         if (stop_)
             return;
         ++pages_;
-        if (!dumpLabel_.isEmpty())
-            writeDumpPage(dumpLabel_, pages_, page_);
+        options_.writeDumpPage(pages_, page_);
         if (!emitPage(page_))
             stop_ = true;
         page_ = blankImage(m_.pageHeightPx);
@@ -203,8 +200,7 @@ private:
             decorate(tall);
             paintBlock(tall, document, QPointF(m_.left, m_.top), QRectF(0, 0, m_.textWidth, h));
             ++pages_;
-            if (!dumpLabel_.isEmpty())
-                writeDumpPage(dumpLabel_, pages_, tall);
+            options_.writeDumpPage(pages_, tall);
             if (!emitPage(tall))
                 stop_ = true;
             page_ = blankImage(m_.pageHeightPx);
@@ -316,7 +312,7 @@ private:
     const DocxHtmlResult& result_;
     const Metrics m_;
     const PageImageCallback& onPage_;
-    const QString dumpLabel_;
+    const OfficePageOptions& options_;
     const int maxPages_;
     QString template_;
     QImage page_;
@@ -335,7 +331,7 @@ bool docxRasterFallbackAvailable()
 }
 
 bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCallback& onPage,
-                           const QString& dumpLabel, QString* error)
+                           const OfficePageOptions& options, QString* error)
 {
     const auto builder = docx_html_services::docxHtmlBuilder().provider();
     if (!builder) {
@@ -360,7 +356,7 @@ bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCall
                             .arg(result.blocks.size())
                             .arg(result.images.size()));
     const Metrics metrics = pageMetrics(result, widthPx);
-    const int maxPages = maxRasterPages();
+    const int maxPages = maxRasterPages(options);
     writeLog(kCategory, QStringLiteral("renderDocx metrics page=%1x%2 content=%3x%4 maxPages=%5")
                             .arg(metrics.widthPx)
                             .arg(metrics.pageHeightPx)
@@ -368,9 +364,8 @@ bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCall
                             .arg(qint64(metrics.contentHeightPx))
                             .arg(maxPages));
     const QStringList blocks = result.blocks.isEmpty() ? QStringList {result.html} : result.blocks;
-    const bool verbose = !qEnvironmentVariableIsEmpty("GLIMRA_DOCX_VERBOSE_LAYOUT");
-    RasterFlow flow(*builder, result, metrics, onPage, dumpLabel, maxPages);
-    const int pages = flow.run(blocks, verbose);
+    RasterFlow flow(*builder, result, metrics, onPage, options, maxPages);
+    const int pages = flow.run(blocks, options.docxVerboseLayout);
     writeLog(kCategory, QStringLiteral("renderDocx pages ready count=%1").arg(pages));
     return true;
 }

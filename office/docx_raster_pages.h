@@ -12,7 +12,7 @@
 // The pages carry no selectable text or links.
 
 namespace docx_raster_limits {
-// Pages of one call, whatever GLIMRA_OFFICE_DUMP_MAX_PAGES says.
+// Pages of one call, whatever the dump's page cap says.
 constexpr int kMaxPages = 120;
 // A block up to this many page heights tall gets one page of its own;
 // taller ones are sliced.
@@ -26,4 +26,4 @@ bool docxRasterFallbackAvailable();
 // after it. True once the HTML was built (at least one page is then
 // emitted); false with the reader's or builder's message otherwise.
 bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCallback& onPage,
-                           const QString& dumpLabel, QString* error);
+                           const OfficePageOptions& options, QString* error);

@@ -31,10 +31,10 @@ bool fail(QString* error, const QString& message)
 
 // The model path; false (with nothing shown) when it is off, unavailable or
 // the import fails, which leaves the HTML path to decide.
-bool showThroughModel(const QString& path, QTextEdit* target, bool* failed, QString* error)
+bool showThroughModel(const QString& path, bool viaModel, QTextEdit* target, bool* failed, QString* error)
 {
     const auto importers = document_import_services::documentImporters().provider();
-    if (!docxViaModelEnabled() || !importers)
+    if (!viaModel || !importers)
         return false;
     docmodel::Document document;
     QString modelError;
@@ -58,11 +58,11 @@ bool showThroughModel(const QString& path, QTextEdit* target, bool* failed, QStr
 
 } // namespace
 
-bool renderDocxTextDocument(const QString& absolutePath, QTextEdit* target, QString* error)
+bool renderDocxTextDocument(const QString& absolutePath, bool viaModel, QTextEdit* target, QString* error)
 {
     TraceSpan span(kCategory, L"renderDocxTextDocument", QStringLiteral("path=") + absolutePath);
     bool failed = false;
-    if (showThroughModel(absolutePath, target, &failed, error))
+    if (showThroughModel(absolutePath, viaModel, target, &failed, error))
         return true;
     if (failed)
         return false;

@@ -15,7 +15,7 @@ constexpr double kMinBoxWidth = 0.1;
 
 } // namespace
 
-void appendDrawnTextChars(std::vector<PdfPreviewWidget::TextChar>* out, const QString& text, const QFont& font,
+void appendDrawnTextChars(std::vector<PageTextChar>* out, const QString& text, const QFont& font,
                           const QRectF& rect, int flags, const QTransform& transform)
 {
     if (!out || text.isEmpty() || !(rect.width() > 0) || !(rect.height() > 0))
@@ -55,7 +55,7 @@ void appendDrawnTextChars(std::vector<PdfPreviewWidget::TextChar>* out, const QS
                 const QRectF box = QRectF(left + std::min(x0, x1), top, width, lineHeight).intersected(rect);
                 if (box.isEmpty())
                     continue;
-                PdfPreviewWidget::TextChar character;
+                PageTextChar character;
                 character.box = transform.mapRect(box);
                 character.text = QString(line.at(k));
                 character.startsRun = first;

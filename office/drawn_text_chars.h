@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/pdf_preview_widget.h"
+#include "core/page_receiver.h"
 
 #include <QFont>
 #include <QRectF>
@@ -15,5 +15,5 @@
 // painter's coordinates to image pixels. Characters cut away by the rectangle
 // give nothing, characters cut partly give their visible part; each line's
 // first character starts a run.
-void appendDrawnTextChars(std::vector<PdfPreviewWidget::TextChar>* out, const QString& text, const QFont& font,
+void appendDrawnTextChars(std::vector<PageTextChar>* out, const QString& text, const QFont& font,
                           const QRectF& rect, int flags, const QTransform& transform);

@@ -69,11 +69,6 @@ bool holdsPageCount(const docmodel::Document& document, const docmodel::LaidPage
     return false;
 }
 
-bool isLive(const PdfPreviewWidget::RenderToken& token)
-{
-    return !token || !token->load();
-}
-
 // Its width must be final: a long document's width cap is only known later.
 bool widthIsFinal(int widthPx)
 {
@@ -88,7 +83,7 @@ EarlyFirstPage::EarlyFirstPage(OfficeRenderRequest* request, int widthPx)
 }
 
 EarlyFirstPage::EarlyFirstPage(const PageImageCallback& onPage, const PageTextCallback& onText,
-                               const PdfPreviewWidget::RenderToken& cancel, int widthPx)
+                               const RenderToken& cancel, int widthPx)
     : onPage_(onPage), onText_(onText), cancel_(cancel), widthPx_(widthPx), enabled_(bool(onPage))
 {
 }
@@ -130,7 +125,7 @@ void EarlyFirstPage::deliver(int index, const docmodel::LaidPage& page)
 {
     if (index != 0 || shown_ || !document_)
         return;
-    if (request_ ? !request_->isCurrent() : (!isLive(cancel_) || holdsPageCount(*document_, page)))
+    if (request_ ? !request_->isCurrent() : (isCancelled(cancel_) || holdsPageCount(*document_, page)))
         return;
     // The painter reads the model only; the paginator keeps reading the original.
     docmodel::LaidDocument snapshot;

@@ -16,7 +16,7 @@ public:
     // Appended through a producer's callbacks, which cannot replace it: only
     // a page that shows no page count goes early.
     EarlyFirstPage(const PageImageCallback& onPage, const PageTextCallback& onText,
-                   const PdfPreviewWidget::RenderToken& cancel, int widthPx);
+                   const RenderToken& cancel, int widthPx);
 
     // The cache's builders around the importer, remembering the model they fill.
     docmodel::DocxLayoutCache::BytesBuilder builder(docmodel::DocxLayoutCache::BytesBuilder importer);
@@ -35,7 +35,7 @@ private:
     OfficeRenderRequest* request_ = nullptr;
     PageImageCallback onPage_;
     PageTextCallback onText_;
-    PdfPreviewWidget::RenderToken cancel_;
+    RenderToken cancel_;
     int widthPx_;
     bool enabled_;
     const docmodel::Document* document_ = nullptr;

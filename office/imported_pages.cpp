@@ -27,11 +27,6 @@ bool isLegacyKind(int kind)
     return kind != ImportedRtf && kind != ImportedOdt && kind != ImportedEpub;
 }
 
-bool isCancelled(const PdfPreviewWidget::RenderToken& cancel)
-{
-    return cancel && cancel->load();
-}
-
 QString dumpLabelOf(int kind)
 {
     switch (kind) {
@@ -85,10 +80,9 @@ loadImportedLayout(const QString& path, int kind, const std::shared_ptr<docmodel
                       pageFinished);
 }
 
-bool renderImportedPages(const QString& path, int widthPx, const PageImageCallback& onPage, const QString& dumpLabel,
-                         QString* error, const PageTextCallback& onText, int kind,
-                         const std::shared_ptr<docmodel::DocxLayoutCache>& cache,
-                         const PdfPreviewWidget::RenderToken& cancel)
+bool renderImportedPages(const QString& path, int widthPx, const PageImageCallback& onPage,
+                         const OfficePageOptions& options, QString* error, const PageTextCallback& onText, int kind,
+                         const std::shared_ptr<docmodel::DocxLayoutCache>& cache, const RenderToken& cancel)
 {
     // Appended pages cannot be replaced: page 1 goes early only when final.
     EarlyFirstPage early(onPage, onText, cancel, widthPx);
@@ -101,7 +95,7 @@ bool renderImportedPages(const QString& path, int widthPx, const PageImageCallba
         return false;
     int painted = early.shown() ? 1 : 0;
     if (!early.refused()) {
-        painted += renderLaidPages(*laid, laid->layout, widthPx, onPage, dumpLabel, onText, painted, -1, cancel,
+        painted += renderLaidPages(*laid, laid->layout, widthPx, onPage, options, onText, painted, -1, cancel,
                                    nullptr);
     }
     if (painted < 1) {
@@ -113,23 +107,22 @@ bool renderImportedPages(const QString& path, int widthPx, const PageImageCallba
 }
 
 bool renderLegacyDocPages(const QString& path, int widthPx, const PageImageCallback& onPage,
-                          const QString& dumpLabel, QString* error, const PageTextCallback& onText,
-                          const std::shared_ptr<docmodel::DocxLayoutCache>& cache,
-                          const PdfPreviewWidget::RenderToken& cancel)
+                          const OfficePageOptions& options, QString* error, const PageTextCallback& onText,
+                          const std::shared_ptr<docmodel::DocxLayoutCache>& cache, const RenderToken& cancel)
 {
-    return renderImportedPages(path, widthPx, onPage, dumpLabel, error, onText, ImportedLegacyDoc, cache, cancel);
+    return renderImportedPages(path, widthPx, onPage, options, error, onText, ImportedLegacyDoc, cache, cancel);
 }
 
-bool renderImported(const QString& path, PdfPreviewWidget& target, QString* error, int kind)
+bool renderImported(const RenderRequest& request, PageReceiver& target, QString* error, int kind)
 {
     const int width = target.preferredRenderWidth();
-    return showDumpedPages(target, error, [&](const PageImageCallback& collect) {
+    const OfficePageOptions options = officePageOptions(request.switches, dumpLabelOf(kind));
+    return showDumpedPages(target, options.dump, error, [&](const PageImageCallback& collect) {
         const std::shared_ptr<const docmodel::LaidDocument> laid =
-            loadImportedLayout(path, kind, nullptr, error, nullptr, nullptr);
+            loadImportedLayout(request.path, kind, nullptr, error, nullptr, nullptr);
         if (!laid)
             return false;
-        if (renderLaidPages(*laid, laid->layout, width, collect, dumpLabelOf(kind), PageTextCallback(), 0, -1, nullptr,
-                            nullptr)
+        if (renderLaidPages(*laid, laid->layout, width, collect, options, PageTextCallback(), 0, -1, nullptr, nullptr)
             < 1) {
             if (error)
                 *error = OfficeRenderer::tr("The document produced no pages.");
@@ -139,7 +132,7 @@ bool renderImported(const QString& path, PdfPreviewWidget& target, QString* erro
     });
 }
 
-bool renderLegacyDoc(const QString& path, PdfPreviewWidget& target, QString* error)
+bool renderLegacyDoc(const RenderRequest& request, PageReceiver& target, QString* error)
 {
-    return renderImported(path, target, error, ImportedLegacyDoc);
+    return renderImported(request, target, error, ImportedLegacyDoc);
 }

@@ -34,17 +34,15 @@ loadImportedLayout(const QString& path, int kind, const std::shared_ptr<docmodel
 // page order, page 1 as soon as pagination has made it; text and links
 // through onText. False with the importer's message, "The document produced
 // no pages." when none was painted, or none when cancelled.
-bool renderImportedPages(const QString& path, int widthPx, const PageImageCallback& onPage, const QString& dumpLabel,
-                         QString* error, const PageTextCallback& onText, int kind,
-                         const std::shared_ptr<docmodel::DocxLayoutCache>& cache,
-                         const PdfPreviewWidget::RenderToken& cancel);
+bool renderImportedPages(const QString& path, int widthPx, const PageImageCallback& onPage,
+                         const OfficePageOptions& options, QString* error, const PageTextCallback& onText, int kind,
+                         const std::shared_ptr<docmodel::DocxLayoutCache>& cache, const RenderToken& cancel);
 // The same for a Word 97-2003 document.
 bool renderLegacyDocPages(const QString& path, int widthPx, const PageImageCallback& onPage,
-                          const QString& dumpLabel, QString* error, const PageTextCallback& onText,
-                          const std::shared_ptr<docmodel::DocxLayoutCache>& cache,
-                          const PdfPreviewWidget::RenderToken& cancel);
+                          const OfficePageOptions& options, QString* error, const PageTextCallback& onText,
+                          const std::shared_ptr<docmodel::DocxLayoutCache>& cache, const RenderToken& cancel);
 
 // The dump entries: every page into the dump folder, and into the view
-// unless GLIMRA_OFFICE_DUMP_ONLY is set.
-bool renderImported(const QString& path, PdfPreviewWidget& target, QString* error, int kind);
-bool renderLegacyDoc(const QString& path, PdfPreviewWidget& target, QString* error);
+// unless the dump leaves it alone.
+bool renderImported(const RenderRequest& request, PageReceiver& target, QString* error, int kind);
+bool renderLegacyDoc(const RenderRequest& request, PageReceiver& target, QString* error);

@@ -3,7 +3,6 @@
 #include "core/log.h"
 #include "layout/line_layout.h"
 #include "layout/page_painter.h"
-#include "office/office_dump.h"
 #include "views/page_scheduler.h"
 
 #include <algorithm>
@@ -20,13 +19,8 @@ constexpr int kMaxDumpPages = 120;
 constexpr int kPlain = 0;  // one character of its own
 constexpr int kHidden = 1; // nothing (labels, objects, the rest of a field)
 
-bool isCancelled(const PdfPreviewWidget::RenderToken& cancel)
-{
-    return cancel && cancel->load();
-}
-
 void emitLine(const docmodel::LaidLine& line, double scale, int pageNumber, int pageCount,
-              std::vector<PdfPreviewWidget::TextChar>* out)
+              std::vector<PageTextChar>* out)
 {
     const int n = line.text.size();
     if (n == 0 || int(line.caretX.size()) != n + 1)
@@ -50,7 +44,7 @@ void emitLine(const docmodel::LaidLine& line, double scale, int pageNumber, int 
         e += length;
     }
     const auto push = [&](double x, double width, QChar c) {
-        PdfPreviewWidget::TextChar character;
+        PageTextChar character;
         character.box = QRectF(x * scale, line.y * scale, width * scale, line.height * scale);
         character.text = QString(c);
         out->push_back(character);
@@ -76,17 +70,17 @@ void emitLine(const docmodel::LaidLine& line, double scale, int pageNumber, int 
 } // namespace
 
 void emitLineTextChars(const std::vector<docmodel::LaidLine>& lines, double scale, int pageNumber, int pageCount,
-                       std::vector<PdfPreviewWidget::TextChar>* out)
+                       std::vector<PageTextChar>* out)
 {
     for (const docmodel::LaidLine& line : lines)
         emitLine(line, scale, pageNumber, pageCount, out);
 }
 
-std::vector<PdfPreviewWidget::TextChar> laidPageTextChars(const docmodel::LaidDocument& laid,
+std::vector<PageTextChar> laidPageTextChars(const docmodel::LaidDocument& laid,
                                                           const docmodel::LaidPage& page, double scale, int pageNumber,
                                                           int pageCount)
 {
-    std::vector<PdfPreviewWidget::TextChar> chars;
+    std::vector<PageTextChar> chars;
     emitLineTextChars(page.bodyLines, scale, pageNumber, pageCount, &chars);
     emitLineTextChars(page.footnoteLines, scale, pageNumber, pageCount, &chars);
     const std::vector<docmodel::DrawingObject>& objects = laid.document.objects;
@@ -104,15 +98,15 @@ std::vector<PdfPreviewWidget::TextChar> laidPageTextChars(const docmodel::LaidDo
     return chars;
 }
 
-std::vector<PdfPreviewWidget::PageLink> laidPageLinks(const docmodel::LaidPage& page, double scale)
+std::vector<PageLink> laidPageLinks(const docmodel::LaidPage& page, double scale)
 {
-    std::vector<PdfPreviewWidget::PageLink> links;
+    std::vector<PageLink> links;
     for (const docmodel::LaidLine& line : page.bodyLines) {
         const double offset = docmodel::lineAlignmentOffset(line);
         for (const docmodel::LaidRun& run : line.runs) {
             if (run.href.isEmpty() || run.start < 0)
                 continue;
-            PdfPreviewWidget::PageLink link;
+            PageLink link;
             link.rect = QRectF((offset + run.x) * scale, line.y * scale, run.width * scale, line.height * scale);
             link.url = run.href;
             links.push_back(link);
@@ -132,18 +126,17 @@ QImage paintLaidPage(const docmodel::LaidDocument& laid, const docmodel::LaidPag
     return image;
 }
 
-int laidPageCap(const QString& dumpLabel)
+int laidPageCap(const OfficePageOptions& options)
 {
-    const int defaultCap = dumpLabel.isEmpty() ? kMaxPreviewPages : kMaxDumpPages;
-    return std::max(1, std::min(defaultCap, envPositiveInt("GLIMRA_OFFICE_DUMP_MAX_PAGES", defaultCap)));
+    const int defaultCap = options.dumpLabel.isEmpty() ? kMaxPreviewPages : kMaxDumpPages;
+    return std::max(1, options.pageCap(defaultCap));
 }
 
 int renderLaidPages(const docmodel::LaidDocument& laid, const docmodel::PageLayout& layout, int widthPx,
-                    const PageImageCallback& onPage, const QString& dumpLabel, const PageTextCallback& onText,
-                    int firstPage, int lastPage, const PdfPreviewWidget::RenderToken& cancel,
-                    OfficeRenderRequest* request)
+                    const PageImageCallback& onPage, const OfficePageOptions& options, const PageTextCallback& onText,
+                    int firstPage, int lastPage, const RenderToken& cancel, OfficeRenderRequest* request)
 {
-    const int cap = laidPageCap(dumpLabel);
+    const int cap = laidPageCap(options);
     const int pageCount = int(layout.pages.size());
     const int endPage = lastPage < 0 ? pageCount : lastPage + 1;
     const int count = std::min({cap, pageCount, endPage});
@@ -172,8 +165,7 @@ int renderLaidPages(const docmodel::LaidDocument& laid, const docmodel::PageLayo
         if (isCancelled(cancel) || image.isNull())
             break;
         ++painted;
-        if (!dumpLabel.isEmpty())
-            writeDumpPage(dumpLabel, d + 1, image);
+        options.writeDumpPage(d + 1, image);
         if (onText)
             onText(d, laidPageTextChars(laid, page, scale, d + 1, pageCount), laidPageLinks(page, scale));
         const bool accepted = request ? request->deliverPage(std::move(image), d) : onPage(std::move(image));

@@ -12,19 +12,18 @@
 // its page width in points, its selectable characters and its link areas.
 
 // Paints pages firstPage..lastPage (lastPage < 0: to the end) within the page
-// cap: 300 pages for a preview, 120 with a dump label, lower with
-// GLIMRA_OFFICE_DUMP_MAX_PAGES. With a request the pages go straight into
-// their slots of the view (all sizes announced first, the focus page steering
-// the order); without one, to onPage in page order. Returns the pages painted,
-// a page the receiver refused included.
+// cap: 300 pages for a preview, 120 with a dump label, lower with the dump's
+// page cap. With a request the pages go straight into their slots of the
+// view (all sizes announced first, the focus page steering the order);
+// without one, to onPage in page order. Returns the pages painted, a page the
+// receiver refused included.
 int renderLaidPages(const docmodel::LaidDocument& laid, const docmodel::PageLayout& layout, int widthPx,
-                    const PageImageCallback& onPage, const QString& dumpLabel, const PageTextCallback& onText,
-                    int firstPage, int lastPage, const PdfPreviewWidget::RenderToken& cancel,
-                    OfficeRenderRequest* request);
+                    const PageImageCallback& onPage, const OfficePageOptions& options, const PageTextCallback& onText,
+                    int firstPage, int lastPage, const RenderToken& cancel, OfficeRenderRequest* request);
 
 // The most pages renderLaidPages paints: 300 for a preview, 120 with a dump
-// label, lower with GLIMRA_OFFICE_DUMP_MAX_PAGES.
-int laidPageCap(const QString& dumpLabel);
+// label, lower with the dump's page cap.
+int laidPageCap(const OfficePageOptions& options);
 
 // One page painted `widthPx` wide, tagged with its width in points; the
 // scale it was painted at in *scale. pageCount feeds page-count fields.
@@ -33,12 +32,12 @@ QImage paintLaidPage(const docmodel::LaidDocument& laid, const docmodel::LaidPag
 
 // Selectable characters of the body, footnote and text-box lines in image
 // pixels at `scale`; headers and footers give none.
-std::vector<PdfPreviewWidget::TextChar> laidPageTextChars(const docmodel::LaidDocument& laid,
+std::vector<PageTextChar> laidPageTextChars(const docmodel::LaidDocument& laid,
                                                           const docmodel::LaidPage& page, double scale, int pageNumber,
                                                           int pageCount);
 // Link areas of the body lines, full line height, in image pixels at `scale`.
-std::vector<PdfPreviewWidget::PageLink> laidPageLinks(const docmodel::LaidPage& page, double scale);
+std::vector<PageLink> laidPageLinks(const docmodel::LaidPage& page, double scale);
 
 // The characters of each line, appended to *out.
 void emitLineTextChars(const std::vector<docmodel::LaidLine>& lines, double scale, int pageNumber, int pageCount,
-                       std::vector<PdfPreviewWidget::TextChar>* out);
+                       std::vector<PageTextChar>* out);

@@ -1,17 +1,10 @@
 #include "office/office_dump.h"
 
-#include "views/pdf_preview_widget.h"
-
 #include <QDir>
 #include <QFile>
 #include <QImage>
 
 namespace {
-
-QString dumpFolder()
-{
-    return QString::fromLocal8Bit(qgetenv("GLIMRA_OFFICE_DUMP_DIR"));
-}
 
 QString dumpFileName(const QString& pattern, const QString& label, int pageNumber)
 {
@@ -20,11 +13,10 @@ QString dumpFileName(const QString& pattern, const QString& label, int pageNumbe
 
 } // namespace
 
-void writeDumpPage(const QString& label, int pageNumber, const QImage& image)
+void writeDumpPage(const QString& folder, const QString& label, int pageNumber, const QImage& image)
 {
     static const QString kPngName = QStringLiteral("%1-page-%2.png");
     static const QString kJpegName = QStringLiteral("%1-page-%2.jpg");
-    const QString folder = dumpFolder();
     if (folder.isEmpty() || image.isNull())
         return;
     QDir dir(folder);
@@ -42,27 +34,10 @@ void writeDumpPage(const QString& label, int pageNumber, const QImage& image)
         QFile::remove(jpeg);
 }
 
-int envPositiveInt(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = QString::fromLocal8Bit(qgetenv(name)).toInt(&ok, 10);
-    return ok && value > 0 ? value : fallback;
-}
-
-bool officeDumpEnabled()
-{
-    return !dumpFolder().isEmpty();
-}
-
-bool officeDumpOnly()
-{
-    return !qEnvironmentVariableIsEmpty("GLIMRA_OFFICE_DUMP_ONLY");
-}
-
-bool showDumpedPages(PdfPreviewWidget& target, QString* error,
+bool showDumpedPages(PageReceiver& target, const OfficeDumpMode& dump, QString* error,
                      const std::function<bool(const PageImageCallback& collect)>& produce)
 {
-    const bool dumpOnly = officeDumpOnly();
+    const bool dumpOnly = dump.only;
     std::vector<QImage> pages;
     const PageImageCallback collect = [&](QImage image) {
         if (!dumpOnly)

@@ -1,64 +1,38 @@
 #include "office/office_file_type.h"
 
 #include "core/compound_file_probe.h"
-#include "core/document_format.h"
 #include "core/office_open_error.h"
-#include "core/shared_file_reader.h"
 #include "office/office_renderer.h"
 
 #include <QFileInfo>
 
-QString officeFileType(const QString& path)
+int importedKindOf(DocumentFormat format)
 {
-    const QString canonical = canonicalSuffixForFormat(resolveDocumentFormat(path));
-    if (canonical == QLatin1String("docx") || canonical == QLatin1String("pptx") || canonical == QLatin1String("xlsx"))
-        return canonical;
+    switch (format) {
+    case DocumentFormat::Rtf:
+        return ImportedRtf;
+    case DocumentFormat::Odt:
+        return ImportedOdt;
+    case DocumentFormat::Epub:
+        return ImportedEpub;
+    case DocumentFormat::Doc:
+        return ImportedLegacyDoc;
+    default:
+        return -1;
+    }
+}
+
+QString officeTypeName(DocumentFormat format, const QString& path)
+{
+    if (format == DocumentFormat::Docx || format == DocumentFormat::Pptx || format == DocumentFormat::Xlsx)
+        return documentFormatName(format);
     return QFileInfo(path).suffix().toLower();
 }
 
-bool isDocxType(const QString& type)
+bool hasLegacyWordSuffix(const QString& path)
 {
-    return type == QLatin1String("docx") || type == QLatin1String("docm");
-}
-
-bool isPptxType(const QString& type)
-{
-    return type == QLatin1String("pptx") || type == QLatin1String("pptm");
-}
-
-bool isXlsxType(const QString& type)
-{
-    return type == QLatin1String("xlsx") || type == QLatin1String("xlsm");
-}
-
-bool isImportedType(const QString& type)
-{
-    return type == QLatin1String("rtf") || type == QLatin1String("odt") || type == QLatin1String("epub");
-}
-
-bool isLegacyDocType(const QString& type)
-{
-    return type == QLatin1String("doc") || type == QLatin1String("dot");
-}
-
-int importedKind(const QString& type)
-{
-    if (type == QLatin1String("rtf"))
-        return ImportedRtf;
-    if (type == QLatin1String("odt"))
-        return ImportedOdt;
-    return ImportedEpub;
-}
-
-bool docViaModelEnabled()
-{
-    return qgetenv("GLIMRA_DOC_VIA_MODEL") != "0";
-}
-
-bool isOleCompoundFile(const QString& path)
-{
-    QByteArray head;
-    return SharedFileReader::readHead(path, kCompoundFileSignatureBytes, &head) && hasCompoundFileSignature(head);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("doc") || suffix == QLatin1String("dot");
 }
 
 QString legacyContentMessage(const QString& path, const QString& suffix)

@@ -1,22 +1,19 @@
 #include "office/office_page_refresh.h"
 
-#include "core/application_guard.h"
-#include "core/document_format.h"
+#include "core/background_work.h"
 #include "core/log.h"
 #include "layout/layout_cache.h"
-#include "docmodel/docx_html_shared.h"
 #include "office/docx_pages.h"
 #include "office/docx_raster_pages.h"
 #include "office/imported_pages.h"
 #include "office/laid_pages.h"
 #include "office/office_file_type.h"
+#include "office/office_layout_caches.h"
 #include "office/office_render_request.h"
-#include "office/office_render_worker.h"
 #include "office/office_renderer.h"
 #include "office/pptx_slides.h"
 
 #include <QFileInfo>
-#include <QPointer>
 
 #include <cmath>
 #include <exception>
@@ -27,12 +24,7 @@ namespace {
 
 constexpr wchar_t kCategory[] = L"GlimraHost";
 
-using Token = PdfPreviewWidget::RenderToken;
-
-bool isLive(const Token& token)
-{
-    return token && !token->load();
-}
+using Token = RenderToken;
 
 bool fail(QString* error, const QString& message)
 {
@@ -54,12 +46,16 @@ QString rangeDetail(int firstPage, int lastPage, int width, const QString& path)
 
 // What one refresh paints and where its pages go.
 struct Refresh {
-    QString path;
+    // The request the pages on show were rendered with; its path absolute.
+    RenderRequest request;
     int firstPage = 0;
     int lastPage = 0;
     int width = 0;
-    OfficeTargetHandle target;
+    PageTarget target;
     Token token;
+    OfficePageOptions options;
+
+    const QString& path() const { return request.path; }
 };
 
 struct DocumentRefresh : Refresh {
@@ -74,15 +70,15 @@ PageImageCallback refreshImages(const Refresh& refresh, int* counter)
 {
     return [refresh, counter](QImage image) {
         ++*counter;
-        if (!isLive(refresh.token))
+        if (isCancelled(refresh.token))
             return false;
         if (*counter < refresh.firstPage)
             return true;
         if (*counter <= refresh.lastPage) {
             const int index = *counter;
             const Token token = refresh.token;
-            postToView(refresh.target, [index, token, image = std::move(image)](PdfPreviewWidget& view) mutable {
-                if (isLive(token))
+            refresh.target.post([index, token, image = std::move(image)](PageReceiver& view) mutable {
+                if (!isCancelled(token))
                     view.replaceRenderedPage(index, std::move(image), token);
             });
         }
@@ -92,15 +88,14 @@ PageImageCallback refreshImages(const Refresh& refresh, int* counter)
 
 PageTextCallback refreshText(const Refresh& refresh)
 {
-    return [refresh](int page, std::vector<PdfPreviewWidget::TextChar> chars,
-                     std::vector<PdfPreviewWidget::PageLink> links) {
-        if (!isLive(refresh.token) || page < refresh.firstPage || page > refresh.lastPage)
+    return [refresh](int page, std::vector<PageTextChar> chars, std::vector<PageLink> links) {
+        if (isCancelled(refresh.token) || page < refresh.firstPage || page > refresh.lastPage)
             return;
         const Token token = refresh.token;
         const int width = refresh.width;
-        postToView(refresh.target, [page, token, width, chars = std::move(chars),
-                                    links = std::move(links)](PdfPreviewWidget& view) mutable {
-            if (!isLive(token))
+        refresh.target.post([page, token, width, chars = std::move(chars),
+                             links = std::move(links)](PageReceiver& view) mutable {
+            if (isCancelled(token))
                 return;
             const QRectF slot = view.pageRect(page);
             if (slot.width() > 0 && width > 0)
@@ -114,12 +109,12 @@ PageTextCallback refreshText(const Refresh& refresh)
 // The layout is gone or belongs to other content: the file is rendered again.
 void postReload(const Refresh& refresh)
 {
-    postToView(refresh.target, [path = refresh.path, token = refresh.token](PdfPreviewWidget& view) {
-        if (!isLive(token))
+    refresh.target.post([request = refresh.request, token = refresh.token](PageReceiver& view) {
+        if (isCancelled(token))
             return;
         OfficeRenderer renderer;
         QString error;
-        if (!renderer.renderFile(path, view, &error)) {
+        if (!renderer.renderFile(request, view, &error)) {
             writeLog(kCategory, QStringLiteral("Document cache invalidated reload failed ") + error);
             view.finishRender(error, view.beginRender());
         }
@@ -130,22 +125,23 @@ void postReload(const Refresh& refresh)
 bool refreshRasterPages(const DocumentRefresh& refresh, QString* error)
 {
     int counter = -1;
-    return renderDocxRasterPages(refresh.path, refresh.width, refreshImages(refresh, &counter), QString(), error);
+    return renderDocxRasterPages(refresh.path(), refresh.width, refreshImages(refresh, &counter), refresh.options,
+                                 error);
 }
 
 // The refresh under the render lock; false when the producer failed.
 bool refreshDocumentLocked(const DocumentRefresh& refresh, QString* error)
 {
-    if (refresh.isDocx && !docxViaModelEnabled()) {
+    if (refresh.isDocx && !refresh.options.docxViaModel) {
         int counter = -1;
-        return renderDocxPages(refresh.path, refresh.width, refreshImages(refresh, &counter), QString(), error,
-                               refreshText(refresh), refresh.layoutCache, refresh.token, nullptr);
+        return renderDocxPages(refresh.path(), refresh.width, refreshImages(refresh, &counter), refresh.options,
+                               error, refreshText(refresh), refresh.layoutCache, refresh.token, nullptr);
     }
     bool cacheHit = false;
     const std::shared_ptr<const docmodel::LaidDocument> laid = refresh.isDocx
-        ? refresh.layoutCache->loadDocx(refresh.path, error, refresh.token, &cacheHit)
-        : loadImportedLayout(refresh.path, refresh.kind, refresh.layoutCache, error, refresh.token, &cacheHit);
-    if (!isLive(refresh.token))
+        ? refresh.layoutCache->loadDocx(refresh.path(), error, refresh.token, &cacheHit)
+        : loadImportedLayout(refresh.path(), refresh.kind, refresh.layoutCache, error, refresh.token, &cacheHit);
+    if (isCancelled(refresh.token))
         return true;
     if (!laid) {
         // A DOCX shown from the builder's output refreshes through it: a full
@@ -164,9 +160,9 @@ bool refreshDocumentLocked(const DocumentRefresh& refresh, QString* error)
         return true;
     }
     int counter = refresh.firstPage - 1;
-    const int painted = renderLaidPages(*laid, laid->layout, refresh.width, refreshImages(refresh, &counter), QString(),
-                                        refreshText(refresh), refresh.firstPage, refresh.lastPage, refresh.token,
-                                        nullptr);
+    const int painted = renderLaidPages(*laid, laid->layout, refresh.width, refreshImages(refresh, &counter),
+                                        refresh.options, refreshText(refresh), refresh.firstPage, refresh.lastPage,
+                                        refresh.token, nullptr);
     const bool ok = painted > 0;
     writeLog(kCategory, QStringLiteral("%1 page refresh rendered range=%2-%3 width=%4 cacheHit=%5 ok=%6")
                             .arg(refresh.isDocx ? QStringLiteral("DOCX") : QStringLiteral("Imported document"))
@@ -210,7 +206,7 @@ void runDocumentRefresh(const DocumentRefresh& refresh)
     runRefreshWorker(
         // Waits by polling, leaving as soon as the refresh is superseded.
         [&](std::unique_lock<std::mutex>& lock) {
-            return docmodel::lockWithCancel(lock, refresh.token) && isLive(refresh.token);
+            return docmodel::lockWithCancel(lock, refresh.token) && !isCancelled(refresh.token);
         },
         [&](QString* error) { return refreshDocumentLocked(refresh, error); },
         OfficeRenderer::tr("Unknown document partial refresh error"), QStringLiteral("Document page refresh failed "));
@@ -219,11 +215,11 @@ void runDocumentRefresh(const DocumentRefresh& refresh)
 void runPptxRefresh(const Refresh& refresh)
 {
     const PptxPageCallback deliver = [refresh](PptxRenderedPage page) {
-        if (!isLive(refresh.token))
+        if (isCancelled(refresh.token))
             return false;
         const Token token = refresh.token;
-        postToView(refresh.target, [token, page = std::move(page)](PdfPreviewWidget& view) mutable {
-            if (!isLive(token))
+        refresh.target.post([token, page = std::move(page)](PageReceiver& view) mutable {
+            if (isCancelled(token))
                 return;
             const int imageWidth = page.image.width();
             view.replaceRenderedPage(page.pageIndex, std::move(page.image), token);
@@ -238,83 +234,67 @@ void runPptxRefresh(const Refresh& refresh)
         // Blocks for the lock, as slides refresh behind any render.
         [&](std::unique_lock<std::mutex>& lock) {
             lock.lock();
-            return isLive(refresh.token);
+            return !isCancelled(refresh.token);
         },
         [&](QString* error) {
-            return renderPptxSlides(refresh.path, refresh.width, deliver, QString(), error, nullptr,
+            return renderPptxSlides(refresh.path(), refresh.width, deliver, refresh.options, error, nullptr,
                                     refresh.firstPage, refresh.lastPage);
         },
         OfficeRenderer::tr("Unknown PPTX partial refresh error"), QStringLiteral("PPTX page refresh failed "));
 }
 
-int documentKind(DocumentFormat format)
-{
-    switch (format) {
-    case DocumentFormat::Rtf:
-        return ImportedRtf;
-    case DocumentFormat::Odt:
-        return ImportedOdt;
-    case DocumentFormat::Epub:
-        return ImportedEpub;
-    case DocumentFormat::Doc:
-        return ImportedLegacyDoc;
-    default:
-        return -1;
-    }
-}
-
-Refresh refreshOf(const QString& path, PdfPreviewWidget& target, int firstPage, int lastPage, int width)
+Refresh refreshOf(const RenderRequest& request, PageReceiver& target, int firstPage, int lastPage, int width)
 {
     Refresh refresh;
-    refresh.path = QFileInfo(path).absoluteFilePath();
+    refresh.request = request;
+    refresh.request.path = QFileInfo(request.path).absoluteFilePath();
     refresh.firstPage = firstPage;
     refresh.lastPage = lastPage;
     refresh.width = width;
-    refresh.target = std::make_shared<const QPointer<PdfPreviewWidget>>(&target);
+    refresh.target = pageTargetOf(target);
     refresh.token = target.beginPageRefresh();
+    refresh.options = officePageOptions(request.switches);
     return refresh;
 }
 
 } // namespace
 
-bool refreshDocumentPages(const QString& path, PdfPreviewWidget& target, int firstPage, int lastPage, int width,
+bool refreshDocumentPages(const RenderRequest& request, PageReceiver& target, int firstPage, int lastPage, int width,
                           QString* error)
 {
+    const QString& path = request.path;
     TraceSpan span(kCategory, L"OfficeRenderer.refreshDocumentPages", rangeDetail(firstPage, lastPage, width, path));
-    const DocumentFormat format = resolveDocumentFormat(path);
-    const bool isDocx = format == DocumentFormat::Docx;
-    const int kind = documentKind(format);
+    const bool isDocx = request.format == DocumentFormat::Docx;
+    const int kind = importedKindOf(request.format);
     if (!isRegularFile(path) || (!isDocx && kind < 0))
         return fail(error, OfficeRenderer::tr("Unable to open Office document: %1").arg(QFileInfo(path).fileName()));
     if (firstPage < 0 || lastPage < firstPage || width < 1)
         return fail(error, OfficeRenderer::tr("Invalid page range for document partial refresh"));
 
     DocumentRefresh refresh;
-    static_cast<Refresh&>(refresh) = refreshOf(path, target, firstPage, lastPage, width);
+    static_cast<Refresh&>(refresh) = refreshOf(request, target, firstPage, lastPage, width);
     refresh.isDocx = isDocx;
     refresh.kind = kind;
-    if (!target.layoutCache)
-        target.layoutCache = std::make_shared<docmodel::DocxLayoutCache>();
-    refresh.layoutCache = target.layoutCache;
-    startOfficeThread([refresh] { runDocumentRefresh(refresh); });
+    refresh.layoutCache = office_layout_caches::forRefresh(target);
+    startBackgroundWork([refresh] { runDocumentRefresh(refresh); });
     return true;
 }
 
-bool refreshPptxPages(const QString& path, PdfPreviewWidget& target, int firstPage, int lastPage, int width,
+bool refreshPptxPages(const RenderRequest& request, PageReceiver& target, int firstPage, int lastPage, int width,
                       QString* error)
 {
+    const QString& path = request.path;
     TraceSpan span(kCategory, L"OfficeRenderer.refreshPptxPages", rangeDetail(firstPage, lastPage, width, path));
-    if (!isRegularFile(path) || resolveDocumentFormat(path) != DocumentFormat::Pptx)
+    if (!isRegularFile(path) || request.format != DocumentFormat::Pptx)
         return fail(error, OfficeRenderer::tr("PPTX partial refresh supports only PPTX content"));
     if (firstPage < 0 || lastPage < firstPage || width < 1)
         return fail(error, OfficeRenderer::tr("Invalid page range for PPTX partial refresh"));
-    const Refresh refresh = refreshOf(path, target, firstPage, lastPage, width);
-    startOfficeThread([refresh] { runPptxRefresh(refresh); });
+    const Refresh refresh = refreshOf(request, target, firstPage, lastPage, width);
+    startBackgroundWork([refresh] { runPptxRefresh(refresh); });
     return true;
 }
 
-void scaleTextAndLinks(std::vector<PdfPreviewWidget::TextChar>* chars, std::vector<PdfPreviewWidget::PageLink>* links,
-                       double factor)
+void scaleTextAndLinks(std::vector<PageTextChar>* chars, std::vector<PageLink>* links, double factor)
 {
     if (!(factor > 0) || std::abs(factor - 1.0) < 1e-6)
         return;
@@ -322,11 +302,11 @@ void scaleTextAndLinks(std::vector<PdfPreviewWidget::TextChar>* chars, std::vect
         return QRectF(rect.x() * factor, rect.y() * factor, rect.width() * factor, rect.height() * factor);
     };
     if (chars) {
-        for (PdfPreviewWidget::TextChar& c : *chars)
+        for (PageTextChar& c : *chars)
             c.box = scaled(c.box);
     }
     if (links) {
-        for (PdfPreviewWidget::PageLink& link : *links)
+        for (PageLink& link : *links)
             link.rect = scaled(link.rect);
     }
 }

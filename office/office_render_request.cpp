@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -19,12 +20,7 @@ constexpr wchar_t kCategory[] = L"GlimraHost";
 // memory goal with this much, the far pages showing blank paper.
 constexpr qint64 kOfficeRasterBudgetBytes = qint64(192) << 20;
 
-using Token = PdfPreviewWidget::RenderToken;
-
-bool isLive(const Token& token)
-{
-    return token && !token->load();
-}
+using Token = RenderToken;
 
 bool onApplicationThread()
 {
@@ -33,6 +29,27 @@ bool onApplicationThread()
 }
 
 } // namespace
+
+void OfficePageOptions::writeDumpPage(int pageNumber, const QImage& image) const
+{
+    if (!dumpLabel.isEmpty())
+        ::writeDumpPage(dump.folder, dumpLabel, pageNumber, image);
+}
+
+int OfficePageOptions::pageCap(int producerCap) const
+{
+    return dump.maxPages > 0 ? std::min(dump.maxPages, producerCap) : producerCap;
+}
+
+OfficePageOptions officePageOptions(const RenderSwitches& switches, const QString& dumpLabel)
+{
+    OfficePageOptions options;
+    options.dump = switches.dump;
+    options.dumpLabel = dumpLabel;
+    options.docxViaModel = switches.docxViaModel;
+    options.docxVerboseLayout = switches.docxVerboseLayout;
+    return options;
+}
 
 std::int64_t steadyNowNs()
 {
@@ -58,12 +75,12 @@ std::shared_ptr<void> PageDeliveryGate::enter(const Token& token)
         // The GUI thread itself never waits: it is the one that frees places.
         if (!onApplicationThread()) {
             while (inFlight_ >= kMaxPagesInFlight) {
-                if (!isLive(token))
+                if (!token || isCancelled(token))
                     return nullptr;
                 room_.wait_for(lock, std::chrono::milliseconds(10));
             }
         }
-        if (!isLive(token))
+        if (!token || isCancelled(token))
             return nullptr;
         ++inFlight_;
     }
@@ -87,7 +104,7 @@ int PageDeliveryGate::inFlight() const
 
 bool OfficeRenderRequest::isCurrent() const
 {
-    return isLive(token);
+    return token && !isCancelled(token);
 }
 
 bool OfficeRenderRequest::deliverPage(QImage image, int index)
@@ -104,11 +121,9 @@ bool OfficeRenderRequest::deliverPage(QImage image, int index)
                                 .arg(type).arg(elapsedMs(startNs)).arg(image.width()).arg(image.height())
                                 .arg(width).arg(path));
     }
-    if (!dumpLabel.isEmpty())
-        writeDumpPage(dumpLabel, index < 0 ? deliveredPages : index + 1, image);
+    options.writeDumpPage(index < 0 ? deliveredPages : index + 1, image);
     const Token current = token;
-    postToView(target, [index, current, ticket = std::move(ticket), image = std::move(image)](
-                             PdfPreviewWidget& view) mutable {
+    target.post([index, current, ticket = std::move(ticket), image = std::move(image)](PageReceiver& view) mutable {
         if (index < 0)
             view.appendRenderedPage(std::move(image), current);
         else
@@ -126,20 +141,19 @@ bool OfficeRenderRequest::deliverPptxPage(PptxRenderedPage page)
         return false;
     if (!page.chars.empty() && isCurrent()) {
         const Token current = token;
-        postToView(target, [textIndex, current, chars = std::move(page.chars)](PdfPreviewWidget& view) {
+        target.post([textIndex, current, chars = std::move(page.chars)](PageReceiver& view) {
             view.setPageText(textIndex, chars, current);
         });
     }
     return true;
 }
 
-void OfficeRenderRequest::deliverPageText(int page, std::vector<PdfPreviewWidget::TextChar> chars,
-                                          std::vector<PdfPreviewWidget::PageLink> links)
+void OfficeRenderRequest::deliverPageText(int page, std::vector<PageTextChar> chars, std::vector<PageLink> links)
 {
     if ((chars.empty() && links.empty()) || !isCurrent())
         return;
     const Token current = token;
-    postToView(target, [page, current, chars = std::move(chars), links = std::move(links)](PdfPreviewWidget& view) {
+    target.post([page, current, chars = std::move(chars), links = std::move(links)](PageReceiver& view) {
         if (!chars.empty())
             view.setPageText(page, chars, current);
         if (!links.empty())
@@ -152,7 +166,7 @@ void OfficeRenderRequest::announcePageSizes(std::vector<QSize> sizes, double nat
     // The view ignores a stale token itself.
     const Token current = token;
     const double naturalWidth = naturalWidthPt * 96.0 / 72.0;
-    postToView(target, [current, naturalWidth, sizes = std::move(sizes)](PdfPreviewWidget& view) {
+    target.post([current, naturalWidth, sizes = std::move(sizes)](PageReceiver& view) {
         view.setPageSizes(sizes, naturalWidth, current);
     });
 }
@@ -165,7 +179,7 @@ void OfficeRenderRequest::complete(const QString& error)
                             .arg(type, error.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"))
                             .arg(deliveredPages).arg(elapsedMs(startNs)).arg(path));
     const Token current = token;
-    postToView(target, [current, error](PdfPreviewWidget& view) { view.finishRender(error, current); });
+    target.post([current, error](PageReceiver& view) { view.finishRender(error, current); });
 }
 
 PageImageCallback OfficeRenderRequest::pageCallback()
@@ -175,8 +189,7 @@ PageImageCallback OfficeRenderRequest::pageCallback()
 
 PageTextCallback OfficeRenderRequest::textCallback()
 {
-    return [this](int page, std::vector<PdfPreviewWidget::TextChar> chars,
-                  std::vector<PdfPreviewWidget::PageLink> links) {
+    return [this](int page, std::vector<PageTextChar> chars, std::vector<PageLink> links) {
         deliverPageText(page, std::move(chars), std::move(links));
     };
 }
@@ -186,18 +199,19 @@ PptxPageCallback OfficeRenderRequest::pptxCallback()
     return [this](PptxRenderedPage page) { return deliverPptxPage(std::move(page)); };
 }
 
-OfficeRenderRequest beginOfficeRender(PdfPreviewWidget& target, const QString& path, const QString& type)
+OfficeRenderRequest beginOfficeRender(PageReceiver& target, const RenderRequest& request, const QString& type)
 {
-    OfficeRenderRequest request;
-    request.target = std::make_shared<const QPointer<PdfPreviewWidget>>(&target);
-    request.token = target.beginRender();
-    request.focusPage = target.focusPage;
+    OfficeRenderRequest render;
+    render.target = pageTargetOf(target);
+    render.token = target.beginRender();
+    render.focusPage = target.renderFocusPage();
     target.setRenderRasterBudget(kOfficeRasterBudgetBytes);
-    request.dumpLabel = type + QStringLiteral("-native");
-    request.path = path;
-    request.type = type;
-    request.startNs = steadyNowNs();
-    request.width = target.preferredRenderWidth();
-    writeLog(kCategory, QStringLiteral("OfficeRenderer.rasterRequest type=%1 width=%2").arg(type).arg(request.width));
-    return request;
+    render.options = officePageOptions(request.switches, type + QStringLiteral("-native"));
+    render.path = request.path;
+    render.format = request.format;
+    render.type = type;
+    render.startNs = steadyNowNs();
+    render.width = target.preferredRenderWidth();
+    writeLog(kCategory, QStringLiteral("OfficeRenderer.rasterRequest type=%1 width=%2").arg(type).arg(render.width));
+    return render;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/application_guard.h"
-#include "views/pdf_preview_widget.h"
+#include "core/page_receiver.h"
+#include "core/render_request.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -17,39 +17,41 @@
 #include <vector>
 
 // How the Office page producers hand over pages: callbacks called on the
-// producer's thread, and the delivery state of one render that turns each
-// page into a queued call on the page view.
+// producer's thread, the options a producer works under, and the delivery
+// state of one render that turns each page into a queued call on the page
+// receiver.
 
 // False: stop producing (render superseded, view gone, or enough pages).
 using PageImageCallback = std::function<bool(QImage image)>;
 // Boxes in page-image pixels of the image delivered for that page.
-using PageTextCallback = std::function<void(int page, std::vector<PdfPreviewWidget::TextChar> chars,
-                                            std::vector<PdfPreviewWidget::PageLink> links)>;
+using PageTextCallback =
+    std::function<void(int page, std::vector<PageTextChar> chars, std::vector<PageLink> links)>;
 
 // One finished slide; pageIndex < 0 appends after the pages delivered so far.
 struct PptxRenderedPage {
     QImage image;
-    std::vector<PdfPreviewWidget::TextChar> chars;
+    std::vector<PageTextChar> chars;
     int pageIndex = -1;
 };
 using PptxPageCallback = std::function<bool(PptxRenderedPage page)>;
 
-// The view of a render or refresh as workers hold it: the guarded pointer is
-// read only inside calls posted to the GUI thread, so a view being destroyed
-// is never touched from a worker.
-using OfficeTargetHandle = std::shared_ptr<const QPointer<PdfPreviewWidget>>;
+// What a producer takes from the render request besides the file: the dump
+// mode (page files under a label, the page cap) and the entry's switches.
+struct OfficePageOptions {
+    OfficeDumpMode dump;
+    // Name stem of the page files ("docx-native"); empty: none are written.
+    QString dumpLabel;
+    bool docxViaModel = true;
+    bool docxVerboseLayout = false;
 
-// Runs `action` on the GUI thread if the view still exists then.
-template <typename Action>
-void postToView(const OfficeTargetHandle& target, Action action)
-{
-    if (!target)
-        return;
-    postToApplication([target, action = std::move(action)]() mutable {
-        if (PdfPreviewWidget* view = *target)
-            action(*view);
-    });
-}
+    // Writes one page file when both the dump folder and the label are set.
+    void writeDumpPage(int pageNumber, const QImage& image) const;
+    // The producer's own page cap, lowered by the dump's cap.
+    int pageCap(int producerCap) const;
+};
+
+// The options of a request's switches, with a dump label (empty: no page files).
+OfficePageOptions officePageOptions(const RenderSwitches& switches, const QString& dumpLabel = QString());
 
 // Steady-clock nanoseconds, and the whole milliseconds since such a time.
 std::int64_t steadyNowNs();
@@ -67,7 +69,7 @@ public:
 
     // A ticket that frees its place when the last copy dies (the posted call
     // ran or was dropped). Null when the token was set while waiting.
-    std::shared_ptr<void> enter(const PdfPreviewWidget::RenderToken& token);
+    std::shared_ptr<void> enter(const RenderToken& token);
     int inFlight() const;
 
 private:
@@ -82,19 +84,21 @@ private:
 // worker. Producers get a pointer that may be null (refresh and dump calls).
 //
 // Threads: the worker reads only the token (set by the GUI thread when a newer
-// render begins or the view is destroyed); the guarded view pointer is read
-// only inside the calls posted to the GUI thread, so a view being destroyed
-// is never touched from the worker.
+// render begins or the view is destroyed); the guarded receiver is read only
+// inside the calls posted to the GUI thread, so a view being destroyed is
+// never touched from the worker.
 struct OfficeRenderRequest {
     // Made on the GUI thread; dereferenced there only.
-    OfficeTargetHandle target;
-    PdfPreviewWidget::RenderToken token;
+    PageTarget target;
+    RenderToken token;
     std::shared_ptr<std::atomic<int>> focusPage;
     // The worker's hold on officeRenderMutex while a producer runs; a
     // producer may release it once it no longer needs exclusive rendering.
     std::unique_lock<std::mutex>* renderLock = nullptr;
-    QString dumpLabel;
+    OfficePageOptions options;
     QString path;
+    DocumentFormat format = DocumentFormat::Unknown;
+    // The format's name in log lines.
     QString type;
     std::int64_t startNs = 0;
     int width = 0;
@@ -110,8 +114,7 @@ struct OfficeRenderRequest {
     // the render is no longer current or the image is null.
     bool deliverPage(QImage image, int index);
     bool deliverPptxPage(PptxRenderedPage page);
-    void deliverPageText(int page, std::vector<PdfPreviewWidget::TextChar> chars,
-                         std::vector<PdfPreviewWidget::PageLink> links);
+    void deliverPageText(int page, std::vector<PageTextChar> chars, std::vector<PageLink> links);
     // All page slots up front, in pixels at 96 dpi of the points given.
     void announcePageSizes(std::vector<QSize> sizes, double naturalWidthPt);
     // Ends the render with `error` as its notice (empty: success).
@@ -123,6 +126,8 @@ struct OfficeRenderRequest {
 };
 
 // The request of a new render of `target`, made on the GUI thread: a new
-// render token (which supersedes the view's earlier render), the view's new
+// render token (which supersedes the receiver's earlier render), its new
 // focus page, the render's lower raster budget, and the requested width.
-OfficeRenderRequest beginOfficeRender(PdfPreviewWidget& target, const QString& path, const QString& type);
+// The page files of a dump, when the switches ask for one, carry the label
+// `type` + "-native".
+OfficeRenderRequest beginOfficeRender(PageReceiver& target, const RenderRequest& request, const QString& type);

@@ -1,9 +1,8 @@
 #include "office/office_render_worker.h"
 
+#include "core/background_work.h"
 #include "core/log.h"
 #include "office/office_renderer.h"
-
-#include <QThread>
 
 #include <chrono>
 #include <exception>
@@ -18,11 +17,6 @@ constexpr wchar_t kCategory[] = L"GlimraHost";
 // A superseded worker leaves within this long of its token being set.
 constexpr auto kLockPollInterval = std::chrono::milliseconds(10);
 
-bool isLive(const PdfPreviewWidget::RenderToken& token)
-{
-    return token && !token->load();
-}
-
 // Polls for the lock while the render is current; false when it was superseded.
 bool waitForRenderLock(std::unique_lock<std::mutex>& lock, const OfficeRenderRequest& request)
 {
@@ -30,7 +24,7 @@ bool waitForRenderLock(std::unique_lock<std::mutex>& lock, const OfficeRenderReq
     bool waitedForIt = false;
     while (!lock.try_lock()) {
         waitedForIt = true;
-        if (!isLive(request.token)) {
+        if (!request.isCurrent()) {
             writeLog(kCategory, QStringLiteral("OfficeRenderer.worker canceledWhileWaiting type=%1 waited=%2ms path=%3")
                                     .arg(request.type).arg(elapsedMs(waitStart)).arg(request.path));
             return false;
@@ -58,7 +52,7 @@ void runOfficeRenderWorker(OfficeRenderRequest& request, const OfficeProducer& p
     try {
         if (!waitForRenderLock(lock, request))
             return;
-        if (!isLive(request.token)) {
+        if (!request.isCurrent()) {
             writeLog(kCategory, QStringLiteral("OfficeRenderer.worker canceledBeforeRender type=%1 path=%2")
                                     .arg(request.type, request.path));
             return;
@@ -79,17 +73,10 @@ void runOfficeRenderWorker(OfficeRenderRequest& request, const OfficeProducer& p
     request.complete(ok ? QString() : error);
 }
 
-void startOfficeThread(std::function<void()> work)
-{
-    QThread* thread = QThread::create(std::move(work));
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::InheritPriority);
-}
-
 void startOfficeRenderWorker(OfficeRenderRequest request, OfficeProducer producer)
 {
     // The request holds only copyable members, so the closure is a std::function.
-    startOfficeThread([request = std::move(request), producer = std::move(producer)]() mutable {
+    startBackgroundWork([request = std::move(request), producer = std::move(producer)]() mutable {
         runOfficeRenderWorker(request, producer);
     });
 }

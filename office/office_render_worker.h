@@ -13,13 +13,9 @@
 // hand it back early through request.renderLock). False with a message on failure.
 using OfficeProducer = std::function<bool(OfficeRenderRequest& request, QString* error)>;
 
-// Starts a thread of its own for the render; it deletes itself when done and
-// is never joined.
+// Starts a thread of its own for the render (startBackgroundWork, as every
+// Office worker starts); it is never joined.
 void startOfficeRenderWorker(OfficeRenderRequest request, OfficeProducer producer);
-
-// Runs `work` once on a thread of its own that deletes itself when done and
-// is never joined: the way every Office worker (renders, refreshes) starts.
-void startOfficeThread(std::function<void()> work);
 
 // The worker's body on the calling thread.
 void runOfficeRenderWorker(OfficeRenderRequest& request, const OfficeProducer& producer);

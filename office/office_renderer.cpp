@@ -5,14 +5,13 @@
 #include "office/docx_pages.h"
 #include "office/docx_text_document.h"
 #include "office/imported_pages.h"
-#include "office/office_dump.h"
 #include "office/office_file_type.h"
+#include "office/office_layout_caches.h"
 #include "office/office_page_refresh.h"
 #include "office/office_render_worker.h"
 #include "office/pptx_slides.h"
 #include "office/pptx_text_document.h"
 #include "office/xlsx_grid_pages.h"
-#include "views/pdf_preview_widget.h"
 
 #include <QFileInfo>
 
@@ -30,51 +29,95 @@ bool fail(QString* error, const QString& message)
     return false;
 }
 
-bool isSupportedType(const QString& type)
+// Which producer makes the pages of a format.
+enum class Pages { None, Pptx, Docx, Xlsx, Imported, LegacyDoc };
+
+Pages pagesOf(const RenderRequest& request)
 {
-    return isPptxType(type) || isDocxType(type) || isXlsxType(type) || isImportedType(type)
-        || (isLegacyDocType(type) && docViaModelEnabled());
+    switch (request.format) {
+    case DocumentFormat::Pptx:
+        return Pages::Pptx;
+    case DocumentFormat::Docx:
+        return Pages::Docx;
+    case DocumentFormat::Xlsx:
+        return Pages::Xlsx;
+    case DocumentFormat::Rtf:
+    case DocumentFormat::Odt:
+    case DocumentFormat::Epub:
+        return Pages::Imported;
+    case DocumentFormat::Doc:
+        return request.switches.docViaModel ? Pages::LegacyDoc : Pages::None;
+    default:
+        return Pages::None;
+    }
 }
 
 // Documents whose importer this build lacks.
-bool isPendingType(const QString& type)
+bool isPending(Pages pages, DocumentFormat format)
 {
-    if (isImportedType(type))
-        return !importedKindAvailable(importedKind(type));
-    return isLegacyDocType(type) && docViaModelEnabled() && !importedKindAvailable(ImportedLegacyDoc);
+    return (pages == Pages::Imported || pages == Pages::LegacyDoc) && !importedKindAvailable(importedKindOf(format));
 }
 
-bool usesLayoutCache(const QString& type)
+bool usesLayoutCache(Pages pages)
 {
-    return isDocxType(type) || isImportedType(type) || isLegacyDocType(type);
+    return pages == Pages::Docx || pages == Pages::Imported || pages == Pages::LegacyDoc;
 }
 
-OfficeProducer producerFor(const QString& type, const std::shared_ptr<docmodel::DocxLayoutCache>& cache)
+// The synchronous entries of the dump.
+bool renderDumped(Pages pages, const RenderRequest& request, PageReceiver& target, QString* error)
 {
-    if (isPptxType(type)) {
-        return [](OfficeRenderRequest& request, QString* error) {
-            return renderPptxSlides(request.path, request.width, request.pptxCallback(), QString(), error, &request, 0,
-                                    -1);
-        };
+    switch (pages) {
+    case Pages::Pptx:
+        return renderPptx(request, target, error);
+    case Pages::Docx:
+        return renderDocx(request, target, error);
+    case Pages::Xlsx:
+        return renderXlsx(request, target, error);
+    case Pages::Imported:
+        return renderImported(request, target, error, importedKindOf(request.format));
+    case Pages::LegacyDoc:
+        return renderLegacyDoc(request, target, error);
+    case Pages::None:
+        break;
     }
-    if (isDocxType(type)) {
+    return false;
+}
+
+// The worker's producers write no page files: a dump renders synchronously.
+OfficePageOptions workerOptions(const OfficeRenderRequest& request)
+{
+    OfficePageOptions options = request.options;
+    options.dumpLabel.clear();
+    return options;
+}
+
+OfficeProducer producerFor(Pages pages, const std::shared_ptr<docmodel::DocxLayoutCache>& cache)
+{
+    switch (pages) {
+    case Pages::Pptx:
+        return [](OfficeRenderRequest& request, QString* error) {
+            return renderPptxSlides(request.path, request.width, request.pptxCallback(), workerOptions(request),
+                                    error, &request, 0, -1);
+        };
+    case Pages::Docx:
         return [cache](OfficeRenderRequest& request, QString* error) {
-            return renderDocxPages(request.path, request.width, request.pageCallback(), QString(), error,
+            return renderDocxPages(request.path, request.width, request.pageCallback(), workerOptions(request), error,
                                    request.textCallback(), cache, request.token, &request);
         };
-    }
-    if (isXlsxType(type)) {
+    case Pages::Xlsx:
         return [](OfficeRenderRequest& request, QString* error) {
-            return renderXlsx(request.path, request.width, request.pageCallback(), QString(), error,
+            return renderXlsx(request.path, request.width, request.pageCallback(), workerOptions(request), error,
                               request.textCallback(), 0, kXlsxLastPage);
         };
-    }
-    if (isImportedType(type) || isLegacyDocType(type)) {
-        const int kind = isImportedType(type) ? importedKind(type) : int(ImportedLegacyDoc);
-        return [cache, kind](OfficeRenderRequest& request, QString* error) {
-            return renderImportedPages(request.path, request.width, request.pageCallback(), QString(), error,
-                                       request.textCallback(), kind, cache, request.token);
+    case Pages::Imported:
+    case Pages::LegacyDoc:
+        return [cache](OfficeRenderRequest& request, QString* error) {
+            return renderImportedPages(request.path, request.width, request.pageCallback(), workerOptions(request),
+                                       error,
+                                       request.textCallback(), importedKindOf(request.format), cache, request.token);
         };
+    case Pages::None:
+        break;
     }
     return OfficeProducer();
 }
@@ -87,75 +130,68 @@ QString OfficeRenderer::name() const
     return text;
 }
 
-bool OfficeRenderer::renderFile(const QString& path, PdfPreviewWidget& target, QString* error)
+bool OfficeRenderer::renderFile(const RenderRequest& request, PageReceiver& target, QString* error)
 {
     writeLog(kCategory, QStringLiteral("OfficeRenderer.renderFile begin"));
-    TraceSpan span(kCategory, L"OfficeRenderer.renderFile", QStringLiteral("path=") + path);
+    TraceSpan span(kCategory, L"OfficeRenderer.renderFile", QStringLiteral("path=") + request.path);
     target.setAllowUpscale(true);
     target.setSmoothTransform(true);
 
-    const QFileInfo info(path);
+    const QFileInfo info(request.path);
     if (!info.exists() || !info.isFile())
         return fail(error, tr("Unable to open Office document: %1").arg(info.fileName()));
-    const QString type = officeFileType(path);
-    const QString absPath = info.absoluteFilePath();
-    if (!isLegacyDocType(type) && isOleCompoundFile(absPath))
-        return fail(error, legacyContentMessage(absPath, type));
-    if (isPendingType(type))
+    const QString type = officeTypeName(request.format, request.path);
+    RenderRequest file = request;
+    file.path = info.absoluteFilePath();
+    // Compound content is the renderer's own only behind a Word 97-2003 suffix.
+    if (request.detection.compoundFile && !hasLegacyWordSuffix(file.path))
+        return fail(error, legacyContentMessage(file.path, type));
+    const Pages pages = pagesOf(request);
+    if (isPending(pages, request.format))
         return fail(error, tr("Pages of .%1 files are not available in this build.").arg(type));
 
-    if (officeDumpEnabled()) {
-        if (isPptxType(type))
-            return renderPptx(absPath, target, error);
-        if (isDocxType(type))
-            return renderDocx(absPath, target, error);
-        if (isXlsxType(type))
-            return renderXlsx(absPath, target, error);
-        if (isImportedType(type))
-            return renderImported(absPath, target, error, importedKind(type));
-        if (isLegacyDocType(type) && docViaModelEnabled())
-            return renderLegacyDoc(absPath, target, error);
-    }
-    if (!isSupportedType(type)) {
+    if (request.switches.dump.enabled() && pages != Pages::None)
+        return renderDumped(pages, file, target, error);
+    if (pages == Pages::None) {
         return fail(error, tr("Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB "
                               "and legacy .doc. Legacy .xls/.ppt no longer use COM automation."));
     }
 
-    OfficeRenderRequest request = beginOfficeRender(target, absPath, type);
-    // A later page refresh of the view reuses the layouts this render builds.
+    OfficeRenderRequest render = beginOfficeRender(target, file, type);
+    // A later page refresh of the receiver reuses the layouts this render builds.
     std::shared_ptr<docmodel::DocxLayoutCache> cache;
-    if (usesLayoutCache(type))
-        cache = std::make_shared<docmodel::DocxLayoutCache>();
-    target.layoutCache = cache;
-    startOfficeRenderWorker(std::move(request), producerFor(type, cache));
+    if (usesLayoutCache(pages))
+        cache = office_layout_caches::startRender(target, render.token);
+    else
+        office_layout_caches::forget(target);
+    startOfficeRenderWorker(std::move(render), producerFor(pages, cache));
     return true;
 }
 
-bool OfficeRenderer::renderFileAsTextDocument(const QString& path, QTextEdit* target, QString* error)
+bool OfficeRenderer::renderFileAsTextDocument(const RenderRequest& request, QTextEdit* target, QString* error)
 {
-    TraceSpan span(kCategory, L"OfficeRenderer.renderFileAsTextDocument", QStringLiteral("path=") + path);
-    const QFileInfo info(path);
+    TraceSpan span(kCategory, L"OfficeRenderer.renderFileAsTextDocument", QStringLiteral("path=") + request.path);
+    const QFileInfo info(request.path);
     if (!info.exists() || !info.isFile())
         return fail(error, tr("Unable to open Office document: %1").arg(info.fileName()));
-    const QString type = officeFileType(path);
     const QString absPath = info.absoluteFilePath();
-    if (isOleCompoundFile(absPath))
-        return fail(error, legacyContentMessage(absPath, type));
-    if (isPptxType(type))
+    if (request.detection.compoundFile)
+        return fail(error, legacyContentMessage(absPath, officeTypeName(request.format, request.path)));
+    if (request.format == DocumentFormat::Pptx)
         return renderPptxTextDocument(absPath, target, error);
-    if (isDocxType(type))
-        return renderDocxTextDocument(absPath, target, error);
+    if (request.format == DocumentFormat::Docx)
+        return renderDocxTextDocument(absPath, request.switches.docxViaModel, target, error);
     return fail(error, tr("QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM"));
 }
 
-bool OfficeRenderer::refreshDocumentPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage,
-                                          int width, QString* error)
+bool OfficeRenderer::refreshDocumentPages(const RenderRequest& request, PageReceiver& view, int firstPage,
+                                          int lastPage, int width, QString* error)
 {
-    return ::refreshDocumentPages(path, view, firstPage, lastPage, width, error);
+    return ::refreshDocumentPages(request, view, firstPage, lastPage, width, error);
 }
 
-bool OfficeRenderer::refreshPptxPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage,
+bool OfficeRenderer::refreshPptxPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage,
                                       int width, QString* error)
 {
-    return ::refreshPptxPages(path, view, firstPage, lastPage, width, error);
+    return ::refreshPptxPages(request, view, firstPage, lastPage, width, error);
 }

@@ -8,11 +8,12 @@
 
 // Office documents as rendered pages in the page view: DOCX/DOCM, RTF, ODT,
 // EPUB and Word 97-2003 documents through the document model, PPTX/PPTM as
-// slides, XLSX/XLSM as grid pages. Each render runs on a worker of its own
-// behind the process's one Office render lock and delivers its pages as they
-// are painted; with GLIMRA_OFFICE_DUMP_DIR set it renders synchronously and
-// writes the pages as image files. DOCX and PPTX files can also be shown as
-// one flowing text document, and pages are painted again sharper on zoom.
+// slides, XLSX/XLSM as grid pages, chosen by the format the dispatch found.
+// Each render runs on a worker of its own behind the process's one Office
+// render lock and delivers its pages as they are painted; with the request's
+// dump folder set it renders synchronously and writes the pages as image
+// files. DOCX and PPTX files can also be shown as one flowing text document,
+// and pages are painted again sharper on zoom.
 class OfficeRenderer : public IRenderer, public OfficeRendererOperations {
     Q_DECLARE_TR_FUNCTIONS(OfficeRenderer)
 
@@ -22,12 +23,12 @@ public:
 
     using IRenderer::renderFile;
     // True once a render was started (or, when dumping, finished).
-    bool renderFile(const QString& path, PdfPreviewWidget& target, QString* error) override;
+    bool renderFile(const RenderRequest& request, PageReceiver& target, QString* error) override;
 
     // DOCX/DOCM and PPTX/PPTM only, synchronously on the caller's thread.
-    bool renderFileAsTextDocument(const QString& path, QTextEdit* target, QString* error) override;
-    bool refreshDocumentPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
+    bool renderFileAsTextDocument(const RenderRequest& request, QTextEdit* target, QString* error) override;
+    bool refreshDocumentPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage, int width,
                               QString* error) override;
-    bool refreshPptxPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
+    bool refreshPptxPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage, int width,
                           QString* error) override;
 };

@@ -229,7 +229,7 @@ bool paintPptxLineShape(QPainter* painter, const pugi::xml_node& sp, const QRect
 }
 
 void drawBarChart(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
-                  const pugi::xml_node& graphicFrame, double scale, std::vector<PdfPreviewWidget::TextChar>* chars)
+                  const pugi::xml_node& graphicFrame, double scale, std::vector<PageTextChar>* chars)
 {
     const QRectF rect = pptxShapeRect(graphicFrame, scale);
     if (!paintable(rect))

@@ -2,7 +2,7 @@
 
 #include "core/ooxml.h"
 #include "core/zip_archive.h"
-#include "views/pdf_preview_widget.h"
+#include "core/page_receiver.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -62,4 +62,4 @@ bool paintPptxLineShape(QPainter* painter, const pugi::xml_node& sp, const QRect
 // A graphic frame's chart (any kind) through the chart reader and painter,
 // its drawn texts as selectable characters in slide pixels. `chars` may be null.
 void drawBarChart(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
-                  const pugi::xml_node& graphicFrame, double scale, std::vector<PdfPreviewWidget::TextChar>* chars);
+                  const pugi::xml_node& graphicFrame, double scale, std::vector<PageTextChar>* chars);

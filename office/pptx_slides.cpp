@@ -31,12 +31,12 @@ double numberAttribute(const pugi::xml_node& node, const char* name)
 // moved to where the group puts them on the slide.
 class GroupChars {
 public:
-    GroupChars(QPainter* painter, std::vector<PdfPreviewWidget::TextChar>* out)
+    GroupChars(QPainter* painter, std::vector<PageTextChar>* out)
         : painter_(painter), out_(out)
     {
     }
 
-    std::vector<PdfPreviewWidget::TextChar>* sink()
+    std::vector<PageTextChar>* sink()
     {
         if (!out_ || painter_->worldTransform().isIdentity())
             return out_;
@@ -49,7 +49,7 @@ public:
         if (!out_ || painter_->worldTransform().isIdentity())
             return;
         const QTransform transform = painter_->worldTransform();
-        for (PdfPreviewWidget::TextChar& character : local_) {
+        for (PageTextChar& character : local_) {
             character.box = transform.mapRect(character.box);
             out_->push_back(std::move(character));
         }
@@ -58,8 +58,8 @@ public:
 
 private:
     QPainter* painter_;
-    std::vector<PdfPreviewWidget::TextChar>* out_;
-    std::vector<PdfPreviewWidget::TextChar> local_;
+    std::vector<PageTextChar>* out_;
+    std::vector<PageTextChar> local_;
 };
 
 struct TreeWalk {
@@ -68,7 +68,7 @@ struct TreeWalk {
     const ooxml::Relationships& relationships;
     double scale;
     bool isSlide;
-    std::vector<PdfPreviewWidget::TextChar>* chars;
+    std::vector<PageTextChar>* chars;
     const PlaceholderMap& layout;
     const PlaceholderMap& master;
 
@@ -112,7 +112,7 @@ struct TreeWalk {
 };
 
 void paintSlide(QPainter* painter, const ZipPackage& package, const PptxSlideParts& parts, double scale,
-                std::vector<PdfPreviewWidget::TextChar>* chars)
+                std::vector<PageTextChar>* chars)
 {
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     // Themed decks keep their background on the master: a slide without its
@@ -138,7 +138,7 @@ void paintSlide(QPainter* painter, const ZipPackage& package, const PptxSlidePar
 } // namespace
 
 bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallback& deliver,
-                          const QString& dumpLabel, QString* error, const PptxSlideRun& run, int firstSlide,
+                          const OfficePageOptions& options, QString* error, const PptxSlideRun& run, int firstSlide,
                           int lastSlide)
 {
     PptxDeck deck;
@@ -160,7 +160,7 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
     PageScheduler scheduler(first, end, run.focusPage);
     int rendered = 0;
     for (int index = scheduler.next(true); index >= 0; index = scheduler.next(true)) {
-        if (run.token && run.token->load())
+        if (isCancelled(run.token))
             return false;
         PptxRenderedPage page =
             renderPptxSlide(package, slides[std::size_t(index)], slideWidth, slideHeight, widthPx);
@@ -168,8 +168,7 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
             continue;
         page.pageIndex = index;
         ++rendered;
-        if (!dumpLabel.isEmpty())
-            writeDumpPage(dumpLabel, rendered, page.image);
+        options.writeDumpPage(rendered, page.image);
         if (!deliver(std::move(page)))
             return false;
     }
@@ -181,8 +180,9 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
     return true;
 }
 
-bool renderPptxSlides(const QString& path, int widthPx, const PptxPageCallback& deliver, const QString& dumpLabel,
-                      QString* error, OfficeRenderRequest* context, int firstSlide, int lastSlide)
+bool renderPptxSlides(const QString& path, int widthPx, const PptxPageCallback& deliver,
+                      const OfficePageOptions& options, QString* error, OfficeRenderRequest* context, int firstSlide,
+                      int lastSlide)
 {
     PptxSlideRun run;
     if (context) {
@@ -195,18 +195,19 @@ bool renderPptxSlides(const QString& path, int widthPx, const PptxPageCallback& 
             context->announcePageSizes(std::move(sizes), naturalWidthPt);
         };
     }
-    return renderPptxSlideRange(path, widthPx, deliver, dumpLabel, error, run, firstSlide, lastSlide);
+    return renderPptxSlideRange(path, widthPx, deliver, options, error, run, firstSlide, lastSlide);
 }
 
-bool renderPptx(const QString& path, PdfPreviewWidget& target, QString* error)
+bool renderPptx(const RenderRequest& request, PageReceiver& target, QString* error)
 {
-    return showDumpedPages(target, error, [&](const PageImageCallback& collect) {
+    const OfficePageOptions options = officePageOptions(request.switches, QStringLiteral("pptx-native"));
+    return showDumpedPages(target, options.dump, error, [&](const PageImageCallback& collect) {
         return renderPptxSlides(
-            path, target.preferredRenderWidth(), [&collect](PptxRenderedPage page) {
+            request.path, target.preferredRenderWidth(), [&collect](PptxRenderedPage page) {
                 collect(std::move(page.image));
                 return true;
             },
-            QStringLiteral("pptx-native"), error, nullptr, 0, -1);
+            options, error, nullptr, 0, -1);
     });
 }
 
@@ -232,7 +233,7 @@ PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slide
 
 void paintPptxShapeTree(QPainter* painter, const ZipPackage& package, const pugi::xml_node& root,
                         const ooxml::Relationships& relationships, double scale, bool isSlide,
-                        std::vector<PdfPreviewWidget::TextChar>* chars, const PlaceholderMap& layoutPlaceholders,
+                        std::vector<PageTextChar>* chars, const PlaceholderMap& layoutPlaceholders,
                         const PlaceholderMap& masterPlaceholders)
 {
     const pugi::xml_node container = hasName(root, "grpSp") ? root : ooxml::descendant(root, "spTree");

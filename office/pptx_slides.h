@@ -4,7 +4,6 @@
 #include "core/zip_archive.h"
 #include "office/pptx_placeholders.h"
 #include "office/office_render_request.h"
-#include "views/pdf_preview_widget.h"
 
 #include <QImage>
 #include <QRectF>
@@ -34,7 +33,7 @@ constexpr int kMaxGroupDepth = 32;
 // How the render that asked for slides steers them. Everything may be empty.
 struct PptxSlideRun {
     // Set when the render is superseded: no further slide is painted.
-    PdfPreviewWidget::RenderToken token;
+    RenderToken token;
     // The page the view wants next; without it slides come in order.
     std::shared_ptr<std::atomic<int>> focusPage;
     // Called once the deck and its theme are read, before the first slide is
@@ -44,23 +43,24 @@ struct PptxSlideRun {
 
 // Paints slides firstSlide..lastSlide (lastSlide < 0: to the end) at widthPx
 // and hands each to `deliver` (which must hold a callable) with its index.
-// A non-empty dump label writes each slide as a dump page, numbered by the
-// slides painted. True when a slide was delivered and nothing stopped the
+// A dump label in the options writes each slide as a dump page, numbered by
+// the slides painted. True when a slide was delivered and nothing stopped the
 // run; a cancelled run or a refusing callback gives false with no message.
 bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallback& deliver,
-                          const QString& dumpLabel, QString* error, const PptxSlideRun& run, int firstSlide,
+                          const OfficePageOptions& options, QString* error, const PptxSlideRun& run, int firstSlide,
                           int lastSlide);
 
 // The producer of the render worker, page-range refresh and dump path. With
 // a render request (null for refreshes and dumps) the Office render lock is
 // handed back once the deck and theme are read, every slot is announced,
 // the view's focus page steers the order and the render token stops it.
-bool renderPptxSlides(const QString& path, int widthPx, const PptxPageCallback& deliver, const QString& dumpLabel,
-                      QString* error, OfficeRenderRequest* context, int firstSlide, int lastSlide);
+bool renderPptxSlides(const QString& path, int widthPx, const PptxPageCallback& deliver,
+                      const OfficePageOptions& options, QString* error, OfficeRenderRequest* context, int firstSlide,
+                      int lastSlide);
 
 // The dump entry: every slide into the dump folder, and into the view
-// unless GLIMRA_OFFICE_DUMP_ONLY is set; slide text is dropped.
-bool renderPptx(const QString& path, PdfPreviewWidget& target, QString* error);
+// unless the dump leaves it alone; slide text is dropped.
+bool renderPptx(const RenderRequest& request, PageReceiver& target, QString* error);
 
 // One slide on white (blank when its part is missing or no XML), with its
 // selectable characters; pageIndex -1. The image is null only when it could
@@ -73,7 +73,7 @@ PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slide
 // be null.
 void paintPptxShapeTree(QPainter* painter, const ZipPackage& package, const pugi::xml_node& root,
                         const ooxml::Relationships& relationships, double scale, bool isSlide,
-                        std::vector<PdfPreviewWidget::TextChar>* chars, const PlaceholderMap& layoutPlaceholders,
+                        std::vector<PageTextChar>* chars, const PlaceholderMap& layoutPlaceholders,
                         const PlaceholderMap& masterPlaceholders);
 
 // The transform from a group's child coordinates to its place on the slide;

@@ -48,7 +48,7 @@ int hslLightness(const QColor& color)
 } // namespace
 
 void paintPptxTable(QPainter* painter, const pugi::xml_node& graphicFrame, double scale,
-                    std::vector<PdfPreviewWidget::TextChar>* chars)
+                    std::vector<PageTextChar>* chars)
 {
     const QRectF rect = pptxShapeRect(graphicFrame, scale);
     const pugi::xml_node table = ooxml::descendant(graphicFrame, "tbl");
@@ -120,7 +120,7 @@ void paintPptxTable(QPainter* painter, const pugi::xml_node& graphicFrame, doubl
     painter->restore();
 }
 
-int appendCenteredTextChars(std::vector<PdfPreviewWidget::TextChar>* chars, const QString& text, const QFont& font,
+int appendCenteredTextChars(std::vector<PageTextChar>* chars, const QString& text, const QFont& font,
                             const QRectF& rect)
 {
     if (!chars || text.isEmpty() || rect.width() <= 1 || rect.height() <= 1)

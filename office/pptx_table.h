@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/pdf_preview_widget.h"
+#include "core/page_receiver.h"
 
 #include <QFont>
 #include <QRectF>
@@ -16,9 +16,9 @@ class QPainter;
 // frame, 8 pt text centred in each cell, cell fills (the first row blue by
 // default) and thin grey borders; gridSpan is the only merge read.
 void paintPptxTable(QPainter* painter, const pugi::xml_node& graphicFrame, double scale,
-                    std::vector<PdfPreviewWidget::TextChar>* chars);
+                    std::vector<PageTextChar>* chars);
 
 // The characters of `text` drawn centred (both ways) in rect, a line per line
 // feed, without wrapping; the number appended.
-int appendCenteredTextChars(std::vector<PdfPreviewWidget::TextChar>* chars, const QString& text, const QFont& font,
+int appendCenteredTextChars(std::vector<PageTextChar>* chars, const QString& text, const QFont& font,
                             const QRectF& rect);

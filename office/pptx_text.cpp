@@ -71,11 +71,11 @@ double horizontalOffset(Qt::Alignment horizontal, double boxWidth, double lineWi
     return 0;
 }
 
-void appendChar(std::vector<PdfPreviewWidget::TextChar>* chars, const QRectF& box, QChar c, int* appended)
+void appendChar(std::vector<PageTextChar>* chars, const QRectF& box, QChar c, int* appended)
 {
     if (!box.isValid() || box.isEmpty())
         return;
-    PdfPreviewWidget::TextChar character;
+    PageTextChar character;
     character.box = box;
     character.text = QString(c);
     chars->push_back(character);
@@ -83,7 +83,7 @@ void appendChar(std::vector<PdfPreviewWidget::TextChar>* chars, const QRectF& bo
 }
 
 // Lines made from advances alone, for text the layout gave no boxes for.
-int appendAdvanceChars(std::vector<PdfPreviewWidget::TextChar>* chars, const QString& text, const QFont& font,
+int appendAdvanceChars(std::vector<PageTextChar>* chars, const QString& text, const QFont& font,
                        const QRectF& box, Qt::Alignment horizontal)
 {
     const QFontMetricsF metrics(font);
@@ -161,7 +161,7 @@ double pptxAdvanceWidth(const QString& line, const QFontMetricsF& metrics)
     return width;
 }
 
-int appendAdvanceLine(std::vector<PdfPreviewWidget::TextChar>* chars, const QString& line,
+int appendAdvanceLine(std::vector<PageTextChar>* chars, const QString& line,
                       const QFontMetricsF& metrics, const QPointF& start, const QRectF& clip)
 {
     const double h = std::max(metrics.height(), 1.0);
@@ -250,7 +250,7 @@ int pptxFontPixelSize(double points, double scale, double maxPixels)
 
 void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
                     const pugi::xml_node& sp, double scale, const pugi::xml_node& inherited,
-                    std::vector<PdfPreviewWidget::TextChar>* chars)
+                    std::vector<PageTextChar>* chars)
 {
     QRectF rect = pptxShapeRect(sp, scale);
     if ((!rect.isValid() || rect.isEmpty()) && inherited)
@@ -304,7 +304,7 @@ void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::R
     }
 }
 
-int appendWrappedTextChars(std::vector<PdfPreviewWidget::TextChar>* chars, const QString& text, const QFont& font,
+int appendWrappedTextChars(std::vector<PageTextChar>* chars, const QString& text, const QFont& font,
                            const QRectF& box, Qt::Alignment horizontal)
 {
     if (!chars || text.isEmpty() || box.width() <= 1 || box.height() <= 1)

@@ -2,7 +2,7 @@
 
 #include "core/ooxml.h"
 #include "core/zip_archive.h"
-#include "views/pdf_preview_widget.h"
+#include "core/page_receiver.h"
 
 #include <QColor>
 #include <QFont>
@@ -51,16 +51,16 @@ int pptxFontPixelSize(double points, double scale, double maxPixels);
 // to fit; the drawn characters go to `chars` (may be null).
 void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
                     const pugi::xml_node& sp, double scale, const pugi::xml_node& inherited,
-                    std::vector<PdfPreviewWidget::TextChar>* chars);
+                    std::vector<PageTextChar>* chars);
 
 // Characters placed by their advances (each at least 1 px): the width of a
 // line, and one line's boxes from `start`, one line height tall and cut at
 // `clip`; the number appended.
 double pptxAdvanceWidth(const QString& line, const QFontMetricsF& metrics);
-int appendAdvanceLine(std::vector<PdfPreviewWidget::TextChar>* chars, const QString& line,
+int appendAdvanceLine(std::vector<PageTextChar>* chars, const QString& line,
                       const QFontMetricsF& metrics, const QPointF& start, const QRectF& clip);
 
 // The characters of `text` as drawn word-wrapped and top-aligned into box
 // with the horizontal alignment; the number appended.
-int appendWrappedTextChars(std::vector<PdfPreviewWidget::TextChar>* chars, const QString& text, const QFont& font,
+int appendWrappedTextChars(std::vector<PageTextChar>* chars, const QString& text, const QFont& font,
                            const QRectF& box, Qt::Alignment horizontal);

@@ -4,12 +4,9 @@
 #include "core/shared_file_reader.h"
 #include "office/drawn_text_chars.h"
 #include "office/office_dump.h"
-#include "office/office_file_type.h"
 #include "office/office_renderer.h"
 #include "office/text_document_resources.h"
-#include "views/pdf_preview_widget.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -117,8 +114,8 @@ QImage emptySheetPage(const QString& sheetName, int pageWidth)
     return image;
 }
 
-bool renderHtmlFallback(const QString& path, int pageWidth, const PageImageCallback& onPage, const QString& dumpName,
-                        QString* error)
+bool renderHtmlFallback(const QString& path, int pageWidth, const PageImageCallback& onPage,
+                        const OfficePageOptions& options, QString* error)
 {
     if (error && error->isEmpty())
         *error = OfficeRenderer::tr("File is not a valid OpenXML ZIP package");
@@ -146,8 +143,7 @@ bool renderHtmlFallback(const QString& path, int pageWidth, const PageImageCallb
         QPainter painter(&image);
         document.drawContents(&painter, QRectF(0, 0, width, height));
     }
-    if (!dumpName.isEmpty())
-        writeDumpPage(dumpName, 1, image);
+    options.writeDumpPage(1, image);
     if (!onPage(image))
         return false;
     if (error)
@@ -162,7 +158,7 @@ struct CellPainter {
     const XlsxMergeOwners& owners;
     double scale;
     QPainter& painter;
-    std::vector<PdfPreviewWidget::TextChar>* chars;
+    std::vector<PageTextChar>* chars;
 
     const XlsxCellStyle& styleOf(const XlsxGridCell* cell) const
     {
@@ -299,7 +295,7 @@ bool paintXlsxGridPages(const XlsxGridSheet& sheet, const std::vector<XlsxCellSt
             QImage image = whitePage(pageWidth, int(std::ceil((bandHeight + 1) * scale)));
             if (image.isNull())
                 return false;
-            std::vector<PdfPreviewWidget::TextChar> chars;
+            std::vector<PageTextChar> chars;
             {
                 QPainter painter(&image);
                 painter.scale(scale, scale);
@@ -333,18 +329,13 @@ bool paintXlsxGridPages(const XlsxGridSheet& sheet, const std::vector<XlsxCellSt
     return true;
 }
 
-bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onPage, const QString& dumpName,
+bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onPage, const OfficePageOptions& options,
                 QString* error, const PageTextCallback& onText, int firstPage, int lastPage)
 {
     writeLog(kCategory, QStringLiteral("renderXlsx start"));
-    if (isOleCompoundFile(path)) {
-        if (error)
-            *error = legacyContentMessage(path, QFileInfo(path).suffix().toLower());
-        return false;
-    }
     ZipPackage package;
     if (!package.openPackage(path, error))
-        return renderHtmlFallback(path, pageWidth, onPage, dumpName, error);
+        return renderHtmlFallback(path, pageWidth, onPage, options, error);
     const std::vector<XlsxSheetEntry> sheets = readXlsxSheetList(package);
     if (sheets.empty()) {
         if (error)
@@ -354,14 +345,13 @@ bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onP
     const std::vector<QString> sharedStrings = readXlsxSharedStrings(package);
     const std::vector<XlsxCellStyle> styles = readXlsxCellStyles(package);
 
-    const int cap = std::min(envPositiveInt("GLIMRA_OFFICE_DUMP_MAX_PAGES", kMaxPages), kMaxPages);
+    const int cap = options.pageCap(kMaxPages);
     int pageIndex = 0;
     int delivered = 0;
     // pageIndex has moved past the page by the time it is handed over.
     const PageImageCallback forward = [&](QImage image) {
         ++delivered;
-        if (!dumpName.isEmpty())
-            writeDumpPage(dumpName, pageIndex, image);
+        options.writeDumpPage(pageIndex, image);
         return onPage(std::move(image));
     };
     for (const XlsxSheetEntry& entry : sheets) {
@@ -390,10 +380,11 @@ bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onP
     return true;
 }
 
-bool renderXlsx(const QString& path, PdfPreviewWidget& target, QString* error)
+bool renderXlsx(const RenderRequest& request, PageReceiver& target, QString* error)
 {
-    return showDumpedPages(target, error, [&](const PageImageCallback& collect) {
-        return renderXlsx(path, target.preferredRenderWidth(), collect, QStringLiteral("xlsx-native"), error,
-                          PageTextCallback(), 0, kMaxPages - 1);
+    const OfficePageOptions options = officePageOptions(request.switches, QStringLiteral("xlsx-native"));
+    return showDumpedPages(target, options.dump, error, [&](const PageImageCallback& collect) {
+        return renderXlsx(request.path, target.preferredRenderWidth(), collect, options, error, PageTextCallback(), 0,
+                          kMaxPages - 1);
     });
 }

@@ -7,8 +7,6 @@
 
 #include <vector>
 
-class PdfPreviewWidget;
-
 // Workbooks as printed-looking grid pages: each sheet cut into pages of at
 // most 960 x 1357.6 logical units, painted at the requested pixel width with
 // fills, grid lines and cell texts, each handed over with its selectable
@@ -28,12 +26,14 @@ private:
 };
 
 // Pages firstPage..lastPage of the workbook in page order (the index runs
-// across all sheets). True when at least one page was delivered.
-bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onPage, const QString& dumpName,
+// across all sheets), at most the options' page cap of 120. True when at
+// least one page was delivered. Compound content is refused before this, by
+// the renderer, from the dispatch's detection.
+bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onPage, const OfficePageOptions& options,
                 QString* error, const PageTextCallback& onText, int firstPage, int lastPage);
 // The dump entry: every page into the dump folder, and into the view unless
-// GLIMRA_OFFICE_DUMP_ONLY is set.
-bool renderXlsx(const QString& path, PdfPreviewWidget& target, QString* error);
+// the dump leaves it alone.
+bool renderXlsx(const RenderRequest& request, PageReceiver& target, QString* error);
 
 // The pages of one sheet, advancing *pageIndex; false when the page limit or
 // lastPage was reached or a callback asked to stop.

@@ -80,7 +80,8 @@ struct PreviewWidget::ViewKind {
     PreviewView* (*make)(PreviewWidget& widget);
     // Calls the renderer's renderFile overload for this view; markdown is
     // given for the text view only.
-    bool (*render)(IRenderer& renderer, const QString& path, PreviewView& view, QString* markdown, QString* error);
+    bool (*render)(IRenderer& renderer, const RenderRequest& request, PreviewView& view, QString* markdown,
+                   QString* error);
     // A successful render keeps the Markdown of the text view (which sets
     // it), drops what an earlier render left, or leaves it alone.
     enum class Markdown { Set, Clear, Keep } markdown;
@@ -89,16 +90,18 @@ struct PreviewWidget::ViewKind {
 namespace {
 
 template <typename View>
-bool renderInto(IRenderer& renderer, const QString& path, PreviewView& view, QString* markdown, QString* error)
+bool renderInto(IRenderer& renderer, const RenderRequest& request, PreviewView& view, QString* markdown,
+                QString* error)
 {
     Q_UNUSED(markdown);
-    return renderer.renderFile(path, static_cast<View&>(view), error);
+    return renderer.renderFile(request, static_cast<View&>(view), error);
 }
 
-bool renderText(IRenderer& renderer, const QString& path, PreviewView& view, QString* markdown, QString* error)
+bool renderText(IRenderer& renderer, const RenderRequest& request, PreviewView& view, QString* markdown,
+                QString* error)
 {
     QTextBrowser& browser = static_cast<PreviewTextBrowser&>(view);
-    return renderer.renderFile(path, browser, markdown, error);
+    return renderer.renderFile(request, browser, markdown, error);
 }
 
 } // namespace
@@ -126,15 +129,35 @@ const PreviewWidget::ViewKind& PreviewWidget::viewKindFor(PreviewTarget target)
     return kinds[0];
 }
 
+void PreviewWidget::setOfficeDumpMode(const OfficeDumpMode& dump)
+{
+    officeDumpOverride = dump;
+}
+
+RenderSwitches PreviewWidget::entrySwitches() const
+{
+    RenderSwitches switches = renderSwitches();
+    if (officeDumpOverride)
+        switches.dump = *officeDumpOverride;
+    return switches;
+}
+
+RenderRequest PreviewWidget::requestFor(const QString& path) const
+{
+    if (currentDetectionMade && path == currentPath)
+        return RenderRequest::forFile(path, currentDetection, currentSwitches);
+    return RenderRequest::forFile(path, detectDocumentFormat(path), entrySwitches());
+}
+
 bool PreviewWidget::renderFile(const QString& path, QString* error)
 {
     TraceSpan span(kCategory, L"PreviewWidget.renderFile", QStringLiteral("path=") + path);
     messageShown = false;
     const OfficePreviewMode mode = officePreviewMode();
+    const bool docViaModel = currentDetectionMade ? currentSwitches.docViaModel : entrySwitches().docViaModel;
 
     // Legacy Word documents as pages, through the Office renderer.
-    if (currentFormat == DocumentFormat::Doc && mode == OfficePreviewMode::Native
-        && qgetenv("GLIMRA_DOC_VIA_MODEL") != "0") {
+    if (currentFormat == DocumentFormat::Doc && mode == OfficePreviewMode::Native && docViaModel) {
         if (std::unique_ptr<IRenderer> office = createStepRenderer(RendererStep::Office)) {
             IRenderer& pages = *office;
             rememberShownRenderer(nullptr, std::move(office));
@@ -194,7 +217,7 @@ bool PreviewWidget::renderInView(IRenderer& renderer, PreviewTarget target, cons
     if (kind.target == PreviewTarget::PdfPreview)
         rememberRasterWidth();
     QString markdown;
-    if (!kind.render(renderer, path, view, text ? &markdown : nullptr, error))
+    if (!kind.render(renderer, requestFor(path), view, text ? &markdown : nullptr, error))
         return false;
     resetScrollAfterRender();
     if (kind.markdown != ViewKind::Markdown::Keep)
@@ -244,7 +267,7 @@ bool PreviewWidget::renderOfficeTextDocument(const QString& path, IRenderer* ren
     textBrowser->wearTextDocumentStyle(QGuiApplication::palette());
     showView(textBrowser);
 
-    const bool ok = office->renderFileAsTextDocument(path, textBrowser, error);
+    const bool ok = office->renderFileAsTextDocument(requestFor(path), textBrowser, error);
     textBrowser->document()->setDocumentMargin(24);
     if (ok) {
         resetScrollAfterRender();
@@ -501,7 +524,7 @@ void PreviewWidget::refreshPdfZoom()
     std::unique_ptr<IRenderer> temporary;
     auto* refresher = dynamic_cast<PageRefreshOperations*>(pagesRendererForRefresh(&temporary));
     if (!refresher
-        || !refresher->refreshShownPages(currentPath, currentFormat, *pages, refresh.first, refresh.second, width,
+        || !refresher->refreshShownPages(requestFor(currentPath), *pages, refresh.first, refresh.second, width,
                                          &error))
         writeLog(kCategory, QStringLiteral("PDF zoom refresh skipped error=") + error);
 }
@@ -564,7 +587,7 @@ void PreviewWidget::refreshOfficeRasterForCurrentFile()
                 writeLog(kCategory, QStringLiteral("Office raster refresh stale before visible pages serial=%1").arg(serialAtStart));
                 return;
             }
-            if (refresher->refreshShownPages(path, currentFormat, *pages, refresh.first, refresh.second, targetWidth,
+            if (refresher->refreshShownPages(requestFor(path), *pages, refresh.first, refresh.second, targetWidth,
                                              &error)) {
                 if (refresher->refreshSetsRasterWidth())
                     lastRasterWidth = targetWidth;

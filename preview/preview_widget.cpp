@@ -348,6 +348,7 @@ void PreviewWidget::dispatchPreview()
     currentDetection = detectDocumentFormat(path);
     currentDetectionMade = true;
     currentFormat = resolveDocumentFormat(currentDetection, path);
+    currentSwitches = entrySwitches();
     QString error;
     if (markdownViewMode == 1 && isMarkdownPath(path))
         ok = showSourceFile(path, &error);

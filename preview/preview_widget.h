@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document_format.h"
+#include "core/render_request.h"
 #include "core/renderer.h"
 #include "preview/preview_text_browser.h"
 
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class CodePreviewWidget;
 class FloatingScrollBar;
@@ -61,6 +63,9 @@ public:
     void setRequestDelay(int ms);
     int requestDelay() const { return requestDelayMs; }
     void selectSpreadsheetSheet(int index);
+    // The Office page dump an entry asks for on its command line, in place of
+    // the environment's; every later request carries it.
+    void setOfficeDumpMode(const OfficeDumpMode& dump);
 
     // Also asked by the host when its pane is resized.
     bool isPagedOfficeDocumentShown() const;
@@ -133,6 +138,10 @@ private:
     struct ViewKind;
     static const ViewKind& viewKindFor(PreviewTarget target);
     bool renderFile(const QString& path, QString* error);
+    // The request of the dispatch for the path: its detection and the
+    // entry's switches (looked up afresh for a path not dispatched).
+    RenderRequest requestFor(const QString& path) const;
+    RenderSwitches entrySwitches() const;
     bool renderInView(IRenderer& renderer, PreviewTarget target, const QString& path, QString* error);
     bool renderOfficeTextDocument(const QString& path, IRenderer* renderer, QString* error);
     bool renderPdfAsMarkdown(const QString& path, QString* error);
@@ -301,6 +310,9 @@ private:
     FormatDetection currentDetection;
     bool currentDetectionMade = false;
     DocumentFormat currentFormat = DocumentFormat::Unknown;
+    // The switches read at the dispatch, which every refresh of it carries.
+    RenderSwitches currentSwitches;
+    std::optional<OfficeDumpMode> officeDumpOverride;
     int markdownViewMode = 0;
     QString currentMarkdown;
     QString markdownImageBaseDir;

@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/renderer.h"
 #include "core/renderer_registry.h"
+#include "core/settings_store.h"
 #include "views/pdf_preview_widget.h"
 
 #include <cstdio>
@@ -12,14 +13,26 @@
 namespace {
 
 // The dump keeps at most this many pages unless the caller chose a number.
-constexpr char kDefaultDumpMaxPages[] = "5";
+constexpr int kDefaultDumpMaxPages = 5;
 
 } // namespace
 
-void runOfficePageDump(const QString& file)
+OfficeDumpMode viewerOfficeDump(const QString& folder)
 {
-    if (qEnvironmentVariableIsEmpty("GLIMRA_OFFICE_DUMP_MAX_PAGES"))
-        qputenv("GLIMRA_OFFICE_DUMP_MAX_PAGES", kDefaultDumpMaxPages);
+    OfficeDumpMode dump;
+    dump.folder = folder;
+    dump.only = true;
+    dump.maxPages = renderSwitches().dump.maxPages;
+    return dump;
+}
+
+void runOfficePageDump(const QString& file, const OfficeDumpMode& dump)
+{
+    RenderSwitches switches = renderSwitches();
+    switches.dump = dump;
+    if (switches.dump.maxPages <= 0)
+        switches.dump.maxPages = kDefaultDumpMaxPages;
+    const RenderRequest request = RenderRequest::forFile(file, detectDocumentFormat(file), switches);
     // Never shown: with the dump folder set the renderer works synchronously
     // and writes the pages as image files. The process ends right after, so
     // the view is deliberately never freed.
@@ -28,7 +41,7 @@ void runOfficePageDump(const QString& file)
     QString error;
     if (std::unique_ptr<IRenderer> renderer = createStepRenderer(RendererStep::Office)) {
         // A failed render speaks through the exit code alone.
-        renderer->renderFile(file, *view, &error);
+        renderer->renderFile(request, *view, &error);
     } else {
         error = QStringLiteral("the Office renderer is not available in this build");
         qCritical("--dump-office-pages: %s", error.toLocal8Bit().constData());

@@ -26,15 +26,11 @@ namespace {
 
 void exportOfficeEnvironment(const ViewerOptions& options)
 {
-    // Read by the Office preview path, set before any renderer runs.
+    // Read by the settings store for the Office preview path, set before any renderer runs.
     if (options.officeTextDocumentPreview)
         qputenv("GLIMRA_OFFICE_TEXT_DOCUMENT_PREVIEW", "1");
     if (!options.officePreviewModeText.isEmpty())
         qputenv("GLIMRA_OFFICE_PREVIEW_MODE", options.officePreviewModeText.toUtf8());
-    if (!options.dumpOfficePagesDir.isEmpty()) {
-        qputenv("GLIMRA_OFFICE_DUMP_DIR", QFile::encodeName(options.dumpOfficePagesDir));
-        qputenv("GLIMRA_OFFICE_DUMP_ONLY", "1");
-    }
 }
 
 bool isOfficePackage(DocumentFormat format)
@@ -72,7 +68,7 @@ int runWithOptions(ViewerOptions& options, std::unique_ptr<QWidget>& topWindow)
             return 0;
     }
     if (!options.dumpOfficePagesDir.isEmpty() && isOfficePackage(resolveDocumentFormat(options.file)))
-        runOfficePageDump(options.file);  // ends the process
+        runOfficePageDump(options.file, viewerOfficeDump(options.dumpOfficePagesDir));  // ends the process
 
     PreviewWidget* preview = nullptr;
     FileBrowserWindow* browser = nullptr;
@@ -84,6 +80,9 @@ int runWithOptions(ViewerOptions& options, std::unique_ptr<QWidget>& topWindow)
         preview = window->previewWidget();
         topWindow = std::move(window);
     }
+    // Other files of the page dump go through the preview, synchronously.
+    if (!options.dumpOfficePagesDir.isEmpty())
+        preview->setOfficeDumpMode(viewerOfficeDump(options.dumpOfficePagesDir));
     {
         TraceSpan span(L"GlimraView", L"window.show");
         topWindow->show();

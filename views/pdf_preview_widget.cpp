@@ -96,7 +96,6 @@ PdfPreviewWidget::~PdfPreviewWidget()
         lastPasswordPath.clear();
     }
     pdfDocument.reset();
-    layoutCache.reset();
     focusPage.reset();
     renderToken.reset();
     pageRefreshToken.reset();
@@ -123,7 +122,6 @@ PdfPreviewWidget::RenderToken PdfPreviewWidget::beginRender()
     renderToken = std::make_shared<std::atomic<bool>>(false);
     focusPage = std::make_shared<std::atomic<int>>(0);
     pdfDocument.reset();
-    layoutCache.reset();
     renderRasterBudgetBytes = -1;
     clearPages();
     pendingScrollPage = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/page_receiver.h"
 #include "views/page_text_layer.h"
 #include "views/preview_view.h"
 #include "views/zoom_level.h"
@@ -28,35 +29,24 @@ class QTreeWidgetItem;
 namespace pdfium_runtime {
 struct PreviewDocument;
 }
-namespace docmodel {
-class DocxLayoutCache;
-}
 
 // The paged page view: page images on a grey desk with a selectable text
 // layer, links and a bookmarks panel. Producers deliver pages, text, links and
-// the outline from worker threads through queued calls carrying a render token.
-class PdfPreviewWidget : public QGraphicsView, public PreviewView {
+// the outline from worker threads through queued calls carrying a render token;
+// those below the views see the view as its PageReceiver only.
+class PdfPreviewWidget : public QGraphicsView, public PreviewView, public PageReceiver {
     Q_OBJECT
 
 public:
-    struct TextChar {
-        QRectF box;
-        QString text;
-        double angle = 0;
-        bool startsRun = false;
-    };
-    struct PageLink {
-        QRectF rect;
-        QString url;
-        int page = -1;
-    };
+    using TextChar = PageTextChar;
+    using PageLink = ::PageLink;
     struct OutlineEntry {
         QString title;
         int page = -1;
         std::vector<OutlineEntry> children;
     };
     // False while current; set when a newer render or refresh supersedes it.
-    using RenderToken = std::shared_ptr<std::atomic<bool>>;
+    using RenderToken = ::RenderToken;
 
     enum ZoomMode : int { FitWidth = 0, FitPage = 1, Custom = 2 };
     static constexpr ZoomLevel::Range kZoomRange {0.05, 4.0, 1.2};
@@ -71,29 +61,31 @@ public:
     ~PdfPreviewWidget() override;
 
     // Delivery and tokens.
-    RenderToken beginRender();
-    RenderToken beginPageRefresh();
+    RenderToken beginRender() override;
+    RenderToken beginPageRefresh() override;
     // Images are taken by value so a producer can hand over its only reference
     // and the view keeps the pixels without copying them.
-    void appendRenderedPage(QImage image, const RenderToken& token);
-    void replaceRenderedPage(int index, QImage image, const RenderToken& token);
-    void setPageSizes(const std::vector<QSize>& sizes, double naturalPageWidth, const RenderToken& token);
-    void setPageText(int page, const std::vector<TextChar>& chars, const RenderToken& token);
+    void appendRenderedPage(QImage image, const RenderToken& token) override;
+    void replaceRenderedPage(int index, QImage image, const RenderToken& token) override;
+    void setPageSizes(const std::vector<QSize>& sizes, double naturalPageWidth, const RenderToken& token) override;
+    void setPageText(int page, const std::vector<TextChar>& chars, const RenderToken& token) override;
     // The same for a producer that packs the layer itself, handing it over.
     void setPageTextLayer(int page, PageTextLayer text, const RenderToken& token);
-    void setPageLinks(int page, const std::vector<PageLink>& links, const RenderToken& token);
+    void setPageLinks(int page, const std::vector<PageLink>& links, const RenderToken& token) override;
     void setOutline(const std::vector<OutlineEntry>& entries, const RenderToken& token);
-    void finishRender(const QString& notice, const RenderToken& token);
-    bool setPages(const std::vector<QImage>& pages, QString* error);
+    void finishRender(const QString& notice, const RenderToken& token) override;
+    bool setPages(const std::vector<QImage>& pages, QString* error) override;
     void showPlaceholder(const QString& text);
+    std::shared_ptr<std::atomic<int>> renderFocusPage() const override { return focusPage; }
+    QObject* receiverObject() override { return this; }
 
     // Queries for producers and the preview widget.
-    QRectF pageRect(int page) const;
+    QRectF pageRect(int page) const override;
     std::pair<int, int> visiblePageRange() const;
     std::pair<int, int> pagesNeedingRefresh(int targetWidth, int tolerance, int margin) const;
     int renderedPageCount() const { return renderedPageCount_; }
     int pageCount() const { return static_cast<int>(pageRects.size()); }
-    int preferredRenderWidth() const;
+    int preferredRenderWidth() const override;
     int zoomedRenderWidth() const;
     int defaultRenderWidth() const;
     QSize pageImageSize(int page) const;
@@ -114,7 +106,7 @@ public:
     // The ceiling of the budget: kDefaultRasterBudgetBytes, or lower for the
     // current render only (a producer's own limit); the next beginRender
     // returns to kDefaultRasterBudgetBytes.
-    void setRenderRasterBudget(qint64 bytes);
+    void setRenderRasterBudget(qint64 bytes) override;
     qint64 rasterBudget() const;
     qint64 textLayerBytes() const { return textLayerBytes_; }
     bool isPageRasterDropped(int page) const;
@@ -149,8 +141,8 @@ public:
     double appliedZoomScale() const { return appliedScale; }
     double naturalScale() const;
     double fitWidthScale() const;
-    void setAllowUpscale(bool allow);
-    void setSmoothTransform(bool smooth);
+    void setAllowUpscale(bool allow) override;
+    void setSmoothTransform(bool smooth) override;
     void scrollToPage(int page);
     void applyTheme() override;
 
@@ -184,9 +176,8 @@ public:
     QString requestPassword(const QString& path, bool* accepted);
     QString rememberedPassword(const QString& path);
 
-    // Reached directly by the producers; the view only resets and releases them.
+    // Reached directly by the PDF renderer; the view only resets and releases them.
     std::shared_ptr<pdfium_runtime::PreviewDocument> pdfDocument;
-    std::shared_ptr<docmodel::DocxLayoutCache> layoutCache;
     std::shared_ptr<std::atomic<int>> focusPage;
 
 signals:

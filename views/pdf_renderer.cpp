@@ -1,6 +1,6 @@
 #include "views/pdf_renderer.h"
 
-#include "core/application_guard.h"
+#include "core/background_work.h"
 #include "core/log.h"
 #include "views/page_scheduler.h"
 #include "views/pdf_markdown_converter.h"
@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 
 #include <atomic>
 #include <chrono>
@@ -18,7 +17,6 @@
 #include <mutex>
 #include <cmath>
 #include <exception>
-#include <thread>
 
 namespace {
 
@@ -38,7 +36,8 @@ constexpr unsigned long long kMaxFileBytes = 0xFFFFFFFFull;
 constexpr int kMaxPagesInFlight = 3;
 constexpr int kInFlightPollMs = 20;
 
-using Token = PdfPreviewWidget::RenderToken;
+using Token = RenderToken;
+using ViewTarget = GuiTarget<PdfPreviewWidget>;
 
 // Counts the deliveries on their way to the GUI thread.
 class DeliveryGate {
@@ -74,7 +73,7 @@ private:
 struct LoadJob {
     QString path;
     int renderWidth = 0;
-    QPointer<PdfPreviewWidget> view;
+    ViewTarget view;
     Token token;
     std::shared_ptr<std::atomic<int>> focusPage;
     std::shared_ptr<pdfium_runtime::PreviewDocument> document;
@@ -86,33 +85,15 @@ struct RefreshJob {
     int firstPage = 0;
     int lastPage = 0;
     int width = 0;
-    QPointer<PdfPreviewWidget> view;
+    ViewTarget view;
     Token token;
     std::shared_ptr<pdfium_runtime::PreviewDocument> document;
 };
 
-// Workers test the token only: the view sets it before it is destroyed, and a
-// guarded pointer must not be read off the GUI thread while the view dies.
-bool isLive(const Token& token)
-{
-    return token && !token->load();
-}
-
-// Runs `action` on the GUI thread if the view still exists then.
-template <typename Action>
-void postToView(const QPointer<PdfPreviewWidget>& view, Action action)
-{
-    // Dropped when the application is already gone or going.
-    postToApplication([view, action = std::move(action)]() mutable {
-        if (view)
-            action(*view);
-    });
-}
-
 // The view ends the render with `notice`; for a page refresh's token it ignores it.
-void postFinish(const QPointer<PdfPreviewWidget>& view, const Token& token, const QString& notice)
+void postFinish(const ViewTarget& view, const Token& token, const QString& notice)
 {
-    postToView(view, [notice, token](PdfPreviewWidget& view) { view.finishRender(notice, token); });
+    view.post([notice, token](PdfPreviewWidget& view) { view.finishRender(notice, token); });
 }
 
 class LoadWorker {
@@ -133,7 +114,7 @@ public:
 private:
     void finish(const QString& notice)
     {
-        if (isLive(job_.token))
+        if (!isCancelled(job_.token))
             postFinish(job_.view, job_.token, notice);
     }
 
@@ -144,13 +125,13 @@ private:
     {
         bool accepted = false;
         QString entered;
-        const QPointer<PdfPreviewWidget> view = job_.view;
+        const ViewTarget view = job_.view;
         const QString path = job_.path;
         globalLock.unlock();
         // False when the application went away before the prompt could run.
         const bool invoked = runOnApplicationThread([view, path, &accepted, &entered] {
-            if (view)
-                entered = view->requestPassword(path, &accepted);
+            if (PdfPreviewWidget* shown = view.get())
+                entered = shown->requestPassword(path, &accepted);
         });
         globalLock.lock();
         if (!invoked || !accepted)
@@ -162,7 +143,7 @@ private:
     void runLocked()
     {
         std::unique_lock<std::mutex> globalLock(pdfium_runtime::globalMutex());
-        if (!isLive(job_.token))
+        if (isCancelled(job_.token))
             return;
         pdfium_runtime::PreviewDocument& doc = *job_.document;
         pdfium_runtime::PdfFileAccess& file = *doc.file;
@@ -195,13 +176,13 @@ private:
             if (pdf_engine::lastError() != pdf_engine::ErrPassword)
                 break;
             passwordAsked = true;
-            if (!isLive(job_.token) || attempt == kMaxPasswordAttempts)
+            if (isCancelled(job_.token) || attempt == kMaxPasswordAttempts)
                 break;
             if (!askPassword(globalLock, &password)) {
                 finish(PdfRenderer::tr("This PDF requires a password to open."));
                 return;
             }
-            if (!isLive(job_.token))
+            if (isCancelled(job_.token))
                 return;
         }
         if (!doc.document) {
@@ -223,7 +204,7 @@ private:
         pdf_page::BlankRasters blanks(count);
         int index = scheduler.next(false);
         while (index >= 0) {
-            if (!isLive(job_.token))
+            if (isCancelled(job_.token))
                 return;
             if (!file.reader.isUnchanged()) {
                 finish(PdfRenderer::tr("The document changed during preview. Open it again."));
@@ -247,7 +228,7 @@ private:
                 return;
             }
             ++rendered;
-            if (!isLive(job_.token))
+            if (isCancelled(job_.token))
                 return;
             const QSize rasterSize = image.size();
             const double naturalWidth = pdf_page::pageWidthPixels(image);
@@ -256,9 +237,9 @@ private:
             gate_->posted();
             // Taken back whether the call runs or is dropped with the application.
             auto taken = std::shared_ptr<void>(nullptr, [gate = gate_](void*) { gate->taken(); });
-            postToView(job_.view, [index, replace, token, taken, image = std::move(image), chars = std::move(chars),
+            job_.view.post([index, replace, token, taken, image = std::move(image), chars = std::move(chars),
                                    links = std::move(links)](PdfPreviewWidget& view) mutable {
-                if (token->load())
+                if (isCancelled(token))
                     return; // superseded while on its way
                 if (replace)
                     view.replaceRenderedPage(index, std::move(image), token);
@@ -269,11 +250,11 @@ private:
                 view.setPageLinks(index, links, token);
             });
 
-            if (index == 0 && count >= 2 && count <= kMaxProgressiveLayoutPages && isLive(job_.token)) {
+            if (index == 0 && count >= 2 && count <= kMaxProgressiveLayoutPages && !isCancelled(job_.token)) {
                 std::vector<QSize> sizes;
                 sizes.reserve(static_cast<size_t>(count));
                 sizes.push_back(rasterSize);
-                for (int j = 1; j < count && isLive(job_.token); ++j) {
+                for (int j = 1; j < count && !isCancelled(job_.token); ++j) {
                     double wj = 0;
                     double hj = 0;
                     if (!pdf_engine::pageSizeByIndex(doc.document, j, &wj, &hj) || !(wj > 0) || !(hj > 0))
@@ -282,14 +263,14 @@ private:
                 }
                 if (static_cast<int>(sizes.size()) == count) {
                     sizesKnown = true;
-                    postToView(job_.view, [sizes = std::move(sizes), naturalWidth, token](PdfPreviewWidget& view) {
+                    job_.view.post([sizes = std::move(sizes), naturalWidth, token](PdfPreviewWidget& view) {
                         view.setPageSizes(sizes, naturalWidth, token);
                     });
                 }
             }
             if (rendered == 1) {
                 auto outline = pdf_page::readOutline(doc.document);
-                postToView(job_.view, [outline = std::move(outline), token](PdfPreviewWidget& view) {
+                job_.view.post([outline = std::move(outline), token](PdfPreviewWidget& view) {
                     view.setOutline(outline, token);
                 });
             }
@@ -298,7 +279,7 @@ private:
                 pause = count >= kLongDocumentPages ? kLongDocumentPauseMs
                                                     : (count >= kMediumDocumentPages ? kMediumDocumentPauseMs : 0);
             pdfium_runtime::giveWayToRefreshes(doc, globalLock, pause, [this] {
-                gate_->waitBelow(kMaxPagesInFlight, [this] { return !isLive(job_.token); });
+                gate_->waitBelow(kMaxPagesInFlight, [this] { return isCancelled(job_.token); });
             });
             index = scheduler.next(sizesKnown);
         }
@@ -315,17 +296,17 @@ void runRefreshWorker(RefreshJob job)
         if (!job.document)
             return;
         std::unique_lock<std::mutex> globalLock = pdfium_runtime::lockAheadOfLoader(*job.document);
-        if (!isLive(job.token) || !job.document->document)
+        if (isCancelled(job.token) || !job.document->document)
             return;
         if (!job.document->file->reader.stillMatches(job.path)) {
             // The file was replaced or changed: render it again from the start.
             const Token token = job.token;
             const QString path = job.path;
-            postToView(job.view, [token, path](PdfPreviewWidget& view) {
-                if (token->load())
+            job.view.post([token, path](PdfPreviewWidget& view) {
+                if (isCancelled(token))
                     return;
                 PdfRenderer renderer;
-                renderer.renderFile(path, view, nullptr, nullptr);
+                renderer.renderPdf(path, view, nullptr, nullptr);
             });
             return;
         }
@@ -335,7 +316,7 @@ void runRefreshWorker(RefreshJob job)
         const int to = std::clamp(job.lastPage, from, last);
         pdf_page::BlankRasters blanks(to - from + 1);
         for (int index = from; index <= to; ++index) {
-            if (!isLive(job.token))
+            if (isCancelled(job.token))
                 return;
             pdf_engine::Page* page = pdf_engine::loadPage(job.document->document, index);
             if (!page)
@@ -345,7 +326,7 @@ void runRefreshWorker(RefreshJob job)
             if (image.isNull())
                 continue;
             const Token token = job.token;
-            postToView(job.view, [index, token, image = std::move(image)](PdfPreviewWidget& view) mutable {
+            job.view.post([index, token, image = std::move(image)](PdfPreviewWidget& view) mutable {
                 view.replaceRenderedPage(index, std::move(image), token);
             });
         }
@@ -385,12 +366,23 @@ pdf_services::ImageEmbedderSlot& pdf_services::imageEmbedder()
     return slot;
 }
 
-bool PdfRenderer::renderFile(const QString& path, PdfPreviewWidget& view, QString* error)
+bool PdfRenderer::renderFile(const RenderRequest& request, PageReceiver& view, QString* error)
 {
-    return renderFile(path, view, nullptr, error);
+    return renderFile(request, view, nullptr, error);
 }
 
-bool PdfRenderer::renderFile(const QString& path, PdfPreviewWidget& view, QString* markdownOut, QString* error)
+bool PdfRenderer::renderFile(const RenderRequest& request, PageReceiver& view, QString* markdownOut, QString* error)
+{
+    auto* pages = dynamic_cast<PdfPreviewWidget*>(&view);
+    if (!pages) {
+        if (error)
+            *error = QStringLiteral("Renderer does not support PDF preview target");
+        return false;
+    }
+    return renderPdf(request.path, *pages, markdownOut, error);
+}
+
+bool PdfRenderer::renderPdf(const QString& path, PdfPreviewWidget& view, QString* markdownOut, QString* error)
 {
     TraceSpan span(L"GlimraHost", L"PdfRenderer.renderFile", QStringLiteral("path=") + path);
     view.setAllowUpscale(false);
@@ -404,13 +396,13 @@ bool PdfRenderer::renderFile(const QString& path, PdfPreviewWidget& view, QStrin
     LoadJob job;
     job.path = path;
     job.renderWidth = view.defaultRenderWidth();
-    job.view = &view;
+    job.view = ViewTarget(&view, &view);
     job.token = token;
     job.focusPage = view.focusPage;
     job.document = document;
     // Read here on the GUI thread: the worker never calls into the view.
     job.rememberedPassword = view.rememberedPassword(path);
-    std::thread([job = std::move(job)]() mutable { LoadWorker(std::move(job)).run(); }).detach();
+    startBackgroundWork([job = std::move(job)]() mutable { LoadWorker(std::move(job)).run(); });
 
     if (markdownOut && PdfiumMarkdownConverter::isAvailable()) {
         office_markdown::ConversionResult result;
@@ -444,16 +436,18 @@ bool PdfRenderer::refreshPages(const QString& path, PdfPreviewWidget& view, int 
     job.firstPage = firstPage;
     job.lastPage = lastPage;
     job.width = width;
-    job.view = &view;
+    job.view = ViewTarget(&view, &view);
     job.token = view.beginPageRefresh();
     job.document = view.pdfDocument;
-    std::thread([job = std::move(job)]() mutable { runRefreshWorker(std::move(job)); }).detach();
+    startBackgroundWork([job = std::move(job)]() mutable { runRefreshWorker(std::move(job)); });
     return true;
 }
 
-bool PdfRenderer::refreshShownPages(const QString& path, DocumentFormat format, PdfPreviewWidget& view, int firstPage,
-                                    int lastPage, int width, QString* error)
+bool PdfRenderer::refreshShownPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage,
+                                    int width, QString* error)
 {
-    Q_UNUSED(format);
-    return refreshPages(path, view, firstPage, lastPage, width, error);
+    auto* pages = dynamic_cast<PdfPreviewWidget*>(&view);
+    if (!pages)
+        return false;
+    return refreshPages(request.path, *pages, firstPage, lastPage, width, error);
 }

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+class PdfPreviewWidget;
+
 // The renderer for PDF files: opens and rasterises pages on a detached worker
 // and delivers them to the page view, nearest to the page the user looks at.
 class PdfRenderer : public IRenderer, public PageRefreshOperations {
@@ -17,14 +19,16 @@ public:
 
     QString name() const override;
     PreviewTarget target() const override;
-    bool renderFile(const QString& path, PdfPreviewWidget& view, QString* markdownOut, QString* error) override;
-    bool renderFile(const QString& path, PdfPreviewWidget& view, QString* error) override;
+    // The page view only: another page receiver is refused.
+    bool renderFile(const RenderRequest& request, PageReceiver& view, QString* markdownOut, QString* error) override;
+    bool renderFile(const RenderRequest& request, PageReceiver& view, QString* error) override;
+    bool renderPdf(const QString& path, PdfPreviewWidget& view, QString* markdownOut, QString* error);
 
     // Re-rasterises pages firstPage..lastPage at `width` under a page-refresh token.
     bool refreshPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
                       QString* error);
-    bool refreshShownPages(const QString& path, DocumentFormat format, PdfPreviewWidget& view, int firstPage,
-                           int lastPage, int width, QString* error) override;
+    bool refreshShownPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage, int width,
+                           QString* error) override;
 };
 
 namespace pdf_services {

@@ -4,12 +4,11 @@
 // or the view is gone.
 #include "views/spreadsheet_preview_widget.h"
 
-#include "core/application_guard.h"
+#include "core/background_work.h"
 #include "core/log.h"
 #include "views/spreadsheet_table_model.h"
 #include "views/spreadsheet_workbook_reader.h"
 
-#include <QPointer>
 #include <QTabBar>
 
 #include <algorithm>
@@ -19,7 +18,7 @@
 #include <system_error>
 
 struct SpreadsheetPreviewWidget::XlsxParseJob {
-    QPointer<SpreadsheetPreviewWidget> view;
+    GuiTarget<SpreadsheetPreviewWidget> view;
     int serial = 0;
     QString path;
     int firstRows = 1;
@@ -63,7 +62,7 @@ bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, int firstRows,
     updateFrozenPanes();
 
     XlsxParseJob job;
-    job.view = this;
+    job.view = GuiTarget<SpreadsheetPreviewWidget>(this, this);
     job.serial = serial;
     job.path = path;
     job.firstRows = std::clamp(firstRows, 1, kMaxFirstRows);
@@ -80,10 +79,9 @@ bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, int firstRows,
         // No thread: the load fails like any other, through loadFailed.
         const QString message = tr("Unable to start reading the workbook: %1").arg(QString::fromLocal8Bit(failure.what()));
         writeLog(L"GlimraHost", QStringLiteral("SpreadsheetPreviewWidget.loadXlsxAsync threadStartFailed serial=%1").arg(serial));
-        const QPointer<SpreadsheetPreviewWidget> view(this);
-        postToApplication([view, serial, message] {
-            if (view && view->loadSerial() == serial)
-                emit view->loadFailed(message);
+        job.view.post([serial, message](SpreadsheetPreviewWidget& view) {
+            if (view.loadSerial() == serial)
+                emit view.loadFailed(message);
         });
     }
     return true;
@@ -94,9 +92,9 @@ void SpreadsheetPreviewWidget::runXlsxParse(const XlsxParseJob& job)
     const auto current = [&job] { return job.state->serial.load() == job.serial; };
     // Handlers run on the GUI thread, only while the view lives and the load is current.
     const auto post = [&job](std::function<void(SpreadsheetPreviewWidget*)> handler) {
-        postToApplication([view = job.view, serial = job.serial, handler = std::move(handler)] {
-            if (view && view->loadState->serial.load() == serial)
-                handler(view.data());
+        job.view.post([serial = job.serial, handler = std::move(handler)](SpreadsheetPreviewWidget& view) {
+            if (view.loadState->serial.load() == serial)
+                handler(&view);
         });
     };
     bool posted = false;

@@ -2,7 +2,7 @@
 // view first, each shown as a label in its anchor cell.
 #include "views/spreadsheet_preview_widget.h"
 
-#include "core/application_guard.h"
+#include "core/background_work.h"
 #include "core/bounded_image.h"
 #include "core/log.h"
 #include "core/zip_archive.h"
@@ -10,15 +10,14 @@
 #include "views/spreadsheet_table_model.h"
 #include "views/spreadsheet_workbook_reader.h"
 
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
 #include <system_error>
 
 struct SpreadsheetPreviewWidget::SheetImageLoad {
-    QPointer<SpreadsheetPreviewWidget> view;
-    std::shared_ptr<std::atomic<bool>> cancel;
+    GuiTarget<SpreadsheetPreviewWidget> view;
+    RenderToken cancel;
     int sheet = -1;
     QString path;
     QSize maximumSize;
@@ -60,7 +59,7 @@ void SpreadsheetPreviewWidget::loadSheetImagesAsync(int sheet)
     imageCancel = std::make_shared<std::atomic<bool>>(false);
     imageFocusRow = std::make_shared<std::atomic<int>>(std::max(0, rowAt(viewport()->height() / 2)));
     const double ratio = std::clamp(devicePixelRatioF(), 1.0, 2.0);
-    job.view = this;
+    job.view = GuiTarget<SpreadsheetPreviewWidget>(this, this);
     job.cancel = imageCancel;
     job.sheet = sheet;
     job.path = workbook.path;
@@ -78,7 +77,7 @@ void SpreadsheetPreviewWidget::loadSheetImagesAsync(int sheet)
 
 void SpreadsheetPreviewWidget::decodeSheetImages(const SheetImageLoad& job)
 {
-    if (job.cancel->load())
+    if (isCancelled(job.cancel))
         return;
     ZipArchive package;
     if (!package.openPackage(job.path))
@@ -86,32 +85,33 @@ void SpreadsheetPreviewWidget::decodeSheetImages(const SheetImageLoad& job)
     sheet_pictures::Queue work = job.work;
     const std::size_t total = work.size();
     int loaded = 0;
-    while (!job.cancel->load() && !work.empty()) {
+    while (!isCancelled(job.cancel) && !work.empty()) {
         const sheet_pictures::Item item = sheet_pictures::takeNearest(work, job.focusRow->load());
         ZipEntryStat stat;
         if (!package.statEntry(item.partPath, &stat) || stat.uncompressedSize > sheet_pictures::kMaxPicturePartBytes)
             continue;
         const QByteArray bytes = package.readEntry(item.partPath);
-        if (bytes.isEmpty() || job.cancel->load())
+        if (bytes.isEmpty() || isCancelled(job.cancel))
             continue;
         QSize source = bounded_image::declaredSize(bytes);
         QImage image = bounded_image::decode(bytes, job.maximumSize);
-        if (image.isNull() || job.cancel->load())
+        if (image.isNull() || isCancelled(job.cancel))
             continue;
         if (!source.isValid())
             source = image.size();
         if (image.width() > job.maximumSize.width() || image.height() > job.maximumSize.height())
             image = image.scaled(job.maximumSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        postToApplication([view = job.view, cancel = job.cancel, sheet = job.sheet, index = item.index, image, source] {
-            if (!cancel->load() && view)
-                view->applySheetImage(sheet, index, image, source);
+        job.view.post([cancel = job.cancel, sheet = job.sheet, index = item.index, image,
+                       source](SpreadsheetPreviewWidget& view) {
+            if (!isCancelled(cancel))
+                view.applySheetImage(sheet, index, image, source);
         });
         ++loaded;
     }
     writeLog(L"GlimraHost", QStringLiteral("SpreadsheetPreviewWidget.sheetImagesComplete loaded=%1 total=%2 canceled=%3")
                                 .arg(loaded)
                                 .arg(total)
-                                .arg(job.cancel->load() ? 1 : 0));
+                                .arg(isCancelled(job.cancel) ? 1 : 0));
 }
 
 void SpreadsheetPreviewWidget::applySheetImage(int sheet, int index, const QImage& image, const QSize& sourceSize)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/background_work.h"
 #include "core/spreadsheet_model.h"
 #include "views/preview_view.h"
 #include "views/zoom_level.h"
@@ -137,7 +138,7 @@ private:
     QTabBar* sheetTabs = nullptr;
     std::vector<CellPosition> imageCells;
     int currentSheet = -1;
-    std::shared_ptr<std::atomic<bool>> imageCancel;
+    RenderToken imageCancel;
     std::shared_ptr<std::atomic<int>> imageFocusRow;
     QColor tableBackground;
     QColor tableText;

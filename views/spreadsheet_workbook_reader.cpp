@@ -1,7 +1,8 @@
 #include "views/spreadsheet_workbook_reader.h"
 
+#include "core/background_work.h"
+
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -35,7 +36,7 @@ void startSpreadsheetThread(std::function<void()> work)
         starter(std::move(work));
         return;
     }
-    std::thread(std::move(work)).detach();
+    startBackgroundWork(std::move(work));
 }
 
 void setSpreadsheetThreadStarterForTesting(SpreadsheetThreadStarter starter)

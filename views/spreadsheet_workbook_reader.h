@@ -16,9 +16,9 @@ WorkbookReaderSlot& workbookReader();
 
 } // namespace spreadsheet_view_services
 
-// Starts work on a detached thread of its own; throws std::system_error when
-// the system cannot start one, as std::thread does.
+// Starts work on a detached thread of its own (startBackgroundWork); throws
+// std::system_error when the system cannot start one.
 using SpreadsheetThreadStarter = std::function<void(std::function<void()> work)>;
 void startSpreadsheetThread(std::function<void()> work);
-// Replaces std::thread for the view's workers; an empty starter restores it.
+// Replaces startBackgroundWork for the view's workers; an empty starter restores it.
 void setSpreadsheetThreadStarterForTesting(SpreadsheetThreadStarter starter);

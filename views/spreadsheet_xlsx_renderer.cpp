@@ -1,6 +1,5 @@
 #include "views/spreadsheet_xlsx_renderer.h"
 
-#include "core/document_format.h"
 #include "core/log.h"
 #include "views/spreadsheet_preview_widget.h"
 
@@ -31,10 +30,11 @@ XlsxRenderer::FirstScreen XlsxRenderer::firstScreenOf(const QAbstractScrollArea&
     return screen;
 }
 
-bool XlsxRenderer::renderFile(const QString& path, SpreadsheetPreviewWidget& view, QString* error)
+bool XlsxRenderer::renderFile(const RenderRequest& request, SpreadsheetPreviewWidget& view, QString* error)
 {
+    const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"XlsxRenderer.renderFile", QStringLiteral("path=") + path);
-    if (resolveDocumentFormat(path) != DocumentFormat::Xlsx) {
+    if (request.format != DocumentFormat::Xlsx) {
         if (error)
             *error = QCoreApplication::translate("XlsxRenderer", "Direct spreadsheet view currently supports only XLSX content");
         return false;

@@ -11,7 +11,7 @@ public:
     QString name() const override;
     PreviewTarget target() const override { return PreviewTarget::SpreadsheetPreview; }
     using IRenderer::renderFile;
-    bool renderFile(const QString& path, SpreadsheetPreviewWidget& view, QString* error) override;
+    bool renderFile(const RenderRequest& request, SpreadsheetPreviewWidget& view, QString* error) override;
 
     struct FirstScreen {
         int rows = 60;

@@ -149,6 +149,9 @@ TEST(DocumentFormat, DetectsFromContentOverSuffix)
         const FormatDetection detection = detectDocumentFormat(path);
         EXPECT_EQ(detection.format, c.detected) << c.name;
         EXPECT_EQ(detection.error.kind, ConvertError::Kind::none) << c.name;
+        // Every compound file says so, whatever its streams tell.
+        EXPECT_EQ(detection.compoundFile, c.bytes.startsWith(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
+            << c.name;
         EXPECT_EQ(detectDocumentFormatFromBytes(c.bytes), c.detected) << c.name;
     }
 }

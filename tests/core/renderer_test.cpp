@@ -15,23 +15,26 @@ public:
     PreviewTarget target() const override { return PreviewTarget::TextBrowser; }
 };
 
-// Overrides only the short overloads: the long ones must forward to them.
+// Overrides only the short overloads: the long ones must forward to them,
+// and the path ones make the request.
 class ShortOnlyRenderer : public PlainRenderer {
 public:
     using IRenderer::renderFile;
-    bool renderFile(const QString& path, QTextBrowser& view, QString* error) override
+    bool renderFile(const RenderRequest& request, QTextBrowser& view, QString* error) override
     {
-        view.setPlainText(path);
+        view.setPlainText(request.path);
         if (error)
             *error = QStringLiteral("short text called");
         return true;
     }
-    bool renderFile(const QString&, PdfPreviewWidget&, QString* error) override
+    bool renderFile(const RenderRequest& request, PageReceiver&, QString* error) override
     {
+        lastFormat = request.format;
         if (error)
             *error = QStringLiteral("short page called");
         return true;
     }
+    DocumentFormat lastFormat = DocumentFormat::Unknown;
 };
 
 // The default overloads never touch the view, so a stand-in reference serves
@@ -69,9 +72,9 @@ TEST(Renderer, DefaultOverloadsRefuseWithFixedTexts)
     const Case cases[] = {
         {[&](QString* e) { return renderer.renderFile(path, standIn<SpreadsheetPreviewWidget>(), e); },
          "Renderer does not support spreadsheet preview target"},
-        {[&](QString* e) { return renderer.renderFile(path, standIn<PdfPreviewWidget>(), e); },
+        {[&](QString* e) { return renderer.renderFile(path, standIn<PageReceiver>(), e); },
          "Renderer does not support PDF preview target"},
-        {[&](QString* e) { return renderer.renderFile(path, standIn<PdfPreviewWidget>(), &markdown, e); },
+        {[&](QString* e) { return renderer.renderFile(path, standIn<PageReceiver>(), &markdown, e); },
          "Renderer does not support PDF preview target"},
         {[&](QString* e) { return renderer.renderFile(path, standIn<CodePreviewWidget>(), e); },
          "Renderer does not support code preview target"},
@@ -105,9 +108,11 @@ TEST(Renderer, LongOverloadsForwardToShortOnes)
     EXPECT_EQ(browser.toPlainText(), QStringLiteral("/x/notes.md"));
 
     markdown = QStringLiteral("stale");
-    EXPECT_TRUE(renderer.renderFile(QStringLiteral("/x/a.docx"), standIn<PdfPreviewWidget>(), &markdown, &error));
+    EXPECT_TRUE(renderer.renderFile(QStringLiteral("/x/a.docx"), standIn<PageReceiver>(), &markdown, &error));
     EXPECT_TRUE(markdown.isEmpty());
     EXPECT_EQ(error, QStringLiteral("short page called"));
+    // An unreadable file's request carries its suffix's format.
+    EXPECT_EQ(renderer.lastFormat, DocumentFormat::Docx);
     // A null Markdown holder is allowed.
-    EXPECT_TRUE(renderer.renderFile(QStringLiteral("/x/a.docx"), standIn<PdfPreviewWidget>(), nullptr, nullptr));
+    EXPECT_TRUE(renderer.renderFile(QStringLiteral("/x/a.docx"), standIn<PageReceiver>(), nullptr, nullptr));
 }

@@ -1,5 +1,7 @@
 #include "core/settings_store.h"
 
+#include "core/render_request.h"
+
 #include "tests/support/test_environment.h"
 
 #include <QDir>
@@ -132,4 +134,45 @@ TEST(SettingsStore, OfficeEnvironmentSwitches)
     }
     qunsetenv("GLIMRA_OFFICE_TEXT_DOCUMENT_PREVIEW");
     EXPECT_FALSE(officeTextDocumentPreviewEnabled());
+}
+
+TEST(SettingsStore, RenderSwitchesOfTheEnvironment)
+{
+    const char* const names[] = {"GLIMRA_DOC_VIA_MODEL",   "GLIMRA_DOCX_VIA_MODEL",  "GLIMRA_DOCX_VERBOSE_LAYOUT",
+                                 "GLIMRA_OFFICE_DUMP_DIR", "GLIMRA_OFFICE_DUMP_ONLY", "GLIMRA_OFFICE_DUMP_MAX_PAGES"};
+    for (const char* name : names)
+        qunsetenv(name);
+    RenderSwitches unset = renderSwitches();
+    EXPECT_TRUE(unset.docViaModel);
+    EXPECT_TRUE(unset.docxViaModel);
+    EXPECT_FALSE(unset.docxVerboseLayout);
+    EXPECT_FALSE(unset.dump.enabled());
+    EXPECT_FALSE(unset.dump.only);
+    EXPECT_EQ(unset.dump.maxPages, 0);
+
+    // Only an exact "0" turns the model paths off.
+    const std::pair<const char*, bool> models[] = {
+        {"0", false}, {"00", true}, {" 0", true}, {"false", true}, {"", true}};
+    for (const auto& [value, enabled] : models) {
+        qputenv("GLIMRA_DOC_VIA_MODEL", value);
+        qputenv("GLIMRA_DOCX_VIA_MODEL", value);
+        EXPECT_EQ(renderSwitches().docViaModel, enabled) << value;
+        EXPECT_EQ(renderSwitches().docxViaModel, enabled) << value;
+    }
+    // The page cap: positive decimal integers only.
+    const std::pair<const char*, int> caps[] = {{"7", 7},   {"500", 500}, {"0", 0},  {"-3", 0},
+                                                {"abc", 0}, {"", 0},      {"7x", 0}, {"99999999999", 0}};
+    for (const auto& [value, cap] : caps) {
+        qputenv("GLIMRA_OFFICE_DUMP_MAX_PAGES", value);
+        EXPECT_EQ(renderSwitches().dump.maxPages, cap) << value;
+    }
+    qputenv("GLIMRA_OFFICE_DUMP_DIR", "/tmp/pages");
+    qputenv("GLIMRA_OFFICE_DUMP_ONLY", "yes");
+    qputenv("GLIMRA_DOCX_VERBOSE_LAYOUT", "1");
+    const RenderSwitches set = renderSwitches();
+    EXPECT_EQ(set.dump.folder, QStringLiteral("/tmp/pages"));
+    EXPECT_TRUE(set.dump.only);
+    EXPECT_TRUE(set.docxVerboseLayout);
+    for (const char* name : names)
+        qunsetenv(name);
 }

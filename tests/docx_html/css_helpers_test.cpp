@@ -106,13 +106,3 @@ TEST(DocxHtmlResultRecord, DefaultsAreUsLetterAndEmpty)
     EXPECT_EQ(docxPageBreakMarker(), QStringLiteral("__DOCX_PAGE_BREAK__"));
 }
 
-TEST(DocxViaModel, OnlyAZeroTurnsTheModelPathOff)
-{
-    const std::pair<const char*, bool> cases[] = {{"0", false}, {"00", true}, {" 0", true}, {"false", true}, {"", true}};
-    for (const auto& [value, enabled] : cases) {
-        qputenv("GLIMRA_DOCX_VIA_MODEL", value);
-        EXPECT_EQ(docxViaModelEnabled(), enabled) << value;
-    }
-    qunsetenv("GLIMRA_DOCX_VIA_MODEL");
-    EXPECT_TRUE(docxViaModelEnabled());
-}

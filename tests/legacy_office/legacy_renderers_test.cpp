@@ -162,7 +162,7 @@ TEST_F(LegacyRendererTest, RefreshReplacesOnlyItsPages)
 
     LegacyPowerPointRenderer renderer;
     QString error;
-    ASSERT_TRUE(renderer.refreshShownPages(path, DocumentFormat::Ppt, view, 2, 3, 1920, &error));
+    ASSERT_TRUE(renderer.refreshShownPages(RenderRequest::forFile(path), view, 2, 3, 1920, &error));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.pageImageSize(3).width() == 1920; }, 20000));
     ASSERT_TRUE(workersDone());
     EXPECT_EQ(view.pageImageSize(2).width(), 1920);

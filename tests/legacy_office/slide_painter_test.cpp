@@ -20,7 +20,7 @@ LegacyOfficeBlock slideBlock(int page, const QString& text, LegacyOfficeBlockTyp
 QString recorded(const LegacyRenderedSlide& slide)
 {
     QString text;
-    for (const PdfPreviewWidget::TextChar& c : slide.textChars)
+    for (const PageTextChar& c : slide.textChars)
         text += c.text;
     return text;
 }
@@ -103,7 +103,7 @@ TEST(LegacySlidePainter, RecordedCharactersLieInTheTextArea)
     const LegacyRenderedSlide slide = paintLegacySlides(doc, 1280, 0, -1, nullptr).front();
     ASSERT_EQ(recorded(slide), QStringLiteral("Title\u2022  Body"));
     const double footerTop = 720 - 38;
-    for (const PdfPreviewWidget::TextChar& c : slide.textChars) {
+    for (const PageTextChar& c : slide.textChars) {
         EXPECT_GE(c.box.left(), 76.0);
         EXPECT_LT(c.box.bottom(), footerTop);
         EXPECT_EQ(c.angle, 0);
@@ -121,7 +121,7 @@ TEST(LegacySlidePainter, CharacterWrapping)
     font.setPixelSize(20);
     const QFontMetricsF metrics(font);
     const double advance = std::max(metrics.height(), 1.0) * 1.28;
-    std::vector<PdfPreviewWidget::TextChar> chars;
+    std::vector<PageTextChar> chars;
     double y = 10;
     // A word wider than the box breaks between characters; a line feed breaks too.
     ASSERT_TRUE(drawWrappedSlideText(&painter, QStringLiteral("WWWWWWWW\nab"), QRectF(5, 10, 4 * metrics.horizontalAdvance('W') + 1, 180),

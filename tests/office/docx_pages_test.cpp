@@ -2,6 +2,7 @@
 #include "layout/layout_cache.h"
 #include "office/docx_pages.h"
 #include "office/office_renderer.h"
+#include "office/office_layout_caches.h"
 #include "tests/office/office_test_support.h"
 #include "tests/support/zip_fixture.h"
 
@@ -59,7 +60,7 @@ TEST_F(DocxPagesTest, PagesArriveWithTheirTextFieldsAndLinks)
     QString error;
     const int width = view.preferredRenderWidth(); // the view's own layout may change it later
     ASSERT_TRUE(renderer.renderFile(path, view, &error)) << error.toStdString();
-    ASSERT_NE(view.layoutCache, nullptr);
+    ASSERT_NE(office_layout_caches::find(view), nullptr);
     ASSERT_TRUE(waitForComplete());
     EXPECT_EQ(logSince(QStringLiteral("OfficeRenderer.renderComplete")).value(0).left(55),
               QStringLiteral("OfficeRenderer.renderComplete type=docx ok=1 pages=3 el"));
@@ -115,7 +116,8 @@ TEST_F(DocxPagesTest, ASecondRenderWithTheSameCachePaintsFromTheStoredLayout)
     int images = 0;
     const PageImageCallback count = [&](QImage) { return ++images, true; };
     for (int round = 0; round < 2; ++round)
-        ASSERT_TRUE(renderDocxPages(path, 320, count, QString(), nullptr, {}, cache, nullptr, nullptr));
+        ASSERT_TRUE(
+            renderDocxPages(path, 320, count, office_test::pageOptions(), nullptr, {}, cache, nullptr, nullptr));
     EXPECT_EQ(images, 6);
     const QStringList done = logSince(QStringLiteral("renderDocx via layout engine pages=3"));
     ASSERT_EQ(done.size(), 2);
@@ -133,7 +135,8 @@ TEST_F(DocxPagesTest, AFailingModelPathEndsWithTheModelsMessage)
     const QString path = office_test::writeTemp(QStringLiteral("broken.docx"), broken);
 
     QString error;
-    EXPECT_FALSE(renderDocxPages(path, 320, [](QImage) { return true; }, QString(), &error, {}, nullptr, nullptr, nullptr));
+    const PageImageCallback accept = [](QImage) { return true; };
+    EXPECT_FALSE(renderDocxPages(path, 320, accept, office_test::pageOptions(), &error, {}, nullptr, nullptr, nullptr));
     EXPECT_EQ(error, expected);
 
     ASSERT_TRUE(renderer.renderFile(path, view, &error)); // the worker reports it on the view
@@ -152,7 +155,8 @@ TEST_F(DocxPagesTest, OnlyTheExactValueZeroTurnsTheModelPathOff)
         const ScopedEnv via("GLIMRA_DOCX_VIA_MODEL", c.value);
         const int before = office_test::logLines().size();
         QString error;
-        EXPECT_EQ(renderDocxPages(path, 320, [](QImage) { return true; }, QString(), &error, {}, nullptr, nullptr, nullptr),
+        const PageImageCallback accept = [](QImage) { return true; };
+        EXPECT_EQ(renderDocxPages(path, 320, accept, office_test::pageOptions(), &error, {}, nullptr, nullptr, nullptr),
                   c.model)
             << c.value.constData();
         EXPECT_EQ(office_test::logLinesSince(before, QStringLiteral("renderDocx layout ready")).size(), c.model ? 1 : 0);
@@ -166,8 +170,8 @@ TEST_F(DocxPagesTest, ACancelledRequestStopsWithoutAMessage)
     const auto cancel = std::make_shared<std::atomic<bool>>(true);
     QString error = QStringLiteral("untouched");
     int images = 0;
-    EXPECT_FALSE(renderDocxPages(path, 320, [&](QImage) { return ++images, true; }, QString(), &error, {}, nullptr,
-                                 cancel, nullptr));
+    const PageImageCallback count = [&](QImage) { return ++images, true; };
+    EXPECT_FALSE(renderDocxPages(path, 320, count, office_test::pageOptions(), &error, {}, nullptr, cancel, nullptr));
     EXPECT_EQ(images, 0);
     EXPECT_EQ(error, QStringLiteral("untouched"));
 }

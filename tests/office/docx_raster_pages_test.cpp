@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <cmath>
+
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -37,8 +39,10 @@ struct RasterRun {
     std::vector<QImage> pages;
 };
 
-RasterRun render(std::function<void(DocxHtmlResult*)> fill, std::function<bool(int)> accept = {})
+RasterRun render(std::function<void(DocxHtmlResult*)> fill, std::function<bool(int)> accept = {}, int maxPages = 0)
 {
+    OfficePageOptions options;
+    options.dump.maxPages = maxPages;
     docx_html_fakes::Builder builder([fill](DocxHtmlResult* result, QString*) {
         fill(result);
         return true;
@@ -50,7 +54,7 @@ RasterRun render(std::function<void(DocxHtmlResult*)> fill, std::function<bool(i
             run.pages.push_back(image);
             return !accept || accept(int(run.pages.size()));
         },
-        QString(), &run.error);
+        options, &run.error);
     return run;
 }
 
@@ -153,18 +157,17 @@ TEST(DocxRasterPages, FloatsOnTheFirstPageHeaderOnEvery)
 TEST(DocxRasterPages, PageCap)
 {
     struct Case {
-        const char* value;
+        int cap;
         std::size_t pages;
-    } cases[] = {{nullptr, 120}, {"500", 120}, {"7", 7}, {"abc", 120}};
+    } cases[] = {{0, 120}, {500, 120}, {7, 7}};
     for (const Case& c : cases) {
-        if (c.value)
-            qputenv("GLIMRA_OFFICE_DUMP_MAX_PAGES", c.value);
-        const RasterRun run = render([](DocxHtmlResult* r) {
-            for (int i = 0; i < 125; ++i)
-                r->blocks << QStringLiteral("<p>page</p>") << docxPageBreakMarker();
-        });
-        qunsetenv("GLIMRA_OFFICE_DUMP_MAX_PAGES");
-        EXPECT_EQ(run.pages.size(), c.pages) << (c.value ? c.value : "unset");
+        const RasterRun run = render(
+            [](DocxHtmlResult* r) {
+                for (int i = 0; i < 125; ++i)
+                    r->blocks << QStringLiteral("<p>page</p>") << docxPageBreakMarker();
+            },
+            {}, c.cap);
+        EXPECT_EQ(run.pages.size(), c.pages) << c.cap;
     }
 }
 
@@ -215,7 +218,7 @@ TEST(DocxRasterPages, PageSizeWithinThePixelLimit)
 TEST(DocxRasterPages, FailuresKeepTheirMessages)
 {
     QString error;
-    EXPECT_FALSE(renderDocxRasterPages(anyPackage(), kWidth, [](QImage) { return true; }, QString(), &error));
+    EXPECT_FALSE(renderDocxRasterPages(anyPackage(), kWidth, [](QImage) { return true; }, OfficePageOptions(), &error));
     EXPECT_FALSE(error.isEmpty()) << "no builder installed";
 
     docx_html_fakes::Builder failing([](DocxHtmlResult*, QString* message) {
@@ -223,11 +226,11 @@ TEST(DocxRasterPages, FailuresKeepTheirMessages)
         return false;
     });
     error.clear();
-    EXPECT_FALSE(renderDocxRasterPages(anyPackage(), kWidth, [](QImage) { return true; }, QString(), &error));
+    EXPECT_FALSE(renderDocxRasterPages(anyPackage(), kWidth, [](QImage) { return true; }, OfficePageOptions(), &error));
     EXPECT_EQ(error, QStringLiteral("DOCX is missing word/document.xml"));
     error.clear();
     const QString notZip = glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/n.docx"), "text");
-    EXPECT_FALSE(renderDocxRasterPages(notZip, kWidth, [](QImage) { return true; }, QString(), &error));
+    EXPECT_FALSE(renderDocxRasterPages(notZip, kWidth, [](QImage) { return true; }, OfficePageOptions(), &error));
     EXPECT_EQ(error, QStringLiteral("File is not a valid OpenXML ZIP package"));
 }
 

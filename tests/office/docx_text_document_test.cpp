@@ -66,15 +66,13 @@ TEST(DocxTextDocument, HtmlPathWithPicturesRegisteredFirst)
 {
     std::unique_ptr<docx_html_fakes::Builder> builder(htmlBuilder());
     const ModelHtml model;
-    qputenv("GLIMRA_DOCX_VIA_MODEL", "0");
     // On show, as in the preview: the view lays the document out as it is set.
     RecordingTextEdit edit;
     edit.resize(400, 300);
     edit.show();
     QString error;
     const int from = hostLogSize();
-    const bool ok = renderDocxTextDocument(docxFile("Hello"), &edit, &error);
-    qunsetenv("GLIMRA_DOCX_VIA_MODEL");
+    const bool ok = renderDocxTextDocument(docxFile("Hello"), false, &edit, &error);
     ASSERT_TRUE(ok) << error.toStdString();
     EXPECT_TRUE(builder->sawInlineFloatingObjects());
     EXPECT_TRUE(edit.toPlainText().contains(QStringLiteral("From the builder")));
@@ -90,7 +88,7 @@ TEST(DocxTextDocument, ModelPathAndItsFallback)
     const ModelHtml model;
     QTextEdit edit;
     int from = hostLogSize();
-    ASSERT_TRUE(renderDocxTextDocument(docxFile("Hello"), &edit, nullptr));
+    ASSERT_TRUE(renderDocxTextDocument(docxFile("Hello"), true, &edit, nullptr));
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("From the model, 1 blocks"));
     EXPECT_EQ(builder->builds(), 0);
     EXPECT_EQ(hostLogSince(from).filter(QStringLiteral("renderDocxTextDocument via DocModel")).size(), 1);
@@ -99,7 +97,7 @@ TEST(DocxTextDocument, ModelPathAndItsFallback)
     const QString rejected = glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/r.docx"),
                                                     zip_fixture::build({{"word/other.xml", "<x/>"}}));
     from = hostLogSize();
-    ASSERT_TRUE(renderDocxTextDocument(rejected, &edit, nullptr));
+    ASSERT_TRUE(renderDocxTextDocument(rejected, true, &edit, nullptr));
     EXPECT_TRUE(edit.toPlainText().contains(QStringLiteral("From the builder")));
     const QStringList lines = hostLogSince(from).filter(QStringLiteral("renderDocxTextDocument "));
     ASSERT_GE(lines.size(), 2);
@@ -112,14 +110,14 @@ TEST(DocxTextDocument, FailuresWithoutTheBuilder)
     QTextEdit edit;
     edit.setPlainText(QStringLiteral("kept"));
     QString error;
-    EXPECT_FALSE(renderDocxTextDocument(docxFile("Hello"), &edit, &error));
+    EXPECT_FALSE(renderDocxTextDocument(docxFile("Hello"), true, &edit, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("kept"));
 
     std::unique_ptr<docx_html_fakes::Builder> builder(htmlBuilder());
     error.clear();
     const QString notZip = glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/n.docx"), "text");
-    EXPECT_FALSE(renderDocxTextDocument(notZip, &edit, &error));
+    EXPECT_FALSE(renderDocxTextDocument(notZip, true, &edit, &error));
     EXPECT_EQ(error, QStringLiteral("File is not a valid OpenXML ZIP package"));
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("kept"));
 }

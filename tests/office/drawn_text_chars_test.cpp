@@ -6,7 +6,7 @@
 
 namespace {
 
-using Chars = std::vector<PdfPreviewWidget::TextChar>;
+using Chars = std::vector<PageTextChar>;
 
 QFont testFont()
 {

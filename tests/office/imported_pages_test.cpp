@@ -4,6 +4,7 @@
 #include "office/imported_pages.h"
 #include "office/office_file_type.h"
 #include "office/office_renderer.h"
+#include "office/office_layout_caches.h"
 #include "tests/office/office_test_support.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ protected:
                 ++out.pages;
                 return refuseAfter < 0 || out.pages < refuseAfter;
             },
-            QString(), &out.error,
+            OfficePageOptions(), &out.error,
             [&](int page, std::vector<PdfPreviewWidget::TextChar>, std::vector<PdfPreviewWidget::PageLink>) {
                 out.textPages.push_back(page);
             },
@@ -127,12 +128,14 @@ TEST_F(ImportedPagesTest, LegacyWordMessages)
         importers.legacyKind_ = c.kind;
         importers.emptyLegacy_ = c.empty;
         QString error;
-        EXPECT_FALSE(renderLegacyDocPages(file, 400, [](QImage) { return true; }, QString(), &error, {}, nullptr, nullptr));
+        EXPECT_FALSE(renderLegacyDocPages(file, 400, [](QImage) { return true; }, OfficePageOptions(), &error, {},
+                                          nullptr, nullptr));
         EXPECT_EQ(error, c.error);
     }
     importers.legacyKind_ = 1;
     importers.emptyLegacy_ = false;
-    EXPECT_TRUE(renderLegacyDocPages(file, 400, [](QImage) { return true; }, QString(), nullptr, {}, nullptr, nullptr));
+    EXPECT_TRUE(renderLegacyDocPages(file, 400, [](QImage) { return true; }, OfficePageOptions(), nullptr, {}, nullptr,
+                                     nullptr));
 }
 
 TEST_F(ImportedPagesTest, RenderedInTheViewAndDumped)
@@ -143,7 +146,7 @@ TEST_F(ImportedPagesTest, RenderedInTheViewAndDumped)
     ASSERT_TRUE(renderer.renderFile(file, view, &error)) << error.toStdString();
     ASSERT_TRUE(waitForLog(QStringLiteral("OfficeRenderer.renderComplete type=rtf ok=1 pages=2")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 2; }, 10000));
-    EXPECT_TRUE(view.layoutCache);
+    EXPECT_TRUE(office_layout_caches::find(view));
     EXPECT_TRUE(view.selectTextRangeForTesting(1, 0, 6));
     EXPECT_EQ(view.selectedText(), QStringLiteral("page 2"));
 

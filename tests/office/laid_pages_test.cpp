@@ -8,7 +8,6 @@
 
 namespace {
 
-using office_test::ScopedEnv;
 using docmodel::LaidDocument;
 using docmodel::LaidLine;
 using docmodel::LaidPage;
@@ -30,16 +29,19 @@ struct Painted {
 };
 
 int render(const LaidDocument& laid, Painted* out, int width = 50, const QString& label = QString(), int first = 0,
-           int last = -1, bool refuse = false)
+           int last = -1, bool refuse = false, int cap = 0)
 {
+    OfficePageOptions options;
+    options.dumpLabel = label;
+    options.dump.maxPages = cap;
     return renderLaidPages(
         laid, laid.layout, width,
         [out, refuse](QImage image) {
             out->images.push_back(image);
             return !refuse;
         },
-        label,
-        [out](int page, std::vector<PdfPreviewWidget::TextChar>, std::vector<PdfPreviewWidget::PageLink>) {
+        options,
+        [out](int page, std::vector<PageTextChar>, std::vector<PageLink>) {
             out->textPages.push_back(page);
         },
         first, last, nullptr, nullptr);
@@ -49,19 +51,18 @@ TEST(LaidPagesTest, LongDocumentsAreCutAtThePageCapWithALogLine)
 {
     const LaidDocument laid = blankPages(500);
     const struct {
-        QByteArray cap;
+        int cap;
         QString label;
         int pages;
-    } cases[] = {{"", QString(), 300},
-                 {"50", QString(), 50},
-                 {"1000", QString(), 300},
-                 {"", QStringLiteral("docx-native"), 120},
-                 {"500", QStringLiteral("docx-native"), 120}};
+    } cases[] = {{0, QString(), 300},
+                 {50, QString(), 50},
+                 {1000, QString(), 300},
+                 {0, QStringLiteral("docx-native"), 120},
+                 {500, QStringLiteral("docx-native"), 120}};
     for (const auto& c : cases) {
-        const ScopedEnv cap("GLIMRA_OFFICE_DUMP_MAX_PAGES", c.cap);
         const int logStart = office_test::logLines().size();
         Painted out;
-        EXPECT_EQ(render(laid, &out, 20, c.label), c.pages) << c.cap.constData();
+        EXPECT_EQ(render(laid, &out, 20, c.label, 0, -1, false, c.cap), c.pages) << c.cap;
         EXPECT_EQ(int(out.images.size()), c.pages);
         EXPECT_EQ(office_test::logLinesSince(logStart, QStringLiteral("renderLaidPages truncated")),
                   QStringList(QStringLiteral("renderLaidPages truncated rendered=%1 total=500").arg(c.pages)));
@@ -70,7 +71,6 @@ TEST(LaidPagesTest, LongDocumentsAreCutAtThePageCapWithALogLine)
 
 TEST(LaidPagesTest, ARangeRefreshPaintsItsPagesOnlyAndARefusalStops)
 {
-    const ScopedEnv cap("GLIMRA_OFFICE_DUMP_MAX_PAGES", QByteArray());
     const LaidDocument laid = blankPages(500);
     const int logStart = office_test::logLines().size();
     Painted range;
@@ -122,7 +122,7 @@ LaidRun run(int start, int length, int field = docmodel::Span::kNoField, int obj
     return r;
 }
 
-QString textOf(const std::vector<PdfPreviewWidget::TextChar>& chars)
+QString textOf(const std::vector<PageTextChar>& chars)
 {
     QString text;
     for (const auto& c : chars)
@@ -218,10 +218,11 @@ TEST(LaidPagesTest, AnnouncedSlotsAndDeliveredImagesComeFromOneSizeRule)
     laid.layout.pages[3].widthPt = 0;
     PdfPreviewWidget view;
     view.resize(900, 700);
-    OfficeRenderRequest request = beginOfficeRender(view, QStringLiteral("/x/sizes.docx"), QStringLiteral("docx"));
+    OfficeRenderRequest request =
+        office_test::beginRender(view, QStringLiteral("/x/sizes.docx"), QStringLiteral("docx"));
     const int width = 613;
-    EXPECT_EQ(renderLaidPages(laid, laid.layout, width, {}, QString(), request.textCallback(), 0, -1, request.token,
-                              &request),
+    EXPECT_EQ(renderLaidPages(laid, laid.layout, width, {}, OfficePageOptions(), request.textCallback(), 0, -1,
+                              request.token, &request),
               4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 4; }, 10000));
     for (int i = 0; i < 4; ++i) {

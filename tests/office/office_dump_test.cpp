@@ -8,8 +8,6 @@
 
 namespace {
 
-using office_test::ScopedEnv;
-
 QImage page()
 {
     QImage image(20, 10, QImage::Format_ARGB32_Premultiplied);
@@ -20,10 +18,9 @@ QImage page()
 TEST(OfficeDumpTest, PageFilesAreNamedByLabelAndPaddedNumberInAFolderMadeOnDemand)
 {
     const QString folder = glimra_test::makeTempDir(QStringLiteral("dump")) + QStringLiteral("/made/on/demand");
-    const ScopedEnv dir("GLIMRA_OFFICE_DUMP_DIR", QFile::encodeName(folder));
-    writeDumpPage(QStringLiteral("docx-native"), 1, page());
-    writeDumpPage(QStringLiteral("xlsx-native"), 1234, page());
-    writeDumpPage(QStringLiteral("docx-native"), 2, QImage()); // a null image writes nothing
+    writeDumpPage(folder, QStringLiteral("docx-native"), 1, page());
+    writeDumpPage(folder, QStringLiteral("xlsx-native"), 1234, page());
+    writeDumpPage(folder, QStringLiteral("docx-native"), 2, QImage()); // a null image writes nothing
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
               QStringList({QStringLiteral("docx-native-page-001.png"), QStringLiteral("xlsx-native-page-1234.png")}));
     const QImage written(folder + QStringLiteral("/docx-native-page-001.png"));
@@ -35,39 +32,35 @@ TEST(OfficeDumpTest, APageNeitherWriterTakesLeavesNoEmptyFile)
 {
     // Taller than both the PNG and the JPEG writers accept.
     const QString folder = glimra_test::makeTempDir(QStringLiteral("dump"));
-    const ScopedEnv dir("GLIMRA_OFFICE_DUMP_DIR", QFile::encodeName(folder));
     QImage tall(1, 1100000, QImage::Format_ARGB32_Premultiplied);
     ASSERT_FALSE(tall.isNull());
     tall.fill(Qt::white);
-    writeDumpPage(QStringLiteral("pptx-native"), 1, tall);
+    writeDumpPage(folder, QStringLiteral("pptx-native"), 1, tall);
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 }
 
-TEST(OfficeDumpTest, NothingIsWrittenWithoutTheFolderVariableOrWhenTheFolderCannotBeMade)
+TEST(OfficeDumpTest, NothingIsWrittenWithoutAFolderOrALabelOrWhenTheFolderCannotBeMade)
 {
     const QString folder = glimra_test::makeTempDir(QStringLiteral("dump"));
-    {
-        const ScopedEnv dir("GLIMRA_OFFICE_DUMP_DIR", QByteArray());
-        EXPECT_FALSE(officeDumpEnabled());
-        writeDumpPage(QStringLiteral("docx-native"), 1, page());
-    }
+    writeDumpPage(QString(), QStringLiteral("docx-native"), 1, page());
+    OfficePageOptions unlabelled;
+    unlabelled.dump.folder = folder;
+    unlabelled.writeDumpPage(1, page());
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
     // A regular file where the folder should be.
     const QString blocked = glimra_test::writeFile(folder + QStringLiteral("/file"), "x");
-    const ScopedEnv dir("GLIMRA_OFFICE_DUMP_DIR", QFile::encodeName(blocked + QStringLiteral("/sub")));
-    writeDumpPage(QStringLiteral("docx-native"), 1, page());
+    writeDumpPage(blocked + QStringLiteral("/sub"), QStringLiteral("docx-native"), 1, page());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({QStringLiteral("file")}));
 }
 
-TEST(OfficeDumpTest, PositiveIntegersOnlyOverrideTheFallback)
+TEST(OfficeDumpTest, TheDumpCapLowersAProducersCapOnly)
 {
-    const struct {
-        QByteArray value;
-        int expected;
-    } cases[] = {{"7", 7}, {"500", 500}, {"0", 12}, {"-3", 12}, {"abc", 12}, {"", 12}, {"7x", 12}, {"99999999999", 12}};
-    for (const auto& c : cases) {
-        const ScopedEnv cap("GLIMRA_OFFICE_DUMP_MAX_PAGES", c.value);
-        EXPECT_EQ(envPositiveInt("GLIMRA_OFFICE_DUMP_MAX_PAGES", 12), c.expected) << c.value.constData();
-    }
+    OfficePageOptions options;
+    EXPECT_EQ(options.pageCap(120), 120);
+    options.dump.maxPages = 7;
+    EXPECT_EQ(options.pageCap(120), 7);
+    options.dump.maxPages = 500;
+    EXPECT_EQ(options.pageCap(120), 120);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "layout/layout_cache.h"
+#include "office/office_layout_caches.h"
 #include "office/office_page_refresh.h"
 #include "office/office_renderer.h"
 #include "tests/office/docx_html_fakes.h"
@@ -52,8 +53,9 @@ TEST_F(OfficeOperationsTest, InvalidRefreshes)
     };
     for (const Case& c : cases) {
         QString error;
-        const bool ok = c.slides ? renderer.refreshPptxPages(c.path, view, c.first, c.last, c.width, &error)
-                                 : renderer.refreshDocumentPages(c.path, view, c.first, c.last, c.width, &error);
+        const RenderRequest request = office_test::requestFor(c.path);
+        const bool ok = c.slides ? renderer.refreshPptxPages(request, view, c.first, c.last, c.width, &error)
+                                 : renderer.refreshDocumentPages(request, view, c.first, c.last, c.width, &error);
         EXPECT_FALSE(ok) << c.error.toStdString();
         EXPECT_EQ(error, c.error);
     }
@@ -86,7 +88,8 @@ TEST_F(OfficeOperationsTest, CachedDocxPagesReplacedExactly)
     const QRectF slot = view.pageRect(5);
 
     QString error;
-    ASSERT_TRUE(renderer.refreshDocumentPages(path, view, 4, 6, width * 2, &error)) << error.toStdString();
+    ASSERT_TRUE(renderer.refreshDocumentPages(office_test::requestFor(path), view, 4, 6, width * 2, &error))
+        << error.toStdString();
     for (int page = 4; page <= 6; ++page)
         ASSERT_TRUE(waitForWidth(page, width * 2)) << page;
     EXPECT_TRUE(waitForLog(QStringLiteral("DOCX page refresh rendered range=4-6 width=%1 cacheHit=1 ok=1").arg(width * 2)));
@@ -110,8 +113,8 @@ TEST_F(OfficeOperationsTest, ACacheMissRendersTheFileAgain)
 
     // The layout is gone (another file took the cache): no page of the range
     // is painted from the new layout, the whole file is rendered again.
-    view.layoutCache = std::make_shared<docmodel::DocxLayoutCache>();
-    ASSERT_TRUE(renderer.refreshDocumentPages(path, view, 1, 1, width + 200, nullptr));
+    office_layout_caches::forget(view);
+    ASSERT_TRUE(renderer.refreshDocumentPages(office_test::requestFor(path), view, 1, 1, width + 200, nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size() == 2; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderComplete")).size() == 2; }, 20000));
     EXPECT_TRUE(logSince(QStringLiteral("DOCX page refresh rendered")).isEmpty());
@@ -122,7 +125,7 @@ TEST_F(OfficeOperationsTest, ACacheMissRendersTheFileAgain)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(office_test::docxPackage(office_test::docxPages(5)));
     file.close();
-    ASSERT_TRUE(renderer.refreshDocumentPages(path, view, 0, 1, width + 300, nullptr));
+    ASSERT_TRUE(renderer.refreshDocumentPages(office_test::requestFor(path), view, 0, 1, width + 300, nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size() == 3; }, 20000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 5; }, 20000));
 }
@@ -146,7 +149,7 @@ TEST_F(OfficeOperationsTest, RasterDocxRefreshesThroughTheRasterPath)
         const double zoom = view.appliedZoomScale();
         const int width = view.pageImageSize(0).width();
         const int renders = logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size();
-        ASSERT_TRUE(renderer.refreshDocumentPages(broken, view, 1, 2, width * 2, nullptr));
+        ASSERT_TRUE(renderer.refreshDocumentPages(office_test::requestFor(broken), view, 1, 2, width * 2, nullptr));
         EXPECT_TRUE(waitForWidth(1, width * 2)) << via;
         EXPECT_TRUE(waitForWidth(2, width * 2)) << via;
         EXPECT_EQ(view.pageImageSize(3).width(), width);
@@ -168,10 +171,10 @@ TEST_F(OfficeOperationsTest, PptxSlidesRenderAndRefresh)
     EXPECT_EQ(logSince(QStringLiteral("renderComplete type=pptx ok=1 pages=4")).size(), 1);
     ASSERT_TRUE(view.selectTextRangeForTesting(2, 0, 11));
     EXPECT_EQ(view.selectedText(), QStringLiteral("Third slide"));
-    EXPECT_FALSE(view.layoutCache);
+    EXPECT_FALSE(office_layout_caches::find(view));
 
     const int width = view.pageImageSize(0).width();
-    ASSERT_TRUE(renderer.refreshPptxPages(path, view, 1, 2, width * 2, nullptr));
+    ASSERT_TRUE(renderer.refreshPptxPages(office_test::requestFor(path), view, 1, 2, width * 2, nullptr));
     ASSERT_TRUE(waitForWidth(1, width * 2));
     ASSERT_TRUE(waitForWidth(2, width * 2));
     EXPECT_EQ(view.pageImageSize(3).width(), width);
@@ -192,13 +195,15 @@ TEST_F(OfficeOperationsTest, TextDocumentDispatch)
     const QByteArray letter = office_test::docxPackage(docxParagraph("x"));
     for (const char* name : {"letter.docx", "letter.docm"}) {
         QString error;
-        ASSERT_TRUE(renderer.renderFileAsTextDocument(office_test::writeTemp(QLatin1String(name), letter), &edit, &error))
+        const RenderRequest request = office_test::requestFor(office_test::writeTemp(QLatin1String(name), letter));
+        ASSERT_TRUE(renderer.renderFileAsTextDocument(request, &edit, &error))
             << error.toStdString();
         EXPECT_TRUE(edit.toPlainText().startsWith(QStringLiteral("the letter"))) << name;
     }
     pptx_fixture::Deck deck;
     deck.slides.resize(1);
-    ASSERT_TRUE(renderer.renderFileAsTextDocument(pptx_fixture::write(deck, QStringLiteral("d.pptm")), &edit, nullptr));
+    const RenderRequest slides = office_test::requestFor(pptx_fixture::write(deck, QStringLiteral("d.pptm")));
+    ASSERT_TRUE(renderer.renderFileAsTextDocument(slides, &edit, nullptr));
     EXPECT_TRUE(edit.toPlainText().contains(QStringLiteral("Slide 1")));
 
     struct Case {
@@ -214,12 +219,13 @@ TEST_F(OfficeOperationsTest, TextDocumentDispatch)
     };
     for (const Case& c : cases) {
         QString error;
-        EXPECT_FALSE(renderer.renderFileAsTextDocument(office_test::writeTemp(QLatin1String(c.name), c.content), &edit,
-                                                       &error));
+        EXPECT_FALSE(renderer.renderFileAsTextDocument(
+            office_test::requestFor(office_test::writeTemp(QLatin1String(c.name), c.content)), &edit, &error));
         EXPECT_EQ(error, c.error);
     }
     QString error;
-    EXPECT_FALSE(renderer.renderFileAsTextDocument(glimra_test::makeTempDir() + QStringLiteral("/gone.docx"), &edit, &error));
+    EXPECT_FALSE(renderer.renderFileAsTextDocument(
+        office_test::requestFor(glimra_test::makeTempDir() + QStringLiteral("/gone.docx")), &edit, &error));
     EXPECT_EQ(error, QStringLiteral("Unable to open Office document: gone.docx"));
 }
 

@@ -42,8 +42,8 @@ TEST_F(OfficeRenderRequestTest, PagesAppendOrFillTheirSlotAndDumpUnderTheirPageN
 {
     const QString folder = glimra_test::makeTempDir(QStringLiteral("deliver"));
     const ScopedEnv dir("GLIMRA_OFFICE_DUMP_DIR", QFile::encodeName(folder));
-    OfficeRenderRequest request = beginOfficeRender(view, QStringLiteral("/x/a.docx"), QStringLiteral("docx"));
-    EXPECT_EQ(request.dumpLabel, QStringLiteral("docx-native"));
+    OfficeRenderRequest request = office_test::beginRender(view, QStringLiteral("/x/a.docx"), QStringLiteral("docx"));
+    EXPECT_EQ(request.options.dumpLabel, QStringLiteral("docx-native"));
     EXPECT_EQ(request.width, view.preferredRenderWidth());
     EXPECT_EQ(view.rasterBudget(), qint64(192) << 20);
 
@@ -76,7 +76,7 @@ TEST_F(OfficeRenderRequestTest, PagesAppendOrFillTheirSlotAndDumpUnderTheirPageN
 
 TEST_F(OfficeRenderRequestTest, SlideAndPageTextsGoToTheirPagesAndEmptyListsPostNothing)
 {
-    OfficeRenderRequest request = beginOfficeRender(view, QStringLiteral("/x/s.pptx"), QStringLiteral("pptx"));
+    OfficeRenderRequest request = office_test::beginRender(view, QStringLiteral("/x/s.pptx"), QStringLiteral("pptx"));
     EXPECT_TRUE(request.deliverPptxPage({pageImage(), {character(QStringLiteral("a"))}, -1}));
     EXPECT_TRUE(request.deliverPptxPage({pageImage(), {}, -1})); // no text call, still accepted
     EXPECT_TRUE(request.deliverPptxPage({pageImage(), {character(QStringLiteral("b"))}, -1}));
@@ -101,7 +101,7 @@ TEST_F(OfficeRenderRequestTest, SlideAndPageTextsGoToTheirPagesAndEmptyListsPost
 
 TEST_F(OfficeRenderRequestTest, AtMostFourPagesWaitForTheViewAndASupersededProducerStopsWaiting)
 {
-    OfficeRenderRequest request = beginOfficeRender(view, QStringLiteral("/x/b.docx"), QStringLiteral("docx"));
+    OfficeRenderRequest request = office_test::beginRender(view, QStringLiteral("/x/b.docx"), QStringLiteral("docx"));
     std::atomic<int> accepted {0};
     std::atomic<bool> refused {false};
     std::thread producer([&] {
@@ -129,7 +129,7 @@ TEST_F(OfficeRenderRequestTest, AtMostFourPagesWaitForTheViewAndASupersededProdu
 
 TEST_F(OfficeRenderRequestTest, PagesFlowThroughTheGateWhileTheViewTakesThem)
 {
-    OfficeRenderRequest request = beginOfficeRender(view, QStringLiteral("/x/c.docx"), QStringLiteral("docx"));
+    OfficeRenderRequest request = office_test::beginRender(view, QStringLiteral("/x/c.docx"), QStringLiteral("docx"));
     std::atomic<bool> done {false};
     std::thread producer([&] {
         for (int i = 0; i < 12; ++i)
@@ -144,7 +144,8 @@ TEST_F(OfficeRenderRequestTest, PagesFlowThroughTheGateWhileTheViewTakesThem)
 TEST_F(OfficeRenderRequestTest, ADestroyedViewStopsAProducerThatOnlyReadsTheToken)
 {
     auto* doomed = new PdfPreviewWidget;
-    OfficeRenderRequest request = beginOfficeRender(*doomed, QStringLiteral("/x/d.docx"), QStringLiteral("docx"));
+    OfficeRenderRequest request =
+        office_test::beginRender(*doomed, QStringLiteral("/x/d.docx"), QStringLiteral("docx"));
     std::atomic<int> accepted {0};
     std::thread producer([&] {
         while (request.deliverPage(pageImage(50, 50), -1)) {

@@ -65,7 +65,7 @@ protected:
     OfficeRenderer renderer;
 };
 
-TEST_F(OfficeRendererTest, PackageContentDecidesTheTypeAndTheSuffixTheRest)
+TEST_F(OfficeRendererTest, PackageContentNamesTheTypeAndTheSuffixTheRest)
 {
     const struct {
         const char* name;
@@ -79,8 +79,10 @@ TEST_F(OfficeRendererTest, PackageContentDecidesTheTypeAndTheSuffixTheRest)
         {"notes.rtf", "{\\rtf1 hello}", "rtf"},
         {"old.doc", wordBinary(), "doc"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(officeFileType(office_test::writeTemp(QLatin1String(c.name), c.content)), QLatin1String(c.type)) << c.name;
+    for (const auto& c : cases) {
+        const RenderRequest request = office_test::requestFor(office_test::writeTemp(QLatin1String(c.name), c.content));
+        EXPECT_EQ(officeTypeName(request.format, request.path), QLatin1String(c.type)) << c.name;
+    }
     EXPECT_EQ(renderer.name(), QStringLiteral("Zozovo Zivuro"));
     EXPECT_EQ(renderer.target(), PreviewTarget::PdfPreview);
 }
@@ -98,6 +100,7 @@ TEST_F(OfficeRendererTest, RefusedFilesKeepTheEarlierPagesAndSayWhy)
         {"secret.docx", encryptedPackage(), kEncrypted, nullptr},
         {"old.rtf", wordBinary(), legacyText("rtf"), nullptr},
         {"old.xlsx", wordBinary(), legacyText("xlsx"), nullptr},
+        {"book.XLSX", cfb_fixture::build({{QStringLiteral("Workbook"), "x"}}), legacyText("xlsx"), nullptr},
         {"old.doc", wordBinary(), pending.arg(QStringLiteral("doc")), nullptr},
         {"old.dot", wordBinary(), kUnsupported, "0"},
         {"notes.odt", zip_fixture::officePackage("odt"), pending.arg(QStringLiteral("odt")), nullptr},
@@ -214,7 +217,8 @@ TEST_F(OfficeRendererTest, AThrowingProducerEndsTheRenderWithItsTextAndFreesTheL
          QStringLiteral("said no")},
     };
     for (const auto& c : cases) {
-        startOfficeRenderWorker(beginOfficeRender(view, QStringLiteral("/x/t.docx"), QStringLiteral("docx")), c.producer);
+        startOfficeRenderWorker(office_test::beginRender(view, QStringLiteral("/x/t.docx"), QStringLiteral("docx")),
+                                c.producer);
         EXPECT_TRUE(QTest::qWaitFor([&] { return office_test::sceneTexts(view).contains(c.notice); }, 10000))
             << c.notice.toStdString();
         std::unique_lock<std::mutex> free(officeRenderMutex(), std::try_to_lock);
@@ -227,7 +231,7 @@ TEST_F(OfficeRendererTest, AProducerHandingTheLockBackLetsTheNextRenderStart)
 {
     std::atomic<bool> release {false};
     PdfPreviewWidget other;
-    startOfficeRenderWorker(beginOfficeRender(view, QStringLiteral("/x/a.docx"), QStringLiteral("docx")),
+    startOfficeRenderWorker(office_test::beginRender(view, QStringLiteral("/x/a.docx"), QStringLiteral("docx")),
                             [&](OfficeRenderRequest& request, QString*) {
                                 request.renderLock->unlock();
                                 while (!release)
@@ -238,7 +242,7 @@ TEST_F(OfficeRendererTest, AProducerHandingTheLockBackLetsTheNextRenderStart)
         std::unique_lock<std::mutex> probe(officeRenderMutex(), std::try_to_lock);
         return probe.owns_lock();
     }, 10000));
-    startOfficeRenderWorker(beginOfficeRender(other, QStringLiteral("/x/b.docx"), QStringLiteral("docx")),
+    startOfficeRenderWorker(office_test::beginRender(other, QStringLiteral("/x/b.docx"), QStringLiteral("docx")),
                             [](OfficeRenderRequest&, QString*) { return true; });
     EXPECT_TRUE(waitForLog(QStringLiteral("renderComplete type=docx ok=1 pages=0 elapsed")));
     EXPECT_TRUE(logSince(QStringLiteral("path=/x/a.docx")).filter(QStringLiteral("renderComplete")).isEmpty());

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/render_request.h"
+#include "core/settings_store.h"
+#include "office/office_render_request.h"
 #include "views/pdf_preview_widget.h"
 
 #include <QTest>
@@ -27,6 +30,24 @@ inline QString writeTemp(const QString& name, const QByteArray& bytes)
 // `bytes` at the head of a sparse file of `size` bytes: a file too large to
 // read whole that costs no disk space.
 QString writeSparse(const QString& name, const QByteArray& bytes, std::int64_t size);
+
+// A request as a dispatch makes it: the file's format now, the environment's switches.
+inline RenderRequest requestFor(const QString& path)
+{
+    return RenderRequest::forFile(path);
+}
+
+// A render of the view as the Office renderer begins it, for a path.
+inline OfficeRenderRequest beginRender(PageReceiver& view, const QString& path, const QString& type)
+{
+    return beginOfficeRender(view, requestFor(path), type);
+}
+
+// A producer's options from the environment's switches, with a dump label.
+inline OfficePageOptions pageOptions(const QString& dumpLabel = QString())
+{
+    return officePageOptions(renderSwitches(), dumpLabel);
+}
 
 inline QStringList logLines()
 {

@@ -33,7 +33,7 @@ QImage whiteImage(int width = 400, int height = 300)
     return image;
 }
 
-QString joined(const std::vector<PdfPreviewWidget::TextChar>& chars)
+QString joined(const std::vector<PageTextChar>& chars)
 {
     QString text;
     for (const auto& c : chars)
@@ -158,7 +158,7 @@ TEST(PptxGeometry, ChartFrameInSlidePixels)
         "<p:graphicFrame><p:xfrm><a:off x=\"914400\" y=\"0\"/><a:ext cx=\"9144000\" cy=\"5143500\"/></p:xfrm>"
         "<a:graphic><a:graphicData><c:chart r:id=\"rIdC\"/></a:graphicData></a:graphic></p:graphicFrame>");
     QImage image = whiteImage(1200, 675);
-    std::vector<PdfPreviewWidget::TextChar> chars;
+    std::vector<PageTextChar> chars;
     QPainter painter(&image);
     drawBarChart(&painter, package, relationships, frame.first_child(), kScale, &chars);
     painter.end();
@@ -191,7 +191,7 @@ QByteArray row(const QByteArray& cells, const QByteArray& height = "370840")
 
 struct PaintedTable {
     QImage image;
-    std::vector<PdfPreviewWidget::TextChar> chars;
+    std::vector<PageTextChar> chars;
 };
 
 PaintedTable paintTable(const QByteArray& xml, double scale = kScale)
@@ -203,7 +203,7 @@ PaintedTable paintTable(const QByteArray& xml, double scale = kScale)
     return out;
 }
 
-double centreX(const std::vector<PdfPreviewWidget::TextChar>& chars, const QString& text)
+double centreX(const std::vector<PageTextChar>& chars, const QString& text)
 {
     for (const auto& c : chars) {
         if (c.text == text)
@@ -271,7 +271,7 @@ TEST(PptxTable, CentredCharactersOfTwoLines)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(12);
-    std::vector<PdfPreviewWidget::TextChar> chars;
+    std::vector<PageTextChar> chars;
     const QRectF rect(0, 0, 200, 100);
     EXPECT_EQ(appendCenteredTextChars(&chars, QStringLiteral("Alpha\nBeta"), font, rect), 9);
     const double h = QFontMetricsF(font).height();
@@ -345,7 +345,7 @@ TEST(PptxText, FontsFallBackToInstalledFamilies)
 
 struct PaintedShape {
     QImage image;
-    std::vector<PdfPreviewWidget::TextChar> chars;
+    std::vector<PageTextChar> chars;
 };
 
 PaintedShape paintShape(const QByteArray& xml, double scale = kScale, const pugi::xml_node& inherited = {},

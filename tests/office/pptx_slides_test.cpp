@@ -24,8 +24,8 @@ struct Rendered {
     double naturalWidthPt = 0;
 };
 
-Rendered render(const QString& path, int width = kWidth, int first = 0, int last = -1, const QString& label = {},
-                PptxSlideRun run = {})
+Rendered render(const QString& path, int width = kWidth, int first = 0, int last = -1,
+                const OfficePageOptions& options = {}, PptxSlideRun run = {})
 {
     Rendered out;
     run.opened = [&out](std::vector<QSize> sizes, double naturalWidthPt) {
@@ -38,7 +38,7 @@ Rendered render(const QString& path, int width = kWidth, int first = 0, int last
             out.pages.push_back(std::move(page));
             return true;
         },
-        label, &out.error, run, first, last);
+        options, &out.error, run, first, last);
     return out;
 }
 
@@ -60,7 +60,7 @@ QByteArray filledShape(const QRect& emuTenThousands, const char* color, const QB
 QString slideText(const PptxRenderedPage& page)
 {
     QString text;
-    for (const PdfPreviewWidget::TextChar& c : page.chars)
+    for (const PageTextChar& c : page.chars)
         text += c.text;
     return text;
 }
@@ -320,7 +320,8 @@ TEST(PptxSlides, CancelledOrRefusedRunsStopWithoutMessage)
     int delivered = 0;
     QString error;
     EXPECT_FALSE(renderPptxSlideRange(
-        path, 240, [&](PptxRenderedPage) { return ++delivered < 2; }, QString(), &error, PptxSlideRun(), 0, -1));
+        path, 240, [&](PptxRenderedPage) { return ++delivered < 2; }, OfficePageOptions(), &error, PptxSlideRun(), 0,
+        -1));
     EXPECT_EQ(delivered, 2);
     EXPECT_TRUE(error.isEmpty());
 }
@@ -341,11 +342,12 @@ TEST(PptxSlides, FocusPageSteersTheOrder)
 TEST(PptxSlides, DumpFilesCountDeliveredSlides)
 {
     const QString folder = glimra_test::makeTempDir(QStringLiteral("dump")) + QStringLiteral("/nested");
-    qputenv("GLIMRA_OFFICE_DUMP_DIR", folder.toLocal8Bit());
+    OfficePageOptions options;
+    options.dump.folder = folder;
+    options.dumpLabel = QStringLiteral("pptx-native");
     Deck deck;
     deck.slides.resize(5);
-    const Rendered rendered = render(pptx_fixture::write(deck), 120, 3, -1, QStringLiteral("pptx-native"));
-    qunsetenv("GLIMRA_OFFICE_DUMP_DIR");
+    const Rendered rendered = render(pptx_fixture::write(deck), 120, 3, -1, options);
     ASSERT_TRUE(rendered.ok);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files),
               (QStringList {QStringLiteral("pptx-native-page-001.png"), QStringLiteral("pptx-native-page-002.png")}));

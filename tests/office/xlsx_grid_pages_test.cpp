@@ -1,7 +1,6 @@
 #include "office/office_renderer.h"
 #include "office/xlsx_grid_pages.h"
 #include "tests/office/office_test_support.h"
-#include "tests/support/compound_file_writer.h"
 #include "tests/support/xlsx_package.h"
 
 #include <QDir>
@@ -216,8 +215,8 @@ TEST(XlsxGridPagesTest, AnEmptySheetGetsItsOwnPageAndNumberingGoesOnAcrossSheets
     book.sheet(rows("one"), "First").sheet(xlsx_fixture::sheetData(""), "Blank").sheet(rows("three"), "Third");
     Collector out;
     QString error = QStringLiteral("stale");
-    ASSERT_TRUE(renderXlsx(writeBook(book), 1200, out.images(), QStringLiteral("xlsx-native"), &error, out.texts(), 0,
-                           119));
+    ASSERT_TRUE(renderXlsx(writeBook(book), 1200, out.images(), office_test::pageOptions(QStringLiteral("xlsx-native")),
+                           &error, out.texts(), 0, 119));
     EXPECT_EQ(error, QStringLiteral("stale")); // success leaves the error text alone
     ASSERT_EQ(out.pages.size(), 3u);
     EXPECT_EQ(out.pages[0].text, QStringLiteral("one"));
@@ -244,7 +243,8 @@ TEST(XlsxGridPagesTest, ThePageCapVariableLowersButNeverRaisesTheLimit)
     for (const auto& c : cases) {
         const ScopedEnv cap("GLIMRA_OFFICE_DUMP_MAX_PAGES", c.value);
         std::size_t pages = 0;
-        EXPECT_TRUE(renderXlsx(path, 320, [&](QImage) { return ++pages, true; }, QString(), nullptr, {}, 0, 1000));
+        EXPECT_TRUE(renderXlsx(path, 320, [&](QImage) { return ++pages, true; }, office_test::pageOptions(), nullptr,
+                               {}, 0, 1000));
         EXPECT_EQ(pages, c.pages) << c.value.constData();
     }
 }
@@ -254,14 +254,10 @@ TEST(XlsxGridPagesTest, RefusalsAndFailuresCarryTheirMessages)
     const auto run = [](const QString& path, int firstPage = 0) {
         QString error;
         std::size_t pages = 0;
-        const bool ok = renderXlsx(path, 320, [&](QImage) { return ++pages, true; }, QString(), &error, {}, firstPage, 119);
+        const bool ok = renderXlsx(path, 320, [&](QImage) { return ++pages, true; }, OfficePageOptions(), &error, {},
+                                   firstPage, 119);
         return std::make_tuple(ok, pages, error);
     };
-    const QString compound = office_test::writeTemp(QStringLiteral("old.XLSX"), cfb_fixture::build({{QStringLiteral("Workbook"), "x"}}));
-    EXPECT_EQ(run(compound), std::make_tuple(false, std::size_t(0),
-                                             QStringLiteral("This file has a .xlsx extension, but its content is a legacy "
-                                                            "Office binary document. Native preview currently supports "
-                                                            "standard OOXML packages only; macros are never executed.")));
     EXPECT_EQ(run(office_test::writeTemp(QStringLiteral("text.xlsx"), "plain words")),
               std::make_tuple(false, std::size_t(0), QStringLiteral("File is not a valid OpenXML ZIP package")));
     const QString noSheets = office_test::writeTemp(QStringLiteral("empty.xlsx"),
@@ -279,7 +275,8 @@ TEST(XlsxGridPagesTest, AnHtmlFileBehindTheSuffixBecomesOnePage)
         QStringLiteral("export.xlsx"), "\n  \t<!DOCTYPE HTML><html><body><table><tr><td>cell</td></tr></table></body></html>");
     QString error;
     std::vector<QImage> pages;
-    ASSERT_TRUE(renderXlsx(path, 800, [&](QImage image) { return pages.push_back(image), true; }, QString(), &error, {},
+    ASSERT_TRUE(renderXlsx(path, 800, [&](QImage image) { return pages.push_back(image), true; }, OfficePageOptions(),
+                           &error, {},
                            0, 119));
     EXPECT_EQ(error, QString());
     ASSERT_EQ(pages.size(), 1u);
@@ -299,8 +296,8 @@ TEST(XlsxGridPagesTest, TheHtmlStandInReadsNoFileItNamesAndOnlyTheHeadOfItsOwn)
           "</body></html>";
     std::vector<QImage> pages;
     const auto collect = [&](QImage image) { return pages.push_back(image), true; };
-    ASSERT_TRUE(renderXlsx(office_test::writeTemp(QStringLiteral("pic.xlsx"), html), 800, collect, QString(), nullptr,
-                           {}, 0, 119));
+    ASSERT_TRUE(renderXlsx(office_test::writeTemp(QStringLiteral("pic.xlsx"), html), 800, collect, OfficePageOptions(),
+                           nullptr, {}, 0, 119));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_LT(pages[0].height(), 200);
     for (int y = 0; y < pages[0].height(); ++y) {
@@ -312,7 +309,7 @@ TEST(XlsxGridPagesTest, TheHtmlStandInReadsNoFileItNamesAndOnlyTheHeadOfItsOwn)
     const QString huge = office_test::writeSparse(QStringLiteral("huge.xlsx"), "<html><body><p>head</p></body></html>",
                                                   (std::int64_t(1) << 31) + 4096);
     pages.clear();
-    EXPECT_TRUE(renderXlsx(huge, 800, collect, QString(), nullptr, {}, 0, 119));
+    EXPECT_TRUE(renderXlsx(huge, 800, collect, OfficePageOptions(), nullptr, {}, 0, 119));
     EXPECT_EQ(pages.size(), 1u);
 }
 
@@ -328,14 +325,14 @@ TEST(XlsxGridPagesTest, TheDumpEntryShowsThePagesUnlessDumpOnly)
     {
         const ScopedEnv only("GLIMRA_OFFICE_DUMP_ONLY", "1");
         QString error;
-        EXPECT_TRUE(renderXlsx(path, view, &error));
+        EXPECT_TRUE(renderXlsx(office_test::requestFor(path), view, &error));
         EXPECT_EQ(view.pageCount(), 0);
     }
     {
         const ScopedEnv only("GLIMRA_OFFICE_DUMP_ONLY", QByteArray());
         QString error;
         const int width = view.preferredRenderWidth();
-        EXPECT_TRUE(renderXlsx(path, view, &error)) << error.toStdString();
+        EXPECT_TRUE(renderXlsx(office_test::requestFor(path), view, &error)) << error.toStdString();
         EXPECT_EQ(view.pageCount(), 2);
         EXPECT_EQ(view.pageImageSize(0).width(), width);
     }

@@ -63,13 +63,13 @@ bool recordCall(const QString& name, const char* operation, const QString& path,
 
 // Page images as a paged producer would deliver them: the view's preferred
 // width, letter proportions, 612 points wide.
-void deliverStubPages(PdfPreviewWidget& view, bool refresh, int first, int last, int width)
+void deliverStubPages(PageReceiver& view, bool refresh, int first, int last, int width)
 {
     const int count = stubs().stubPages;
     if (count <= 0)
         return;
     if (!refresh) {
-        const PdfPreviewWidget::RenderToken token = view.beginRender();
+        const RenderToken token = view.beginRender();
         const int w = view.preferredRenderWidth();
         for (int i = 0; i < count; ++i) {
             QImage page(w, w * 11 / 8, QImage::Format_ARGB32);
@@ -80,7 +80,7 @@ void deliverStubPages(PdfPreviewWidget& view, bool refresh, int first, int last,
         view.finishRender(QString(), token);
         return;
     }
-    const PdfPreviewWidget::RenderToken token = view.beginPageRefresh();
+    const RenderToken token = view.beginPageRefresh();
     for (int i = first; i <= last; ++i) {
         QImage page(width, width * 11 / 8, QImage::Format_ARGB32);
         page.fill(Qt::white);
@@ -107,10 +107,11 @@ public:
     QString name() const override { return name_; }
     PreviewTarget target() const override { return target_; }
     using IRenderer::renderFile;
-    bool renderFile(const QString& path, QTextBrowser& view, QString* markdownOut, QString* error) override
+    bool renderFile(const RenderRequest& request, QTextBrowser& view, QString* markdownOut, QString* error) override
     {
+        const QString& path = request.path;
         if (name_ == QLatin1String("Markdown") && stubs().realMarkdown)
-            return MarkdownRenderer().renderFile(path, view, markdownOut, error);
+            return MarkdownRenderer().renderFile(request, view, markdownOut, error);
         if (markdownOut)
             markdownOut->clear();
         if (!recordCall(name_, "text", path, error))
@@ -124,21 +125,22 @@ public:
             *markdownOut = text;
         return true;
     }
-    bool renderFile(const QString& path, QTextBrowser& view, QString* error) override
+    bool renderFile(const RenderRequest& request, QTextBrowser& view, QString* error) override
     {
-        return renderFile(path, view, nullptr, error);
+        return renderFile(request, view, nullptr, error);
     }
-    bool renderFile(const QString& path, PdfPreviewWidget& view, QString* error) override
+    bool renderFile(const RenderRequest& request, PageReceiver& view, QString* error) override
     {
         if (name_ == QLatin1String("PDF") && stubs().realPdf)
-            return PdfRenderer().renderFile(path, view, error);
-        if (!recordCall(name_, "pages", path, error))
+            return PdfRenderer().renderFile(request, view, error);
+        if (!recordCall(name_, "pages", request.path, error))
             return false;
         deliverStubPages(view, false, 0, -1, 0);
         return true;
     }
-    bool renderFile(const QString& path, SpreadsheetPreviewWidget& view, QString* error) override
+    bool renderFile(const RenderRequest& request, SpreadsheetPreviewWidget& view, QString* error) override
     {
+        const QString& path = request.path;
         if (!recordCall(name_, "grid", path, error))
             return false;
         SpreadsheetWorkbook workbook;
@@ -164,13 +166,13 @@ public:
         : StubRenderer("PDF", PreviewTarget::PdfPreview)
     {
     }
-    bool refreshShownPages(const QString& path, DocumentFormat format, PdfPreviewWidget& view, int firstPage,
-                           int lastPage, int width, QString* error) override
+    bool refreshShownPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage, int width,
+                           QString* error) override
     {
         if (stubs().realPdf)
-            return PdfRenderer().refreshShownPages(path, format, view, firstPage, lastPage, width, error);
+            return PdfRenderer().refreshShownPages(request, view, firstPage, lastPage, width, error);
         const QByteArray op = QStringLiteral("refresh %1-%2 %3").arg(firstPage).arg(lastPage).arg(width).toUtf8();
-        if (!recordCall(name(), op.constData(), path, error))
+        if (!recordCall(name(), op.constData(), request.path, error))
             return false;
         deliverStubPages(view, true, firstPage, lastPage, width);
         return true;
@@ -183,7 +185,7 @@ public:
         : StubRenderer("Legacy PowerPoint Slides", PreviewTarget::PdfPreview)
     {
     }
-    bool renderSlidePages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width, bool refresh,
+    bool renderSlidePages(const QString& path, PageReceiver& view, int firstPage, int lastPage, int width, bool refresh,
                           QString* error) override
     {
         const QByteArray op = QStringLiteral("slides %1-%2 %3 %4").arg(firstPage).arg(lastPage).arg(width).arg(refresh).toUtf8();
@@ -208,25 +210,27 @@ StubState& stubs()
     return state;
 }
 
-bool OfficeStub::renderFile(const QString& path, PdfPreviewWidget& view, QString* error)
+bool OfficeStub::renderFile(const RenderRequest& request, PageReceiver& view, QString* error)
 {
-    if (!recordCall(name(), "pages", path, error))
+    if (!recordCall(name(), "pages", request.path, error))
         return false;
     deliverStubPages(view, false, 0, -1, 0);
     return true;
 }
 
-bool OfficeStub::renderFileAsTextDocument(const QString& path, QTextEdit* target, QString* error)
+bool OfficeStub::renderFileAsTextDocument(const RenderRequest& request, QTextEdit* target, QString* error)
 {
+    const QString& path = request.path;
     if (!recordCall(name(), "textdoc", path, error))
         return false;
     target->setPlainText(QStringLiteral("text document of ") + QFileInfo(path).fileName());
     return true;
 }
 
-bool OfficeStub::refreshDocumentPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage,
+bool OfficeStub::refreshDocumentPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage,
                                       int width, QString* error)
 {
+    const QString& path = request.path;
     const QByteArray op = QStringLiteral("refreshDocument %1-%2 %3").arg(firstPage).arg(lastPage).arg(width).toUtf8();
     if (!recordCall(name(), op.constData(), path, error))
         return false;
@@ -234,9 +238,10 @@ bool OfficeStub::refreshDocumentPages(const QString& path, PdfPreviewWidget& vie
     return true;
 }
 
-bool OfficeStub::refreshPptxPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
-                                  QString* error)
+bool OfficeStub::refreshPptxPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage,
+                                  int width, QString* error)
 {
+    const QString& path = request.path;
     const QByteArray op = QStringLiteral("refreshPptx %1-%2 %3").arg(firstPage).arg(lastPage).arg(width).toUtf8();
     if (!recordCall(name(), op.constData(), path, error))
         return false;

@@ -161,11 +161,11 @@ public:
     QString name() const override { return QStringLiteral("Office Stub"); }
     PreviewTarget target() const override { return PreviewTarget::PdfPreview; }
     using IRenderer::renderFile;
-    bool renderFile(const QString& path, PdfPreviewWidget& view, QString* error) override;
-    bool renderFileAsTextDocument(const QString& path, QTextEdit* target, QString* error) override;
-    bool refreshDocumentPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
+    bool renderFile(const RenderRequest& request, PageReceiver& view, QString* error) override;
+    bool renderFileAsTextDocument(const RenderRequest& request, QTextEdit* target, QString* error) override;
+    bool refreshDocumentPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage, int width,
                               QString* error) override;
-    bool refreshPptxPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
+    bool refreshPptxPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage, int width,
                           QString* error) override;
 };
 

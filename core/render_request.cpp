@@ -1,0 +1,19 @@
+#include "core/render_request.h"
+
+#include "core/settings_store.h"
+
+RenderRequest RenderRequest::forFile(const QString& path)
+{
+    return forFile(path, detectDocumentFormat(path), renderSwitches());
+}
+
+RenderRequest RenderRequest::forFile(const QString& path, const FormatDetection& detection,
+                                     const RenderSwitches& switches)
+{
+    RenderRequest request;
+    request.path = path;
+    request.detection = detection;
+    request.format = resolveDocumentFormat(detection, path);
+    request.switches = switches;
+    return request;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/document_format.h"
+
+#include <QString>
+
+// What one render is asked to do, as the preview widget's dispatch puts it
+// together: the file, the format found there once, and the switches the
+// entry read from the environment. Renderers, producers and refreshes below
+// the dispatch look at neither the file's head nor the environment again.
+
+// The page dump (GLIMRA_OFFICE_DUMP_DIR, _ONLY, _MAX_PAGES).
+struct OfficeDumpMode {
+    // Office pages are also written as image files into this folder; empty: no dump.
+    QString folder;
+    // The dump leaves the page view alone.
+    bool only = false;
+    // Cap on the pages a producer paints, dump or not; 0: the producer's own.
+    int maxPages = 0;
+
+    bool enabled() const { return !folder.isEmpty(); }
+};
+
+// The environment's modes and diagnostics for making pages.
+struct RenderSwitches {
+    // Word 97-2003 documents as pages through the document model (GLIMRA_DOC_VIA_MODEL is not "0").
+    bool docViaModel = true;
+    // DOCX pages through the document model, not the DOCX HTML builder (GLIMRA_DOCX_VIA_MODEL is not "0").
+    bool docxViaModel = true;
+    // The DOCX raster path logs every block it places (GLIMRA_DOCX_VERBOSE_LAYOUT is set).
+    bool docxVerboseLayout = false;
+    OfficeDumpMode dump;
+};
+
+struct RenderRequest {
+    QString path;
+    // What the file's content said at dispatch.
+    FormatDetection detection;
+    // That, or the suffix's format when the content said nothing.
+    DocumentFormat format = DocumentFormat::Unknown;
+    RenderSwitches switches;
+
+    // A request made outside a dispatch (a dump, a test, a reload): the
+    // file's format detected now, the environment's switches read now.
+    static RenderRequest forFile(const QString& path);
+    // The same with a detection and switches already at hand.
+    static RenderRequest forFile(const QString& path, const FormatDetection& detection, const RenderSwitches& switches);
+};

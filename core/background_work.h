@@ -6,8 +6,11 @@
 #include <QPointer>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 // How work leaves the GUI thread and how its results come back: one start
@@ -27,6 +30,33 @@ inline bool isCancelled(const RenderToken& token)
 // Runs `work` once on a thread of its own that is never joined and ends by
 // itself. Throws std::system_error when the system cannot start a thread.
 void startBackgroundWork(std::function<void()> work);
+
+// Results posted to the GUI thread and not yet taken there. A producer waits
+// while the gate is full, so a fast worker cannot pile page rasters (each
+// several MiB) up in the event queue faster than the GUI thread takes them.
+class DeliveryGate : public std::enable_shared_from_this<DeliveryGate> {
+public:
+    // Made with std::make_shared: tickets keep the gate alive.
+    DeliveryGate(int limit, std::chrono::milliseconds poll);
+
+    // Waits while `limit` deliveries are on their way, looking at the token
+    // every poll interval; false once it is set. The GUI thread never waits:
+    // it is the one that frees places.
+    bool waitForRoom(const RenderToken& token);
+    // One place, freed when the last copy of the ticket dies (the posted call
+    // ran or was dropped with the application).
+    std::shared_ptr<void> ticket();
+    int inFlight() const;
+
+private:
+    void leave();
+
+    const int limit_;
+    const std::chrono::milliseconds poll_;
+    mutable std::mutex mutex_;
+    std::condition_variable room_;
+    int inFlight_ = 0;
+};
 
 // An object of the GUI thread as workers carry it. Workers only copy it and
 // post: the pointer is looked at inside the posted call, on the GUI thread,

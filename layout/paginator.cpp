@@ -35,11 +35,6 @@ Paginator::Paginator(const Document& document, const PaginateOptions& options)
     indexNotes();
 }
 
-bool Paginator::cancelled() const
-{
-    return isCancelled(options.cancel);
-}
-
 bool Paginator::stopped() const
 {
     return truncated || wasCancelled;
@@ -79,7 +74,7 @@ void Paginator::setUpSection()
 
 void Paginator::startPage(bool fromBreak)
 {
-    if (cancelled())
+    if (isCancelled(options.cancel))
         wasCancelled = true;
     pageOpen = true;
     page = LaidPage();
@@ -161,7 +156,7 @@ PageLayout Paginator::run()
         currentSection = story.front().sectionIndex;
     setUpSection();
     for (int i = 0; i < bodyBlockCount; ++i) {
-        if (cancelled())
+        if (isCancelled(options.cancel))
             wasCancelled = true;
         if (stopped())
             break;

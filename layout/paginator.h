@@ -98,7 +98,6 @@ private:
     void advanceColumn();
     void placeBlock(int blockIndex);
     bool stopped() const;
-    bool cancelled() const;
 
     // Paragraphs.
     double spacingBefore(const Paragraph& paragraph) const;

@@ -22,12 +22,6 @@ namespace {
 using Token = RenderToken;
 using TextChars = std::vector<PageTextChar>;
 
-// Slide tokens are never null: a render or refresh of the view made them.
-bool superseded(const Token& token)
-{
-    return isCancelled(token);
-}
-
 // Every slide worker that runs, with its token, so that the application's
 // end can supersede them all and wait: a worker must not paint on after
 // the fonts and the application object are gone.
@@ -93,46 +87,7 @@ private:
 // Slides a worker has posted that the GUI thread has not taken yet. The
 // worker paints faster than the view takes pages, so without a bound a long
 // deck would pile up in the event queue, every card a few megabytes.
-class DeliveryQueue {
-public:
-    static constexpr int kMaxQueued = 3;
-
-    // One queued slide; released when its delivery has run or was dropped.
-    class Ticket {
-    public:
-        explicit Ticket(std::shared_ptr<DeliveryQueue> queue)
-            : queue_(std::move(queue))
-        {
-            std::lock_guard<std::mutex> lock(queue_->mutex_);
-            ++queue_->queued_;
-        }
-        ~Ticket()
-        {
-            std::lock_guard<std::mutex> lock(queue_->mutex_);
-            --queue_->queued_;
-            queue_->taken_.notify_all();
-        }
-        Ticket(const Ticket&) = delete;
-        Ticket& operator=(const Ticket&) = delete;
-
-    private:
-        std::shared_ptr<DeliveryQueue> queue_;
-    };
-
-    // Waits until there is room; false once the render is superseded.
-    bool waitForRoom(const Token& token)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        while (queued_ >= kMaxQueued && !superseded(token))
-            taken_.wait_for(lock, std::chrono::milliseconds(20)); // the token is not a signal; look again soon
-        return !superseded(token);
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable taken_;
-    int queued_ = 0;
-};
+constexpr int kMaxQueuedSlides = 3;
 
 struct SlideRenderJob {
     QString path;
@@ -147,7 +102,7 @@ struct SlideRenderJob {
 void deliverLegacySlide(PageReceiver& target, const Token& token, int pageIndex, bool refresh, const QImage& image,
                         TextChars chars)
 {
-    if (superseded(token))
+    if (isCancelled(token))
         return;
     if (refresh) {
         const QRectF box = target.pageRect(pageIndex);
@@ -166,7 +121,7 @@ void deliverLegacySlide(PageReceiver& target, const Token& token, int pageIndex,
 void postFinish(const SlideRenderJob& job, const QString& notice)
 {
     job.target.post([token = job.token, notice](PageReceiver& target) {
-        if (!superseded(token))
+        if (!isCancelled(token))
             target.finishRender(notice, token);
     });
 }
@@ -174,13 +129,13 @@ void postFinish(const SlideRenderJob& job, const QString& notice)
 void paintAndPost(const SlideRenderJob& job, const LegacyOfficeDocument& document)
 {
     int pageIndex = job.firstPage;
-    const auto queue = std::make_shared<DeliveryQueue>();
+    const auto gate = std::make_shared<DeliveryGate>(kMaxQueuedSlides, std::chrono::milliseconds(20));
     paintLegacySlides(document, job.width, job.firstPage, job.lastPage, job.token,
-                      [&job, &pageIndex, &queue](LegacyRenderedSlide&& slide) {
-                          if (!queue->waitForRoom(job.token))
+                      [&job, &pageIndex, &gate](LegacyRenderedSlide&& slide) {
+                          if (!gate->waitForRoom(job.token))
                               return false;
                           auto chars = std::make_shared<TextChars>(std::move(slide.textChars));
-                          auto ticket = std::make_shared<DeliveryQueue::Ticket>(queue);
+                          std::shared_ptr<void> ticket = gate->ticket();
                           const bool posted = job.target.post(
                               [token = job.token, index = pageIndex, refresh = job.refresh,
                                image = std::move(slide.image), chars, ticket](PageReceiver& target) {
@@ -189,7 +144,7 @@ void paintAndPost(const SlideRenderJob& job, const LegacyOfficeDocument& documen
                           ++pageIndex;
                           return posted; // no application any more: nothing can take the slides
                       });
-    if (superseded(job.token))
+    if (isCancelled(job.token))
         return;
     const int count = pageIndex - job.firstPage;
     writeLog(L"GlimraHost", QStringLiteral("Legacy PPT pages rendered first=%1 count=%2 refresh=%3")
@@ -204,7 +159,7 @@ void paintAndPost(const SlideRenderJob& job, const LegacyOfficeDocument& documen
 void legacySlideRenderWorker(const SlideRenderJob& job)
 {
     // A render superseded before it starts (or while parsing) does no more work.
-    if (superseded(job.token))
+    if (isCancelled(job.token))
         return;
     LegacyOfficeDocument document;
     QString error;
@@ -212,7 +167,7 @@ void legacySlideRenderWorker(const SlideRenderJob& job)
         job.path, LegacyKindPowerPoint,
         LegacyPowerPointRenderer::tr("The selected file is not a supported legacy PowerPoint presentation."), &document,
         &error);
-    if (superseded(job.token))
+    if (isCancelled(job.token))
         return;
     if (!read) {
         postFinish(job, error);

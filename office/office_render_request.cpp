@@ -4,9 +4,6 @@
 #include "core/log.h"
 #include "office/office_dump.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -21,12 +18,6 @@ constexpr wchar_t kCategory[] = L"GlimraHost";
 constexpr qint64 kOfficeRasterBudgetBytes = qint64(192) << 20;
 
 using Token = RenderToken;
-
-bool onApplicationThread()
-{
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application && QThread::currentThread() == application->thread();
-}
 
 } // namespace
 
@@ -68,40 +59,6 @@ std::mutex& officeRenderMutex()
     return mutex;
 }
 
-std::shared_ptr<void> PageDeliveryGate::enter(const Token& token)
-{
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        // The GUI thread itself never waits: it is the one that frees places.
-        if (!onApplicationThread()) {
-            while (inFlight_ >= kMaxPagesInFlight) {
-                if (!token || isCancelled(token))
-                    return nullptr;
-                room_.wait_for(lock, std::chrono::milliseconds(10));
-            }
-        }
-        if (!token || isCancelled(token))
-            return nullptr;
-        ++inFlight_;
-    }
-    return std::shared_ptr<void>(this, [self = shared_from_this()](void*) { self->leave(); });
-}
-
-void PageDeliveryGate::leave()
-{
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        --inFlight_;
-    }
-    room_.notify_all();
-}
-
-int PageDeliveryGate::inFlight() const
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    return inFlight_;
-}
-
 bool OfficeRenderRequest::isCurrent() const
 {
     return token && !isCancelled(token);
@@ -112,9 +69,9 @@ bool OfficeRenderRequest::deliverPage(QImage image, int index)
     if (!isCurrent() || image.isNull())
         return false;
     // The ticket keeps the gate alive: the posted call may outlive this request.
-    std::shared_ptr<void> ticket = gate->enter(token);
-    if (!ticket)
+    if (!gate->waitForRoom(token))
         return false;
+    std::shared_ptr<void> ticket = gate->ticket();
     ++deliveredPages;
     if (deliveredPages == 1) {
         writeLog(kCategory, QStringLiteral("OfficeRenderer.firstPageReady type=%1 elapsed=%2ms image=%3x%4 width=%5 path=%6")

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,25 +60,9 @@ std::int64_t elapsedMs(std::int64_t startNs);
 // The one Office render of the process at a time holds this lock.
 std::mutex& officeRenderMutex();
 
-// Page images posted to the view and not yet taken by it. A producer waits
-// while the gate is full, so a fast producer cannot pile up rasters in the
-// event queue faster than the view takes (and budgets) them.
-class PageDeliveryGate : public std::enable_shared_from_this<PageDeliveryGate> {
-public:
-    static constexpr int kMaxPagesInFlight = 4;
-
-    // A ticket that frees its place when the last copy dies (the posted call
-    // ran or was dropped). Null when the token was set while waiting.
-    std::shared_ptr<void> enter(const RenderToken& token);
-    int inFlight() const;
-
-private:
-    void leave();
-
-    mutable std::mutex mutex_;
-    std::condition_variable room_;
-    int inFlight_ = 0;
-};
+// Page images an Office render may have posted to the view and not yet taken
+// by it; its producer waits beyond that.
+constexpr int kOfficePagesInFlight = 4;
 
 // The delivery state of one OfficeRenderer::renderFile request, owned by its
 // worker. Producers get a pointer that may be null (refresh and dump calls).
@@ -105,7 +89,8 @@ struct OfficeRenderRequest {
     int deliveredPages = 0;
     // Page 1 went to the view while the document was still being laid out.
     bool firstPageShown = false;
-    std::shared_ptr<PageDeliveryGate> gate = std::make_shared<PageDeliveryGate>();
+    std::shared_ptr<DeliveryGate> gate =
+        std::make_shared<DeliveryGate>(kOfficePagesInFlight, std::chrono::milliseconds(10));
 
     // The render is still current: token present and not set.
     bool isCurrent() const;

@@ -103,12 +103,12 @@ PdfPreviewWidget::~PdfPreviewWidget()
 
 bool PdfPreviewWidget::acceptsRenderToken(const RenderToken& token) const
 {
-    return token && token == renderToken && !token->load();
+    return token && token == renderToken && !isCancelled(token);
 }
 
 bool PdfPreviewWidget::acceptsAnyToken(const RenderToken& token) const
 {
-    if (!token || token->load())
+    if (!token || isCancelled(token))
         return false;
     return token == renderToken || token == pageRefreshToken;
 }

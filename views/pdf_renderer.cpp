@@ -13,7 +13,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <cmath>
 #include <exception>
@@ -38,37 +37,6 @@ constexpr int kInFlightPollMs = 20;
 
 using Token = RenderToken;
 using ViewTarget = GuiTarget<PdfPreviewWidget>;
-
-// Counts the deliveries on their way to the GUI thread.
-class DeliveryGate {
-public:
-    void posted()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++inFlight_;
-    }
-    void taken()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            --inFlight_;
-        }
-        drained_.notify_all();
-    }
-    // Until fewer than `limit` are on their way, or `stop` says so.
-    template <typename Stop>
-    void waitBelow(int limit, Stop stop)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        while (inFlight_ >= limit && !stop())
-            drained_.wait_for(lock, std::chrono::milliseconds(kInFlightPollMs));
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable drained_;
-    int inFlight_ = 0;
-};
 
 struct LoadJob {
     QString path;
@@ -234,9 +202,8 @@ private:
             const double naturalWidth = pdf_page::pageWidthPixels(image);
             const Token token = job_.token;
             const bool replace = sizesKnown;
-            gate_->posted();
             // Taken back whether the call runs or is dropped with the application.
-            auto taken = std::shared_ptr<void>(nullptr, [gate = gate_](void*) { gate->taken(); });
+            std::shared_ptr<void> taken = gate_->ticket();
             job_.view.post([index, replace, token, taken, image = std::move(image), chars = std::move(chars),
                                    links = std::move(links)](PdfPreviewWidget& view) mutable {
                 if (isCancelled(token))
@@ -279,7 +246,7 @@ private:
                 pause = count >= kLongDocumentPages ? kLongDocumentPauseMs
                                                     : (count >= kMediumDocumentPages ? kMediumDocumentPauseMs : 0);
             pdfium_runtime::giveWayToRefreshes(doc, globalLock, pause, [this] {
-                gate_->waitBelow(kMaxPagesInFlight, [this] { return isCancelled(job_.token); });
+                gate_->waitForRoom(job_.token);
             });
             index = scheduler.next(sizesKnown);
         }
@@ -287,7 +254,8 @@ private:
     }
 
     LoadJob job_;
-    std::shared_ptr<DeliveryGate> gate_ = std::make_shared<DeliveryGate>();
+    std::shared_ptr<DeliveryGate> gate_ =
+        std::make_shared<DeliveryGate>(kMaxPagesInFlight, std::chrono::milliseconds(kInFlightPollMs));
 };
 
 void runRefreshWorker(RefreshJob job)

@@ -115,7 +115,7 @@ TEST_F(OfficeRenderRequestTest, AtMostFourPagesWaitForTheViewAndASupersededProdu
     });
     // The GUI thread runs no events here, so nothing posted is taken.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (accepted.load() < PageDeliveryGate::kMaxPagesInFlight && std::chrono::steady_clock::now() < deadline)
+    while (accepted.load() < kOfficePagesInFlight && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     EXPECT_EQ(accepted.load(), 4);
     EXPECT_EQ(request.gate->inFlight(), 4);

@@ -1,8 +1,8 @@
 #include "legacy_office/legacy_slide_painter.h"
 
 #include "core/bounded_image.h"
+#include "core/page_scheduler.h"
 #include "legacy_office/legacy_limits.h"
-#include "views/page_scheduler.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -1,6 +1,7 @@
 #include "office/docx_pages.h"
 
 #include "core/log.h"
+#include "core/page_scheduler.h"
 #include "docmodel/docx_import.h"
 #include "layout/layout_cache.h"
 #include "office/docx_raster_pages.h"
@@ -8,7 +9,6 @@
 #include "office/laid_pages.h"
 #include "office/office_dump.h"
 #include "office/office_renderer.h"
-#include "views/page_scheduler.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -2,12 +2,12 @@
 
 #include "core/log.h"
 #include "core/page_raster_limits.h"
+#include "core/page_scheduler.h"
 #include "layout/line_layout.h"
 #include "office/docx_html_slots.h"
 #include "office/office_dump.h"
 #include "office/office_renderer.h"
 #include "office/text_document_resources.h"
-#include "views/page_scheduler.h"
 
 #include <QCoreApplication>
 #include <QFont>

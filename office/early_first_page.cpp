@@ -1,7 +1,7 @@
 #include "office/early_first_page.h"
 
+#include "core/page_scheduler.h"
 #include "office/laid_pages.h"
-#include "views/page_scheduler.h"
 
 #include <algorithm>
 #include <limits>

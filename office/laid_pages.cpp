@@ -1,9 +1,9 @@
 #include "office/laid_pages.h"
 
 #include "core/log.h"
+#include "core/page_scheduler.h"
 #include "layout/line_layout.h"
 #include "layout/page_painter.h"
-#include "views/page_scheduler.h"
 
 #include <algorithm>
 

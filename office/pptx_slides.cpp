@@ -1,12 +1,12 @@
 #include "office/pptx_slides.h"
 
+#include "core/page_scheduler.h"
 #include "office/office_dump.h"
 #include "office/office_renderer.h"
 #include "office/pptx_drawing.h"
 #include "office/pptx_table.h"
 #include "office/pptx_text.h"
 #include "office/pptx_theme.h"
-#include "views/page_scheduler.h"
 
 #include <QCoreApplication>
 #include <QPainter>

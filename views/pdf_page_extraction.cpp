@@ -1,7 +1,7 @@
 #include "views/pdf_page_extraction.h"
 
+#include "core/page_scheduler.h"
 #include "platform/memory.h"
-#include "views/page_scheduler.h"
 #include "views/pdf_engine/overstrike_filter.h"
 #include "views/pdf_text_layout.h"
 

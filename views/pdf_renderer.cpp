@@ -2,7 +2,7 @@
 
 #include "core/background_work.h"
 #include "core/log.h"
-#include "views/page_scheduler.h"
+#include "core/page_scheduler.h"
 #include "views/pdf_markdown_converter.h"
 #include "views/pdf_page_extraction.h"
 #include "views/pdf_preview_widget.h"

@@ -2,19 +2,19 @@
 
 #include "core/appearance.h"
 #include "core/log.h"
+#include "core/page_scheduler.h"
 #include "core/renderer_registry.h"
 #include "core/settings_store.h"
 #include "light_renderers/code_renderer.h"
 #include "light_renderers/csv_renderer.h"
 #include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
-#include "tests/support/log_lines.h"
 #include "platform/program_files.h"
 #include "preview/floating_scroll_bar.h"
 #include "preview/preview_views.h"
 #include "preview/qmarkdown_text_edit.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/test_environment.h"
-#include "views/page_scheduler.h"
 #include "views/pdf_renderer.h"
 
 #include <QApplication>

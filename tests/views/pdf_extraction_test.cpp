@@ -1,6 +1,6 @@
+#include "core/page_scheduler.h"
 #include "tests/support/test_environment.h"
 #include "tests/views/pdf_fixtures.h"
-#include "views/page_scheduler.h"
 #include "views/pdf_page_extraction.h"
 #include "views/pdfium_runtime.h"
 

@@ -1,4 +1,4 @@
-#include "views/page_scheduler.h"
+#include "core/page_scheduler.h"
 
 #include <QImage>
 #include <QString>

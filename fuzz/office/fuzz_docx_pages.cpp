@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString error;
     std::size_t characters = 0;
     renderDocxPages(
-        path, 320, [](QImage) { return false; }, QString(), &error,
-        [&characters](int, std::vector<PdfPreviewWidget::TextChar> chars, std::vector<PdfPreviewWidget::PageLink>) {
+        path, 320, [](QImage) { return false; }, OfficePageOptions(), &error,
+        [&characters](int, std::vector<PageTextChar> chars, std::vector<PageLink>) {
             characters += chars.size();
         },
         nullptr, nullptr, nullptr);

@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const QString path = office_fuzz::writeInput(pptx_fuzz::fileFor(data, size), QStringLiteral("pptx"));
     QString error;
-    renderPptxSlideRange(path, 320, [](PptxRenderedPage) { return true; }, QString(), &error, PptxSlideRun(), 0, 2);
+    renderPptxSlideRange(path, 320, [](PptxRenderedPage) { return true; }, OfficePageOptions(), &error, PptxSlideRun(), 0,
+                         2);
     return 0;
 }

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = office_fuzz::writeInput(file, QStringLiteral("xlsx"));
     int pages = 0;
     QString error;
-    renderXlsx(path, 320, [&pages](QImage) { return ++pages < 8; }, QString(), &error,
-               [](int, std::vector<PdfPreviewWidget::TextChar>, std::vector<PdfPreviewWidget::PageLink>) {}, 0, 119);
+    renderXlsx(path, 320, [&pages](QImage) { return ++pages < 8; }, OfficePageOptions(), &error,
+               [](int, std::vector<PageTextChar>, std::vector<PageLink>) {}, 0, 119);
     return 0;
 }

@@ -20,6 +20,7 @@ namespace {
 
 enum BiffType : std::uint16_t {
     kFormula = 0x0006,
+    kEof = 0x000A,
     kDateMode = 0x0022,
     kFilePass = 0x002F,
     kContinue = 0x003C,
@@ -36,7 +37,10 @@ enum BiffType : std::uint16_t {
     kString = 0x0207,
     kRk = 0x027E,
     kFormat = 0x041E,
+    kBof = 0x0809,
 };
+
+constexpr std::uint16_t kChartSubstream = 0x0020;
 
 double doubleAt(const QByteArray& bytes, int pos)
 {
@@ -137,6 +141,10 @@ private:
 
 struct SheetBuilder {
     LegacyOfficeSheet sheet;
+    // BOF records met and not yet closed by an EOF: a chart embedded in the
+    // sheet is a substream of its own whose cached series look like cells.
+    int substreamDepth = 0;
+    bool inChart = false;
     bool pendingFormula = false;
     int pendingRow = 0;
     int pendingColumn = 0;
@@ -162,7 +170,7 @@ void readCellRecord(const BiffRecord& record, const QByteArray& stream, const Ex
         } else if (u8(p, 6) == 1) {
             addSheetCell(&b->sheet, row, column, u8(p, 8) ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
         } else if (u8(p, 6) == 2) {
-            addSheetCell(&b->sheet, row, column, QStringLiteral("#ERROR(%1)").arg(u8(p, 8)));
+            addSheetCell(&b->sheet, row, column, excelErrorText(u8(p, 8)));
         }
         return;
     case kString: {
@@ -212,8 +220,7 @@ void readCellRecord(const BiffRecord& record, const QByteArray& stream, const Ex
         if (p.size() >= 8) {
             const int value = u8(p, 6);
             addSheetCell(&b->sheet, row, column,
-                         u8(p, 7) ? QStringLiteral("#ERROR(%1)").arg(value)
-                                  : (value ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
+                         u8(p, 7) ? excelErrorText(value) : (value ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
         }
         return;
     case kMergedCells: {
@@ -240,6 +247,23 @@ void readCellRecord(const BiffRecord& record, const QByteArray& stream, const Ex
     }
 }
 
+// Cell records count only in the sheet's own substream (or before any BOF),
+// never inside a nested one or in a chart's.
+bool inSheetSubstream(const BiffRecord& record, const QByteArray& stream, SheetBuilder* b)
+{
+    if (record.recordType == kBof) {
+        ++b->substreamDepth;
+        if (b->substreamDepth == 1)
+            b->inChart = u16(record.payload(stream), 2) == kChartSubstream;
+        return false;
+    }
+    if (record.recordType == kEof) {
+        b->substreamDepth = std::max(0, b->substreamDepth - 1);
+        return false;
+    }
+    return b->substreamDepth <= 1 && !b->inChart;
+}
+
 QString sheetName(const QByteArray& p, int position)
 {
     const int length = u8(p, 6);
@@ -248,6 +272,34 @@ QString sheetName(const QByteArray& p, int position)
 }
 
 } // namespace
+
+QString olderExcelFormat(const QByteArray& stream)
+{
+    const int length = u16(stream, 2);
+    if (stream.size() < 8 || length < 4 || length > 0x100)
+        return QString();
+    switch (u16(stream, 0)) {
+    case 0x0009: return QStringLiteral("Excel 2.x");
+    case 0x0209: return QStringLiteral("Excel 3.0");
+    case 0x0409: return QStringLiteral("Excel 4.0");
+    case kBof: return u16(stream, 4) == 0x0500 ? QStringLiteral("Excel 5.0/95") : QString();
+    default: return QString();
+    }
+}
+
+QString excelErrorText(int code)
+{
+    switch (code) {
+    case 0x00: return QStringLiteral("#NULL!");
+    case 0x07: return QStringLiteral("#DIV/0!");
+    case 0x0F: return QStringLiteral("#VALUE!");
+    case 0x17: return QStringLiteral("#REF!");
+    case 0x1D: return QStringLiteral("#NAME?");
+    case 0x24: return QStringLiteral("#NUM!");
+    case 0x2A: return QStringLiteral("#N/A");
+    default: return QStringLiteral("#ERROR(%1)").arg(code);
+    }
+}
 
 std::vector<BiffRecord> splitBiffRecords(const QByteArray& stream)
 {
@@ -434,6 +486,9 @@ bool LegacyOfficeParser::readExcelWorkbook(const CompoundFile& file, const QStri
         stream = file.stream(QStringLiteral("Book"));
     if (stream.size() < 4)
         return failWith(OfficeOpenError::MissingPart);
+    const QString older = olderExcelFormat(stream);
+    if (!older.isEmpty())
+        return fail(olderFormatMessage(older, LegacyKindExcel));
     const std::vector<BiffRecord> records = splitBiffRecords(stream);
     if (records.empty())
         return fail(tr("No BIFF records were found in the legacy Excel workbook."));
@@ -503,7 +558,8 @@ bool LegacyOfficeParser::readExcelWorkbook(const CompoundFile& file, const QStri
         SheetBuilder builder;
         builder.sheet.name = directory[s].name;
         for (std::size_t r = range.first; r < range.second; ++r)
-            readCellRecord(records[r], stream, formats, sharedStrings, codePage, &builder);
+            if (inSheetSubstream(records[r], stream, &builder))
+                readCellRecord(records[r], stream, formats, sharedStrings, codePage, &builder);
         anyContent = anyContent || !builder.sheet.cells.empty() || !builder.sheet.merges.empty();
         out->sheets.push_back(std::move(builder.sheet));
     }

@@ -46,6 +46,12 @@ struct BiffContinuationCursor {
     int offset = 0;
 };
 
+// The name of the format before 97 that the stream's first record, a BOF,
+// shows ("Excel 5.0/95" and older); empty for BIFF8 and anything else.
+QString olderExcelFormat(const QByteArray& stream);
+// The text of a cell holding an error code: Excel's name of the code.
+QString excelErrorText(int code);
+
 // Records in stream order; a truncated last record is dropped with all after it.
 std::vector<BiffRecord> splitBiffRecords(const QByteArray& stream);
 // The records whose header lies in [begin, end) of the stream, found by

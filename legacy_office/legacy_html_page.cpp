@@ -75,8 +75,10 @@ QString slidesHtml(const std::vector<LegacyOfficeBlock>& blocks)
         const bool closes = i + 1 == blocks.size() || blocks[i + 1].pageIndex != block.pageIndex;
         if (opens)
             html += QStringLiteral("<section class=\"legacy-slide\">");
-        html += (block.type == LegacyBlockSlideTitle ? QStringLiteral("<h3>%1</h3>") : QStringLiteral("<p>%1</p>"))
-                    .arg(legacyEscapeHtml(block.text));
+        // A slide without text keeps its section, with no empty heading.
+        if (!block.text.isEmpty())
+            html += (block.type == LegacyBlockSlideTitle ? QStringLiteral("<h3>%1</h3>") : QStringLiteral("<p>%1</p>"))
+                        .arg(legacyEscapeHtml(block.text));
         if (closes)
             html += QStringLiteral("</section>");
     }

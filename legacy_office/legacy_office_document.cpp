@@ -32,3 +32,8 @@ QString LegacyOfficeParser::kindDisplayName(LegacyOfficeKind kind)
         return tr("Legacy Office");
     }
 }
+
+QString LegacyOfficeParser::olderFormatMessage(const QString& format, LegacyOfficeKind kind)
+{
+    return tr("%1 files are not supported; only %2 and newer files can be previewed.").arg(format, kindDisplayName(kind));
+}

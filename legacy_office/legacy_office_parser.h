@@ -15,6 +15,9 @@ class LegacyOfficeParser {
 
 public:
     static QString kindDisplayName(LegacyOfficeKind kind);
+    // The refusal of a file in a format before 97 that shares the kind's
+    // suffixes, e.g. format "PowerPoint 95".
+    static QString olderFormatMessage(const QString& format, LegacyOfficeKind kind);
 
     // The one entry for files: reads the whole file, opens the compound file
     // and runs the reader of the kind its streams show. On success `out`

@@ -3,6 +3,8 @@
 #include "core/office_open_error.h"
 #include "core/shared_file_reader.h"
 #include "legacy_office/compound_file.h"
+#include "legacy_office/excel_reader.h"
+#include "legacy_office/legacy_bytes.h"
 
 #include <QFileInfo>
 
@@ -28,6 +30,19 @@ LegacyOfficeKind suffixKind(const QString& path)
     if (suffix == QLatin1String("ppt") || suffix == QLatin1String("pps") || suffix == QLatin1String("pot"))
         return LegacyKindPowerPoint;
     return LegacyKindUnknown;
+}
+
+// PowerPoint 4.0 keeps its slides in a "PP40" stream; PowerPoint 95 has a
+// "PowerPoint Document" stream of its own layout beside a "Header" stream,
+// and no current user record of the 97 format.
+QString olderPowerPointFormat(const CompoundFile& file)
+{
+    if (hasStream(file, "PowerPoint Document")) {
+        const QByteArray user = file.stream(QStringLiteral("Current User"));
+        const bool user97 = legacy_bytes::u16(user, 2) == 0x0FF6;
+        return hasStream(file, "Header") && !user97 ? QStringLiteral("PowerPoint 95") : QString();
+    }
+    return hasStream(file, "PP40") ? QStringLiteral("PowerPoint 4.0") : QString();
 }
 
 // Values outside their enumerations never reach callers.
@@ -72,6 +87,12 @@ bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path
     if (bytes.isEmpty())
         return fail(tr("The legacy Office file is empty."));
 
+    // Excel 2.x to 4.0 wrote bare record streams, no compound file.
+    if (!bytes.startsWith(QByteArray("\xD0\xCF\x11\xE0", 4))) {
+        const QString older = olderExcelFormat(bytes);
+        if (!older.isEmpty())
+            return fail(olderFormatMessage(older, LegacyKindExcel));
+    }
     CompoundFile file;
     if (!file.open(bytes, error))
         return false;
@@ -84,6 +105,10 @@ bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path
         reason.kind = OfficeOpenError::Encrypted;
         return fail(reason.message());
     }
+
+    const QString olderPowerPoint = olderPowerPointFormat(file);
+    if (!olderPowerPoint.isEmpty())
+        return fail(olderFormatMessage(olderPowerPoint, LegacyKindPowerPoint));
 
     switch (detectKind(file, path)) {
     case LegacyKindWord:

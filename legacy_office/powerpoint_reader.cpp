@@ -214,8 +214,9 @@ void collectPowerPointText(const QByteArray& stream, int begin, int end, int dep
             break;
         }
         // Programmable tags hold names such as "___PPT10" for the producer,
-        // never slide text.
-        if (h.version == 0xF && h.length >= 8 && h.type != kProgTags)
+        // never slide text; masters and notes hold prompts and notes.
+        const bool skipped = h.type == kProgTags || h.type == kMainMaster || h.type == kNotes;
+        if (h.version == 0xF && h.length >= 8 && !skipped)
             collectPowerPointText(stream, content, int(content + h.length), depth + 1, child, state);
         pos += 8 + std::int64_t(h.length);
     }
@@ -374,8 +375,25 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
             *error = tr("The PowerPoint Document stream is missing or truncated.");
         return false;
     }
+    // The slide list gives the slides in show order with most of their text;
+    // the stream also keeps masters, notes and the slides' earlier versions.
+    // Without a list, every Slide record in stream order is a slide.
+    const std::vector<PowerPointSlideEntry> slides =
+        readPowerPointSlideList(stream, file.stream(QStringLiteral("Current User")));
     PowerPointTextState text;
-    collectPowerPointText(stream, 0, stream.size(), 0, -1, &text);
+    if (slides.empty()) {
+        collectPowerPointText(stream, 0, stream.size(), 0, -1, &text);
+    } else {
+        text.slideTexts.resize(slides.size());
+        for (std::size_t j = 0; j < slides.size(); ++j) {
+            for (const QString& body : slides[j].texts)
+                addPowerPointText(&text, int(j), body);
+            if (slides[j].offset >= 0)
+                collectPowerPointText(stream, int(slides[j].offset + 8), int(slides[j].end), 1, int(j), &text);
+            // A Slide record inside a slide is no slide of the presentation.
+            text.slideTexts.resize(slides.size());
+        }
+    }
 
     std::vector<QByteArray> blips;
     {
@@ -385,7 +403,14 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
     if (blips.empty())
         collectBlipImages(stream, 0, stream.size(), 0, &blips);
     SlidePictureBudget budget;
-    collectSlideImages(stream, 0, stream.size(), 0, -1, 0, ShapeGroupFrame(), &blips, out, &budget);
+    if (slides.empty())
+        collectSlideImages(stream, 0, stream.size(), 0, -1, 0, ShapeGroupFrame(), &blips, out, &budget);
+    for (std::size_t j = 0; j < slides.size(); ++j) {
+        // Walked from the Slide record itself, which numbers it j.
+        if (slides[j].offset >= 0)
+            collectSlideImages(stream, int(slides[j].offset), int(slides[j].end), 0, int(j) - 1, 0, ShapeGroupFrame(),
+                               &blips, out, &budget);
+    }
     if (budget.capped)
         out->warnings.append(tr("Some slide pictures were left out: a slide shows at most %1 pictures and a "
                                 "presentation at most %2.")
@@ -399,8 +424,13 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
     out->kind = LegacyKindPowerPoint;
     out->title = QFileInfo(path).completeBaseName();
 
-    for (std::size_t j = 0; j < text.slideTexts.size() && int(out->blocks.size()) < kMaxSlideBlocks; ++j)
-        appendBlocks(text.slideTexts[j], int(j), out);
+    for (std::size_t j = 0; j < text.slideTexts.size() && int(out->blocks.size()) < kMaxSlideBlocks; ++j) {
+        // A listed slide without text is still a page: an empty title keeps its place.
+        if (text.slideTexts[j].isEmpty() && !slides.empty())
+            appendBlocks({QString()}, int(j), out);
+        else
+            appendBlocks(text.slideTexts[j], int(j), out);
+    }
     if (out->blocks.empty())
         appendBlocks(text.looseTexts, 0, out);
     if (out->blocks.empty()) {

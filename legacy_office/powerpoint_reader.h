@@ -19,6 +19,18 @@ struct PowerPointTextState {
     int codePage = 1252;                 // of TextBytesAtom text
 };
 
+// One slide of the presentation as the document's slide list names it.
+struct PowerPointSlideEntry {
+    std::int64_t offset = -1; // the slide's container in the stream; -1 = not found
+    std::int64_t end = -1;    // the end of that container
+    QStringList texts;        // the text bodies listed with the slide, in record order
+};
+
+// The slides in show order from the slide list of the newest document
+// container (found through the user edits and persist directories); empty
+// when the stream has no such list. At most 500 slides.
+std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stream, const QByteArray& currentUser);
+
 // A group's own coordinate space and where it sits in its parent's space.
 struct ShapeGroupFrame {
     int groupLeft = 0;

@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>تم قطع سلسلة دائرية من وراثة أنماط Word؛ تم تطبيق الأنماط المتبقية من الجزء الأول غير الدائري.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>ملفات %1 غير مدعومة؛ يمكن معاينة ملفات %2 والأحدث فقط.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>Cyklický řetězec dědičnosti stylů Wordu byl přerušen; zbývající styly byly použity z jeho necyklického začátku.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>Soubory %1 nejsou podporovány; náhled lze zobrazit jen u souborů %2 a novějších.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>Eine zyklische Vererbungskette von Word-Formatvorlagen wurde unterbrochen; die Formatvorlagen wurden aus dem azyklischen Anfang der Kette übernommen.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>%1-Dateien werden nicht unterstützt; nur Dateien ab %2 können in der Vorschau angezeigt werden.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

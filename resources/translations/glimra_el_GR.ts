@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>Μια κυκλική αλυσίδα κληρονομικότητας στυλ του Word διακόπηκε. Τα υπόλοιπα στυλ εφαρμόστηκαν από το μη κυκλικό πρόθεμα.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>Τα αρχεία %1 δεν υποστηρίζονται· προεπισκόπηση είναι δυνατή μόνο για αρχεία %2 και νεότερα.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>Se cortó una cadena cíclica de herencia de estilos de Word; los estilos restantes se aplicaron desde la parte no cíclica.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>Los archivos de %1 no son compatibles; solo se pueden previsualizar archivos de %2 y posteriores.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>Une chaîne d&apos;héritage cyclique de styles Word a été coupée&#xa0;; les styles restants ont été appliqués à partir de la partie non cyclique.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>Les fichiers %1 ne sont pas pris en charge&#xa0;; seuls les fichiers %2 et plus récents peuvent être prévisualisés.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>È stata interrotta una catena ciclica di ereditarietà degli stili di Word; gli stili rimanenti sono stati applicati dalla parte aciclica.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>I file %1 non sono supportati; è possibile visualizzare in anteprima solo i file %2 e successivi.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

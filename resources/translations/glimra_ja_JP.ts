@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>循環している Word のスタイル継承を切断しました。残りのスタイルは循環していない先頭部分から適用しました。</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>%1 のファイルはサポートされていません。プレビューできるのは %2 以降のファイルのみです。</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>순환하는 Word 스타일 상속 체인을 끊었습니다. 나머지 스타일은 순환하지 않는 앞부분에서 적용했습니다.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>%1 파일은 지원되지 않습니다. %2 이상의 파일만 미리 볼 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

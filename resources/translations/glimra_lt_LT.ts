@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>Nutraukta cikliška Word stilių paveldėjimo grandinė; likę stiliai pritaikyti iš necikliškos pradžios.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>%1 failai nepalaikomi; peržiūrėti galima tik %2 ir naujesnius failus.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>Een kringvormige overnameketen van Word-stijlen is doorbroken; de overige stijlen zijn toegepast vanaf het niet-kringvormige begin.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>%1-bestanden worden niet ondersteund; alleen bestanden vanaf %2 kunnen worden weergegeven.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>Przerwano cykliczny łańcuch dziedziczenia stylów dokumentu Word; pozostałe style zastosowano z jego acyklicznego początku.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>Pliki %1 nie są obsługiwane; podgląd jest dostępny tylko dla plików %2 i nowszych.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>Uma cadeia cíclica de herança de estilos do Word foi interrompida; os estilos restantes foram aplicados a partir do trecho não cíclico.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>Arquivos do %1 não são compatíveis; somente arquivos do %2 e mais recentes podem ser visualizados.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>Foi interrompida uma cadeia cíclica de herança de estilos do Word; os estilos restantes foram aplicados a partir da parte não cíclica.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>Os ficheiros do %1 não são suportados; só é possível pré-visualizar ficheiros do %2 e mais recentes.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

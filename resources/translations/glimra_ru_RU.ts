@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>Циклическая цепочка наследования стилей Word разорвана; стили применены из ее ациклической начальной части.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>Файлы %1 не поддерживаются; предварительный просмотр доступен только для файлов %2 и более новых.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

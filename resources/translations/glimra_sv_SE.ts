@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>En cirkulär arvskedja av Word-format har brutits; återstående format har tillämpats från den icke-cirkulära början.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>%1-filer stöds inte; endast filer från %2 och senare kan förhandsgranskas.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

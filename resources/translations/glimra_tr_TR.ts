@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>Döngüsel bir Word stil devralma zinciri kesildi; kalan stiller zincirin döngüsel olmayan başından uygulandı.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>%1 dosyaları desteklenmiyor; yalnızca %2 ve daha yeni dosyalar önizlenebilir.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>Đã cắt một chuỗi kế thừa kiểu Word bị vòng lặp; các kiểu còn lại được áp dụng từ phần đầu không có vòng lặp.</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>Không hỗ trợ tệp %1; chỉ có thể xem trước tệp %2 trở lên.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>已截断循环的 Word 样式继承链；其余样式按无循环的前段应用。</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>不支持 %1 文件；只能预览 %2 及更新版本的文件。</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

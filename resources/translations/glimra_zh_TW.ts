@@ -351,6 +351,10 @@
         <source>A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix.</source>
         <translation>已截斷循環的 Word 樣式繼承鏈；其餘樣式依無循環的前段套用。</translation>
     </message>
+    <message>
+        <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
+        <translation>不支援 %1 檔案；只能預覽 %2 及更新版本的檔案。</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -138,19 +138,52 @@ TEST(ExcelReader, CellRecords)
     const QByteArray cells = rk(0, 0, 0x00000002) + rk(0, 1, rkOnePointFive) + rk(0, 2, (12345u << 2) | 3)
         + mulRk(3, 1, {{0, (7u << 2) | 2}, {0, (8u << 2) | 2}, {0, (9u << 2) | 2}})
         + formulaSpecial(4, 0, 0) + string(QStringLiteral("from formula")) + string(QStringLiteral("stray"))
-        + formulaSpecial(4, 1, 1, 1) + formulaSpecial(4, 2, 1, 0) + formulaSpecial(4, 3, 2, 42)
-        + formulaSpecial(4, 4, 7) + formulaNumber(4, 5, 2.25) + boolErr(5, 0, 7, true) + boolErr(5, 1, 1, false)
+        + formulaSpecial(4, 1, 1, 1) + formulaSpecial(4, 2, 1, 0) + formulaSpecial(4, 3, 2, 0x17)
+        + formulaSpecial(4, 4, 7) + formulaNumber(4, 5, 2.25) + boolErr(5, 0, 5, true) + boolErr(5, 1, 1, false)
         + boolErr(5, 2, 0, false) + label(6, 0, QStringLiteral("label\x01text")) + number(7, 0, 10) + number(7, 0, 11);
     const LegacyOfficeDocument doc = readCells(cells);
     const std::map<QString, QString> expected {
         {"0,0", "0"},        {"0,1", "1.5"},          {"0,2", "123.45"}, {"3,1", "7"},
         {"3,2", "8"},        {"3,3", "9"},            {"4,0", "from formula"}, {"4,1", "TRUE"},
-        {"4,2", "FALSE"},    {"4,3", "#ERROR(42)"},   {"4,5", "2.25"},   {"5,0", "#ERROR(7)"},
+        {"4,2", "FALSE"},    {"4,3", "#REF!"},        {"4,5", "2.25"},   {"5,0", "#ERROR(5)"},
         {"5,1", "TRUE"},     {"5,2", "FALSE"},        {"6,0", "labeltext"}, {"7,0", "11"}};
     EXPECT_EQ(cellMap(doc), expected);
     // Both cells of one position are kept, in record order.
     EXPECT_EQ(doc.sheets[0].cells.back().text, QStringLiteral("11"));
     EXPECT_EQ(doc.sheets[0].cells[doc.sheets[0].cells.size() - 2].text, QStringLiteral("10"));
+}
+
+TEST(ExcelReader, ErrorCellsShowExcelsNames)
+{
+    const std::pair<int, const char*> codes[] = {{0x00, "#NULL!"}, {0x07, "#DIV/0!"}, {0x0F, "#VALUE!"},
+                                                 {0x17, "#REF!"},  {0x1D, "#NAME?"},  {0x24, "#NUM!"},
+                                                 {0x2A, "#N/A"},   {0x2B, "#ERROR(43)"}};
+    for (const auto& code : codes) {
+        const LegacyOfficeDocument doc = readCells(boolErr(0, 0, code.first, true) + formulaSpecial(0, 1, 2, code.first));
+        EXPECT_EQ(cellMap(doc), (std::map<QString, QString> {{"0,0", code.second}, {"0,1", code.second}}))
+            << code.first;
+    }
+}
+
+// Charts are substreams of their own (BOF to EOF) inside a sheet's records,
+// or a chart sheet's whole substream; their cached series are no cells.
+TEST(ExcelReader, ChartSubstreamsGiveNoCells)
+{
+    const QByteArray chart = bof(0x0020) + number(0, 0, 1) + label(3, 3, QStringLiteral("Series"))
+        + bof(0x0020) + number(4, 4, 9) + eof() + number(5, 5, 8) + eof();
+    const QByteArray stream = workbookStream(
+        QByteArray(), {{QStringLiteral("Data"), label(0, 0, QStringLiteral("HEADER TEXT A1")) + chart + number(1, 0, 2)},
+                       {QStringLiteral("Chart1"), number(0, 0, 7) + label(1, 1, QStringLiteral("Cached")), 0x0020},
+                       {QStringLiteral("After"), number(2, 2, 3)}});
+    LegacyOfficeDocument doc;
+    QString error;
+    ASSERT_TRUE(readWorkbook(stream, &doc, &error)) << error;
+    ASSERT_EQ(doc.sheets.size(), 3u);
+    EXPECT_EQ(cellMap(doc, 0), (std::map<QString, QString> {{"0,0", "HEADER TEXT A1"}, {"1,0", "2"}}));
+    EXPECT_EQ(doc.sheets[0].maxRow, 1);
+    EXPECT_EQ(doc.sheets[1].name, QStringLiteral("Chart1"));
+    EXPECT_TRUE(doc.sheets[1].cells.empty());
+    EXPECT_EQ(cellMap(doc, 2), (std::map<QString, QString> {{"2,2", "3"}}));
 }
 
 TEST(ExcelReader, GridLimitsAndMerges)

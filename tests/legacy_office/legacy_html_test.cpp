@@ -143,11 +143,14 @@ TEST(LegacyHtmlPage, SlidesGroupConsecutiveBlocksOfOnePage)
     doc.kind = LegacyKindPowerPoint;
     doc.blocks = {paragraphBlock(QStringLiteral("One <b>"), LegacyBlockSlideTitle),
                   paragraphBlock(QStringLiteral("text"), LegacyBlockSlideText),
-                  paragraphBlock(QStringLiteral("Two"), LegacyBlockSlideTitle)};
+                  paragraphBlock(QStringLiteral("Two"), LegacyBlockSlideTitle),
+                  paragraphBlock(QString(), LegacyBlockSlideTitle)};
     doc.blocks[0].pageIndex = doc.blocks[1].pageIndex = 0;
     doc.blocks[2].pageIndex = 1;
+    doc.blocks[3].pageIndex = 2; // a slide without text
     EXPECT_EQ(pageBody(doc), QStringLiteral("<section class=\"legacy-slide\"><h3>One &lt;b&gt;</h3><p>text</p></section>"
-                                            "<section class=\"legacy-slide\"><h3>Two</h3></section>"));
+                                            "<section class=\"legacy-slide\"><h3>Two</h3></section>"
+                                            "<section class=\"legacy-slide\"></section>"));
 }
 
 TEST(LegacyHtmlInline, EscapingAndPixels)

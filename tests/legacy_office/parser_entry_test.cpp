@@ -74,6 +74,52 @@ TEST(LegacyParserEntry, KindComesFromTheStreamsBeforeTheSuffix)
     }
 }
 
+// Files of the formats before 97 share the suffixes: each is named in one
+// message, nothing of it is read.
+TEST(LegacyParserEntry, FormatsBefore97AreNamedAndRefused)
+{
+    using namespace biff_fixture;
+    const QString powerPoint = QStringLiteral(" files are not supported; only PowerPoint 97-2003 and newer files can be "
+                                              "previewed.");
+    const QString excel = QStringLiteral(" files are not supported; only Excel 97-2003 and newer files can be previewed.");
+    const QByteArray biff5 = bof(0x0005, 0x0500) + eof() + bof(0x0010, 0x0500) + number(0, 0, 1) + eof();
+    // BIFF4 stood alone, no compound file: BOF, one NUMBER, EOF.
+    const QByteArray biff4 = record(0x0409, QByteArray("\x00\x00\x10\x00\x00\x00", 6)) + number(0, 0, 1) + eof();
+    const QByteArray user95 = QByteArray("\x0b\x00\x00\x00", 4) + "Some Author";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString error; // empty: read as 97-2003
+    } cases[] = {
+        {"PowerPoint 4.0", cfb_fixture::build({{QStringLiteral("PP40"), QByteArray(64, '\x0b')}}),
+         QStringLiteral("PowerPoint 4.0") + powerPoint},
+        {"PowerPoint 95",
+         cfb_fixture::build({{QStringLiteral("PowerPoint Document"), deck()},
+                             {QStringLiteral("Header"), QByteArray("Microsoft (R) PowerPoint (R) Windows")},
+                             {QStringLiteral("Current User"), user95}}),
+         QStringLiteral("PowerPoint 95") + powerPoint},
+        {"97 deck with a Header stream",
+         cfb_fixture::build({{QStringLiteral("PowerPoint Document"), deck()},
+                             {QStringLiteral("Header"), QByteArray("header")},
+                             {QStringLiteral("Current User"), ppt_fixture::currentUser(0)}}),
+         {}},
+        {"Excel 5.0/95 book", cfb_fixture::build({{QStringLiteral("Book"), biff5}}), QStringLiteral("Excel 5.0/95") + excel},
+        {"Excel 4.0 alone", biff4, QStringLiteral("Excel 4.0") + excel},
+        {"Excel 2.x alone", record(0x0009, QByteArray(4, '\0')) + eof(), QStringLiteral("Excel 2.x") + excel},
+        {"BIFF8 without a compound file", workbook(), QStringLiteral("The file is not an OLE Compound File document.")},
+    };
+    for (const Case& c : cases) {
+        LegacyOfficeDocument doc;
+        QString error;
+        EXPECT_EQ(LegacyOfficeParser::parseBytes(c.bytes, QStringLiteral("old.ppt"), &doc, &error), c.error.isEmpty())
+            << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+        if (!c.error.isEmpty()) {
+            EXPECT_TRUE(doc.blocks.empty() && doc.sheets.empty()) << c.name;
+        }
+    }
+}
+
 TEST(LegacyParserEntry, FilesAreReadWholeAndFailuresResetTheRecord)
 {
     const QString dir = glimra_test::makeTempDir(QStringLiteral("legacy"));

@@ -1,10 +1,13 @@
 #include "legacy_office/legacy_limits.h"
+#include "legacy_office/legacy_model_json.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/powerpoint_reader.h"
 #include "tests/legacy_office/word_test_support.h"
 #include "tests/support/legacy_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QJsonDocument>
 
 #include <climits>
 
@@ -77,12 +80,68 @@ TEST(PowerPointReader, ParagraphsOfOneAtomAreLinesAndTagsAreNotText)
 
 TEST(PowerPointReader, LooseTextIsUsedWhenNoSlideHasText)
 {
+    // Without a slide list, masters and notes still give no text.
     const QByteArray stream =
-        documentContainer(textChars(QStringLiteral("Deck title")) + textChars(QStringLiteral("Notes text")))
-        + slide(QByteArray());
+        documentContainer(textChars(QStringLiteral("Deck title")) + textChars(QStringLiteral("Outline text")))
+        + mainMaster(textChars(QStringLiteral("Click to edit Master title style")))
+        + notes(textChars(QStringLiteral("Speaker notes"))) + slide(QByteArray());
     LegacyOfficeDocument doc;
     ASSERT_TRUE(readDeck(stream, &doc));
-    EXPECT_EQ(slideBlocks(doc), (QStringList {QStringLiteral("0/5:Deck title"), QStringLiteral("0/6:Notes text")}));
+    EXPECT_EQ(slideBlocks(doc), (QStringList {QStringLiteral("0/5:Deck title"), QStringLiteral("0/6:Outline text")}));
+}
+
+// As PowerPoint saves: the document's slide list names the slides in show
+// order and holds most of their text; the stream also holds the masters, a
+// title master (a Slide record of the master list), notes and, after a
+// second save, the earlier version of an edited slide.
+TEST(PowerPointReader, SlideListGivesEachSlideItsOwnTextInShowOrder)
+{
+    const QByteArray masterPrompt = textChars(QStringLiteral("Click to edit Master title style"));
+    const QByteArray document = documentContainer(
+        slideList({{2, {}}, {3, {}}}, 1)
+        + slideList({{5, {QStringLiteral("First title"), QStringLiteral("First body")}},
+                     {4, {QStringLiteral("Second title")}}, {6, {}}})
+        + slideList({{7, {}}}, 2));
+    QByteArray stream;
+    const std::uint32_t firstSave = appendSave(
+        &stream,
+        {{1, document},
+         {2, mainMaster(masterPrompt)},
+         {3, slide(masterPrompt + textChars(QStringLiteral("Click to edit Master subtitle style")))},
+         {4, slide(textChars(QStringLiteral("Box before the edit")))},
+         {5, slide(QByteArray())},
+         {6, slide(pictureShape(0, 0, 10, 10, 1))},
+         {7, notes(textChars(QStringLiteral("Speaker notes")))}},
+        1);
+    const std::uint32_t secondSave =
+        appendSave(&stream, {{4, slide(textChars(QStringLiteral("Box on the second slide")))}}, 1, firstSave);
+
+    struct Case {
+        const char* name;
+        QByteArray currentUser;
+    } cases[] = {
+        {"current user names the newest save", currentUser(secondSave)},
+        {"no current user: the last save in the stream", QByteArray()},
+        {"current user pointing elsewhere", currentUser(3)},
+    };
+    for (const Case& c : cases) {
+        LegacyOfficeDocument doc;
+        QString error;
+        ASSERT_TRUE(LegacyOfficeParser::parseBytes(pptFile(stream, pngBlip(redPng()), c.currentUser),
+                                                   QStringLiteral("deck.ppt"), &doc, &error))
+            << c.name << error;
+        // The third slide has no text and stays a page.
+        EXPECT_EQ(slideBlocks(doc),
+                  (QStringList {QStringLiteral("0/5:First title"), QStringLiteral("0/6:First body"),
+                                QStringLiteral("1/5:Second title"), QStringLiteral("1/6:Box on the second slide"),
+                                QStringLiteral("2/5:")}))
+            << c.name;
+        ASSERT_EQ(doc.slideImages.size(), 1u) << c.name;
+        EXPECT_EQ(doc.slideImages[0].pageIndex, 2) << c.name;
+        const QByteArray dump = QJsonDocument(legacyDocumentToJson(doc)).toJson();
+        EXPECT_FALSE(dump.contains("Click to edit") || dump.contains("Speaker notes") || dump.contains("before the edit"))
+            << c.name;
+    }
 }
 
 TEST(PowerPointReader, TheFiveHundredAndFirstSlideTextIsLoose)

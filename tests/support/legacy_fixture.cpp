@@ -33,9 +33,9 @@ QByteArray record(std::uint16_t type, const QByteArray& payload)
     return le16(type) + le16(std::uint16_t(payload.size())) + payload;
 }
 
-QByteArray bof()
+QByteArray bof(std::uint16_t substreamType, std::uint16_t version)
 {
-    return record(0x0809, le16(0x0600) + le16(0x0005) + QByteArray(12, '\0'));
+    return record(0x0809, le16(version) + le16(substreamType) + QByteArray(version == 0x0600 ? 12 : 4, '\0'));
 }
 
 QByteArray eof()
@@ -168,7 +168,7 @@ QByteArray workbookStream(const QByteArray& globals, const std::vector<Sheet>& s
     QByteArray substreams;
     for (const Sheet& sheet : sheets) {
         offsets.push_back(at);
-        const QByteArray body = bof() + sheet.records + eof();
+        const QByteArray body = bof(sheet.substreamType) + sheet.records + eof();
         substreams += body;
         at += std::uint32_t(body.size());
     }
@@ -281,12 +281,63 @@ QByteArray pngBlip(const QByteArray& png)
     return word_fixture::blip(0xF01E, 0x6E0, png);
 }
 
-QByteArray pptFile(const QByteArray& document, const QByteArray& pictures)
+QByteArray pptFile(const QByteArray& document, const QByteArray& pictures, const QByteArray& currentUser)
 {
     std::vector<cfb_fixture::Stream> streams {{QStringLiteral("PowerPoint Document"), document}};
     if (!pictures.isEmpty())
         streams.push_back({QStringLiteral("Pictures"), pictures});
+    if (!currentUser.isEmpty())
+        streams.push_back({QStringLiteral("Current User"), currentUser});
     return cfb_fixture::build(streams);
+}
+
+std::uint32_t appendSave(QByteArray* stream, const std::vector<PersistRecord>& records, std::uint32_t documentId,
+                         std::uint32_t previousEdit)
+{
+    QByteArray directory;
+    for (const PersistRecord& r : records) {
+        directory += le32(r.persistId | 1u << 20) + le32(std::uint32_t(stream->size()));
+        *stream += r.record;
+    }
+    const std::uint32_t directoryOffset = std::uint32_t(stream->size());
+    *stream += atom(6002, directory);
+    const std::uint32_t editOffset = std::uint32_t(stream->size());
+    // lastSlideIdRef, version, minor and major version, offsetLastEdit,
+    // offsetPersistDirectory, docPersistIdRef, persistIdSeed, lastView, unused.
+    *stream += atom(4085, le32(256) + le16(0) + QByteArray(1, '\0') + QByteArray(1, '\3') + le32(previousEdit)
+                              + le32(directoryOffset) + le32(documentId) + le32(64) + le16(1) + le16(0));
+    return editOffset;
+}
+
+QByteArray currentUser(std::uint32_t editOffset)
+{
+    // size, header token, offsetToCurrentEdit, user name length, file
+    // version, major and minor version, unused, the user name.
+    return atom(4086, le32(20) + le32(0xE391C05Fu) + le32(editOffset) + le16(4) + le16(0x03F4) + QByteArray(1, '\3')
+                          + QByteArray(1, '\0') + le16(0) + QByteArray("user"));
+}
+
+QByteArray slideList(const std::vector<ListedSlide>& slides, int instance)
+{
+    QByteArray body;
+    for (const ListedSlide& s : slides) {
+        // persistIdRef, flags, number of placeholder texts, slide id, unused.
+        body += atom(1011, le32(s.persistId) + le32(0) + le32(std::uint32_t(s.texts.size())) + le32(256 + s.persistId)
+                               + le32(0));
+        for (int i = 0; i < s.texts.size(); ++i)
+            body += atom(3999, le32(i == 0 ? 0 : 1)) + textChars(s.texts.at(i));
+    }
+    return container(4080, body, instance);
+}
+
+QByteArray mainMaster(const QByteArray& children)
+{
+    return container(1016, atom(1007, QByteArray(24, '\0'), 0, 2) + children);
+}
+
+QByteArray notes(const QByteArray& children)
+{
+    return container(1008, atom(1009, QByteArray(8, '\0'), 0, 1) + children);
 }
 
 QByteArray deckStream(const std::vector<QStringList>& slides)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <utility>
@@ -14,7 +15,9 @@
 namespace biff_fixture {
 
 QByteArray record(std::uint16_t type, const QByteArray& payload);
-QByteArray bof();
+// A BOF; the default is a BIFF8 workbook globals BOF. Substream types:
+// 0x0005 globals, 0x0010 worksheet, 0x0020 chart. Version 0x0500 is BIFF5.
+QByteArray bof(std::uint16_t substreamType = 0x0005, std::uint16_t version = 0x0600);
 QByteArray eof();
 // Latin-1 text of a BOUNDSHEET; the offset is filled by workbookStream.
 QByteArray boundSheet(std::uint32_t offset, const QString& name);
@@ -48,6 +51,7 @@ QByteArray mergedCells(const std::vector<Range>& ranges);
 struct Sheet {
     QString name;
     QByteArray records; // cell records between the sheet's BOF and EOF
+    std::uint16_t substreamType = 0x0010; // of the sheet's BOF
 };
 // Globals (BOF, the given records, one BOUNDSHEET per sheet, EOF), then each
 // sheet's substream; the BOUNDSHEET offsets point at the substreams.
@@ -92,8 +96,34 @@ QByteArray pictureShape(std::int32_t left, std::int32_t top, std::int32_t right,
 // A PNG BLIP record for the Pictures stream.
 QByteArray pngBlip(const QByteArray& png);
 
-// A compound file with "PowerPoint Document" and, when not empty, "Pictures".
-QByteArray pptFile(const QByteArray& document, const QByteArray& pictures = QByteArray());
+// A compound file with "PowerPoint Document" and, when not empty,
+// "Pictures" and "Current User".
+QByteArray pptFile(const QByteArray& document, const QByteArray& pictures = QByteArray(),
+                   const QByteArray& currentUser = QByteArray());
+
+// A presentation as PowerPoint saves it. Each save appends records under
+// persist ids, a persist directory naming their offsets and a user edit
+// naming the document's persist id and the save before it.
+struct PersistRecord {
+    std::uint32_t persistId = 0;
+    QByteArray record;
+};
+// Appends one save to `stream`; returns the offset of its user edit.
+// `previousEdit` 0: the first save.
+std::uint32_t appendSave(QByteArray* stream, const std::vector<PersistRecord>& records, std::uint32_t documentId,
+                         std::uint32_t previousEdit = 0);
+// The "Current User" stream naming the newest user edit.
+QByteArray currentUser(std::uint32_t editOffset);
+// The document's slide list: per slide its persist atom, then each text
+// body as a text header and a TextCharsAtom. Instance 0 lists slides, 1
+// masters, 2 notes.
+struct ListedSlide {
+    std::uint32_t persistId = 0;
+    QStringList texts;
+};
+QByteArray slideList(const std::vector<ListedSlide>& slides, int instance = 0);
+QByteArray mainMaster(const QByteArray& children);
+QByteArray notes(const QByteArray& children);
 // A deck of slides: each slide's strings as TextCharsAtoms inside one Slide.
 QByteArray deckStream(const std::vector<QStringList>& slides);
 

@@ -1,0 +1,186 @@
+#include "legacy_office/legacy_bytes.h"
+#include "legacy_office/legacy_limits.h"
+#include "legacy_office/legacy_text.h"
+#include "legacy_office/powerpoint_reader.h"
+
+#include <set>
+
+using namespace legacy_bytes;
+using namespace legacy_limits;
+
+namespace {
+
+enum SlideListRecord : std::uint16_t {
+    kDocument = 1000,
+    kSlideContainer = 1006,
+    kSlidePersist = 1011,
+    kSlideListWithText = 4080,
+    kTextCharsAtom = 4000,
+    kTextBytesAtom = 4008,
+    kUserEdit = 4085,
+    kCurrentUser = 4086,
+    kPersistDirectory = 6002,
+};
+
+constexpr int kSlideListInstance = 0; // 1 lists the masters, 2 the notes
+constexpr int kMaxEdits = 4096;
+
+struct RecordAt {
+    bool valid = false;
+    int version = 0;
+    int instance = 0;
+    std::uint16_t type = 0;
+    std::int64_t content = 0;
+    std::int64_t end = 0;
+};
+
+// The record whose header starts at `pos`, when it lies wholly before `limit`.
+RecordAt recordAt(const QByteArray& bytes, std::int64_t pos, std::int64_t limit)
+{
+    RecordAt r;
+    if (pos < 0 || pos + 8 > limit || !fits(bytes, pos, 8))
+        return r;
+    const std::uint16_t verInstance = u16(bytes, pos);
+    const std::int64_t length = u32(bytes, pos + 4);
+    if (length > limit - (pos + 8))
+        return r;
+    r.valid = true;
+    r.version = verInstance & 0x0F;
+    r.instance = verInstance >> 4;
+    r.type = u16(bytes, pos + 2);
+    r.content = pos + 8;
+    r.end = pos + 8 + length;
+    return r;
+}
+
+// Each edit of the file appends a user edit and a persist directory; the
+// newest edit's entry for an id wins.
+void readPersistDirectory(const QByteArray& stream, std::uint32_t offset, std::map<std::uint32_t, std::uint32_t>* out)
+{
+    const RecordAt dir = recordAt(stream, offset, stream.size());
+    if (!dir.valid || dir.type != kPersistDirectory)
+        return;
+    std::int64_t pos = dir.content;
+    while (pos + 4 <= dir.end) {
+        const std::uint32_t entry = u32(stream, pos);
+        const std::uint32_t firstId = entry & 0xFFFFF;
+        const std::uint32_t count = entry >> 20;
+        pos += 4;
+        for (std::uint32_t k = 0; k < count && pos + 4 <= dir.end; ++k, pos += 4)
+            out->emplace(firstId + k, u32(stream, pos));
+    }
+}
+
+// The newest user edit: the one the "Current User" stream names, else the
+// last one at the top level of the stream.
+std::int64_t currentEditOffset(const QByteArray& stream, const QByteArray& currentUser)
+{
+    const RecordAt user = recordAt(currentUser, 0, currentUser.size());
+    if (user.valid && user.type == kCurrentUser && user.end - user.content >= 12) {
+        const std::int64_t offset = u32(currentUser, user.content + 8);
+        const RecordAt edit = recordAt(stream, offset, stream.size());
+        if (edit.valid && edit.type == kUserEdit)
+            return offset;
+    }
+    std::int64_t last = -1;
+    for (std::int64_t pos = 0;;) {
+        const RecordAt r = recordAt(stream, pos, stream.size());
+        if (!r.valid)
+            break;
+        if (r.type == kUserEdit)
+            last = pos;
+        pos = r.end;
+    }
+    return last;
+}
+
+bool isContainer(const RecordAt& r, std::uint16_t type)
+{
+    return r.valid && r.type == type && r.version == 0xF;
+}
+
+// The document container: the one the newest edit names, else the last one
+// at the top level of the stream.
+RecordAt documentContainer(const QByteArray& stream, const std::map<std::uint32_t, std::uint32_t>& persist,
+                           std::uint32_t documentId, bool haveEdit)
+{
+    if (haveEdit) {
+        const auto found = persist.find(documentId);
+        if (found != persist.end()) {
+            const RecordAt r = recordAt(stream, found->second, stream.size());
+            if (isContainer(r, kDocument))
+                return r;
+        }
+    }
+    RecordAt last;
+    for (std::int64_t pos = 0;;) {
+        const RecordAt r = recordAt(stream, pos, stream.size());
+        if (!r.valid)
+            break;
+        if (isContainer(r, kDocument))
+            last = r;
+        pos = r.end;
+    }
+    return last;
+}
+
+} // namespace
+
+std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stream, const QByteArray& currentUser)
+{
+    std::map<std::uint32_t, std::uint32_t> persist;
+    std::uint32_t documentId = 0;
+    bool haveEdit = false;
+    std::set<std::int64_t> visited;
+    for (std::int64_t offset = currentEditOffset(stream, currentUser);
+         offset > 0 && int(visited.size()) < kMaxEdits && visited.insert(offset).second;) {
+        const RecordAt edit = recordAt(stream, offset, stream.size());
+        if (!edit.valid || edit.type != kUserEdit || edit.end - edit.content < 20)
+            break;
+        if (!haveEdit)
+            documentId = u32(stream, edit.content + 16);
+        haveEdit = true;
+        readPersistDirectory(stream, u32(stream, edit.content + 12), &persist);
+        offset = u32(stream, edit.content + 8); // the edit before this one; 0 ends the chain
+    }
+
+    std::vector<PowerPointSlideEntry> slides;
+    const RecordAt document = documentContainer(stream, persist, documentId, haveEdit);
+    if (!document.valid)
+        return slides;
+    for (std::int64_t pos = document.content;;) {
+        const RecordAt list = recordAt(stream, pos, document.end);
+        if (!list.valid)
+            break;
+        pos = list.end;
+        if (!isContainer(list, kSlideListWithText) || list.instance != kSlideListInstance)
+            continue;
+        // A slide persist atom starts each slide; the text atoms after it
+        // are that slide's text bodies.
+        for (std::int64_t at = list.content;;) {
+            const RecordAt r = recordAt(stream, at, list.end);
+            if (!r.valid)
+                break;
+            at = r.end;
+            const int length = int(r.end - r.content);
+            if (r.type == kSlidePersist && length >= 4) {
+                if (int(slides.size()) >= kMaxSlideLists)
+                    return slides;
+                PowerPointSlideEntry slide;
+                const auto found = persist.find(u32(stream, r.content));
+                const RecordAt container =
+                    found != persist.end() ? recordAt(stream, found->second, stream.size()) : RecordAt();
+                if (isContainer(container, kSlideContainer)) {
+                    slide.offset = found->second;
+                    slide.end = container.end;
+                }
+                slides.push_back(std::move(slide));
+            } else if (!slides.empty() && r.type == kTextCharsAtom) {
+                slides.back().texts.append(decodeUtf16LeText(stream, int(r.content), length));
+            } else if (!slides.empty() && r.type == kTextBytesAtom) {
+                slides.back().texts.append(decodeCodePageText(stream.mid(int(r.content), length), 1252));
+            }
+        }
+    }
+    return slides;
+}

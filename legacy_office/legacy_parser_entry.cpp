@@ -1,5 +1,6 @@
 #include "legacy_office/legacy_office_parser.h"
 
+#include "core/compound_file_probe.h"
 #include "core/office_open_error.h"
 #include "core/shared_file_reader.h"
 #include "legacy_office/compound_file.h"
@@ -88,7 +89,7 @@ bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path
         return fail(tr("The legacy Office file is empty."));
 
     // Excel 2.x to 4.0 wrote bare record streams, no compound file.
-    if (!bytes.startsWith(QByteArray("\xD0\xCF\x11\xE0", 4))) {
+    if (!hasCompoundFileSignature(bytes)) {
         const QString older = olderExcelFormat(bytes);
         if (!older.isEmpty())
             return fail(olderFormatMessage(older, LegacyKindExcel));

@@ -108,6 +108,7 @@ bool CompoundFile::open(const QByteArray& bytes, QString* error)
             *error = tr("Unsupported OLE Compound File geometry.");
         return false;
     }
+    majorVersion_ = u16(bytes, 26);
     sectorSize_ = 1 << sectorShift;
     miniSectorSize_ = 1 << miniShift;
     const std::uint32_t fatLimit = std::min(u32(bytes, 44), kMaxTableSectors);
@@ -185,6 +186,37 @@ bool CompoundFile::open(const QByteArray& bytes, QString* error)
     return true;
 }
 
+namespace {
+
+constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
+
+struct DirectoryNode {
+    std::uint8_t type = 0;
+    std::uint32_t left = kNoEntry;
+    std::uint32_t right = kNoEntry;
+    std::uint32_t child = kNoEntry;
+};
+
+// Every entry of the sibling tree below `child`, each once; a damaged tree
+// (cycles, links out of range) ends where it stops making sense.
+template <typename Visit>
+void walkSiblings(const std::vector<DirectoryNode>& nodes, std::uint32_t child, std::vector<char>* visited, Visit visit)
+{
+    std::vector<std::uint32_t> pending {child};
+    while (!pending.empty()) {
+        const std::uint32_t id = pending.back();
+        pending.pop_back();
+        if (id >= nodes.size() || (*visited)[id])
+            continue;
+        (*visited)[id] = 1;
+        visit(id);
+        pending.push_back(nodes[id].left);
+        pending.push_back(nodes[id].right);
+    }
+}
+
+} // namespace
+
 bool CompoundFile::readDirectory(QString* error)
 {
     const QByteArray directory = readChain(firstDirectorySector_, kMaxStreamBytes);
@@ -194,19 +226,41 @@ bool CompoundFile::readDirectory(QString* error)
         return false;
     }
     const int count = std::min(directory.size() / kEntryBytes, kMaxDirectoryEntries);
+    std::vector<DirectoryNode> nodes(static_cast<std::size_t>(count));
+    std::vector<CompoundFileEntry> all(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const int at = i * kEntryBytes;
-        CompoundFileEntry entry;
+        CompoundFileEntry& entry = all[std::size_t(i)];
         const std::uint16_t nameLength = u16(directory, at + 64);
         if (nameLength >= 2 && nameLength <= 64)
             entry.name = decodeUtf16LeText(directory, at, nameLength - 2);
         entry.type = u8(directory, at + 66);
         entry.startSector = u32(directory, at + 116);
         entry.size = u64(directory, at + 120);
+        // Version 3 files may hold anything in the high half of a size.
+        if (majorVersion_ == 3)
+            entry.size &= 0xFFFFFFFFu;
+        nodes[std::size_t(i)] = {entry.type, u32(directory, at + 68), u32(directory, at + 72), u32(directory, at + 76)};
+    }
+
+    // The root's children are the document's own streams; what other
+    // storages hold belongs to embedded objects, whose streams often carry
+    // the same names ("WordDocument", "1Table", "Data").
+    std::vector<char> visited(static_cast<std::size_t>(count), 0);
+    if (count > 0 && nodes[0].type == 5)
+        walkSiblings(nodes, nodes[0].child, &visited, [&](std::uint32_t id) { all[id].topLevel = true; });
+    std::vector<char> inStorage(static_cast<std::size_t>(count), 0);
+    for (int i = 0; i < count; ++i)
+        if (nodes[std::size_t(i)].type == 1)
+            walkSiblings(nodes, nodes[std::size_t(i)].child, &inStorage, [&](std::uint32_t id) {
+                all[id].nested = !all[id].topLevel;
+            });
+
+    for (CompoundFileEntry& entry : all) {
         if (entry.type == 5)
             root_ = entry;
         if (entry.type == 2 || entry.type == 5)
-            entries_.push_back(entry);
+            entries_.push_back(std::move(entry));
     }
     return !entries_.empty();
 }
@@ -214,10 +268,16 @@ bool CompoundFile::readDirectory(QString* error)
 const CompoundFileEntry* CompoundFile::findStream(const QString& name) const
 {
     const QString folded = name.toCaseFolded();
-    for (const CompoundFileEntry& entry : entries_)
-        if (entry.type == 2 && entry.name.toCaseFolded() == folded)
+    const CompoundFileEntry* loose = nullptr;
+    for (const CompoundFileEntry& entry : entries_) {
+        if (entry.type != 2 || entry.name.toCaseFolded() != folded)
+            continue;
+        if (entry.topLevel)
             return &entry;
-    return nullptr;
+        if (!entry.nested && !loose)
+            loose = &entry;
+    }
+    return loose;
 }
 
 QByteArray CompoundFile::stream(const QString& name) const

@@ -12,6 +12,11 @@ struct CompoundFileEntry {
     std::uint8_t type = 0; // 2 stream, 5 root storage
     std::uint32_t startSector = 0xFFFFFFFE;
     std::uint64_t size = 0;
+    // A direct child of the root storage; false for the streams of embedded
+    // objects and for entries no storage reaches.
+    bool topLevel = false;
+    // Reached from some storage other than the root (an embedded object's).
+    bool nested = false;
 };
 
 // A lenient, read-only reader of an OLE compound file held in memory, built
@@ -25,10 +30,12 @@ public:
 
     const std::vector<CompoundFileEntry>& entries() const { return entries_; }
     const CompoundFileEntry& root() const { return root_; }
-    // The first stream whose name matches under case folding; empty when
-    // there is none or it is empty.
+    // The document's own stream of that name (case folded): the first direct
+    // child of the root that matches, else the first match that lies in no
+    // other storage; empty when there is none or it is empty. Streams of
+    // embedded objects carry the same names and are never taken.
     QByteArray stream(const QString& name) const;
-    // The first stream entry of that name, or null.
+    // The entry `stream` reads, or null.
     const CompoundFileEntry* findStream(const QString& name) const;
 
     std::vector<std::uint32_t> sectorChain(std::uint32_t start, const std::vector<std::uint32_t>& table) const;
@@ -49,6 +56,7 @@ private:
     QByteArray data_;
     int sectorSize_ = 512;
     int miniSectorSize_ = 64;
+    std::uint16_t majorVersion_ = 3;
     std::uint32_t firstDirectorySector_ = 0xFFFFFFFE;
     std::uint32_t miniStreamCutoff_ = 4096;
     std::uint32_t firstMiniFatSector_ = 0xFFFFFFFE;

@@ -108,11 +108,30 @@ TEST(CompoundFile, CyclesAndBrokenLinksEndChainsQuietly)
 
 TEST(CompoundFile, StreamSizesAreCappedByLimitAndChain)
 {
-    cfb_fixture::Layout layout = cfb_fixture::write({{QStringLiteral("Big"), pattern(5000, 1)}});
-    put64(&layout.bytes, layout.entryOffset(1) + 120, 0x100000000ull); // claims 4 GiB
-    CompoundFile file;
-    ASSERT_TRUE(file.open(layout.bytes, nullptr));
-    EXPECT_EQ(file.stream(QStringLiteral("Big")).size(), 5120); // ten whole sectors, nothing more
+    // Version 4 files use all 64 bits of a size; version 3 files only the
+    // low 32, whatever the high half holds.
+    struct Case {
+        std::uint16_t majorVersion;
+        std::uint64_t declared;
+        int expected;
+    };
+    const Case cases[] = {
+        {4, 0x100000000ull, 5120},             // claims 4 GiB: ten whole sectors, nothing more
+        {3, 0x100000000ull + 5000, 5000},      // garbage above the low half
+        {3, 0xFFFFFFFF00001388ull, 5000},
+        {4, 0xFFFFFFFF00001388ull, 5120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.declared);
+        cfb_fixture::Options options;
+        options.header16[26] = c.majorVersion;
+        cfb_fixture::Layout layout = cfb_fixture::write({{QStringLiteral("Big"), pattern(5000, 1)}}, options);
+        put64(&layout.bytes, layout.entryOffset(1) + 120, c.declared);
+        CompoundFile file;
+        ASSERT_TRUE(file.open(layout.bytes, nullptr));
+        EXPECT_EQ(file.stream(QStringLiteral("Big")).size(), c.expected);
+        EXPECT_EQ(file.findStream(QStringLiteral("Big"))->size, c.majorVersion == 3 ? 5000u : c.declared);
+    }
 
     // A last sector only partly inside the file ends the stream before it.
     cfb_fixture::Layout tail = cfb_fixture::write({{QStringLiteral("Big"), pattern(5000, 1)}});
@@ -205,3 +224,30 @@ TEST(CompoundFile, MiniStreamReadsReserveOnlyWhatTheChainCovers)
 }
 
 } // namespace
+
+TEST(CompoundFile, EmbeddedObjectsNeverLendTheirStreams)
+{
+    // An embedded document's storage comes first in the directory and holds
+    // streams of the same names as the document's own.
+    const std::vector<cfb_fixture::Stream> streams = {
+        {QStringLiteral("1Table"), pattern(700, 1), false, -1, QStringLiteral("_1307178611")},
+        {QStringLiteral("Data"), pattern(80, 2), false, -1, QStringLiteral("_1307178611")},
+        {QStringLiteral("WordDocument"), pattern(900, 3)},
+        {QStringLiteral("1Table"), pattern(600, 4)},
+    };
+    const cfb_fixture::Layout layout = cfb_fixture::write(streams);
+    CompoundFile file;
+    ASSERT_TRUE(file.open(layout.bytes, nullptr));
+    EXPECT_EQ(file.stream(QStringLiteral("1Table")), pattern(600, 4));
+    EXPECT_EQ(file.stream(QStringLiteral("WordDocument")), pattern(900, 3));
+    EXPECT_TRUE(file.stream(QStringLiteral("Data")).isEmpty()) << "only the embedded object has one";
+
+    // A root whose child link is broken reaches nothing; the streams that no
+    // storage holds are then still found, the embedded ones still not.
+    cfb_fixture::Options broken;
+    broken.entry32[0][76] = 0xFFFFFFFF;
+    CompoundFile loose;
+    ASSERT_TRUE(loose.open(cfb_fixture::write(streams, broken).bytes, nullptr));
+    EXPECT_EQ(loose.stream(QStringLiteral("1Table")), pattern(600, 4));
+    EXPECT_TRUE(loose.stream(QStringLiteral("Data")).isEmpty());
+}

@@ -98,43 +98,89 @@ Layout write(const std::vector<Stream>& streams, const Options& options)
         put32(&miniFatBytes, miniFatBytes.size(), v);
     layout.miniFatStart = place(miniFatBytes);
 
-    // Directory: the root, then the streams chained as right siblings in name order.
+    // Directory: the root, then each storage followed by its streams, then
+    // the root's own streams; siblings are chained as right links in name order.
     std::vector<std::size_t> order(streams.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return nameBefore(streams[a].name, streams[b].name); });
-    const int entryCount = int(streams.size()) + 1;
+    std::vector<QString> storages;
+    for (const Stream& s : streams)
+        if (!s.storage.isEmpty() && std::find(storages.begin(), storages.end(), s.storage) == storages.end())
+            storages.push_back(s.storage);
+    struct Entry {
+        QString name;
+        std::uint8_t type = 2;
+        std::uint32_t start = kEndOfChain;
+        std::uint64_t size = 0;
+        std::uint32_t right = kFree;
+        std::uint32_t child = kFree;
+    };
+    std::vector<Entry> entries(1);
+    entries[0].name = QStringLiteral("Root Entry");
+    entries[0].type = 5;
+    entries[0].start = layout.miniStreamStart;
+    entries[0].size = std::uint64_t(miniStream.size());
+    std::vector<std::uint32_t> rootChildren;
+    const auto addStreams = [&](const QString& storage) {
+        std::vector<std::uint32_t> ids;
+        for (std::size_t i : order) {
+            const Stream& s = streams[i];
+            if (s.storage != storage)
+                continue;
+            Entry entry;
+            entry.name = s.name;
+            entry.start = layout.streamStarts[i];
+            entry.size = s.declaredSize >= 0 ? std::uint64_t(s.declaredSize) : std::uint64_t(s.data.size());
+            ids.push_back(std::uint32_t(entries.size()));
+            entries.push_back(entry);
+        }
+        return ids;
+    };
+    const auto chain = [&](const std::vector<std::uint32_t>& ids) {
+        for (std::size_t k = 0; k + 1 < ids.size(); ++k)
+            entries[ids[k]].right = ids[k + 1];
+        return ids.empty() ? kFree : ids.front();
+    };
+    for (const QString& storage : storages) {
+        const std::uint32_t id = std::uint32_t(entries.size());
+        Entry entry;
+        entry.name = storage;
+        entry.type = 1;
+        entries.push_back(entry);
+        rootChildren.push_back(id);
+        entries[id].child = chain(addStreams(storage));
+    }
+    for (std::uint32_t id : addStreams(QString()))
+        rootChildren.push_back(id);
+    entries[0].child = chain(rootChildren);
+
+    const int entryCount = int(entries.size());
     QByteArray directory(sectorsFor(std::int64_t(entryCount) * 128, sectorSize) * sectorSize, '\0');
-    const auto writeEntry = [&](int index, const QString& name, std::uint8_t type, std::uint32_t start,
-                                std::uint64_t size, std::uint32_t right, std::uint32_t child) {
+    for (int index = 0; index < entryCount; ++index) {
+        const Entry& entry = entries[std::size_t(index)];
         const std::int64_t at = std::int64_t(index) * 128;
-        const int chars = std::min(int(name.size()), 31);
+        const int chars = std::min(int(entry.name.size()), 31);
         for (int c = 0; c < chars; ++c)
-            put16(&directory, at + 2 * c, name.at(c).unicode());
+            put16(&directory, at + 2 * c, entry.name.at(c).unicode());
         put16(&directory, at + 64, std::uint16_t(2 * chars + 2));
-        directory[int(at + 66)] = char(type);
+        directory[int(at + 66)] = char(entry.type);
         directory[int(at + 67)] = 1; // black
         put32(&directory, at + 68, kFree);
-        put32(&directory, at + 72, right);
-        put32(&directory, at + 76, child);
-        put32(&directory, at + 116, start);
-        put64(&directory, at + 120, size);
-    };
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const std::size_t i = order[k];
-        const Stream& s = streams[i];
-        const std::uint64_t size = s.declaredSize >= 0 ? std::uint64_t(s.declaredSize) : std::uint64_t(s.data.size());
-        const std::uint32_t right = k + 1 < order.size() ? std::uint32_t(k + 2) : kFree;
-        writeEntry(int(k) + 1, s.name, 2, layout.streamStarts[i], size, right, kFree);
+        put32(&directory, at + 72, entry.right);
+        put32(&directory, at + 76, entry.child);
+        put32(&directory, at + 116, entry.start);
+        put64(&directory, at + 120, entry.size);
     }
-    writeEntry(0, QStringLiteral("Root Entry"), 5, layout.miniStreamStart, std::uint64_t(miniStream.size()), kFree,
-               streams.empty() ? kFree : 1);
     for (std::int64_t at = std::int64_t(entryCount) * 128; at + 128 <= directory.size(); at += 128) {
         put32(&directory, at + 68, kFree);
         put32(&directory, at + 72, kFree);
         put32(&directory, at + 76, kFree);
     }
+    for (const auto& entry : options.entry32)
+        for (const auto& field : entry.second)
+            put32(&directory, std::int64_t(entry.first) * 128 + field.first, field.second);
     layout.directoryStart = place(directory);
 
     // FAT and DIFAT sectors cover every sector including themselves.

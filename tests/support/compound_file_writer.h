@@ -24,6 +24,10 @@ struct Stream {
     // streams in the mini stream first, so only a file without one reads it.
     bool regular = false;
     std::int64_t declaredSize = -1; // size to write in the directory; -1 = the real one
+    // The storage (an embedded object's) that holds the stream; empty = the
+    // root. Storages and their streams come before the root's streams in the
+    // directory, as embedded objects often do.
+    QString storage = QString();
 };
 
 struct Options {
@@ -34,6 +38,9 @@ struct Options {
     // Header fields written over the laid-out header (offset -> value).
     std::map<int, std::uint32_t> header32;
     std::map<int, std::uint16_t> header16;
+    // Directory entry fields written over the laid-out directory (entry
+    // index -> offset in the entry -> value).
+    std::map<int, std::map<int, std::uint32_t>> entry32;
 };
 
 // Where everything landed, for tests that patch the result.

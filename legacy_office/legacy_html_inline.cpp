@@ -117,7 +117,8 @@ QString legacyParagraphCss(const LegacyParagraphStyle& style)
     f.firstLineIndentTwips = style.firstLineIndentTwips;
     f.spacingBeforeTwips = style.spacingBeforeTwips;
     f.spacingAfterTwips = style.spacingAfterTwips;
-    f.lineHeightTwips = style.lineSpacingTwips;
+    // A multiple of the line leaves the height to the text, as on the model's page.
+    f.lineHeightTwips = style.lineSpacingRule == LegacyLineMultiple ? 0 : style.lineSpacingTwips;
     f.keepTogether = style.keepLines || style.keepNext;
     return legacyParagraphCss(f);
 }

@@ -46,6 +46,21 @@ QString cellAttributes(const LegacyTableCellStyle& style)
     return attributes;
 }
 
+// A cell's paragraphs with their formatting and pictures when the reader
+// kept them, else its text.
+QString cellContent(const LegacyOfficeBlock& block, std::size_t row, std::size_t cell)
+{
+    if (row >= block.tableCellParagraphs.size() || cell >= block.tableCellParagraphs[row].size()
+        || block.tableCellParagraphs[row][cell].empty())
+        return legacyEscapeHtml(block.tableRows[row][cell]);
+    QStringList paragraphs;
+    for (const LegacyOfficeBlock& paragraph : block.tableCellParagraphs[row][cell])
+        paragraphs.append(legacyBlockInlineHtml(paragraph));
+    while (!paragraphs.isEmpty() && paragraphs.last().isEmpty())
+        paragraphs.removeLast();
+    return paragraphs.join(QLatin1String("<br>"));
+}
+
 QString tableHtml(const LegacyOfficeBlock& block)
 {
     QString html = legacyTableOpenHtml(block.columnWidths);
@@ -59,7 +74,7 @@ QString tableHtml(const LegacyOfficeBlock& block)
             const LegacyTableCellStyle* style = styles && k < styles->size() ? &(*styles)[k] : nullptr;
             if (style && style->hidden)
                 continue;
-            html += legacyCellHtml(style ? cellAttributes(*style) : QString(), legacyEscapeHtml(row[k]));
+            html += legacyCellHtml(style ? cellAttributes(*style) : QString(), cellContent(block, i, k));
         }
         html += QStringLiteral("</tr>");
     }

@@ -2,6 +2,7 @@
 
 #include "core/spreadsheet_model.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Limits of the legacy readers against damaged and hostile files, in one
@@ -25,11 +26,17 @@ constexpr int kMaxUpxPerStyle = 8;
 constexpr int kMaxStyleNameChars = 255;
 constexpr int kMaxTableCells = 63;     // cells a table definition may declare
 constexpr int kMaxShadedCell = 62;     // last cell index shading reaches
+constexpr int kMaxGridColumns = 252;   // grid lines a table's rows may add up to
 constexpr int kMaxShapeAnchors = 32;
 constexpr int kMaxTextBoxBreaks = 64;
 constexpr int kMaxDrawingDepth = 24;
 constexpr int kMaxPlainTextBlocks = 12000;
 constexpr int kMaxParagraphFkpEntries = 29;
+// Stretches of bin-table entries within pieces; a sound file has about one
+// per entry, plus one per piece boundary.
+constexpr std::size_t kMaxBinSegments = 4000000;
+constexpr std::int64_t kMaxSections = 100000;
+constexpr int kWordDefaultSizeHalfPoints = 20; // text no style sizes
 constexpr int kMaxCharacterFkpEntries = 100;
 // Overlapping character runs make every paragraph visit every run; real
 // files visit each run about once, so past this many visits in one document

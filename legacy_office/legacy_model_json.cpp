@@ -78,6 +78,17 @@ QJsonObject slideImageToJson(const LegacySlideImage& image)
     return object;
 }
 
+int pictureCount(const LegacyOfficeBlock& block)
+{
+    int count = int(std::count_if(block.runs.begin(), block.runs.end(),
+                                  [](const LegacyRun& run) { return !run.image.isEmpty(); }));
+    for (const auto& row : block.tableCellParagraphs)
+        for (const std::vector<LegacyOfficeBlock>& cell : row)
+            for (const LegacyOfficeBlock& paragraph : cell)
+                count += pictureCount(paragraph);
+    return count;
+}
+
 } // namespace
 
 QString legacyBlockKindName(int kind)
@@ -115,6 +126,8 @@ QJsonObject legacyParagraphStyleToJson(const LegacyParagraphStyle& s)
     insertIf(object, s.keepNext, "keepNext", true);
     insertIf(object, s.leftIndentTwips != 0, "leftIndentTwips", s.leftIndentTwips);
     insertIf(object, s.lineSpacingTwips != 0, "lineSpacingTwips", s.lineSpacingTwips);
+    insertIf(object, s.lineSpacingTwips != 0 && s.lineSpacingRule != LegacyLineAtLeast, "lineSpacingRule",
+             s.lineSpacingRule == LegacyLineMultiple ? QStringLiteral("multiple") : QStringLiteral("exact"));
     insertIf(object, s.pageBreakBefore, "pageBreakBefore", true);
     insertIf(object, s.rightIndentTwips != 0, "rightIndentTwips", s.rightIndentTwips);
     insertIf(object, s.spacingAfterTwips != 0, "spacingAfterTwips", s.spacingAfterTwips);
@@ -179,6 +192,20 @@ QJsonObject legacyBlockToJson(const LegacyOfficeBlock& block)
         styleRows.append(cells);
     }
     insertIf(object, anyStyle, "tableCellStyles", styleRows);
+    if (!block.tableCellParagraphs.empty()) {
+        QJsonArray rows;
+        for (const auto& row : block.tableCellParagraphs) {
+            QJsonArray cells;
+            for (const std::vector<LegacyOfficeBlock>& cell : row) {
+                QJsonArray paragraphs;
+                for (const LegacyOfficeBlock& paragraph : cell)
+                    paragraphs.append(legacyBlockToJson(paragraph));
+                cells.append(paragraphs);
+            }
+            rows.append(cells);
+        }
+        object.insert(QStringLiteral("tableCellParagraphs"), rows);
+    }
     if (!block.tableRows.empty()) {
         QJsonArray rows;
         for (const std::vector<QString>& row : block.tableRows) {
@@ -224,8 +251,7 @@ QJsonObject legacyDocumentToJson(const LegacyOfficeDocument& document)
     int imageCount = int(document.slideImages.size());
     for (const LegacyOfficeBlock& block : document.blocks) {
         blocks.append(legacyBlockToJson(block));
-        imageCount += int(std::count_if(block.runs.begin(), block.runs.end(),
-                                        [](const LegacyRun& run) { return !run.image.isEmpty(); }));
+        imageCount += pictureCount(block);
     }
     object.insert(QStringLiteral("blocks"), blocks);
     insertIf(object, imageCount > 0, "imageCount", imageCount);

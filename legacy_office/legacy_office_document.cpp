@@ -6,9 +6,9 @@
 bool LegacyParagraphStyle::operator==(const LegacyParagraphStyle& o) const
 {
     return std::tie(alignment, leftIndentTwips, rightIndentTwips, firstLineIndentTwips, spacingBeforeTwips,
-                    spacingAfterTwips, lineSpacingTwips, keepLines, keepNext, pageBreakBefore)
+                    spacingAfterTwips, lineSpacingTwips, lineSpacingRule, keepLines, keepNext, pageBreakBefore)
         == std::tie(o.alignment, o.leftIndentTwips, o.rightIndentTwips, o.firstLineIndentTwips, o.spacingBeforeTwips,
-                    o.spacingAfterTwips, o.lineSpacingTwips, o.keepLines, o.keepNext, o.pageBreakBefore);
+                    o.spacingAfterTwips, o.lineSpacingTwips, o.lineSpacingRule, o.keepLines, o.keepNext, o.pageBreakBefore);
 }
 
 bool LegacyCharacterStyle::operator==(const LegacyCharacterStyle& o) const

@@ -35,6 +35,14 @@ enum LegacyAlignment : int {
     LegacyAlignJustify = 4,
 };
 
+// How `lineSpacingTwips` counts: a minimum in twips (the record's first
+// meaning), 240ths of a line, or an exact height in twips.
+enum LegacyLineRule : int {
+    LegacyLineAtLeast = 0,
+    LegacyLineMultiple = 1,
+    LegacyLineExact = 2,
+};
+
 enum LegacyImageFillMode : int {
     LegacyFillStretch = 0,
     LegacyFillTile = 1,
@@ -48,6 +56,7 @@ struct LegacyParagraphStyle {
     int spacingBeforeTwips = 0;
     int spacingAfterTwips = 0;
     int lineSpacingTwips = 0;
+    LegacyLineRule lineSpacingRule = LegacyLineAtLeast;
     bool keepLines = false;
     bool keepNext = false;
     bool pageBreakBefore = false;
@@ -110,6 +119,10 @@ struct LegacyOfficeBlock {
     std::vector<int> columnWidths;
     std::vector<std::vector<LegacyTableCellStyle>> tableCellStyles;
     std::vector<int> rowHeightTwips;
+    // Table blocks from Word: the paragraphs of each cell with their runs
+    // and pictures, parallel to `tableRows` (whose texts they make up);
+    // empty when the reader has no more than the texts.
+    std::vector<std::vector<std::vector<LegacyOfficeBlock>>> tableCellParagraphs;
     int leftTwips = 0;
     int topTwips = 0;
     int rightTwips = 0;

@@ -85,7 +85,7 @@ docmodel::DrawingObject pictureObject(const LegacyRun& run)
 docmodel::Border borderOf(int eighths)
 {
     docmodel::Border border;
-    if (eighths >= 0) {
+    if (eighths > 0) {
         border.style = docmodel::Border::kSingle;
         border.widthEighths = eighths;
     }
@@ -121,7 +121,9 @@ docmodel::Paragraph adaptLegacyParagraph(docmodel::Document& document, const Leg
     props.spacingBeforeTwips = style.spacingBeforeTwips;
     props.spacingAfterTwips = style.spacingAfterTwips;
     if (style.lineSpacingTwips > 0) {
-        props.lineRule = docmodel::ParaProps::kLineAtLeast;
+        props.lineRule = style.lineSpacingRule == LegacyLineMultiple ? docmodel::ParaProps::kLineAuto
+            : style.lineSpacingRule == LegacyLineExact             ? docmodel::ParaProps::kLineExact
+                                                                    : docmodel::ParaProps::kLineAtLeast;
         props.lineValue = style.lineSpacingTwips;
     }
     props.keepLines = style.keepLines;
@@ -142,12 +144,17 @@ docmodel::Paragraph adaptLegacyParagraph(docmodel::Document& document, const Leg
     }
     if (paragraph.text.isEmpty())
         paragraph.text = block.text;
+    // The last run stands for the paragraph mark: an empty paragraph is as
+    // high as its mark's font.
+    if (!block.runs.empty())
+        paragraph.paraMarkChp = charPropsOf(block.runs.back().style);
     ensureDefaultSpan(document, paragraph);
     return paragraph;
 }
 
 docmodel::TableCell adaptLegacyTableCell(docmodel::Document& document, const QString& text,
-                                         const LegacyTableCellStyle* style)
+                                         const LegacyTableCellStyle* style,
+                                         const std::vector<LegacyOfficeBlock>* paragraphs)
 {
     docmodel::TableCell cell;
     if (style) {
@@ -164,6 +171,11 @@ docmodel::TableCell adaptLegacyTableCell(docmodel::Document& document, const QSt
         cell.borders.right = borderOf(style->borderRightEighths);
         if (style->shade.startsWith(QLatin1Char('#')) && style->shade.size() == 7)
             cell.shading = QColor(style->shade);
+    }
+    if (paragraphs && !paragraphs->empty()) {
+        for (const LegacyOfficeBlock& block : *paragraphs)
+            cell.blocks.push_back(docmodel::makeParagraphBlock(adaptLegacyParagraph(document, block)));
+        return cell;
     }
     docmodel::Paragraph paragraph;
     paragraph.text = text;
@@ -185,11 +197,14 @@ docmodel::Table adaptLegacyTable(docmodel::Document& document, const LegacyOffic
         const std::vector<LegacyTableCellStyle>* styles =
             i < block.tableCellStyles.size() ? &block.tableCellStyles[i] : nullptr;
         const std::vector<QString>& texts = block.tableRows[i];
+        const auto* cellParagraphs = i < block.tableCellParagraphs.size() ? &block.tableCellParagraphs[i] : nullptr;
         for (std::size_t j = 0; j < texts.size(); ++j) {
             const LegacyTableCellStyle* style = styles && j < styles->size() ? &(*styles)[j] : nullptr;
             if (style && style->hidden && !isVerticalContinuation(*style))
                 continue;
-            row.cells.push_back(adaptLegacyTableCell(document, texts[j], style));
+            const std::vector<LegacyOfficeBlock>* paragraphs =
+                cellParagraphs && j < cellParagraphs->size() ? &(*cellParagraphs)[j] : nullptr;
+            row.cells.push_back(adaptLegacyTableCell(document, texts[j], style, paragraphs));
         }
         table.rows.push_back(std::move(row));
     }

@@ -15,6 +15,9 @@ docmodel::Document adaptLegacyDocument(const LegacyOfficeDocument& source);
 // document's objects and character-property pool as it goes.
 docmodel::Paragraph adaptLegacyParagraph(docmodel::Document& document, const LegacyOfficeBlock& block);
 docmodel::Table adaptLegacyTable(docmodel::Document& document, const LegacyOfficeBlock& block);
+// A cell of its paragraphs when the reader kept them (pictures and
+// formatting included), else of its text.
 docmodel::TableCell adaptLegacyTableCell(docmodel::Document& document, const QString& text,
-                                         const LegacyTableCellStyle* style);
+                                         const LegacyTableCellStyle* style,
+                                         const std::vector<LegacyOfficeBlock>* paragraphs = nullptr);
 void ensureDefaultSpan(docmodel::Document& document, docmodel::Paragraph& paragraph);

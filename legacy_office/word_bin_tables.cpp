@@ -21,56 +21,80 @@ std::uint64_t pieceByteLength(const WordPiece& piece)
 
 } // namespace
 
-WordOffsetMap::WordOffsetMap(const std::vector<WordPiece>& pieces)
-    : pieces_(pieces)
+std::vector<WordBinSegment> mapWordBinRanges(const std::vector<std::uint32_t>& fcs, const std::vector<WordPiece>& pieces)
 {
-    byFc_.resize(pieces.size());
-    std::iota(byFc_.begin(), byFc_.end(), std::size_t(0));
-    std::stable_sort(byFc_.begin(), byFc_.end(), [&](std::size_t a, std::size_t b) { return pieces[a].fc < pieces[b].fc; });
-    suffixFirstPiece_.resize(byFc_.size());
-    for (std::size_t k = byFc_.size(); k-- > 0;)
-        suffixFirstPiece_[k] = k + 1 < byFc_.size() ? std::min(byFc_[k], suffixFirstPiece_[k + 1]) : byFc_[k];
+    std::vector<WordBinSegment> segments;
+    if (pieces.empty())
+        return segments;
+    std::vector<std::size_t> byFc(pieces.size());
+    std::iota(byFc.begin(), byFc.end(), std::size_t(0));
+    std::stable_sort(byFc.begin(), byFc.end(), [&](std::size_t a, std::size_t b) { return pieces[a].fc < pieces[b].fc; });
+    std::size_t visits = 0;
+    for (std::size_t i = 0; 2 * i + 1 < fcs.size() && visits < kMaxBinSegments; ++i) {
+        const std::uint64_t a = fcs[2 * i];
+        const std::uint64_t b = fcs[2 * i + 1];
+        if (a >= b)
+            continue;
+        // From the last piece that starts at or before the range on.
+        auto k = std::upper_bound(byFc.begin(), byFc.end(), a,
+                                  [&](std::uint64_t value, std::size_t p) { return value < pieces[p].fc; });
+        if (k != byFc.begin())
+            --k;
+        for (; k != byFc.end() && pieces[*k].fc < b && visits < kMaxBinSegments; ++k, ++visits) {
+            const WordPiece& piece = pieces[*k];
+            const std::uint64_t from = piece.fc;
+            const std::uint64_t to = from + pieceByteLength(piece);
+            const std::uint64_t lo = std::max(a, from);
+            const std::uint64_t hi = std::min(b, to);
+            if (lo >= hi)
+                continue;
+            const int unit = piece.compressed ? 1 : 2;
+            WordBinSegment segment;
+            segment.cpStart = std::uint32_t(piece.cpStart + (lo - from) / unit);
+            segment.cpEnd = std::uint32_t(piece.cpStart + (hi - from + unit - 1) / unit);
+            segment.entry = i;
+            segment.entryEnd = b <= to;
+            if (segment.cpStart < segment.cpEnd)
+                segments.push_back(segment);
+        }
+    }
+    std::stable_sort(segments.begin(), segments.end(), [](const WordBinSegment& x, const WordBinSegment& y) {
+        return x.cpStart != y.cpStart ? x.cpStart < y.cpStart : x.cpEnd < y.cpEnd;
+    });
+    return segments;
 }
 
-std::vector<std::uint32_t> WordOffsetMap::map(const std::vector<std::uint32_t>& offsets) const
+std::map<std::uint32_t, bool> readWordSectionMarks(const QByteArray& wordDocument, const QByteArray& table,
+                                                   std::uint32_t fc, std::uint32_t lcb)
 {
-    std::vector<std::uint32_t> result(offsets.size(), 0);
-    if (pieces_.empty())
-        return result;
-    // One sweep over the offsets in ascending order: pieces join the open set
-    // as their fc is reached and leave it once their end lies behind the
-    // offset, so the open set's lowest index is the first piece holding it.
-    std::vector<std::size_t> order(offsets.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return offsets[a] < offsets[b]; });
-    std::set<std::size_t> open;
-    std::size_t next = 0;
-    for (std::size_t q : order) {
-        const std::uint64_t f = offsets[q];
-        while (next < byFc_.size() && pieces_[byFc_[next]].fc <= f)
-            open.insert(byFc_[next++]);
-        // A piece that ends before f ends before every later offset too.
-        bool found = false;
-        for (auto it = open.begin(); it != open.end();) {
-            const WordPiece& piece = pieces_[*it];
-            if (std::uint64_t(piece.fc) + pieceByteLength(piece) >= f) {
-                const std::uint64_t delta = f - piece.fc;
-                result[q] = std::uint32_t(piece.cpStart + (piece.compressed ? delta : delta / 2));
-                found = true;
-                break;
-            }
-            it = open.erase(it);
-        }
-        if (found)
+    std::map<std::uint32_t, bool> marks;
+    if (lcb < 20 || !rangeInside(table.size(), fc, lcb))
+        return marks;
+    const std::int64_t n = (std::int64_t(lcb) - 4) / 16;
+    const std::int64_t sedAt = std::int64_t(fc) + 4 * (n + 1);
+    for (std::int64_t i = 1; i < n && i <= kMaxSections; ++i) {
+        const std::uint32_t start = u32(table, std::int64_t(fc) + 4 * i);
+        if (start == 0)
             continue;
-        const auto after = std::upper_bound(byFc_.begin(), byFc_.end(), f,
-                                            [&](std::uint64_t value, std::size_t i) { return value < pieces_[i].fc; });
-        if (after != byFc_.end())
-            result[q] = pieces_[suffixFirstPiece_[std::size_t(after - byFc_.begin())]].cpStart;
-        else
-            result[q] = pieces_.back().cpEnd;
+        // A section without properties starts on a new page.
+        int bkc = 2;
+        const std::uint32_t fcSepx = u32(table, sedAt + 12 * i + 2);
+        if (fcSepx != 0xFFFFFFFF && fits(wordDocument, fcSepx, 2)) {
+            const int end = int(std::min<std::int64_t>(std::int64_t(fcSepx) + 2 + u16(wordDocument, fcSepx),
+                                                       wordDocument.size()));
+            for (int p = int(fcSepx) + 2; p + 2 <= end;) {
+                const std::uint16_t sprm = u16(wordDocument, p);
+                const int length = wordSprmOperandLength(wordDocument, p + 2, end, sprm);
+                if (length <= 0 || p + 2 + length > end)
+                    break;
+                if (sprm == 0x3009)
+                    bkc = u8(wordDocument, p + 2);
+                p += 2 + length;
+            }
+        }
+        marks[start - 1] = bkc == 0; // the mark that ends the section before
     }
-    return result;
+    return marks;
 }
 
 namespace {
@@ -107,12 +131,43 @@ std::vector<FkpEntry> readBinTable(const QByteArray& wordDocument, const QByteAr
     return entries;
 }
 
-template <typename Record>
-void sortByPosition(std::vector<Record>* records)
+
+// The properties of one paragraph entry: its style, then its modifiers.
+WordParagraphRecord paragraphProperties(const QByteArray& wordDocument, const FkpEntry& entry,
+                                        const WordStylesheet* stylesheet)
 {
-    std::stable_sort(records->begin(), records->end(), [](const Record& a, const Record& b) {
-        return a.cpStart != b.cpStart ? a.cpStart < b.cpStart : a.cpEnd < b.cpEnd;
-    });
+    WordParagraphRecord record;
+    const std::int64_t bx = entry.page + 4 * (entry.crun + 1) + 13 * std::int64_t(entry.index);
+    const int bOffset = bx - entry.page < 511 ? u8(wordDocument, bx) : 0;
+    if (bOffset != 0) {
+        const std::int64_t papx = entry.page + 2 * std::int64_t(bOffset);
+        const int cb = u8(wordDocument, papx);
+        std::int64_t grpStart = 0;
+        std::int64_t grpLength = 0;
+        if (cb != 0) {
+            grpStart = papx + 1;
+            grpLength = 2 * std::int64_t(cb) - 1;
+        } else {
+            grpStart = papx + 2;
+            grpLength = 2 * std::int64_t(u8(wordDocument, papx + 1));
+        }
+        const bool inside = fits(wordDocument, papx, 1);
+        const std::uint16_t istd = inside ? u16(wordDocument, grpStart) : 0;
+        if (stylesheet) {
+            const WordStyleProperties& style = stylesheet->properties(istd);
+            record.paragraphStyle = style.paragraphStyle;
+            record.characterStyle = style.characterStyle;
+            record.headingLevel = style.headingLevel;
+        }
+        if (grpLength >= 2 && fits(wordDocument, grpStart, grpLength))
+            applyWordParagraphSprms(wordDocument, int(grpStart + 2), int(grpStart + grpLength), &record.paragraphStyle,
+                                    &record.inTable, &record.rowEnd, &record.cellCount, &record.cellWidths,
+                                    &record.cellStyles, &record.rowHeight, &record.rowFormat);
+    }
+    // Text no style sizes is 10 points in Word.
+    if (record.characterStyle.sizeHalfPoints <= 0)
+        record.characterStyle.sizeHalfPoints = kWordDefaultSizeHalfPoints;
+    return record;
 }
 
 } // namespace
@@ -127,46 +182,20 @@ std::vector<WordParagraphRecord> readWordParagraphRecords(const QByteArray& word
     const std::vector<FkpEntry> entries = readBinTable(wordDocument, table, fc, lcb, kMaxParagraphFkpEntries, &offsets);
     if (entries.empty() || pieces.empty())
         return records;
-    const std::vector<std::uint32_t> cps = WordOffsetMap(pieces).map(offsets);
-    for (std::size_t e = 0; e < entries.size(); ++e) {
-        const FkpEntry& entry = entries[e];
-        WordParagraphRecord record;
-        record.cpStart = cps[2 * e];
-        record.cpEnd = cps[2 * e + 1];
-        if (record.cpEnd < record.cpStart)
-            continue;
-        const std::int64_t bx = entry.page + 4 * (entry.crun + 1) + 13 * std::int64_t(entry.index);
-        if (bx - entry.page >= 511)
-            continue;
-        const int bOffset = u8(wordDocument, bx);
-        if (bOffset != 0) {
-            const std::int64_t papx = entry.page + 2 * std::int64_t(bOffset);
-            const int cb = u8(wordDocument, papx);
-            std::int64_t grpStart = 0;
-            std::int64_t grpLength = 0;
-            if (cb != 0) {
-                grpStart = papx + 1;
-                grpLength = 2 * std::int64_t(cb) - 1;
-            } else {
-                grpStart = papx + 2;
-                grpLength = 2 * std::int64_t(u8(wordDocument, papx + 1));
-            }
-            const bool inside = fits(wordDocument, papx, 1);
-            const std::uint16_t istd = inside ? u16(wordDocument, grpStart) : 0;
-            if (stylesheet) {
-                const WordStyleProperties& style = stylesheet->properties(istd);
-                record.paragraphStyle = style.paragraphStyle;
-                record.characterStyle = style.characterStyle;
-                record.headingLevel = style.headingLevel;
-            }
-            if (grpLength >= 2 && fits(wordDocument, grpStart, grpLength))
-                applyWordParagraphSprms(wordDocument, int(grpStart + 2), int(grpStart + grpLength),
-                                        &record.paragraphStyle, &record.inTable, &record.rowEnd, &record.cellCount,
-                                        &record.cellWidths, &record.cellStyles, &record.rowHeight);
+    const std::vector<WordBinSegment> segments = mapWordBinRanges(offsets, pieces);
+    std::vector<int> parsed(entries.size(), -1); // entry -> index of its properties in `properties`
+    std::vector<WordParagraphRecord> properties;
+    for (const WordBinSegment& segment : segments) {
+        int& slot = parsed[segment.entry];
+        if (slot < 0) {
+            slot = int(properties.size());
+            properties.push_back(paragraphProperties(wordDocument, entries[segment.entry], stylesheet));
         }
+        WordParagraphRecord record = properties[std::size_t(slot)];
+        record.cpStart = segment.cpStart;
+        record.cpEnd = segment.cpEnd;
         records.push_back(std::move(record));
     }
-    sortByPosition(&records);
     return records;
 }
 
@@ -180,14 +209,11 @@ std::vector<WordCharacterRun> readWordCharacterRuns(const QByteArray& wordDocume
     const std::vector<FkpEntry> entries = readBinTable(wordDocument, table, fc, lcb, kMaxCharacterFkpEntries, &offsets);
     if (entries.empty() || pieces.empty())
         return runs;
-    const std::vector<std::uint32_t> cps = WordOffsetMap(pieces).map(offsets);
-    for (std::size_t e = 0; e < entries.size(); ++e) {
-        const FkpEntry& entry = entries[e];
+    for (const WordBinSegment& segment : mapWordBinRanges(offsets, pieces)) {
+        const FkpEntry& entry = entries[segment.entry];
         WordCharacterRun run;
-        run.cpStart = cps[2 * e];
-        run.cpEnd = cps[2 * e + 1];
-        if (run.cpStart >= run.cpEnd)
-            continue;
+        run.cpStart = segment.cpStart;
+        run.cpEnd = segment.cpEnd;
         const int rgb = u8(wordDocument, entry.page + 4 * (entry.crun + 1) + entry.index);
         if (rgb != 0) {
             const std::int64_t chpx = entry.page + 2 * std::int64_t(rgb);
@@ -198,6 +224,5 @@ std::vector<WordCharacterRun> readWordCharacterRuns(const QByteArray& wordDocume
         }
         runs.push_back(std::move(run));
     }
-    sortByPosition(&runs);
     return runs;
 }

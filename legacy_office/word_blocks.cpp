@@ -4,6 +4,7 @@
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_text.h"
 #include "legacy_office/office_art.h"
+#include "legacy_office/word_tables.h"
 
 #include <algorithm>
 
@@ -36,6 +37,15 @@ QString textRange(const QString& text, std::uint32_t from, std::uint32_t to)
     return text.mid(int(from), int(end - from));
 }
 
+// What a reader sees of a stretch of paragraph text: field results without
+// their instructions, no marks or breaks.
+QString visibleText(const QString& raw)
+{
+    QString text = withoutWordFieldInstructions(withoutFinalMark(raw));
+    text.remove(kPageBreak);
+    return cleanLegacyText(text);
+}
+
 // The picture at a Data-stream location, extracted once per document.
 const WordPictureCache::Entry* cachedPicture(WordPictureCache* cache, const QByteArray& dataStream, int location)
 {
@@ -52,8 +62,7 @@ const WordPictureCache::Entry* cachedPicture(WordPictureCache* cache, const QByt
     return &cache->byLocation.emplace(location, std::move(entry)).first->second;
 }
 
-void appendPicture(const LegacyCharacterStyle& style, int pictureOffset, const QByteArray& dataStream,
-                   WordRunState* state)
+void appendPicture(int pictureOffset, const QByteArray& dataStream, WordRunState* state)
 {
     flushWordRun(state);
     if (state->style.hidden)
@@ -113,27 +122,34 @@ void appendWordRunText(const QString& piece, const LegacyCharacterStyle& style, 
     for (const QChar c : piece) {
         if (c == kFieldBegin) {
             flushWordRun(state);
-            state->fieldCodes.append(QString());
+            state->fields.push_back({QString(), false, state->hyperlink});
             state->inFieldCode = true;
         } else if (c == kFieldSeparator) {
             flushWordRun(state);
-            if (!state->fieldCodes.isEmpty()) {
-                const QString target = wordFieldLinkTarget(state->fieldCodes.last());
+            if (!state->fields.empty()) {
+                WordOpenField& field = state->fields.back();
+                field.inResult = true;
+                const QString target = wordFieldLinkTarget(field.instruction);
                 if (!target.isEmpty())
                     state->hyperlink = target;
             }
             state->inFieldCode = false;
         } else if (c == kFieldEnd) {
             flushWordRun(state);
-            if (!state->fieldCodes.isEmpty())
-                state->fieldCodes.removeLast();
-            state->hyperlink.clear();
-            state->inFieldCode = !state->fieldCodes.isEmpty();
+            if (!state->fields.empty()) {
+                // The enclosing field goes on where it was: its link, and in
+                // its result or its instruction.
+                state->hyperlink = state->fields.back().enclosingHyperlink;
+                state->fields.pop_back();
+            } else {
+                state->hyperlink.clear();
+            }
+            state->inFieldCode = !state->fields.empty() && !state->fields.back().inResult;
         } else if (state->inFieldCode) {
-            if (!state->fieldCodes.isEmpty())
-                state->fieldCodes.last().append(c);
+            if (!state->fields.empty())
+                state->fields.back().instruction.append(c);
         } else if (c == kPictureAnchor) {
-            appendPicture(style, pictureOffset, dataStream, state);
+            appendPicture(pictureOffset, dataStream, state);
         } else if (c == kTab) {
             state->pendingText.append(QLatin1String("    "));
         } else if (c == kLineBreak) {
@@ -149,208 +165,249 @@ QString wordCellText(const QString& text, std::uint32_t cpStart, std::uint32_t c
 {
     if (cpStart >= cpEnd || cpStart >= std::uint32_t(text.size()))
         return QString();
-    return cleanLegacyText(withoutWordFieldInstructions(withoutFinalMark(textRange(text, cpStart, cpEnd))));
+    return visibleText(textRange(text, cpStart, cpEnd));
 }
 
 namespace {
 
-struct TableBuilder {
-    LegacyOfficeBlock block;
-    std::vector<QString> pendingTexts;
-    std::vector<LegacyTableCellStyle> pendingStyles;
-
-    void flushRow(const WordParagraphRecord* end)
+// The paragraph, table and page-break blocks of the main story, in the
+// order the text holds them.
+class StoryBuilder {
+public:
+    StoryBuilder(const QString& text, const std::vector<WordCharacterRun>& runs, const WordStoryContext& context,
+                 LegacyOfficeDocument* doc)
+        : text_(text), runs_(runs), context_(context), doc_(doc)
     {
-        int n = end && end->cellCount > 0 ? end->cellCount : int(pendingTexts.size());
-        if (end && end->rowEnd && end->cellCount > 0 && int(pendingTexts.size()) == end->cellCount + 1
-            && pendingTexts.back().isEmpty()) {
-            pendingTexts.pop_back();
-            if (pendingStyles.size() > pendingTexts.size())
-                pendingStyles.resize(pendingTexts.size());
-        }
-        if (n <= 0) {
-            pendingTexts.clear();
-            pendingStyles.clear();
+        // The runs are sorted by start; the running maximum of their ends
+        // lets each paragraph find its first overlapping run by binary search.
+        maxEnd_.resize(runs.size());
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            maxEnd_[i] = std::max(runs[i].cpEnd, i > 0 ? maxEnd_[i - 1] : 0u);
+    }
+
+    // One paragraph [start, end) whose mark `record` describes; `rowEnd`
+    // when its mark ends a table row.
+    void addUnit(std::uint32_t start, std::uint32_t end, const WordParagraphRecord& record, bool rowEnd)
+    {
+        if (record.inTable) {
+            addTableUnit(start, end, record, rowEnd);
             return;
         }
-        while (int(pendingTexts.size()) > n && pendingTexts.back().isEmpty())
-            pendingTexts.pop_back();
-        pendingTexts.resize(std::size_t(n));
-        block.tableRows.push_back(pendingTexts);
-        if (end && !end->cellWidths.empty())
-            block.columnWidths = end->cellWidths;
-        std::vector<LegacyTableCellStyle> styles = end && !end->cellStyles.empty() ? end->cellStyles : pendingStyles;
-        styles.resize(std::size_t(n));
-        block.tableCellStyles.push_back(std::move(styles));
-        block.rowHeightTwips.push_back(end ? end->rowHeight : 0);
-        pendingTexts.clear();
-        pendingStyles.clear();
+        flushTable();
+        addBodyParagraph(start, end, record);
     }
 
-    void addCell(const QString& text)
+    bool finish()
     {
-        pendingTexts.push_back(text);
-        pendingStyles.emplace_back();
+        flushTable();
+        if (pictures_.capped)
+            doc_->warnings.append(LegacyOfficeParser::tr(
+                "Some pictures of this Word document were left out because it holds too many of them."));
+        return added_;
     }
+
+private:
+    struct Made {
+        LegacyOfficeBlock block;
+        bool hasPicture = false;
+        int maxSizeHalfPoints = 0;
+    };
+
+    // The block of the paragraph text [start, end), with its runs.
+    Made makeParagraph(std::uint32_t start, std::uint32_t end, const WordParagraphRecord& record)
+    {
+        Made made;
+        const QString raw = textRange(text_, start, end);
+        made.block.text = visibleText(raw);
+        made.block.paragraphStyle = record.paragraphStyle;
+        made.hasPicture = raw.contains(kPictureAnchor);
+        WordRunState state;
+        state.pictures = &pictures_;
+        LegacyCharacterStyle markStyle = record.characterStyle;
+        std::uint32_t h = start;
+        const auto first = std::upper_bound(maxEnd_.begin(), maxEnd_.end(), start);
+        for (std::size_t i = std::size_t(first - maxEnd_.begin()); i < runs_.size() && runs_[i].cpStart < end; ++i) {
+            if (++runVisits_ > kMaxRunVisits)
+                break;
+            const WordCharacterRun& run = runs_[i];
+            const std::uint32_t s = std::max(start, run.cpStart);
+            const std::uint32_t t = std::min(end, run.cpEnd);
+            if (s >= t)
+                continue;
+            if (h < s)
+                appendWordRunText(textRange(text_, h, s), record.characterStyle, -1, context_.dataStream, &state);
+            // A run takes its paragraph's character style, then its own modifiers.
+            LegacyCharacterStyle style = record.characterStyle;
+            applyWordCharacterSprms(run.grpprl, 0, run.grpprl.size(), context_.fonts, &style, nullptr);
+            appendWordRunText(textRange(text_, s, t), style, run.pictureOffset, context_.dataStream, &state);
+            if (t == end)
+                markStyle = style;
+            h = std::max(h, t);
+        }
+        if (h < end)
+            appendWordRunText(textRange(text_, h, end), record.characterStyle, -1, context_.dataStream, &state);
+        if (state.sawMetafile && !metafileWarned_) {
+            doc_->warnings.append(LegacyOfficeParser::tr("Embedded WMF/EMF pictures are skipped in this Word preview."));
+            metafileWarned_ = true;
+        }
+        if (state.runs.empty()) {
+            // Hidden text still shows here, field instructions never do; an
+            // empty paragraph keeps its mark's formatting for its height.
+            LegacyRun run;
+            run.text = made.block.text;
+            run.style = made.block.text.isEmpty() ? markStyle : record.characterStyle;
+            if (run.style.hidden && made.block.text.isEmpty())
+                run.style.hidden = false;
+            state.runs.push_back(std::move(run));
+        }
+        made.block.runs = std::move(state.runs);
+        made.maxSizeHalfPoints = state.maxSizeHalfPoints;
+        return made;
+    }
+
+    void addPageBreak()
+    {
+        LegacyOfficeBlock pageBreak;
+        pageBreak.type = LegacyBlockPageBreak;
+        doc_->blocks.push_back(std::move(pageBreak));
+        added_ = true;
+    }
+
+    bool atPageTop() const { return doc_->blocks.empty() || doc_->blocks.back().type == LegacyBlockPageBreak; }
+
+    void addBodyParagraph(std::uint32_t start, std::uint32_t end, const WordParagraphRecord& record)
+    {
+        // A page break inside the paragraph starts a new page there; a
+        // section mark ends the paragraph, on a new page unless the next
+        // section continues on this one.
+        std::uint32_t from = start;
+        bool first = true;
+        for (std::uint32_t p = start; p < end; ++p) {
+            if (text_.at(int(p)) != kPageBreak)
+                continue;
+            if (p > from)
+                addSegment(from, p, record, &first);
+            const auto mark = context_.sectionMarks.find(p);
+            if (mark == context_.sectionMarks.end() || !mark->second)
+                addPageBreak();
+            from = p + 1;
+            first = false;
+        }
+        if (from < end)
+            addSegment(from, end, record, &first);
+    }
+
+    void addSegment(std::uint32_t start, std::uint32_t end, const WordParagraphRecord& record, bool* first)
+    {
+        if (*first && record.paragraphStyle.pageBreakBefore && !atPageTop())
+            addPageBreak();
+        *first = false;
+        Made made = makeParagraph(start, end, record);
+        LegacyOfficeBlock& block = made.block;
+        const QString& clean = block.text;
+        if (clean.isEmpty() && !made.hasPicture) {
+            block.type = LegacyBlockParagraph; // an empty line of the author's
+        } else if (record.headingLevel >= 1 && record.headingLevel <= 9) {
+            block.type = LegacyBlockHeading;
+        } else if (made.maxSizeHalfPoints >= 28) {
+            block.type = counter_ < 12 ? LegacyBlockHeading : LegacyBlockParagraph;
+        } else {
+            block.type = counter_ == 0 && clean.size() <= 120 && !made.hasPicture ? LegacyBlockHeading
+                                                                                : LegacyBlockParagraph;
+        }
+        if (!clean.isEmpty() || made.hasPicture)
+            ++counter_;
+        doc_->blocks.push_back(std::move(block));
+        added_ = true;
+    }
+
+    void addTableUnit(std::uint32_t start, std::uint32_t end, const WordParagraphRecord& record, bool rowEnd)
+    {
+        const QString raw = textRange(text_, start, end);
+        if (rowEnd) {
+            // The row's end mark; text before it (rare) is a last cell.
+            if (!visibleText(raw).isEmpty() || raw.contains(kPictureAnchor))
+                addCellParagraph(start, end, record, true);
+            table_.closeRow(&record);
+            return;
+        }
+        addCellParagraph(start, end, record, raw.endsWith(kCellMark));
+    }
+
+    void addCellParagraph(std::uint32_t start, std::uint32_t end, const WordParagraphRecord& record, bool endsCell)
+    {
+        Made made = makeParagraph(start, end, record);
+        made.block.type = LegacyBlockParagraph;
+        table_.addParagraph(std::move(made.block));
+        if (endsCell)
+            table_.closeCell();
+    }
+
+    void flushTable()
+    {
+        LegacyOfficeBlock block;
+        if (!table_.finish(&block))
+            return;
+        doc_->blocks.push_back(std::move(block));
+        added_ = true;
+    }
+
+    const QString& text_;
+    const std::vector<WordCharacterRun>& runs_;
+    const WordStoryContext& context_;
+    LegacyOfficeDocument* doc_;
+    std::vector<std::uint32_t> maxEnd_;
+    WordPictureCache pictures_;
+    WordTableBuilder table_;
+    std::int64_t runVisits_ = 0;
+    int counter_ = 0;
+    bool metafileWarned_ = false;
+    bool added_ = false;
 };
 
-void computeSpans(LegacyOfficeBlock* block)
+bool endsParagraph(QChar c)
 {
-    auto& styles = block->tableCellStyles;
-    const std::size_t rows = std::min(block->tableRows.size(), styles.size());
-    for (std::size_t r = 0; r < rows; ++r)
-        styles[r].resize(block->tableRows[r].size());
-    for (std::size_t r = 0; r < rows; ++r) {
-        for (std::size_t c = 0; c < styles[r].size(); ++c) {
-            LegacyTableCellStyle& cell = styles[r][c];
-            if (cell.merged || (cell.verticalMerged && !cell.verticalMergeRestart)) {
-                cell.hidden = true;
-                continue;
-            }
-            cell.colSpan = 1;
-            if (cell.firstMerged)
-                for (std::size_t k = c + 1; k < styles[r].size() && styles[r][k].merged; ++k)
-                    ++cell.colSpan;
-            cell.rowSpan = 1;
-            if (cell.verticalMergeRestart)
-                for (std::size_t k = r + 1; k < rows && c < styles[k].size() && styles[k][c].verticalMerged
-                     && !styles[k][c].verticalMergeRestart;
-                     ++k)
-                    ++cell.rowSpan;
-        }
-    }
+    return c == kParagraphMark || c == kCellMark;
 }
 
 } // namespace
 
-bool buildWordTableBlock(const QString& text, const std::vector<WordParagraphRecord>& paragraphs,
-                         LegacyOfficeDocument* doc)
-{
-    if (!doc)
-        return false;
-    TableBuilder builder;
-    builder.block.type = LegacyBlockTable;
-    const WordParagraphRecord* remembered = nullptr;
-    for (const WordParagraphRecord& record : paragraphs) {
-        if (!record.inTable || record.cpStart >= std::uint32_t(text.size())) {
-            if (!builder.pendingTexts.empty())
-                builder.flushRow(remembered);
-            remembered = nullptr;
-            continue;
-        }
-        const QString raw = textRange(text, record.cpStart, record.cpEnd);
-        const QString cell = wordCellText(text, record.cpStart, record.cpEnd);
-        if (!raw.contains(kCellMark)) {
-            if (!raw.isEmpty() && (!record.rowEnd || !builder.pendingTexts.empty()))
-                builder.addCell(cell);
-        } else {
-            builder.addCell(cell);
-        }
-        remembered = &record;
-        if (record.rowEnd) {
-            builder.flushRow(&record);
-            remembered = nullptr;
-        }
-    }
-    if (!builder.pendingTexts.empty())
-        builder.flushRow(remembered);
-    if (builder.block.tableRows.empty())
-        return false;
-    computeSpans(&builder.block);
-    doc->blocks.push_back(std::move(builder.block));
-    return true;
-}
-
-bool buildWordParagraphBlocks(const QString& text, const std::vector<WordParagraphRecord>& paragraphs,
-                              const std::vector<WordCharacterRun>& runs, const std::vector<QString>& fonts,
-                              const QByteArray& dataStream, LegacyOfficeDocument* doc)
+bool buildWordBlocks(const QString& text, const std::vector<WordParagraphRecord>& paragraphs,
+                     const std::vector<WordCharacterRun>& runs, const WordStoryContext& context,
+                     LegacyOfficeDocument* doc)
 {
     if (!doc || paragraphs.empty())
         return false;
-    // The runs are sorted by start; the running maximum of their ends lets
-    // each paragraph find its first overlapping run by binary search.
-    std::vector<std::uint32_t> maxEnd(runs.size());
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        maxEnd[i] = std::max(runs[i].cpEnd, i > 0 ? maxEnd[i - 1] : 0u);
-
+    // The marks make the paragraphs: each one ends at a paragraph, cell or
+    // section mark and takes the properties of the record that holds its
+    // mark. Records that end before their mark (pieces of a fast save) lend
+    // their text to the paragraph that goes on after them.
+    StoryBuilder builder(text, runs, context, doc);
     const std::uint32_t length = std::uint32_t(text.size());
-    WordPictureCache pictures;
-    std::int64_t runVisits = 0;
-    int counter = 0;
-    bool metafileWarned = false;
-    bool added = false;
+    std::uint32_t from = 0;
+    const WordParagraphRecord* last = nullptr;
+    std::vector<std::uint32_t> marks;
     for (const WordParagraphRecord& record : paragraphs) {
-        if (record.inTable || record.cpStart >= length)
+        const std::uint32_t end = std::min(record.cpEnd, length);
+        const std::uint32_t begin = std::max(record.cpStart, from);
+        if (begin >= end)
             continue;
-        const std::uint32_t e = std::min(record.cpEnd, length);
-        const QString raw = textRange(text, record.cpStart, e);
-        const QString clean = cleanLegacyText(withoutFinalMark(raw));
-        const bool hasPicture = raw.contains(kPictureAnchor);
-        if (clean.isEmpty() && !hasPicture)
-            continue;
-        if (record.paragraphStyle.pageBreakBefore) {
-            LegacyOfficeBlock pageBreak;
-            pageBreak.type = LegacyBlockPageBreak;
-            doc->blocks.push_back(std::move(pageBreak));
+        last = &record;
+        marks.clear();
+        for (std::uint32_t p = begin; p < end; ++p) {
+            const QChar c = text.at(int(p));
+            if (endsParagraph(c) || (c == kPageBreak && context.sectionMarks.count(p)))
+                marks.push_back(p);
         }
-        LegacyOfficeBlock block;
-        block.text = clean;
-        block.paragraphStyle = record.paragraphStyle;
-        WordRunState state;
-        state.pictures = &pictures;
-        std::uint32_t h = record.cpStart;
-
-        const auto first = std::upper_bound(maxEnd.begin(), maxEnd.end(), record.cpStart);
-        for (std::size_t i = std::size_t(first - maxEnd.begin()); i < runs.size() && runs[i].cpStart < e; ++i) {
-            if (++runVisits > kMaxRunVisits)
-                break;
-            const WordCharacterRun& run = runs[i];
-            const std::uint32_t s = std::max(record.cpStart, run.cpStart);
-            const std::uint32_t t = std::min(e, run.cpEnd);
-            if (s >= t)
-                continue;
-            if (h < s)
-                appendWordRunText(textRange(text, h, s), record.characterStyle, -1, dataStream, &state);
-            LegacyCharacterStyle style = run.characterStyle;
-            if (!run.grpprl.isEmpty()) {
-                style = record.characterStyle;
-                applyWordCharacterSprms(run.grpprl, 0, run.grpprl.size(), fonts, &style, nullptr);
-            }
-            appendWordRunText(textRange(text, s, t), style, run.pictureOffset, dataStream, &state);
-            h = std::max(h, t);
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+            const bool rowEnd = record.rowEnd && k + 1 == marks.size() && text.at(int(marks[k])) == kCellMark;
+            builder.addUnit(from, marks[k] + 1, record, rowEnd);
+            from = marks[k] + 1;
         }
-        if (h < e)
-            appendWordRunText(textRange(text, h, e), record.characterStyle, -1, dataStream, &state);
-
-        if (state.sawMetafile && !metafileWarned) {
-            doc->warnings.append(LegacyOfficeParser::tr("Embedded WMF/EMF pictures are skipped in this Word preview."));
-            metafileWarned = true;
-        }
-        if (state.runs.empty()) {
-            // Hidden text still shows here, field instructions never do.
-            const QString visible = cleanLegacyText(withoutWordFieldInstructions(withoutFinalMark(raw)));
-            if (visible.isEmpty())
-                continue;
-            LegacyRun run;
-            run.text = visible;
-            run.style = record.characterStyle;
-            state.runs.push_back(std::move(run));
-        }
-        block.runs = std::move(state.runs);
-        if (record.headingLevel >= 1 && record.headingLevel <= 9)
-            block.type = LegacyBlockHeading;
-        else if (state.maxSizeHalfPoints >= 28)
-            block.type = counter < 12 ? LegacyBlockHeading : LegacyBlockParagraph;
-        else
-            block.type = counter == 0 && clean.size() <= 120 && !hasPicture ? LegacyBlockHeading : LegacyBlockParagraph;
-        doc->blocks.push_back(std::move(block));
-        ++counter;
-        added = true;
     }
-    if (pictures.capped)
-        doc->warnings.append(LegacyOfficeParser::tr(
-            "Some pictures of this Word document were left out because it holds too many of them."));
-    return added;
+    if (last && from < std::min(last->cpEnd, length))
+        builder.addUnit(from, std::min(last->cpEnd, length), *last, false);
+    return builder.finish();
 }
 
 namespace {

@@ -205,27 +205,6 @@ QString assembleText(const QByteArray& doc, const std::vector<WordPiece>& pieces
     return text;
 }
 
-// Table cells are already in the Table block; marking their ranges first
-// keeps overlapping records from blanking the same text again and again.
-void blankTableText(const std::vector<WordParagraphRecord>& paragraphs, QString* text)
-{
-    const std::uint32_t length = std::uint32_t(text->size());
-    std::vector<int> depth(std::size_t(length) + 1, 0);
-    for (const WordParagraphRecord& record : paragraphs) {
-        const std::uint32_t end = std::min(record.cpEnd, length);
-        if (!record.inTable || record.cpStart >= end)
-            continue;
-        ++depth[record.cpStart];
-        --depth[end];
-    }
-    int open = 0;
-    for (std::uint32_t i = 0; i < length; ++i) {
-        open += depth[i];
-        if (open > 0)
-            (*text)[int(i)] = QLatin1Char(' ');
-    }
-}
-
 QString pieceTableWarning()
 {
     return LegacyOfficeParser::tr("The Word piece table could not be decoded completely; readable text recovery was used.");
@@ -294,6 +273,7 @@ bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QStrin
     std::vector<WordCharacterRun> runs;
     std::vector<WordDrawingShape> shapes;
     std::vector<WordTextBoxBreak> breaks;
+    WordStoryContext story;
 
     if (readPieceTable(&s, &pieces)) {
         bool capped = false;
@@ -328,6 +308,10 @@ bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QStrin
             const FcLcb chpx = s.pairInStream(12);
             runs = readWordCharacterRuns(doc, s.table, chpx.fc, chpx.lcb, pieces, fonts);
         }
+        if (fits(doc, s.blobStart + 8 * 6, 8)) {
+            const FcLcb sections = s.pairInStream(6);
+            story.sectionMarks = readWordSectionMarks(doc, s.table, sections.fc, sections.lcb);
+        }
         const std::map<int, WordShapeAnchor> anchors = firstNonEmpty(s, {40, 39, 61}, [&](const FcLcb& pair) {
             return pair.lcb == 0 ? std::map<int, WordShapeAnchor>() : readWordShapeAnchors(s.table, pair.fc, pair.lcb);
         });
@@ -358,14 +342,10 @@ bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QStrin
     out->kind = LegacyKindWord;
     out->title = QFileInfo(path).completeBaseName();
     out->warnings = warnings;
-    const QByteArray data = file.stream(QStringLiteral("Data"));
-    const bool hadTable = buildWordTableBlock(mainText, paragraphs, out);
-    if (!buildWordParagraphBlocks(mainText, paragraphs, runs, fonts, data, out)) {
-        QString plain = mainText;
-        if (hadTable)
-            blankTableText(paragraphs, &plain);
-        buildWordPlainBlocks(plain, out);
-    }
+    story.fonts = fonts;
+    story.dataStream = file.stream(QStringLiteral("Data"));
+    if (!buildWordBlocks(mainText, paragraphs, runs, story, out))
+        buildWordPlainBlocks(mainText, out);
     buildWordTextBoxBlocks(textBoxStory, shapes, breaks, out);
     if (out->blocks.empty())
         return fail(tr("No readable Word document content was found."));

@@ -3,6 +3,7 @@
 #include "core/html_safety.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -76,18 +77,17 @@ QString withoutWordFieldInstructions(const QString& text)
         return text;
     QString visible;
     visible.reserve(text.size());
-    int open = 0;
-    bool inInstruction = false;
+    std::vector<bool> inResult; // per open field, innermost last
     for (const QChar c : text) {
         if (c == kBegin) {
-            ++open;
-            inInstruction = true;
+            inResult.push_back(false);
         } else if (c == kSeparator) {
-            inInstruction = false;
+            if (!inResult.empty())
+                inResult.back() = true;
         } else if (c == kEnd) {
-            open = std::max(0, open - 1);
-            inInstruction = open > 0;
-        } else if (!inInstruction) {
+            if (!inResult.empty())
+                inResult.pop_back();
+        } else if (inResult.empty() || inResult.back()) {
             visible.append(c);
         }
     }

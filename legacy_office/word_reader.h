@@ -43,6 +43,15 @@ struct WordStylesheet {
     const WordStyleProperties& properties(std::uint16_t istd) const;
 };
 
+// Table-row geometry and borders of a row-end paragraph, beyond what the
+// cell list holds.
+struct WordRowFormat {
+    std::vector<int> cellEdges; // itcMac + 1 cell boundaries, twips
+    // Table borders in eighths of a point: top, left, bottom, right, inside
+    // horizontal, inside vertical; 0 = none, -1 = not given.
+    int borders[6] = {-1, -1, -1, -1, -1, -1};
+};
+
 struct WordParagraphRecord {
     std::uint32_t cpStart = 0;
     std::uint32_t cpEnd = 0;
@@ -55,6 +64,7 @@ struct WordParagraphRecord {
     std::vector<int> cellWidths;
     int rowHeight = 0;
     std::vector<LegacyTableCellStyle> cellStyles;
+    WordRowFormat rowFormat;
 };
 
 struct WordCharacterRun {
@@ -117,11 +127,18 @@ struct WordPictureCache {
     bool capped = false; // a picture was left out because the caps were reached
 };
 
+// A field the run walk is inside of.
+struct WordOpenField {
+    QString instruction;
+    bool inResult = false;     // past its separator
+    QString enclosingHyperlink; // the link to restore at its end
+};
+
 // The walk of one paragraph's characters into runs.
 struct WordRunState {
     QString pendingText;
     LegacyCharacterStyle style;
-    QStringList fieldCodes;
+    std::vector<WordOpenField> fields; // innermost last
     QString hyperlink;
     bool inFieldCode = false;
     bool sawMetafile = false;
@@ -145,14 +162,19 @@ void applyWordCharacterSprms(const QByteArray& bytes, int start, int end, const 
                              LegacyCharacterStyle* style, int* pictureOffset);
 void applyWordParagraphSprms(const QByteArray& bytes, int start, int end, LegacyParagraphStyle* style, bool* inTable,
                              bool* rowEnd, int* cellCount, std::vector<int>* cellWidths,
-                             std::vector<LegacyTableCellStyle>* cellStyles, int* rowHeight);
+                             std::vector<LegacyTableCellStyle>* cellStyles, int* rowHeight,
+                             WordRowFormat* rowFormat = nullptr);
 void applyWordTableShading(const QByteArray& bytes, int operandPos, int operandLength, int firstCell, bool shd80,
                            std::vector<LegacyTableCellStyle>* cells);
 QString wordShadingColor(const QByteArray& bytes, int pos);
 QString wordColorRefToCss(std::uint32_t colorRef);
 QString wordIcoColor(int ico);
 LegacyTableCellStyle readWordTc80(const QByteArray& bytes, int pos);
+// A BRC80: -1 when it is all zero (the table's borders apply) or does not
+// fit, 0 for no border, else its width in eighths of a point.
 int wordBorderEighths(const QByteArray& bytes, int pos);
+// A BRC (8 bytes): 0 for no border, else its width; -1 when it does not fit.
+int wordBorderEighths2000(const QByteArray& bytes, int pos);
 
 // Bin tables.
 std::vector<WordParagraphRecord> readWordParagraphRecords(const QByteArray& wordDocument, const QByteArray& table,
@@ -163,19 +185,23 @@ std::vector<WordCharacterRun> readWordCharacterRuns(const QByteArray& wordDocume
                                                     std::uint32_t fc, std::uint32_t lcb,
                                                     const std::vector<WordPiece>& pieces,
                                                     const std::vector<QString>& fonts);
-// Maps file offsets to character positions against the pieces in
-// piece-table order (the first piece that holds an offset wins).
-class WordOffsetMap {
-public:
-    explicit WordOffsetMap(const std::vector<WordPiece>& pieces);
-    // Every offset, mapped; results in the order of the input.
-    std::vector<std::uint32_t> map(const std::vector<std::uint32_t>& offsets) const;
-
-private:
-    const std::vector<WordPiece>& pieces_;
-    std::vector<std::size_t> byFc_;             // piece indexes sorted by fc
-    std::vector<std::size_t> suffixFirstPiece_; // lowest piece index among byFc_[k..]
+// A stretch of a bin-table entry that lies in one piece, in character
+// positions; `entryEnd` marks the stretch that holds the entry's last byte.
+struct WordBinSegment {
+    std::uint32_t cpStart = 0;
+    std::uint32_t cpEnd = 0;
+    std::size_t entry = 0;
+    bool entryEnd = false;
 };
+// The stretches of the file-offset ranges [fcs[2i], fcs[2i+1]) that the
+// pieces hold, sorted by position. Ranges no piece holds (text a fast save
+// left behind) give nothing.
+std::vector<WordBinSegment> mapWordBinRanges(const std::vector<std::uint32_t>& fcs, const std::vector<WordPiece>& pieces);
+
+// Sections: the position of each section mark (the U+000C that ends every
+// section but the last), true when the next section goes on on the same page.
+std::map<std::uint32_t, bool> readWordSectionMarks(const QByteArray& wordDocument, const QByteArray& table,
+                                                   std::uint32_t fc, std::uint32_t lcb);
 
 // Fields and links.
 QString wordFieldLinkTarget(const QString& instruction);
@@ -185,11 +211,17 @@ QString sanitizeWordLinkTarget(const QString& target);
 QString withoutWordFieldInstructions(const QString& text);
 
 // Paragraphs, runs and tables.
-bool buildWordTableBlock(const QString& text, const std::vector<WordParagraphRecord>& paragraphs,
-                         LegacyOfficeDocument* doc);
-bool buildWordParagraphBlocks(const QString& text, const std::vector<WordParagraphRecord>& paragraphs,
-                              const std::vector<WordCharacterRun>& runs, const std::vector<QString>& fonts,
-                              const QByteArray& dataStream, LegacyOfficeDocument* doc);
+struct WordStoryContext {
+    std::vector<QString> fonts;
+    QByteArray dataStream;
+    std::map<std::uint32_t, bool> sectionMarks; // position -> continuous
+};
+// Tables and paragraphs in text order: a Table block where each table
+// stands, Heading, Paragraph and PageBreak blocks around them. True when
+// any block was added.
+bool buildWordBlocks(const QString& text, const std::vector<WordParagraphRecord>& paragraphs,
+                     const std::vector<WordCharacterRun>& runs, const WordStoryContext& context,
+                     LegacyOfficeDocument* doc);
 void buildWordPlainBlocks(const QString& text, LegacyOfficeDocument* doc);
 void appendWordRunText(const QString& piece, const LegacyCharacterStyle& style, int pictureOffset,
                        const QByteArray& dataStream, WordRunState* state);

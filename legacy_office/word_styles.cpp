@@ -5,6 +5,8 @@
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_text.h"
 
+#include <QColor>
+
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -58,6 +60,15 @@ void forEachSprm(const QByteArray& bytes, int start, int end, Apply apply)
     }
 }
 
+// A character toggle: 0 off, 1 on, 0x80 as the style has it, 0x81 the
+// opposite of the style; other values count as on.
+void toggle(bool* flag, std::uint8_t value)
+{
+    if (value == 0x80)
+        return;
+    *flag = value == 0x81 ? !*flag : value != 0;
+}
+
 } // namespace
 
 void applyWordCharacterSprms(const QByteArray& bytes, int start, int end, const std::vector<QString>& fonts,
@@ -68,12 +79,12 @@ void applyWordCharacterSprms(const QByteArray& bytes, int start, int end, const 
     forEachSprm(bytes, start, end, [&](std::uint16_t sprm, int at, int length) {
         const std::uint8_t byte = u8(bytes, at);
         switch (sprm) {
-        case 0x0835: style->bold = byte != 0; break;
-        case 0x0836: style->italic = byte != 0; break;
-        case 0x0837: case 0x2A53: style->strike = byte != 0; break;
-        case 0x083A: style->smallCaps = byte != 0; break;
-        case 0x083B: style->allCaps = byte != 0; break;
-        case 0x083C: style->hidden = byte != 0; break;
+        case 0x0835: toggle(&style->bold, byte); break;
+        case 0x0836: toggle(&style->italic, byte); break;
+        case 0x0837: case 0x2A53: toggle(&style->strike, byte); break;
+        case 0x083A: toggle(&style->smallCaps, byte); break;
+        case 0x083B: toggle(&style->allCaps, byte); break;
+        case 0x083C: toggle(&style->hidden, byte); break;
         case 0x2A3E: style->underline = byte != 0; break;
         case 0x2A0C: style->highlightIndex = byte; break;
         case 0x2A42: case 0x4A60: style->colorIndex = byte; break;
@@ -122,18 +133,60 @@ QString wordIcoColor(int ico)
     return QString::fromLatin1(colors[ico - 1]);
 }
 
+namespace {
+
+// The share of the foreground colour in a shading pattern, in 1/1000; the
+// patterns that are no even tint (stripes and the like) count as half.
+int patternShare(int ipat)
+{
+    static const int percentages[] = {0, 1000, 50, 100, 200, 250, 300, 400, 500, 600, 700, 750, 800, 900};
+    static const int finer[] = {25, 75, 125, 150, 175, 225, 275, 325, 350, 375, 425, 450, 475, 525,
+                                550, 575, 625, 650, 675, 725, 775, 825, 850, 875, 925, 950, 975, 970};
+    if (ipat >= 0 && ipat < int(std::size(percentages)))
+        return percentages[ipat];
+    if (ipat >= 35 && ipat < 35 + int(std::size(finer)))
+        return finer[ipat - 35];
+    return 500;
+}
+
+QString rgbCss(QRgb rgb)
+{
+    return QStringLiteral("#%1%2%3")
+        .arg(qRed(rgb), 2, 16, QLatin1Char('0'))
+        .arg(qGreen(rgb), 2, 16, QLatin1Char('0'))
+        .arg(qBlue(rgb), 2, 16, QLatin1Char('0'));
+}
+
+// A shading from its two colours (empty = automatic) and pattern. Clear
+// shows the background, solid the foreground; an automatic colour there
+// is no fill. A tint mixes the foreground (automatic: black) into the
+// background (automatic: white), as the pattern's dots do on paper.
+QString shadingColor(const QString& fore, const QString& back, int ipat)
+{
+    if (ipat == 0)
+        return back;
+    if (ipat == 1)
+        return fore;
+    const QRgb f = fore.isEmpty() ? qRgb(0, 0, 0) : QColor(fore).rgb();
+    const QRgb b = back.isEmpty() ? qRgb(255, 255, 255) : QColor(back).rgb();
+    const int share = patternShare(ipat);
+    const auto mix = [share](int x, int y) { return (x * share + y * (1000 - share) + 500) / 1000; };
+    return rgbCss(qRgb(mix(qRed(f), qRed(b)), mix(qGreen(f), qGreen(b)), mix(qBlue(f), qBlue(b))));
+}
+
+} // namespace
+
 QString wordShadingColor(const QByteArray& bytes, int pos)
 {
     if (!fits(bytes, pos, 10))
         return QString();
     const std::uint16_t ipat = u16(bytes, std::int64_t(pos) + 8);
-    if (ipat == 0xFFFF)
+    const std::uint32_t fore = u32(bytes, pos);
+    const std::uint32_t back = u32(bytes, std::int64_t(pos) + 4);
+    // All zero is how some writers say "no shading".
+    if (ipat == 0xFFFF || (fore == 0 && back == 0 && ipat == 0))
         return QString();
-    const QString fore = wordColorRefToCss(u32(bytes, pos));
-    const QString back = wordColorRefToCss(u32(bytes, std::int64_t(pos) + 4));
-    if (ipat == 1)
-        return fore.isEmpty() ? back : fore;
-    return !back.isEmpty() || ipat == 0 ? back : fore;
+    return shadingColor(wordColorRefToCss(fore), wordColorRefToCss(back), ipat);
 }
 
 namespace {
@@ -142,12 +195,7 @@ QString shd80Color(std::uint16_t value)
 {
     if (value == 0xFFFF)
         return QString();
-    const int ipat = value >> 10;
-    const QString fore = wordIcoColor(value & 0x1F);
-    if (ipat == 1)
-        return fore;
-    const QString back = wordIcoColor((value >> 5) & 0x1F);
-    return !back.isEmpty() || ipat == 0 ? back : fore;
+    return shadingColor(wordIcoColor(value & 0x1F), wordIcoColor((value >> 5) & 0x1F), value >> 10);
 }
 
 void growCells(std::vector<LegacyTableCellStyle>* cells, int index)
@@ -181,7 +229,25 @@ int wordBorderEighths(const QByteArray& bytes, int pos)
 {
     if (!fits(bytes, pos, 4))
         return -1;
-    return u8(bytes, std::int64_t(pos) + 1) != 0 ? u8(bytes, pos) : 0;
+    const std::uint32_t brc = u32(bytes, pos);
+    if (brc == 0)
+        return -1;
+    const int width = u8(bytes, pos);
+    const int type = u8(bytes, std::int64_t(pos) + 1);
+    if (brc == 0xFFFFFFFF || type == 0 || type == 0xFF)
+        return 0;
+    return std::max(1, width);
+}
+
+int wordBorderEighths2000(const QByteArray& bytes, int pos)
+{
+    if (!fits(bytes, pos, 8))
+        return -1;
+    const int width = u8(bytes, std::int64_t(pos) + 4);
+    const int type = u8(bytes, std::int64_t(pos) + 5);
+    if (type == 0 || type == 0xFF)
+        return 0;
+    return std::max(1, width);
 }
 
 LegacyTableCellStyle readWordTc80(const QByteArray& bytes, int pos)
@@ -205,7 +271,7 @@ LegacyTableCellStyle readWordTc80(const QByteArray& bytes, int pos)
 namespace {
 
 void applyTableDefinition(const QByteArray& bytes, int at, int length, int* cellCount, std::vector<int>* cellWidths,
-                          std::vector<LegacyTableCellStyle>* cellStyles)
+                          std::vector<LegacyTableCellStyle>* cellStyles, WordRowFormat* rowFormat)
 {
     const int itcMac = std::int8_t(u8(bytes, std::int64_t(at) + 2));
     if (itcMac < 1 || itcMac > kMaxTableCells)
@@ -215,6 +281,11 @@ void applyTableDefinition(const QByteArray& bytes, int at, int length, int* cell
         return;
     if (cellCount)
         *cellCount = itcMac;
+    if (rowFormat) {
+        rowFormat->cellEdges.clear();
+        for (int k = 0; k <= itcMac; ++k)
+            rowFormat->cellEdges.push_back(i16(bytes, std::int64_t(at) + 3 + 2 * k));
+    }
     if (cellWidths) {
         cellWidths->clear();
         for (int k = 0; k < itcMac; ++k) {
@@ -247,6 +318,51 @@ void applyRangeShading(const QByteArray& bytes, int at, int length, bool oddOnly
     }
 }
 
+// sprmTTableBorders80 (six BRC80) and sprmTTableBorders (six BRC).
+void applyTableBorders(const QByteArray& bytes, int at, int length, bool brc80, WordRowFormat* rowFormat)
+{
+    const int size = brc80 ? 4 : 8;
+    if (!rowFormat || length < 1 + 6 * size)
+        return;
+    for (int side = 0; side < 6; ++side) {
+        const int pos = at + 1 + side * size;
+        const int width = brc80 ? wordBorderEighths(bytes, pos) : wordBorderEighths2000(bytes, pos);
+        rowFormat->borders[side] = std::max(width, 0);
+    }
+}
+
+// sprmTSetBrc80 and sprmTSetBrc: one border for the chosen sides of a cell range.
+void applyCellBorders(const QByteArray& bytes, int at, int length, bool brc80, std::vector<LegacyTableCellStyle>* cells)
+{
+    if (!cells || length < 4 + (brc80 ? 4 : 8))
+        return;
+    const int first = u8(bytes, std::int64_t(at) + 1);
+    const int limit = u8(bytes, std::int64_t(at) + 2);
+    const int sides = u8(bytes, std::int64_t(at) + 3);
+    const int width = std::max(0, brc80 ? wordBorderEighths(bytes, at + 4) : wordBorderEighths2000(bytes, at + 4));
+    for (int cell = first; cell < limit && cell < kMaxTableCells; ++cell) {
+        growCells(cells, cell);
+        LegacyTableCellStyle& style = (*cells)[std::size_t(cell)];
+        if (sides & 0x01)
+            style.borderTopEighths = width;
+        if (sides & 0x02)
+            style.borderLeftEighths = width;
+        if (sides & 0x04)
+            style.borderBottomEighths = width;
+        if (sides & 0x08)
+            style.borderRightEighths = width;
+    }
+}
+
+// sprmPDyaLine: a height in twips (negative: exact), or 240ths of a line.
+void applyLineSpacing(const QByteArray& bytes, int at, int length, LegacyParagraphStyle* style)
+{
+    const int dyaLine = i16(bytes, at);
+    const bool multiple = length >= 4 && i16(bytes, std::int64_t(at) + 2) != 0;
+    style->lineSpacingTwips = std::abs(dyaLine);
+    style->lineSpacingRule = multiple ? LegacyLineMultiple : dyaLine < 0 ? LegacyLineExact : LegacyLineAtLeast;
+}
+
 LegacyAlignment alignmentFromJc(int jc)
 {
     switch (jc) {
@@ -261,7 +377,8 @@ LegacyAlignment alignmentFromJc(int jc)
 
 void applyWordParagraphSprms(const QByteArray& bytes, int start, int end, LegacyParagraphStyle* style, bool* inTable,
                              bool* rowEnd, int* cellCount, std::vector<int>* cellWidths,
-                             std::vector<LegacyTableCellStyle>* cellStyles, int* rowHeight)
+                             std::vector<LegacyTableCellStyle>* cellStyles, int* rowHeight,
+                             WordRowFormat* rowFormat)
 {
     forEachSprm(bytes, start, end, [&](std::uint16_t sprm, int at, int length) {
         const std::uint8_t byte = u8(bytes, at);
@@ -273,13 +390,17 @@ void applyWordParagraphSprms(const QByteArray& bytes, int start, int end, Legacy
         case 0x840E: case 0x845D: if (style) style->rightIndentTwips = i16(bytes, at); break;
         case 0x840F: case 0x845E: if (style) style->leftIndentTwips = i16(bytes, at); break;
         case 0x8411: case 0x8460: if (style) style->firstLineIndentTwips = i16(bytes, at); break;
-        case 0x6412: if (style) style->lineSpacingTwips = i16(bytes, at); break;
+        case 0x6412: if (style) applyLineSpacing(bytes, at, length, style); break;
         case 0xA413: if (style) style->spacingBeforeTwips = i16(bytes, at); break;
         case 0xA414: if (style) style->spacingAfterTwips = i16(bytes, at); break;
         case 0x2416: if (inTable) *inTable = byte != 0; break;
         case 0x2417: if (rowEnd) *rowEnd = byte != 0; break;
         case 0x9407: if (rowHeight) *rowHeight = std::abs(int(i16(bytes, at))); break;
-        case 0xD608: applyTableDefinition(bytes, at, length, cellCount, cellWidths, cellStyles); break;
+        case 0xD608: applyTableDefinition(bytes, at, length, cellCount, cellWidths, cellStyles, rowFormat); break;
+        case 0xD605: applyTableBorders(bytes, at, length, true, rowFormat); break;
+        case 0xD613: applyTableBorders(bytes, at, length, false, rowFormat); break;
+        case 0xD620: applyCellBorders(bytes, at, length, true, cellStyles); break;
+        case 0xD62F: applyCellBorders(bytes, at, length, false, cellStyles); break;
         case 0xD609: applyWordTableShading(bytes, at, length, 0, true, cellStyles); break;
         case 0xD612: case 0xD670: applyWordTableShading(bytes, at, length, 0, false, cellStyles); break;
         case 0xD616: case 0xD671: applyWordTableShading(bytes, at, length, 22, false, cellStyles); break;

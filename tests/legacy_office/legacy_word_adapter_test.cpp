@@ -158,9 +158,9 @@ TEST(LegacyWordAdaptation, TablesKeepVerticalContinuations)
     const docmodel::TableCell& a = t.rows[0].cells[0];
     EXPECT_EQ(a.vMerge, docmodel::TableCell::kMergeRestart);
     EXPECT_EQ(a.verticalAlign, docmodel::TableCell::kCenter);
-    EXPECT_EQ(a.borders.top.style, docmodel::Border::kSingle);
-    EXPECT_EQ(a.borders.top.widthEighths, 0);
+    EXPECT_EQ(a.borders.top.style, docmodel::Border::kNone) << "0 eighths: no border";
     EXPECT_EQ(a.borders.left.style, docmodel::Border::kNone);
+    EXPECT_EQ(a.borders.bottom.style, docmodel::Border::kSingle);
     EXPECT_EQ(a.borders.bottom.widthEighths, 12);
     EXPECT_EQ(a.shading, QColor(QStringLiteral("#12abef")));
     EXPECT_EQ(a.marginLeftTwips, 108);

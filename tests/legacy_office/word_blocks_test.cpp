@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 using namespace word_fixture;
 
@@ -12,44 +11,97 @@ namespace {
 const QByteArray kInTable = sprm8(0x2416, 1);
 const QByteArray kRowEnd = sprm8(0x2416, 1) + sprm8(0x2417, 1);
 
-TEST(WordTables, OneTableBlockWithSpansBeforeEveryParagraph)
+TEST(WordTables, EachTableStandsWhereTheTextHoldsIt)
 {
     Document doc;
-    const QString cell = QString(QChar(7));
+    const QChar cell(7);
     doc.paragraphs = {
         wordParagraph(QStringLiteral("Intro")),
-        wordParagraph(QStringLiteral("A") + cell + QStringLiteral("B") + cell + QStringLiteral("C") + cell, kInTable),
-        wordParagraph(cell, kRowEnd + tableDefinition({0, 1000, 2000, 3000}, {tc80(0x0001), tc80(0x0002), tc80(0x0002)})),
+        // One record holding three cells: its cell marks split it.
+        wordParagraph(QStringLiteral("A") + cell + QStringLiteral("B") + cell + QStringLiteral("C"), kInTable),
+        wordParagraph(QString(), kRowEnd + tableDefinition({0, 1000, 2000, 3000}, {tc80(0x0001), tc80(0x0002), tc80(0x0002)})),
         wordParagraph(QStringLiteral("Between the tables")),
-        wordParagraph(QStringLiteral("x") + cell, kInTable),
-        wordParagraph(QStringLiteral("y") + cell, kInTable),
-        wordParagraph(QStringLiteral("z") + cell, kInTable),
-        wordParagraph(cell, kRowEnd + tableDefinition({0, 500, 1500})),
+        // A cell of two paragraphs, then two cells of one.
+        wordParagraph(QStringLiteral("x1"), kInTable),
+        wordParagraph(QStringLiteral("x2"), kInTable),
+        wordParagraph(QStringLiteral("y"), kInTable),
+        wordParagraph(QStringLiteral("z"), kInTable),
+        wordParagraph(QString(), kRowEnd + tableDefinition({0, 500, 1500})),
+        wordParagraph(QStringLiteral("After")),
     };
-    // Each in-table paragraph holds its cells as one paragraph here: split them.
-    doc.paragraphs[1].mark = QChar(7);
-    doc.paragraphs[1].text = QStringLiteral("A") + cell + QStringLiteral("B") + cell + QStringLiteral("C");
-    doc.paragraphs[4].mark = doc.paragraphs[5].mark = doc.paragraphs[6].mark = QChar(7);
-    doc.paragraphs[4].text = QStringLiteral("x");
-    doc.paragraphs[5].text = QStringLiteral("y");
-    doc.paragraphs[6].text = QStringLiteral("z");
-    doc.paragraphs[2].mark = doc.paragraphs[7].mark = QChar(7);
-    doc.paragraphs[2].text = doc.paragraphs[7].text = QString();
+    for (int i : {1, 2, 5, 6, 7, 8})
+        doc.paragraphs[std::size_t(i)].mark = cell;
     LegacyOfficeDocument out;
     ASSERT_TRUE(readWordBytes(buildFile(doc), &out));
-    ASSERT_EQ(out.blocks.size(), 3u);
+    ASSERT_EQ(out.blocks.size(), 5u);
+    EXPECT_EQ(out.blocks[0].text, QStringLiteral("Intro"));
+    EXPECT_EQ(out.blocks[2].text, QStringLiteral("Between the tables"));
+    EXPECT_EQ(out.blocks[4].text, QStringLiteral("After"));
+
+    const LegacyOfficeBlock& first = out.blocks[1];
+    ASSERT_EQ(first.type, LegacyBlockTable);
+    ASSERT_EQ(first.tableRows.size(), 1u);
+    EXPECT_EQ(first.tableRows[0], (std::vector<QString> {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(first.columnWidths, (std::vector<int> {1000, 1000, 1000}));
+    EXPECT_EQ(first.tableCellStyles[0][0].colSpan, 3);
+    EXPECT_TRUE(first.tableCellStyles[0][1].hidden && first.tableCellStyles[0][2].hidden);
+
+    const LegacyOfficeBlock& second = out.blocks[3];
+    ASSERT_EQ(second.type, LegacyBlockTable);
+    // Three cells, but the definition has two: the last one goes.
+    EXPECT_EQ(second.tableRows[0], (std::vector<QString> {QStringLiteral("x1\nx2"), QStringLiteral("y")}));
+    EXPECT_EQ(second.columnWidths, (std::vector<int> {500, 1000}));
+    ASSERT_EQ(second.tableCellParagraphs[0][0].size(), 2u);
+    EXPECT_EQ(second.tableCellParagraphs[0][0][1].runs.at(0).text, QStringLiteral("x2"));
+}
+
+// Rows with cells of their own widths share one grid; borders the cells
+// leave open come from the table's borders, and none where nothing gives one.
+TEST(WordTables, RowsShareOneGridAndTableBordersFillOpenSides)
+{
+    const QChar cell(7);
+    // Table borders: top, left, bottom, right 8 eighths; inside 2 eighths.
+    QByteArray borders;
+    for (int side = 0; side < 6; ++side)
+        borders += QByteArray(1, char(side < 4 ? 8 : 2)) + QByteArray(1, '\1') + QByteArray(2, '\0');
+    const QByteArray tableBorders = sprmVariable(0xD605, borders);
+    Document doc;
+    doc.paragraphs = {
+        wordParagraph(QStringLiteral("a"), kInTable),
+        wordParagraph(QStringLiteral("b"), kInTable),
+        wordParagraph(QString(), kRowEnd + tableDefinition({0, 3000, 6000}, {tc80(0), tc80(0, 12, 1)}) + tableBorders),
+        wordParagraph(QStringLiteral("wide"), kInTable),
+        wordParagraph(QStringLiteral("narrow"), kInTable),
+        wordParagraph(QStringLiteral("last"), kInTable),
+        wordParagraph(QString(), kRowEnd + tableDefinition({0, 4000, 5000, 6000}) + tableBorders),
+        wordParagraph(QStringLiteral("bare"), kInTable),
+        wordParagraph(QString(), kRowEnd + tableDefinition({0, 6000})),
+    };
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8})
+        doc.paragraphs[std::size_t(i)].mark = cell;
+    LegacyOfficeDocument out;
+    ASSERT_TRUE(readWordBytes(buildFile(doc), &out));
+    ASSERT_EQ(out.blocks.size(), 1u);
     const LegacyOfficeBlock& table = out.blocks[0];
-    EXPECT_EQ(table.type, LegacyBlockTable);
-    ASSERT_EQ(table.tableRows.size(), 2u);
-    EXPECT_EQ(table.tableRows[0].size(), 3u);
-    EXPECT_EQ(table.tableRows[0][0], QStringLiteral("A\tB\tC"));
-    // The second row: three cells, but its definition has two; the empty end-mark cell is not among them.
-    EXPECT_EQ(table.tableRows[1], (std::vector<QString> {QStringLiteral("x"), QStringLiteral("y")}));
-    EXPECT_EQ(table.columnWidths, (std::vector<int> {500, 1000}));
-    ASSERT_EQ(table.tableCellStyles[0].size(), 3u);
-    EXPECT_EQ(table.tableCellStyles[0][0].colSpan, 3);
-    EXPECT_TRUE(table.tableCellStyles[0][1].hidden && table.tableCellStyles[0][2].hidden);
-    EXPECT_EQ(blockTexts(out).mid(1), (QStringList {QStringLiteral("0:Intro"), QStringLiteral("1:Between the tables")}));
+    EXPECT_EQ(table.columnWidths, (std::vector<int> {3000, 1000, 1000, 1000}));
+    const auto spans = [&](std::size_t row) {
+        std::vector<int> result;
+        for (const LegacyTableCellStyle& style : table.tableCellStyles[row])
+            result.push_back(style.colSpan);
+        return result;
+    };
+    EXPECT_EQ(spans(0), (std::vector<int> {1, 3}));
+    EXPECT_EQ(spans(1), (std::vector<int> {2, 1, 1}));
+    EXPECT_EQ(spans(2), (std::vector<int> {4}));
+    const LegacyTableCellStyle& a = table.tableCellStyles[0][0];
+    EXPECT_EQ(std::vector<int>({a.borderTopEighths, a.borderLeftEighths, a.borderBottomEighths, a.borderRightEighths}),
+              (std::vector<int> {8, 8, 2, 2}));
+    const LegacyTableCellStyle& b = table.tableCellStyles[0][1];
+    EXPECT_EQ(b.borderTopEighths, 12) << "the cell's own border wins";
+    const LegacyTableCellStyle& bare = table.tableCellStyles[2][0];
+    EXPECT_EQ(std::vector<int>({bare.borderTopEighths, bare.borderLeftEighths, bare.borderBottomEighths,
+                                bare.borderRightEighths}),
+              (std::vector<int> {0, 0, 0, 0}));
 }
 
 TEST(WordTables, OnlyATableGivesNoTextBlocks)
@@ -60,8 +112,8 @@ TEST(WordTables, OnlyATableGivesNoTextBlocks)
     LegacyOfficeDocument out;
     ASSERT_TRUE(readWordBytes(buildFile(doc), &out));
     EXPECT_EQ(blockTexts(out), QStringList {QStringLiteral("3:")});
-    // Without a table definition the row keeps the end mark's empty cell.
-    EXPECT_EQ(out.blocks[0].tableRows[0], (std::vector<QString> {QStringLiteral("cell"), QString()}));
+    // Without a table definition the row has the cells its marks close.
+    EXPECT_EQ(out.blocks[0].tableRows[0], (std::vector<QString> {QStringLiteral("cell")}));
 }
 
 WordParagraphRecord record(std::uint32_t start, std::uint32_t end, int sizeHalfPoints = 24, int heading = 0)
@@ -91,7 +143,7 @@ TEST(WordParagraphs, HeadingRules)
     add(QStringLiteral("Big eleven"), 32);      // counter 11: Heading
     add(QStringLiteral("Big twelve"), 32);      // counter 12: Paragraph
     LegacyOfficeDocument doc;
-    ASSERT_TRUE(buildWordParagraphBlocks(text, records, {}, {}, QByteArray(), &doc));
+    ASSERT_TRUE(buildWordBlocks(text, records, {}, WordStoryContext(), &doc));
     std::vector<int> types;
     for (const LegacyOfficeBlock& block : doc.blocks)
         types.push_back(block.type);
@@ -102,13 +154,14 @@ TEST(WordParagraphs, RunsHiddenTextTabsAndPageBreaks)
 {
     const QString text = QStringLiteral("secret\rvisible\tword\r");
     std::vector<WordParagraphRecord> records = {record(0, 7), record(7, 20)};
+    records[0].paragraphStyle.pageBreakBefore = true; // at the top of the document: no empty first page
     records[1].paragraphStyle.pageBreakBefore = true;
     WordCharacterRun hidden;
     hidden.cpStart = 0;
     hidden.cpEnd = 7;
     hidden.grpprl = sprm8(0x083C, 1);
     LegacyOfficeDocument doc;
-    ASSERT_TRUE(buildWordParagraphBlocks(text, records, {hidden}, {}, QByteArray(), &doc));
+    ASSERT_TRUE(buildWordBlocks(text, records, {hidden}, WordStoryContext(), &doc));
     EXPECT_EQ(blockTexts(doc), (QStringList {QStringLiteral("0:secret"), QStringLiteral("2:"),
                                              QStringLiteral("1:visible\tword")}));
     // The only run was hidden: the block keeps one run of its whole text.
@@ -153,10 +206,11 @@ TEST(WordFields, RunWalkKeepsInstructionsOutAndLinksTheResult)
     QStringList runs;
     for (const LegacyRun& run : state.runs)
         runs << run.text + QLatin1Char('|') + run.href;
-    // The nested field's end clears the link and the rest of the outer result
-    // counts as instruction text, shown in no run.
+    // After the nested field the outer result goes on, still linked.
     EXPECT_EQ(runs, (QStringList {QStringLiteral("See |"), QStringLiteral("the |http://x.org"),
-                                  QStringLiteral("3|http://x.org"), QStringLiteral(" now|"), QStringLiteral("Go|")}));
+                                  QStringLiteral("3|http://x.org"), QStringLiteral(" site|http://x.org"),
+                                  QStringLiteral(" now|"), QStringLiteral("Go|")}));
+    EXPECT_EQ(withoutWordFieldInstructions(text), QStringLiteral("See the 3 site nowGo"));
 }
 
 // Real producers put fields in cells, in paragraphs of their own and in text
@@ -188,12 +242,14 @@ TEST(WordFields, InstructionsShowInNoCellParagraphOrTextBox)
     add(QStringLiteral("Dated ") + field("DATE \\@ \"d MMMM\"", "1 May") + QChar(0x0D));
 
     LegacyOfficeDocument doc;
-    ASSERT_TRUE(buildWordTableBlock(text, records, &doc));
-    ASSERT_TRUE(buildWordParagraphBlocks(text, records, {}, {}, QByteArray(), &doc));
-    ASSERT_EQ(doc.blocks.size(), 2u); // the paragraph of a field without result shows nothing
+    ASSERT_TRUE(buildWordBlocks(text, records, {}, WordStoryContext(), &doc));
+    ASSERT_EQ(doc.blocks.size(), 3u);
     EXPECT_EQ(doc.blocks[0].tableRows[0], (std::vector<QString> {QStringLiteral("Intro"), QStringLiteral("By Ann and")}));
-    ASSERT_EQ(doc.blocks[1].runs.size(), 2u);
-    EXPECT_EQ(doc.blocks[1].runs[0].text + doc.blocks[1].runs[1].text, QStringLiteral("Dated 1 May"));
+    EXPECT_EQ(doc.blocks[1].text, QString()) << "a field without result shows nothing";
+    ASSERT_EQ(doc.blocks[2].runs.size(), 2u);
+    EXPECT_EQ(doc.blocks[2].runs[0].text + doc.blocks[2].runs[1].text, QStringLiteral("Dated 1 May"));
+    for (const LegacyOfficeBlock& block : doc.blocks)
+        EXPECT_FALSE(block.text.contains(QLatin1String("DOCVARIABLE"))) << block.text;
 
     std::vector<WordTextBoxEntry> boxes;
     addWordTextBoxEntry(&boxes, QStringLiteral("Co: ") + field("DOCVARIABLE Company", "Acme"), nullptr);
@@ -242,7 +298,7 @@ TEST(WordBinTables, ParagraphAndCharacterPages)
     EXPECT_EQ(records[0].paragraphStyle.alignment, LegacyAlignRight);
     EXPECT_TRUE(records[0].paragraphStyle.keepNext);
     EXPECT_FALSE(records[1].paragraphStyle.keepNext); // bOffset 0: zero style whatever the stylesheet says
-    // 1500 falls between the pieces: the next piece's start; 2040 lies beyond both: the last end.
+    // Of [1500, 2040) the second piece holds [2000, 2020): characters 10 to 20.
     EXPECT_EQ(records[2].cpStart, 10u);
     EXPECT_EQ(records[2].cpEnd, 20u);
 
@@ -263,39 +319,67 @@ TEST(WordBinTables, ParagraphAndCharacterPages)
     EXPECT_TRUE(readWordCharacterRuns(pagesAt(1, {chpx}), runTable, 0xFFFFFFF8u, 16, pieces, {}).empty());
 }
 
-TEST(WordBinTables, SortedOffsetMapGivesTheFirstMatchingPiece)
+// A fast save appends new text at the end of the stream and leaves old text
+// behind: bin-table entries count only where the pieces hold their bytes.
+TEST(WordBinTables, RangesMapToThePiecesThatHoldThem)
 {
-    // Against the plain scan of the pieces in table order, on overlapping pieces.
-    std::mt19937 random(7);
-    std::vector<WordPiece> pieces;
-    for (int i = 0; i < 300; ++i) {
-        const std::uint32_t cp = random() % 5000;
-        pieces.push_back({cp, cp + 1 + std::uint32_t(random() % 50), std::uint32_t(random() % 4000), bool(random() % 2)});
+    // Characters 0-9 at 1000 (8-bit), 10-11 at 5000 (UTF-16), 12-19 at 1010.
+    const std::vector<WordPiece> pieces = {{0, 10, 1000, true}, {10, 12, 5000, false}, {12, 20, 1010, true}};
+    const struct {
+        const char* name;
+        std::uint32_t from, to;
+        std::vector<std::uint32_t> expected; // cpStart, cpEnd, entryEnd per stretch
+    } cases[] = {
+        {"inside one piece", 1002, 1005, {2, 5, 1}},
+        {"across the gap in the file order", 1008, 1013, {8, 10, 0, 12, 15, 1}},
+        {"left behind by a fast save", 3000, 3100, {}},
+        {"the appended text", 5000, 5004, {10, 12, 1}},
+        {"a range ending past its piece", 5002, 5100, {11, 12, 0}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint32_t> got;
+        for (const WordBinSegment& segment : mapWordBinRanges({c.from, c.to}, pieces))
+            got.insert(got.end(), {segment.cpStart, segment.cpEnd, std::uint32_t(segment.entryEnd)});
+        EXPECT_EQ(got, c.expected) << c.name;
     }
-    std::vector<std::uint32_t> offsets;
-    for (int i = 0; i < 2000; ++i)
-        offsets.push_back(std::uint32_t(random() % 4500));
-    const std::vector<std::uint32_t> mapped = WordOffsetMap(pieces).map(offsets);
-    for (std::size_t q = 0; q < offsets.size(); ++q) {
-        const std::uint64_t f = offsets[q];
-        std::uint32_t expected = pieces.back().cpEnd;
-        bool found = false;
-        for (const WordPiece& p : pieces) {
-            const std::uint64_t span = std::uint64_t(p.cpEnd - p.cpStart) * (p.compressed ? 1 : 2);
-            if (p.fc <= f && f <= p.fc + span) {
-                expected = std::uint32_t(p.cpStart + (p.compressed ? f - p.fc : (f - p.fc) / 2));
-                found = true;
-                break;
-            }
-        }
-        if (!found)
-            for (const WordPiece& p : pieces)
-                if (p.fc > f) {
-                    expected = p.cpStart;
-                    break;
-                }
-        ASSERT_EQ(mapped[q], expected) << f;
-    }
+}
+
+// The paragraphs are the marks': a record that ends before its mark lends
+// its text to the paragraph that goes on, and the record holding the mark
+// gives the properties.
+TEST(WordParagraphs, MarksMakeTheParagraphs)
+{
+    const QString text = QStringLiteral("one two\rthree\r");
+    std::vector<WordParagraphRecord> records = {record(0, 4), record(4, 8), record(8, 14)};
+    records[1].paragraphStyle.alignment = LegacyAlignCenter;
+    records[2].paragraphStyle.alignment = LegacyAlignRight;
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(buildWordBlocks(text, records, {}, WordStoryContext(), &doc));
+    ASSERT_EQ(doc.blocks.size(), 2u);
+    EXPECT_EQ(doc.blocks[0].text, QStringLiteral("one two"));
+    EXPECT_EQ(doc.blocks[0].paragraphStyle.alignment, LegacyAlignCenter);
+    EXPECT_EQ(doc.blocks[1].text, QStringLiteral("three"));
+}
+
+// Page breaks inside paragraphs start new pages; a section mark starts one
+// unless the next section goes on on the same page; empty paragraphs stay
+// as the author's blank lines.
+TEST(WordParagraphs, PageBreaksSectionsAndBlankLines)
+{
+    const QChar ff(0x0C);
+    const QString text = QStringLiteral("Intro\r\r") + ff + QStringLiteral("Annex\rEnd of part") + ff
+        + QStringLiteral("Same page") + ff + QStringLiteral("Next page\r");
+    std::vector<WordParagraphRecord> records = {record(0, std::uint32_t(text.size()))};
+    WordStoryContext context;
+    const std::uint32_t firstMark = std::uint32_t(text.indexOf(ff, 10));
+    context.sectionMarks[firstMark] = true;
+    context.sectionMarks[std::uint32_t(text.indexOf(ff, int(firstMark) + 1))] = false;
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(buildWordBlocks(text, records, {}, context, &doc));
+    EXPECT_EQ(blockTexts(doc), (QStringList {QStringLiteral("0:Intro"), QStringLiteral("1:"), QStringLiteral("2:"),
+                                             QStringLiteral("1:Annex"), QStringLiteral("1:End of part"),
+                                             QStringLiteral("1:Same page"), QStringLiteral("2:"),
+                                             QStringLiteral("1:Next page")}));
 }
 
 TEST(WordParagraphs, OverlappingRunsCannotStallTheWalk)
@@ -311,7 +395,7 @@ TEST(WordParagraphs, OverlappingRunsCannotStallTheWalk)
     for (WordCharacterRun& run : runs)
         run.cpEnd = std::uint32_t(text.size());
     LegacyOfficeDocument doc;
-    ASSERT_TRUE(buildWordParagraphBlocks(text, records, runs, {}, QByteArray(), &doc));
+    ASSERT_TRUE(buildWordBlocks(text, records, runs, WordStoryContext(), &doc));
     EXPECT_EQ(doc.blocks.size(), 3000u);
     EXPECT_EQ(doc.blocks.back().text, QStringLiteral("ab"));
 }

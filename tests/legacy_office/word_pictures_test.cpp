@@ -106,7 +106,8 @@ TEST(WordPictures, PictureRunsCarryTheImageAndItsSize)
 
     LegacyOfficeDocument hidden;
     readWordBytes(buildFile(pictureDocument(1, pictureData(blip(0xF01E, 0x6E0, png)), true)), &hidden);
-    EXPECT_EQ(blockTexts(hidden), QStringList {QStringLiteral("0:Figure")});
+    // The hidden picture leaves its paragraph as an empty line.
+    EXPECT_EQ(blockTexts(hidden), (QStringList {QStringLiteral("0:Figure"), QStringLiteral("1:")}));
 
     // Two metafile pictures in two paragraphs: no run, one warning.
     Document metafiles = pictureDocument(1, pictureData(blip(0xF01B, 0x216, QByteArray(40, 'w'))));

@@ -81,7 +81,10 @@ TEST(WordSprms, ParagraphModifiersAndTableDefinitions)
     EXPECT_EQ(cells[0].verticalAlign, 1);
     EXPECT_EQ(cells[0].borderTopEighths, 4);
     EXPECT_TRUE(cells[1].merged);
-    EXPECT_EQ(cells[1].borderLeftEighths, 0);
+    EXPECT_EQ(cells[1].borderLeftEighths, -1) << "an all-zero border leaves the side to the table";
+    EXPECT_EQ(wordBorderEighths(le32(0xFFFFFFFF), 0), 0);
+    EXPECT_EQ(wordBorderEighths(le32(0x00000105), 0), 5);
+    EXPECT_EQ(wordBorderEighths(le32(0x00000005), 0), 0) << "border type none";
 
     for (int itcMac : {0, 64, 0x80}) {
         int unchanged = 5;
@@ -103,9 +106,13 @@ TEST(WordSprms, ShadingColours)
         QString expected;
     } cases[] = {
         {shd(0x000000FF, 0xFF000000, 0), QString()},                   // clear pattern, automatic back
-        {shd(0xFF000000, 0x0000FF00, 1), QStringLiteral("#00ff00")},   // solid, automatic fore: back colour
+        {shd(0x000000FF, 0x0000FF00, 0), QStringLiteral("#00ff00")},   // clear: the back colour
+        {shd(0xFF000000, 0x0000FF00, 1), QString()},                   // solid, automatic fore: no fill, never black
         {shd(0x000000FF, 0x0000FF00, 1), QStringLiteral("#ff0000")},
         {shd(0x000000FF, 0x0000FF00, 0xFFFF), QString()},
+        {shd(0, 0, 0), QString()},                                     // all zero: none
+        {shd(0xFF000000, 0xFF000000, 4), QStringLiteral("#cccccc")},   // 20 % of black on white
+        {shd(0x000000FF, 0x00FFFFFF, 8), QStringLiteral("#ff8080")},   // 50 % red on white
     };
     for (const Case& c : cases)
         EXPECT_EQ(wordShadingColor(c.shd, 0), c.expected);
@@ -124,6 +131,11 @@ TEST(WordSprms, ShadingColours)
     paragraphStyle(sprmVariable(0xD609, le16(std::uint16_t(2 | 6 << 5 | 1 << 10))), nullptr, nullptr, &shd80Cells);
     ASSERT_EQ(shd80Cells.size(), 1u);
     EXPECT_EQ(shd80Cells[0].shade, QStringLiteral("#0000ff"));
+    // SHD80 20 %: icoFore 1 (black), icoBack automatic: a light grey, not a black box.
+    std::vector<LegacyTableCellStyle> tint;
+    paragraphStyle(sprmVariable(0xD609, le16(std::uint16_t(1 | 4 << 10))), nullptr, nullptr, &tint);
+    ASSERT_EQ(tint.size(), 1u);
+    EXPECT_EQ(tint[0].shade, QStringLiteral("#cccccc"));
     std::vector<LegacyTableCellStyle> second;
     paragraphStyle(sprmVariable(0xD616, shd(0x000000FF, 0, 1)), nullptr, nullptr, &second);
     ASSERT_EQ(second.size(), 23u);

@@ -1,0 +1,31 @@
+#pragma once
+
+// Word tables as the paragraph walk meets them: cell paragraphs, cell
+// marks and row ends in, one Table block out with its column grid, spans
+// and borders settled.
+
+#include "legacy_office/word_reader.h"
+
+class WordTableBuilder {
+public:
+    // A paragraph of the cell being read.
+    void addParagraph(LegacyOfficeBlock paragraph);
+    // A cell mark: the paragraphs so far make one cell.
+    void closeCell();
+    // A row-end mark; `end` holds the row's definition.
+    void closeRow(const WordParagraphRecord* end);
+    // The table read so far, when it has a row; the builder starts afresh.
+    bool finish(LegacyOfficeBlock* table);
+
+private:
+    struct Row {
+        WordRowFormat format;
+        std::vector<int> widths;
+    };
+    void settle(LegacyOfficeBlock* table) const;
+
+    std::vector<LegacyOfficeBlock> pendingParagraphs_;
+    std::vector<std::vector<LegacyOfficeBlock>> pendingCells_;
+    LegacyOfficeBlock block_;
+    std::vector<Row> rows_;
+};

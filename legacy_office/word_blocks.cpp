@@ -98,6 +98,13 @@ void appendPicture(int pictureOffset, const QByteArray& dataStream, WordRunState
     state->runs.push_back(std::move(run));
 }
 
+// Inside some field's instruction: a field in another's instruction is part
+// of that instruction, its result too.
+bool inInstruction(const WordRunState& state)
+{
+    return std::any_of(state.fields.begin(), state.fields.end(), [](const WordOpenField& f) { return !f.inResult; });
+}
+
 } // namespace
 
 void flushWordRun(WordRunState* state)
@@ -133,7 +140,7 @@ void appendWordRunText(const QString& piece, const LegacyCharacterStyle& style, 
                 if (!target.isEmpty())
                     state->hyperlink = target;
             }
-            state->inFieldCode = false;
+            state->inFieldCode = inInstruction(*state);
         } else if (c == kFieldEnd) {
             flushWordRun(state);
             if (!state->fields.empty()) {
@@ -144,10 +151,15 @@ void appendWordRunText(const QString& piece, const LegacyCharacterStyle& style, 
             } else {
                 state->hyperlink.clear();
             }
-            state->inFieldCode = !state->fields.empty() && !state->fields.back().inResult;
+            state->inFieldCode = inInstruction(*state);
         } else if (state->inFieldCode) {
-            if (!state->fields.empty())
-                state->fields.back().instruction.append(c);
+            // Into the instruction being read, which a nested result is part of.
+            for (auto field = state->fields.rbegin(); field != state->fields.rend(); ++field) {
+                if (!field->inResult) {
+                    field->instruction.append(c);
+                    break;
+                }
+            }
         } else if (c == kPictureAnchor) {
             appendPicture(pictureOffset, dataStream, state);
         } else if (c == kTab) {

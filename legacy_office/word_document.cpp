@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
 
 using namespace legacy_bytes;
 using namespace legacy_limits;
@@ -46,37 +47,125 @@ bool endsUnitFragment(std::uint16_t u)
     return u == 0 || (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D);
 }
 
+// Field instructions are code, not text: both passes skip from a field
+// begin to its separator or end; a field inside an instruction is part of
+// that instruction, its result too.
+struct FieldSkipper {
+    std::vector<bool> inResult;
+
+    // True when the character is shown (false for field marks and instructions).
+    bool shows(std::uint16_t c)
+    {
+        if (c == 0x13) {
+            inResult.push_back(false);
+            return false;
+        }
+        if (c == 0x14) {
+            if (!inResult.empty())
+                inResult.back() = true;
+            return false;
+        }
+        if (c == 0x15) {
+            if (!inResult.empty())
+                inResult.pop_back();
+            return false;
+        }
+        return std::all_of(inResult.begin(), inResult.end(), [](bool result) { return result; });
+    }
+};
+
+bool isDoubleByteCodePage(int codePage)
+{
+    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+}
+
+// 8-bit text read as UTF-16 pairs its bytes into characters of the CJK,
+// Hangul and private ranges; a document in a single-byte code page holds
+// no such text.
+bool isForeignUnit(std::uint16_t u, int codePage)
+{
+    return !isDoubleByteCodePage(codePage) && ((u >= 0x3400 && u <= 0x9FFF) || (u >= 0xAC00 && u <= 0xF8FF));
+}
+
+// Printable ASCII pairs are 8-bit text in any code page.
+bool looksLikeUtf16Text(const QString& fragment, const QByteArray& bytes, int begin, int end, int codePage)
+{
+    bool asciiPairs = true;
+    for (int i = begin; i + 1 < end && asciiPairs; i += 2) {
+        const auto low = std::uint8_t(bytes[i]);
+        const auto high = std::uint8_t(bytes[i + 1]);
+        asciiPairs = low >= 0x20 && low < 0x7F && high >= 0x20 && high < 0x7F;
+    }
+    if (asciiPairs)
+        return false;
+    return std::none_of(fragment.begin(), fragment.end(), [codePage](QChar c) { return isForeignUnit(c.unicode(), codePage); });
+}
+
 } // namespace
 
 QString recoverReadableText(const QByteArray& bytes, int codePage)
 {
-    FragmentSet fragments;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+
+    // UTF-16 pass first, to learn which bytes hold real UTF-16 text; its
+    // fragments still come after the byte pass's.
+    struct Span {
+        QString text;
+        int begin = 0;
+        int end = 0;
+    };
+    std::vector<Span> wide;
+    std::vector<std::pair<int, int>> wideBytes; // byte ranges of the UTF-16 text kept
+    {
+        FieldSkipper fields;
+        QString current;
+        int begin = 0;
+        const auto close = [&](int end) {
+            const QString clean = cleanLegacyText(current);
+            if (clean.size() >= kMinFragmentChars && looksLikeUtf16Text(clean, bytes, begin, end, codePage)) {
+                wide.push_back({clean, begin, end});
+                wideBytes.emplace_back(begin, end);
+            }
+            current.clear();
+        };
+        int i = 0;
+        for (; i + 1 < bytes.size() && int(wide.size()) < kMaxRecoveredFragments; i += 2) {
+            const std::uint16_t unit = std::uint16_t(data[i] | data[i + 1] << 8);
+            if (!fields.shows(unit) || endsUnitFragment(unit) || isForeignUnit(unit, codePage)) {
+                close(i);
+                begin = i + 2;
+            } else {
+                current.append(QChar(unit));
+            }
+        }
+        close(i);
+    }
+    const auto inWideText = [&](int begin, int end) {
+        const auto next = std::upper_bound(wideBytes.begin(), wideBytes.end(), std::make_pair(begin, INT_MAX));
+        return next != wideBytes.begin() && (next - 1)->second >= end;
+    };
+
+    FragmentSet fragments;
+    FieldSkipper fields;
     int begin = 0;
+    QByteArray current;
     const auto endBytes = [&](int end) {
-        if (end - begin >= kMinFragmentChars)
-            fragments.add(cleanLegacyText(decodeCodePageText(bytes.mid(begin, end - begin), codePage)));
+        if (current.size() >= kMinFragmentChars && !inWideText(begin, end))
+            fragments.add(cleanLegacyText(decodeCodePageText(current, codePage)));
+        current.clear();
     };
     for (int i = 0; i < bytes.size() && !fragments.full(); ++i) {
-        if (endsByteFragment(data[i])) {
+        if (!fields.shows(data[i]) || endsByteFragment(data[i])) {
             endBytes(i);
             begin = i + 1;
+        } else {
+            current.append(char(data[i]));
         }
     }
     if (!fragments.full())
         endBytes(bytes.size());
-
-    QString current;
-    for (int i = 0; i + 1 < bytes.size() && !fragments.full(); i += 2) {
-        const std::uint16_t unit = std::uint16_t(data[i] | data[i + 1] << 8);
-        if (endsUnitFragment(unit)) {
-            fragments.add(cleanLegacyText(current));
-            current.clear();
-        } else {
-            current.append(QChar(unit));
-        }
-    }
-    fragments.add(cleanLegacyText(current));
+    for (const Span& span : wide)
+        fragments.add(span.text);
     return fragments.ordered.join(QChar(0x000D));
 }
 
@@ -117,28 +206,14 @@ struct WordStreams {
 
 enum CcpIndex { CcpText = 0, CcpFtn, CcpHdd, CcpMcr, CcpAtn, CcpEdn, CcpTxbx, CcpHdrTxbx };
 
-// The FIB's variable part and the piece table; false sends the reader to recovery.
-bool readPieceTable(WordStreams* s, std::vector<WordPiece>* pieces)
+// The piece table at [fcClx, fcClx + lcbClx) of `stream`. Word 6.0/95 keeps
+// 8-bit text only, so its piece offsets are plain byte offsets.
+bool readClx(const QByteArray& stream, std::uint32_t fcClx, std::uint32_t lcbClx, bool word6,
+             std::vector<WordPiece>* pieces)
 {
-    const QByteArray& doc = s->wordDocument;
-    const std::int64_t csw = u16(doc, 32);
-    if (s->table.isEmpty() || doc.size() <= 33 || doc.size() < 36 + 2 * csw)
+    if (lcbClx == 0 || fcClx >= std::uint32_t(stream.size()) || !rangeInside(stream.size(), fcClx, lcbClx))
         return false;
-    const std::int64_t cslwAt = 34 + 2 * csw;
-    const std::int64_t cslw = u16(doc, cslwAt);
-    for (int k = 3; k <= 10 && k < cslw; ++k)
-        s->ccp[k - 3] = i32(doc, cslwAt + 2 + 4 * k);
-    const std::int64_t countAt = 36 + 2 * csw + 4 * cslw;
-    s->pairCount = fits(doc, countAt, 2) ? u16(doc, countAt) : 0;
-    s->blobStart = countAt + 2;
-    if (s->pairCount <= 33 || !fits(doc, s->blobStart, 272))
-        return false;
-    const std::uint32_t fcClx = u32(doc, s->blobStart + 264);
-    const std::uint32_t lcbClx = u32(doc, s->blobStart + 268);
-    if (lcbClx == 0 || fcClx >= std::uint32_t(s->table.size()) || !rangeInside(s->table.size(), fcClx, lcbClx))
-        return false;
-
-    const QByteArray& table = s->table;
+    const QByteArray& table = stream;
     const std::int64_t clxEnd = std::int64_t(fcClx) + lcbClx;
     std::int64_t p = fcClx;
     while (p < clxEnd && u8(table, p) == 1) {
@@ -167,11 +242,33 @@ bool readPieceTable(WordStreams* s, std::vector<WordPiece>* pieces)
         if (piece.cpStart >= piece.cpEnd)
             continue;
         const std::uint32_t fc = u32(table, pcdAt + 8 * std::int64_t(i) + 2);
-        piece.compressed = fc & 0x40000000;
-        piece.fc = piece.compressed ? (fc >> 1) & 0x1FFFFFFF : fc & 0x3FFFFFFF;
+        piece.compressed = word6 || (fc & 0x40000000);
+        piece.fc = word6 ? fc : piece.compressed ? (fc >> 1) & 0x1FFFFFFF : fc & 0x3FFFFFFF;
         pieces->push_back(piece);
     }
     return !pieces->empty();
+}
+
+// The FIB's variable part and the piece table; false sends the reader to recovery.
+bool readPieceTable(WordStreams* s, std::vector<WordPiece>* pieces)
+{
+    const QByteArray& doc = s->wordDocument;
+    const std::int64_t csw = u16(doc, 32);
+    if (s->table.isEmpty() || doc.size() <= 33 || doc.size() < 36 + 2 * csw)
+        return false;
+    const std::int64_t cslwAt = 34 + 2 * csw;
+    const std::int64_t cslw = u16(doc, cslwAt);
+    for (int k = 3; k <= 10 && k < cslw; ++k)
+        s->ccp[k - 3] = i32(doc, cslwAt + 2 + 4 * k);
+    const std::int64_t countAt = 36 + 2 * csw + 4 * cslw;
+    s->pairCount = fits(doc, countAt, 2) ? u16(doc, countAt) : 0;
+    s->blobStart = countAt + 2;
+    if (s->pairCount <= 33 || !fits(doc, s->blobStart, 272))
+        return false;
+    const std::uint32_t fcClx = u32(doc, s->blobStart + 264);
+    const std::uint32_t lcbClx = u32(doc, s->blobStart + 268);
+
+    return readClx(s->table, fcClx, lcbClx, false, pieces);
 }
 
 // The document text from its pieces. A sound file's pieces never hold more
@@ -203,6 +300,30 @@ QString assembleText(const QByteArray& doc, const std::vector<WordPiece>& pieces
         text.append(part);
     }
     return text;
+}
+
+// Word 6.0 and 95 files: 8-bit text in the WordDocument stream, which also
+// holds their tables. Their formatting is made of modifiers of another form,
+// so the text comes out plain, in its own order.
+bool readWord6Text(const QByteArray& doc, int codePage, QString* mainText)
+{
+    if (doc.size() < 0x168)
+        return false;
+    const std::uint32_t fcMin = u32(doc, 0x18);
+    const std::uint32_t fcMac = u32(doc, 0x1C);
+    const std::int64_t ccpText = i32(doc, 0x34);
+    std::vector<WordPiece> pieces;
+    const bool complex = u16(doc, 10) & 0x0004;
+    if (!complex || !readClx(doc, u32(doc, 0x160), u32(doc, 0x164), true, &pieces)) {
+        pieces.clear();
+        if (fcMin >= fcMac || fcMin >= std::uint32_t(doc.size()))
+            return false;
+        pieces.push_back({0, fcMac - fcMin, fcMin, true});
+    }
+    bool capped = false;
+    const QString text = assembleText(doc, pieces, codePage, &capped);
+    *mainText = ccpText > 0 && ccpText < text.size() ? text.left(int(ccpText)) : text;
+    return !mainText->isEmpty();
 }
 
 QString pieceTableWarning()
@@ -253,7 +374,9 @@ bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QStrin
         return fail(missing.message());
     }
     QStringList warnings;
-    if (u16(doc, 0) != 0xA5EC)
+    const std::uint16_t nFib = u16(doc, 2);
+    const bool word6 = u16(doc, 0) == 0xA5DC || (nFib >= 101 && nFib <= 105);
+    if (u16(doc, 0) != 0xA5EC && !word6)
         warnings.append(tr("Unexpected Word FIB signature; attempting recovery."));
     const int codePage = code_page::ansiCodePageForLanguage(u16(doc, 6));
     const std::uint16_t flags = u16(doc, 10);
@@ -262,6 +385,25 @@ bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QStrin
         encrypted.kind = OfficeOpenError::Encrypted;
         return fail(encrypted.message());
     }
+    QString word6Text;
+    if (word6 && readWord6Text(doc, codePage, &word6Text)) {
+        out->kind = LegacyKindWord;
+        out->title = QFileInfo(path).completeBaseName();
+        out->warnings = QStringList {tr("This Word 6.0/95 document is shown as plain text, without its formatting.")};
+        buildWordPlainBlocks(word6Text, out);
+        // Without its styles the text takes Word's own default, Times New Roman at 10 points.
+        LegacyCharacterStyle plain;
+        plain.font = QStringLiteral("Times New Roman");
+        plain.sizeHalfPoints = kWordDefaultSizeHalfPoints;
+        for (LegacyOfficeBlock& block : out->blocks)
+            if (!block.text.isEmpty())
+                block.runs.push_back({block.text, plain, QByteArray(), 0, 0, QString()});
+        if (out->blocks.empty())
+            return fail(tr("No readable Word document content was found."));
+        return true;
+    }
+    if (word6)
+        warnings.append(tr("Unexpected Word FIB signature; attempting recovery."));
     s.table = file.stream(flags & 0x0200 ? QStringLiteral("1Table") : QStringLiteral("0Table"));
 
     std::vector<WordPiece> pieces;

@@ -77,7 +77,9 @@ QString withoutWordFieldInstructions(const QString& text)
         return text;
     QString visible;
     visible.reserve(text.size());
-    std::vector<bool> inResult; // per open field, innermost last
+    // Per open field, innermost last; a field inside another's instruction
+    // belongs to that instruction, its result too.
+    std::vector<bool> inResult;
     for (const QChar c : text) {
         if (c == kBegin) {
             inResult.push_back(false);
@@ -87,7 +89,7 @@ QString withoutWordFieldInstructions(const QString& text)
         } else if (c == kEnd) {
             if (!inResult.empty())
                 inResult.pop_back();
-        } else if (inResult.empty() || inResult.back()) {
+        } else if (std::all_of(inResult.begin(), inResult.end(), [](bool result) { return result; })) {
             visible.append(c);
         }
     }

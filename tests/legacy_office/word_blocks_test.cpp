@@ -211,6 +211,15 @@ TEST(WordFields, RunWalkKeepsInstructionsOutAndLinksTheResult)
                                   QStringLiteral("3|http://x.org"), QStringLiteral(" site|http://x.org"),
                                   QStringLiteral(" now|"), QStringLiteral("Go|")}));
     EXPECT_EQ(withoutWordFieldInstructions(text), QStringLiteral("See the 3 site nowGo"));
+
+    // A field inside an instruction is part of it: its result makes the target.
+    const QString nested = begin + QStringLiteral(" HYPERLINK ") + begin + QStringLiteral(" REF target ") + sep
+        + QStringLiteral("http://y.org") + end + QStringLiteral(" ") + sep + QStringLiteral("link text") + end;
+    WordRunState inner;
+    appendWordRunText(nested, LegacyCharacterStyle(), -1, QByteArray(), &inner);
+    ASSERT_EQ(inner.runs.size(), 1u);
+    EXPECT_EQ(inner.runs[0].text + QLatin1Char('|') + inner.runs[0].href, QStringLiteral("link text|http://y.org"));
+    EXPECT_EQ(withoutWordFieldInstructions(nested), QStringLiteral("link text"));
 }
 
 // Real producers put fields in cells, in paragraphs of their own and in text

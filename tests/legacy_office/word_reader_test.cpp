@@ -3,6 +3,8 @@
 #include "tests/legacy_office/word_test_support.h"
 #include "tests/support/compound_file_writer.h"
 
+#include <QTextCodec>
+
 #include <gtest/gtest.h>
 
 using namespace word_fixture;
@@ -222,6 +224,60 @@ TEST(WordRecovery, KeepsDistinctFragmentsOfBothPassesUpToTheCap)
     ASSERT_EQ(kept.size(), 600);
     EXPECT_EQ(kept.first(), QStringLiteral("fragment 0"));
     EXPECT_EQ(kept.last(), QStringLiteral("fragment 599"));
+}
+
+// Recovered text shows what a reader sees: field results without their
+// codes, and each piece of text in the one encoding it was written in.
+TEST(WordRecovery, FieldCodesAndTextReadTwiceStayOut)
+{
+    const auto utf16 = [](const QString& text) {
+        QByteArray bytes;
+        for (const QChar c : text)
+            bytes += word_fixture::le16(c.unicode());
+        return bytes;
+    };
+    const QString chinese = QStringLiteral("中文内容测试文本");
+    const QString russian = QStringLiteral("Привет мир, вот текст");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int codePage;
+        QString expected;
+    } cases[] = {
+        {"fields", QByteArray("Visit \x13 HYPERLINK \"http://a\" \x14our site\x15 now; \x13 IF \x13 REF x \x14nested result\x15"
+                              " = 1 \x14outer result\x15 done"),
+         1252, QStringLiteral("Visit\rour site\rnow;\router result\rdone")},
+        {"8-bit Latin", QByteArray("plain words here"), 1252, QStringLiteral("plain words here")},
+        {"8-bit Cyrillic", QTextCodec::codecForName("windows-1251")->fromUnicode(russian), 1251, russian},
+        {"UTF-16 Chinese", utf16(chinese), 936, chinese},
+        {"UTF-16 Russian", utf16(russian), 1251, russian},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(recoverReadableText(c.bytes, c.codePage), c.expected) << c.name;
+}
+
+// Word 6.0 and 95 files hold 8-bit text in their own FIB layout; it comes
+// out in the author's order, plain, without field codes.
+TEST(WordReader, Word6TextComesOutPlainInOrder)
+{
+    const QByteArray text = QByteArray("Title\rFirst paragraph ends here.\r\x13 PAGE \x14" "12\x15 of the book\rLast one.\r");
+    for (bool complex : {false, true}) {
+        SCOPED_TRACE(complex);
+        LegacyOfficeDocument doc;
+        QString error;
+        ASSERT_TRUE(readWordBytes(word_fixture::word6File(text, complex), &doc, &error)) << error;
+        EXPECT_EQ(blockTexts(doc), (QStringList {QStringLiteral("0:Title"), QStringLiteral("1:First paragraph ends here."),
+                                                 QStringLiteral("0:12 of the book"), QStringLiteral("1:Last one.")}));
+        EXPECT_EQ(doc.warnings, QStringList {QStringLiteral(
+                                    "This Word 6.0/95 document is shown as plain text, without its formatting.")});
+        ASSERT_EQ(doc.blocks[1].runs.size(), 1u);
+        EXPECT_EQ(doc.blocks[1].runs[0].style.font, QStringLiteral("Times New Roman"));
+        EXPECT_EQ(doc.blocks[1].runs[0].style.sizeHalfPoints, 20);
+    }
+    // The language gives the code page.
+    LegacyOfficeDocument russian;
+    ASSERT_TRUE(readWordBytes(word_fixture::word6File(QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2\r"), false, 0x0419), &russian));
+    EXPECT_EQ(russian.blocks.at(0).text, QStringLiteral("Привет"));
 }
 
 } // namespace

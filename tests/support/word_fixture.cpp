@@ -514,4 +514,35 @@ QByteArray buildFile(const Document& document)
     return fileOf(buildStreams(document), document.fib.flags & 0x0200);
 }
 
+QByteArray word6File(const QByteArray& text, bool complex, std::uint16_t lid)
+{
+    constexpr int kTextAt = 0x400;
+    QByteArray stream(kTextAt, '\0');
+    const auto put16 = [&](int at, std::uint16_t v) { stream.replace(at, 2, le16(v)); };
+    const auto put32 = [&](int at, std::uint32_t v) { stream.replace(at, 4, le32(v)); };
+    put16(0, 0xA5DC);
+    put16(2, 101);
+    put16(6, lid);
+    const int half = text.size() / 2;
+    if (complex) {
+        // The second half first in the file, then the first half.
+        stream += text.mid(half) + text.left(half);
+        const std::uint32_t second = kTextAt;
+        const std::uint32_t first = kTextAt + std::uint32_t(text.size() - half);
+        const std::vector<Piece> pieces = {{0, std::uint32_t(half), first}, {std::uint32_t(half), std::uint32_t(text.size()), second}};
+        const int clxAt = stream.size();
+        stream += clx(pieces);
+        put16(10, 0x0004); // fComplex
+        put32(0x160, std::uint32_t(clxAt));
+        put32(0x164, std::uint32_t(stream.size() - clxAt));
+    } else {
+        stream += text;
+    }
+    put32(0x18, kTextAt);
+    put32(0x1C, kTextAt + std::uint32_t(text.size()));
+    put32(0x34, std::uint32_t(text.size()));
+    stream.append(QByteArray((512 - stream.size() % 512) % 512, '\0'));
+    return cfb_fixture::build({{QStringLiteral("WordDocument"), stream}});
+}
+
 } // namespace word_fixture

@@ -147,4 +147,9 @@ QByteArray buildFile(const Document& document);
 // The compound file of ready streams (table named after the FIB flag).
 QByteArray fileOf(const Streams& streams, bool tableIsOne = true);
 
+// A Word 6.0/95 file: its FIB, 8-bit text and, when `complex`, a piece
+// table (in the WordDocument stream, as that format keeps it) that puts the
+// second half of the text before the first in the file.
+QByteArray word6File(const QByteArray& text, bool complex, std::uint16_t lid = 0x0409);
+
 } // namespace word_fixture

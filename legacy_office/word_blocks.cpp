@@ -13,6 +13,7 @@ using namespace legacy_limits;
 namespace {
 
 constexpr QChar kPictureAnchor(0x0001);
+constexpr QChar kDrawingAnchor(0x0008);
 constexpr QChar kCellMark(0x0007);
 constexpr QChar kTab(0x0009);
 constexpr QChar kLineBreak(0x000B);
@@ -98,6 +99,30 @@ void appendPicture(int pictureOffset, const QByteArray& dataStream, WordRunState
     state->runs.push_back(std::move(run));
 }
 
+// A picture drawn over the text, shown where its anchor stands.
+void appendFloatingPicture(const WordFloatingPicture& picture, WordRunState* state)
+{
+    flushWordRun(state);
+    if (picture.metafile)
+        state->sawMetafile = true;
+    if (state->style.hidden || picture.image.isEmpty())
+        return;
+    if (state->pictures) {
+        if (state->pictures->runs >= kMaxPictureRuns) {
+            state->pictures->capped = true;
+            return;
+        }
+        ++state->pictures->runs;
+    }
+    LegacyRun run;
+    run.style = state->style;
+    run.href = state->hyperlink;
+    run.image = picture.image;
+    run.imageWidthTwips = picture.widthTwips;
+    run.imageHeightTwips = picture.heightTwips;
+    state->runs.push_back(std::move(run));
+}
+
 // Inside some field's instruction: a field in another's instruction is part
 // of that instruction, its result too.
 bool inInstruction(const WordRunState& state)
@@ -127,6 +152,7 @@ void appendWordRunText(const QString& piece, const LegacyCharacterStyle& style, 
 {
     state->style = style;
     for (const QChar c : piece) {
+        const std::uint32_t position = state->position++;
         if (c == kFieldBegin) {
             flushWordRun(state);
             state->fields.push_back({QString(), false, state->hyperlink});
@@ -162,6 +188,12 @@ void appendWordRunText(const QString& piece, const LegacyCharacterStyle& style, 
             }
         } else if (c == kPictureAnchor) {
             appendPicture(pictureOffset, dataStream, state);
+        } else if (c == kDrawingAnchor) {
+            if (state->floatingPictures) {
+                const auto picture = state->floatingPictures->find(position);
+                if (picture != state->floatingPictures->end())
+                    appendFloatingPicture(picture->second, state);
+            }
         } else if (c == kTab) {
             state->pendingText.append(QLatin1String("    "));
         } else if (c == kLineBreak) {
@@ -232,9 +264,10 @@ private:
         const QString raw = textRange(text_, start, end);
         made.block.text = visibleText(raw);
         made.block.paragraphStyle = record.paragraphStyle;
-        made.hasPicture = raw.contains(kPictureAnchor);
+        made.hasPicture = raw.contains(kPictureAnchor) || raw.contains(kDrawingAnchor);
         WordRunState state;
         state.pictures = &pictures_;
+        state.floatingPictures = &context_.floatingPictures;
         LegacyCharacterStyle markStyle = record.characterStyle;
         std::uint32_t h = start;
         const auto first = std::upper_bound(maxEnd_.begin(), maxEnd_.end(), start);
@@ -246,8 +279,10 @@ private:
             const std::uint32_t t = std::min(end, run.cpEnd);
             if (s >= t)
                 continue;
+            state.position = h;
             if (h < s)
                 appendWordRunText(textRange(text_, h, s), record.characterStyle, -1, context_.dataStream, &state);
+            state.position = s;
             // A run takes its paragraph's character style, then its own modifiers.
             LegacyCharacterStyle style = record.characterStyle;
             applyWordCharacterSprms(run.grpprl, 0, run.grpprl.size(), context_.fonts, &style, nullptr);
@@ -256,6 +291,7 @@ private:
                 markStyle = style;
             h = std::max(h, t);
         }
+        state.position = h;
         if (h < end)
             appendWordRunText(textRange(text_, h, end), record.characterStyle, -1, context_.dataStream, &state);
         if (state.sawMetafile && !metafileWarned_) {
@@ -317,7 +353,9 @@ private:
         Made made = makeParagraph(start, end, record);
         LegacyOfficeBlock& block = made.block;
         const QString& clean = block.text;
-        if (clean.isEmpty() && !made.hasPicture) {
+        const bool shown = !clean.isEmpty()
+            || std::any_of(block.runs.begin(), block.runs.end(), [](const LegacyRun& run) { return !run.image.isEmpty(); });
+        if (!shown) {
             block.type = LegacyBlockParagraph; // an empty line of the author's
         } else if (record.headingLevel >= 1 && record.headingLevel <= 9) {
             block.type = LegacyBlockHeading;
@@ -327,7 +365,7 @@ private:
             block.type = counter_ == 0 && clean.size() <= 120 && !made.hasPicture ? LegacyBlockHeading
                                                                                 : LegacyBlockParagraph;
         }
-        if (!clean.isEmpty() || made.hasPicture)
+        if (shown)
             ++counter_;
         doc_->blocks.push_back(std::move(block));
         added_ = true;

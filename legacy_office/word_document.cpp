@@ -464,6 +464,10 @@ bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QStrin
                                 &anchors, &found);
             return found;
         });
+        FcLcb spa;
+        FcLcb dgg;
+        if (s.pair(40, &spa) && s.pair(50, &dgg))
+            story.floatingPictures = readWordFloatingPictures(doc, s.table, spa.fc, spa.lcb, dgg.fc, dgg.lcb);
         breaks = firstNonEmpty(s, {75, 74}, [&](const FcLcb& pair) {
             return pair.fc > 0x7FFFFFFF ? std::vector<WordTextBoxBreak>()
                                         : readWordTextBoxBreaks(s.table, int(pair.fc), pair.lcb);

@@ -4,6 +4,7 @@
 #include "legacy_office/legacy_limits.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_text.h"
+#include "legacy_office/office_art.h"
 
 #include <algorithm>
 #include <limits>
@@ -340,4 +341,145 @@ void buildWordTextBoxBlocks(const QString& textBoxStory, const std::vector<WordD
     if (unplaced)
         doc->warnings.append(
             LegacyOfficeParser::tr("Text box content was recovered without original shape position or text direction."));
+}
+
+namespace {
+
+struct StoredPicture {
+    std::int64_t blip = -1;     // header position of the BLIP record
+    bool inWordDocument = false; // in the WordDocument stream, else in the table stream
+};
+
+// The picture store: each FBSE's BLIP, in the store or at its offset in the
+// WordDocument stream (1-based, as shapes name them).
+std::vector<StoredPicture> readPictureStore(const QByteArray& wordDocument, const QByteArray& table, std::int64_t begin,
+                                            std::int64_t end)
+{
+    std::vector<StoredPicture> store;
+    forEachChild(table, begin, end, [&](const Header& record, std::int64_t body) {
+        if (record.type != 0xF007 || record.length < 36)
+            return int(store.size()) < kMaxStoredPictures;
+        StoredPicture picture;
+        const int cbName = u8(table, body + 33);
+        if (std::int64_t(record.length) > 36 + cbName + 8) {
+            picture.blip = body + 36 + cbName;
+        } else {
+            const std::uint32_t delay = u32(table, body + 28);
+            if (delay != 0xFFFFFFFF && fits(wordDocument, delay, 8)) {
+                picture.blip = delay;
+                picture.inWordDocument = true;
+            }
+        }
+        store.push_back(picture);
+        return int(store.size()) < kMaxStoredPictures;
+    });
+    return store;
+}
+
+// Shape ids and the store entry (pib) each shows; a group shows its first
+// picture under the group's id.
+void collectShapePictures(const QByteArray& table, std::int64_t begin, std::int64_t end, int depth,
+                          std::map<std::int32_t, int>* pictures)
+{
+    if (depth > kMaxDrawingDepth)
+        return;
+    std::int32_t groupSpid = 0;
+    bool first = true;
+    forEachChild(table, begin, end, [&](const Header& record, std::int64_t body) {
+        const std::int64_t recordEnd = body + record.length;
+        if (record.type == 0xF003) {
+            collectShapePictures(table, body, recordEnd, depth + 1, pictures);
+        } else if (record.type == 0xF004) {
+            std::int32_t spid = 0;
+            int pib = 0;
+            forEachChild(table, body, recordEnd, [&](const Header& child, std::int64_t childBody) {
+                if (child.type == 0xF00A && child.length >= 8)
+                    spid = i32(table, childBody);
+                else if (child.type == 0xF00B)
+                    for (int i = 0; i < child.instance && 6 * std::int64_t(i + 1) <= child.length; ++i)
+                        if ((u16(table, childBody + 6 * i) & 0x3FFF) == 0x0104)
+                            pib = int(std::min<std::uint32_t>(u32(table, childBody + 6 * i + 2), 0x7FFFFFFF));
+                return true;
+            });
+            if (first)
+                groupSpid = spid;
+            if (pib > 0) {
+                pictures->emplace(spid, pib);
+                if (depth > 0 && groupSpid != 0)
+                    pictures->emplace(groupSpid, pib);
+            }
+            first = false;
+        } else if (record.version == 0xF) {
+            collectShapePictures(table, body, recordEnd, depth + 1, pictures);
+        }
+        return true;
+    });
+}
+
+} // namespace
+
+std::map<std::uint32_t, WordFloatingPicture> readWordFloatingPictures(const QByteArray& wordDocument,
+                                                                      const QByteArray& table, std::uint32_t spaFc,
+                                                                      std::uint32_t spaLcb, std::uint32_t dggFc,
+                                                                      std::uint32_t dggLcb)
+{
+    std::map<std::uint32_t, WordFloatingPicture> result;
+    if (spaLcb < 34 || (spaLcb - 4) % 30 != 0 || !rangeInside(table.size(), spaFc, spaLcb) || dggLcb < 8
+        || !rangeInside(table.size(), dggFc, dggLcb))
+        return result;
+    const std::int64_t count = std::min<std::int64_t>((spaLcb - 4) / 30, kMaxFloatingPictures);
+
+    // The drawing group comes first; the drawings follow it, each after a
+    // one-byte label, so the shapes are looked for across the whole range.
+    const std::int64_t dggEnd = std::int64_t(dggFc) + dggLcb;
+    std::vector<StoredPicture> store;
+    const Header group = readHeader(table, dggFc);
+    if (group.type == 0xF000 && std::int64_t(group.length) <= dggEnd - (dggFc + 8))
+        forEachChild(table, dggFc + 8, dggFc + 8 + group.length, [&](const Header& record, std::int64_t body) {
+            if (record.type == 0xF001)
+                store = readPictureStore(wordDocument, table, body, body + record.length);
+            return store.empty();
+        });
+    if (store.empty())
+        return result;
+    std::map<std::int32_t, int> shapePictures;
+    for (std::int64_t p = dggFc + 8 + group.length; p + 8 <= dggEnd;) {
+        const Header header = readHeader(table, p);
+        if (header.type != 0xF002 || std::int64_t(header.length) > dggEnd - (p + 8)) {
+            ++p; // the drawing's label, or bytes to resynchronise on
+            continue;
+        }
+        collectShapePictures(table, p + 8, p + 8 + header.length, 0, &shapePictures);
+        p += 8 + header.length;
+    }
+
+    std::map<int, WordFloatingPicture> decoded; // by store entry
+    for (std::int64_t i = 0; i < count; ++i) {
+        const std::uint32_t cp = u32(table, std::int64_t(spaFc) + 4 * i);
+        const std::int64_t spa = std::int64_t(spaFc) + 4 * (count + 1) + 26 * i;
+        const auto shape = shapePictures.find(i32(table, spa));
+        if (shape == shapePictures.end() || shape->second > int(store.size()))
+            continue;
+        auto picture = decoded.find(shape->second);
+        if (picture == decoded.end()) {
+            WordFloatingPicture made;
+            const StoredPicture& stored = store[std::size_t(shape->second - 1)];
+            const QByteArray& bytes = stored.inWordDocument ? wordDocument : table;
+            const Header blip = readHeader(bytes, stored.blip);
+            const std::int64_t blipEnd = stored.blip + 8 + std::int64_t(blip.length);
+            if (stored.blip >= 0 && fits(bytes, stored.blip, 8 + std::int64_t(blip.length))) {
+                made.metafile = blip.type >= 0xF01A && blip.type <= 0xF01C;
+                if (!made.metafile)
+                    made.image = wordBlipImage(bytes, int(stored.blip), int(blipEnd), blip.type,
+                                               std::uint8_t(u8(bytes, stored.blip)));
+            }
+            picture = decoded.emplace(shape->second, std::move(made)).first;
+        }
+        WordFloatingPicture placed = picture->second;
+        placed.widthTwips = std::max(0, int(std::clamp<std::int64_t>(std::int64_t(i32(table, spa + 12)) - i32(table, spa + 4), 0, 0x7FFFFFFF)));
+        placed.heightTwips = std::max(0, int(std::clamp<std::int64_t>(std::int64_t(i32(table, spa + 16)) - i32(table, spa + 8), 0, 0x7FFFFFFF)));
+        if (!placed.image.isEmpty() || placed.metafile)
+            result.emplace(cp, std::move(placed));
+    }
+    return result;
 }

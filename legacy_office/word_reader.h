@@ -134,6 +134,14 @@ struct WordOpenField {
     QString enclosingHyperlink; // the link to restore at its end
 };
 
+// A picture the text anchors as a drawing (U+0008), with the size of its anchor.
+struct WordFloatingPicture {
+    QByteArray image;
+    int widthTwips = 0;
+    int heightTwips = 0;
+    bool metafile = false; // a WMF, EMF or PICT picture, which is not shown
+};
+
 // The walk of one paragraph's characters into runs.
 struct WordRunState {
     QString pendingText;
@@ -145,6 +153,10 @@ struct WordRunState {
     int maxSizeHalfPoints = 0;
     std::vector<LegacyRun> runs;
     WordPictureCache* pictures = nullptr; // shared per document; may be null
+    // Pictures by the position of their drawing anchor, and the position of
+    // the next character walked; the map may be null.
+    const std::map<std::uint32_t, WordFloatingPicture>* floatingPictures = nullptr;
+    std::uint32_t position = 0;
 };
 
 // Text and recovery.
@@ -215,6 +227,7 @@ struct WordStoryContext {
     std::vector<QString> fonts;
     QByteArray dataStream;
     std::map<std::uint32_t, bool> sectionMarks; // position -> continuous
+    std::map<std::uint32_t, WordFloatingPicture> floatingPictures;
 };
 // Tables and paragraphs in text order: a Table block where each table
 // stands, Heading, Paragraph and PageBreak blocks around them. True when
@@ -234,6 +247,14 @@ std::map<int, WordShapeAnchor> readWordShapeAnchors(const QByteArray& table, std
 void walkWordDrawing(const QByteArray& table, int start, int end, int depth, const WordGroupContext& context,
                      const std::map<int, WordShapeAnchor>* anchors, std::vector<WordDrawingShape>* shapes);
 std::vector<WordTextBoxBreak> readWordTextBoxBreaks(const QByteArray& table, int fc, std::uint32_t lcb);
+// The pictures drawn over the text, by the position of their anchors: the
+// shape anchors (PlcfSpa at spa), the drawing group and its picture store
+// (at dgg in the table stream, the pictures themselves in the WordDocument
+// stream or in the store).
+std::map<std::uint32_t, WordFloatingPicture> readWordFloatingPictures(const QByteArray& wordDocument,
+                                                                      const QByteArray& table, std::uint32_t spaFc,
+                                                                      std::uint32_t spaLcb, std::uint32_t dggFc,
+                                                                      std::uint32_t dggLcb);
 void addWordTextBoxEntry(std::vector<WordTextBoxEntry>* entries, const QString& text, const WordDrawingShape* shape);
 void buildWordTextBoxBlocks(const QString& textBoxStory, const std::vector<WordDrawingShape>& shapes,
                             const std::vector<WordTextBoxBreak>& breaks, LegacyOfficeDocument* doc);

@@ -115,6 +115,35 @@ TEST(LegacyWordAdaptation, ParagraphsRunsAndPictures)
     EXPECT_EQ(docmodel_checker::check(doc), QStringList());
 }
 
+// Word's line spacing keeps its kind; an empty paragraph is as high as its
+// mark's font, which its one run carries.
+TEST(LegacyWordAdaptation, LineRulesAndEmptyParagraphHeights)
+{
+    const struct {
+        LegacyLineRule rule;
+        int lineRule;
+    } cases[] = {
+        {LegacyLineAtLeast, docmodel::ParaProps::kLineAtLeast},
+        {LegacyLineMultiple, docmodel::ParaProps::kLineAuto},
+        {LegacyLineExact, docmodel::ParaProps::kLineExact},
+    };
+    for (const auto& c : cases) {
+        LegacyOfficeBlock empty;
+        empty.paragraphStyle.lineSpacingTwips = 276;
+        empty.paragraphStyle.lineSpacingRule = c.rule;
+        LegacyRun mark;
+        mark.style.sizeHalfPoints = 28;
+        empty.runs = {mark};
+        const docmodel::Document doc = adaptLegacyDocument(wordDocument({empty}));
+        ASSERT_EQ(doc.mainStory.size(), 1u);
+        const docmodel::Paragraph& p = doc.mainStory[0].paragraph;
+        EXPECT_EQ(p.paraProps.lineRule, c.lineRule);
+        EXPECT_EQ(p.paraProps.lineValue, 276);
+        EXPECT_TRUE(p.text.isEmpty());
+        EXPECT_EQ(p.paraMarkChp.sizeHalfPoints, 28);
+    }
+}
+
 TEST(LegacyWordAdaptation, TablesKeepVerticalContinuations)
 {
     LegacyOfficeBlock table;

@@ -1,9 +1,13 @@
 #include "legacy_office/legacy_html.h"
+#include "legacy_office/legacy_model_json.h"
 #include "legacy_office/legacy_word_adapter.h"
 #include "legacy_office/legacy_word_html.h"
+#include "tests/legacy_office/word_test_support.h"
 #include "tests/support/html_safety.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/word_fixture.h"
+
+#include <QJsonArray>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +263,57 @@ TEST(LegacyWordPage, HostileModelKeepsTheSafetyRules)
     const QString html = legacyWordPageHtml(legacy);
     EXPECT_EQ(html_safety::check(html, html_safety::legacyHtmlRules()), QString());
     EXPECT_FALSE(html.contains(QLatin1String("url(x)")));
+}
+
+// The reader's tables, in place and with a picture in a cell, come out the
+// same way on both pages and in the model dump.
+TEST(LegacyWordPage, OutputsAgreeOnTablesInPlace)
+{
+    using namespace word_fixture;
+    const QByteArray png = pngPicture(4, 4);
+    const QChar cell(7);
+    Document source;
+    source.paragraphs = {
+        wordParagraph(QStringLiteral("Before")),
+        wordParagraph(QStringLiteral("Name"), sprm8(0x2416, 1)),
+        wordParagraph(QString(QChar(1)), sprm8(0x2416, 1), {{1, sprm32(0x6A03, 0)}}),
+        wordParagraph(QString(), sprm8(0x2416, 1) + sprm8(0x2417, 1) + tableDefinition({0, 2000, 4000})),
+        wordParagraph(QStringLiteral("After")),
+    };
+    for (int i : {1, 2, 3})
+        source.paragraphs[std::size_t(i)].mark = cell;
+    source.data = picf(68 + blip(0xF01E, 0x6E0, png).size(), 68, 0x64, 1440, 720) + blip(0xF01E, 0x6E0, png);
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(readWordBytes(buildFile(source), &doc));
+
+    const QString legacyPage = LegacyOfficeParser::toHtml(doc);
+    const QString modelPage = legacyWordPageHtml(doc);
+    for (const QString& page : {legacyPage, modelPage}) {
+        const int before = page.indexOf(QLatin1String("Before"));
+        const int table = page.indexOf(QLatin1String("<table class=\"legacy-table\""));
+        const int picture = page.indexOf(QLatin1String("<img class=\"legacy-image\""));
+        const int after = page.indexOf(QLatin1String("After"));
+        EXPECT_TRUE(before >= 0 && before < table && table < picture && picture < after) << page.toStdString();
+    }
+
+    const QJsonObject json = legacyDocumentToJson(doc);
+    const QJsonArray blocks = json.value(QLatin1String("blocks")).toArray();
+    QStringList types;
+    for (const QJsonValue& block : blocks)
+        types << block.toObject().value(QLatin1String("type")).toString();
+    EXPECT_EQ(types, (QStringList {QStringLiteral("Heading"), QStringLiteral("Table"), QStringLiteral("Paragraph")}));
+    EXPECT_EQ(json.value(QLatin1String("imageCount")).toInt(), 1);
+
+    const docmodel::Document model = adaptLegacyDocument(doc);
+    ASSERT_EQ(model.mainStory.size(), 3u);
+    ASSERT_EQ(model.mainStory[1].type, docmodel::Block::kTable);
+    const docmodel::TableCell& pictureCell = model.mainStory[1].table.rows.at(0).cells.at(1);
+    ASSERT_EQ(pictureCell.blocks.size(), 1u);
+    const docmodel::Paragraph& paragraph = pictureCell.blocks[0].paragraph;
+    ASSERT_EQ(paragraph.spans.size(), 1u);
+    ASSERT_GE(paragraph.spans[0].object, 0);
+    EXPECT_EQ(model.objects.at(std::size_t(paragraph.spans[0].object)).imageBytes, png);
+    EXPECT_EQ(model.mainStory[1].table.grid, (std::vector<int> {2000, 2000}));
 }
 
 } // namespace

@@ -117,6 +117,57 @@ TEST(WordPictures, PictureRunsCarryTheImageAndItsSize)
     EXPECT_EQ(skipped.warnings, QStringList {QStringLiteral("Embedded WMF/EMF pictures are skipped in this Word preview.")});
 }
 
+// Pictures show wherever they stand: inline ones and those drawn over the
+// text, in table cells as in the body.
+TEST(WordPictures, PicturesInCellsAndOverTheTextShowWhereTheyStand)
+{
+    const QByteArray png = pngPicture(4, 4);
+    const QChar cell(7), inlinePicture(1), drawn(8);
+    Document doc;
+    doc.paragraphs = {
+        wordParagraph(QStringLiteral("Title")),
+        wordParagraph(QString(inlinePicture), sprm8(0x2416, 1), {{1, sprm32(0x6A03, 0)}}),
+        wordParagraph(QString(drawn), sprm8(0x2416, 1)),
+        wordParagraph(QString(), sprm8(0x2416, 1) + sprm8(0x2417, 1) + tableDefinition({0, 2000, 4000})),
+        wordParagraph(QString(drawn)),
+    };
+    for (int i : {1, 2, 3})
+        doc.paragraphs[std::size_t(i)].mark = cell;
+    doc.data = pictureData(blip(0xF01E, 0x6E0, png));
+    // Characters: "Title\r" 0-5, cells at 6-7 and 8-9, the row end at 10, the body anchor at 11.
+    doc.tableBlobs[40] = plcfSpa({{1025, 0, 0, 1440, 1440}, {1026, 100, 100, 2980, 1540}}, {8, 11, 12});
+    doc.tableBlobs[50] = drawingGroup({blip(0xF01E, 0x6E0, png)}, {{1025, 1}, {1026, 1}});
+    LegacyOfficeDocument out;
+    ASSERT_TRUE(readWordBytes(buildFile(doc), &out));
+    ASSERT_EQ(out.blocks.size(), 3u);
+    const auto firstImage = [](const LegacyOfficeBlock& paragraph) {
+        for (const LegacyRun& run : paragraph.runs)
+            if (!run.image.isEmpty())
+                return QSize(run.imageWidthTwips, run.imageHeightTwips);
+        return QSize();
+    };
+    const LegacyOfficeBlock& table = out.blocks[1];
+    ASSERT_EQ(table.type, LegacyBlockTable);
+    ASSERT_EQ(table.tableCellParagraphs.at(0).size(), 2u);
+    EXPECT_EQ(firstImage(table.tableCellParagraphs[0][0].at(0)), QSize(1440, 720));
+    EXPECT_EQ(firstImage(table.tableCellParagraphs[0][1].at(0)), QSize(1440, 1440));
+    EXPECT_EQ(firstImage(out.blocks[2]), QSize(2880, 1440));
+    EXPECT_EQ(out.blocks[2].runs.front().image, png);
+}
+
+// A document whose only content cannot be drawn still has its page.
+TEST(WordPictures, AMetafileOnlyDocumentKeepsAnEmptyPage)
+{
+    Document doc;
+    doc.paragraphs = {wordParagraph(QString(QChar(1)), QByteArray(), {{1, sprm32(0x6A03, 0)}})};
+    doc.data = pictureData(blip(0xF01B, 0x216, QByteArray(40, 'w')));
+    LegacyOfficeDocument out;
+    QString error;
+    ASSERT_TRUE(readWordBytes(buildFile(doc), &out, &error)) << error;
+    EXPECT_EQ(blockTexts(out), QStringList {QStringLiteral("1:")});
+    EXPECT_EQ(out.warnings, QStringList {QStringLiteral("Embedded WMF/EMF pictures are skipped in this Word preview.")});
+}
+
 TEST(WordPictures, ManyAnchorsShareOnePictureUpToTheCap)
 {
     const QByteArray png = pngPicture(4, 4);

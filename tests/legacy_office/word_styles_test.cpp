@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace word_fixture;
 
 namespace {
@@ -56,6 +58,17 @@ TEST(WordSprms, CharacterModifiers)
     const QByteArray plainOn = sprm8(0x2A33, 1);
     applyWordCharacterSprms(plainOn, 0, plainOn.size(), kFonts, &style, nullptr);
     EXPECT_EQ(style, LegacyCharacterStyle());
+
+    // Toggles: 0x80 keeps what the style says, 0x81 turns it round.
+    for (const auto& c : {std::make_tuple(false, 0x80, false), std::make_tuple(true, 0x80, true),
+                          std::make_tuple(true, 0x81, false), std::make_tuple(false, 0x81, true),
+                          std::make_tuple(true, 0x00, false)}) {
+        LegacyCharacterStyle toggled;
+        toggled.italic = std::get<0>(c);
+        const QByteArray italic = sprm8(0x0836, std::uint8_t(std::get<1>(c)));
+        applyWordCharacterSprms(italic, 0, italic.size(), kFonts, &toggled, nullptr);
+        EXPECT_EQ(toggled.italic, std::get<2>(c)) << std::get<1>(c);
+    }
 }
 
 TEST(WordSprms, ParagraphModifiersAndTableDefinitions)
@@ -68,7 +81,13 @@ TEST(WordSprms, ParagraphModifiersAndTableDefinitions)
     EXPECT_EQ(style.lineSpacingTwips, 360);
     EXPECT_EQ(style.spacingBeforeTwips, 120);
     EXPECT_TRUE(style.pageBreakBefore);
+    EXPECT_EQ(style.lineSpacingRule, LegacyLineAtLeast);
     EXPECT_EQ(paragraphStyle(sprm8(0x2403, 9)).alignment, LegacyAlignLeft);
+    // The line: 240ths of a line with the multiple flag, exact when negative.
+    const LegacyParagraphStyle multiple = paragraphStyle(sprm32(0x6412, 276 | 1u << 16));
+    EXPECT_EQ(std::make_pair(multiple.lineSpacingTwips, int(multiple.lineSpacingRule)), std::make_pair(276, int(LegacyLineMultiple)));
+    const LegacyParagraphStyle exact = paragraphStyle(sprm32(0x6412, 0xFED4)); // -300
+    EXPECT_EQ(std::make_pair(exact.lineSpacingTwips, int(exact.lineSpacingRule)), std::make_pair(300, int(LegacyLineExact)));
 
     int count = 0;
     std::vector<int> widths;

@@ -256,11 +256,11 @@ QByteArray plcBte(const std::vector<std::uint32_t>& fcs, const std::vector<std::
     return out;
 }
 
-QByteArray plcfSpa(const std::vector<Anchor>& anchors)
+QByteArray plcfSpa(const std::vector<Anchor>& anchors, const std::vector<std::uint32_t>& cps)
 {
     QByteArray out;
     for (std::size_t i = 0; i <= anchors.size(); ++i)
-        out += le32(std::uint32_t(i));
+        out += le32(i < cps.size() ? cps[i] : cps.empty() ? std::uint32_t(i) : cps.back() + 1);
     for (const Anchor& a : anchors)
         out += le32(std::uint32_t(a.spid)) + rect32(a.left, a.top, a.right, a.bottom) + le16(0) + le32(0);
     return out;
@@ -294,6 +294,27 @@ QByteArray textBoxShape(std::int32_t spid, std::int32_t textBoxId, const QByteAr
     if (!childAnchor.isEmpty())
         body += officeArt(0, 0, 0xF00F, childAnchor);
     return officeArt(0xF, 0, 0xF004, body);
+}
+
+QByteArray drawingGroup(const std::vector<QByteArray>& blips, const std::vector<std::pair<std::int32_t, int>>& shapes)
+{
+    QByteArray store;
+    for (const QByteArray& blipRecord : blips) {
+        QByteArray fixed(36, '\0');
+        fixed[0] = char(6); // PNG
+        fixed.replace(20, 4, le32(std::uint32_t(blipRecord.size())));
+        fixed.replace(28, 4, le32(0xFFFFFFFF)); // no delay stream: the picture follows
+        store += officeArt(2, 6, 0xF007, fixed + blipRecord);
+    }
+    const QByteArray group = officeArt(0xF, 0, 0xF000, officeArt(0xF, int(blips.size()), 0xF001, store));
+    QByteArray pictures;
+    for (const auto& shape : shapes) {
+        const QByteArray fsp = officeArt(2, 75, 0xF00A, le32(std::uint32_t(shape.first)) + le32(0xA00));
+        const QByteArray opt = officeArt(3, 1, 0xF00B, le16(0x4104) + le32(std::uint32_t(shape.second)));
+        pictures += officeArt(0xF, 0, 0xF004, fsp + opt);
+    }
+    const QByteArray drawing = officeArt(0xF, 0, 0xF002, officeArt(0xF, 0, 0xF003, pictures));
+    return group + QByteArray(1, '\0') + drawing; // each drawing follows a one-byte label
 }
 
 QByteArray picf(std::int32_t lcb, std::uint16_t cbHeader, std::int16_t mm, std::int16_t dxaGoal, std::int16_t dyaGoal,

@@ -79,12 +79,17 @@ struct Anchor {
     std::int32_t spid = 0;
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
-QByteArray plcfSpa(const std::vector<Anchor>& anchors);
+// Anchor i stands at character position cps[i], or i when `cps` is empty.
+QByteArray plcfSpa(const std::vector<Anchor>& anchors, const std::vector<std::uint32_t>& cps = {});
 QByteArray plcfTxbxBkd(const std::vector<std::uint32_t>& cps, const std::vector<std::int16_t>& textBoxIndexes);
 QByteArray officeArt(int version, int instance, std::uint16_t type, const QByteArray& body);
 QByteArray rect32(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 // A text-box shape container (type 202) with its spid, text id and child anchor.
 QByteArray textBoxShape(std::int32_t spid, std::int32_t textBoxId, const QByteArray& childAnchor);
+
+// A drawing group whose picture store holds `blips` (each embedded in its
+// FBSE), then one drawing of picture shapes: spid and store entry (1-based).
+QByteArray drawingGroup(const std::vector<QByteArray>& blips, const std::vector<std::pair<std::int32_t, int>>& shapes);
 
 // Pictures.
 QByteArray picf(std::int32_t lcb, std::uint16_t cbHeader = 68, std::int16_t mm = 0x64, std::int16_t dxaGoal = 0,

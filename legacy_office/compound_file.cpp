@@ -246,23 +246,54 @@ bool CompoundFile::readDirectory(QString* error)
     // The root's children are the document's own streams; what other
     // storages hold belongs to embedded objects, whose streams often carry
     // the same names ("WordDocument", "1Table", "Data").
+    for (int i = 0; i < count; ++i)
+        all[std::size_t(i)].id = std::uint32_t(i);
     std::vector<char> visited(static_cast<std::size_t>(count), 0);
     if (count > 0 && nodes[0].type == 5)
-        walkSiblings(nodes, nodes[0].child, &visited, [&](std::uint32_t id) { all[id].topLevel = true; });
+        walkSiblings(nodes, nodes[0].child, &visited, [&](std::uint32_t id) {
+            all[id].topLevel = true;
+            all[id].parent = 0;
+        });
     std::vector<char> inStorage(static_cast<std::size_t>(count), 0);
     for (int i = 0; i < count; ++i)
         if (nodes[std::size_t(i)].type == 1)
             walkSiblings(nodes, nodes[std::size_t(i)].child, &inStorage, [&](std::uint32_t id) {
                 all[id].nested = !all[id].topLevel;
+                if (!all[id].topLevel)
+                    all[id].parent = std::uint32_t(i);
             });
 
     for (CompoundFileEntry& entry : all) {
         if (entry.type == 5)
             root_ = entry;
+        if (entry.type == 1)
+            storages_.push_back(entry);
         if (entry.type == 2 || entry.type == 5)
             entries_.push_back(std::move(entry));
     }
     return !entries_.empty();
+}
+
+CompoundFile CompoundFile::storage(const QStringList& path) const
+{
+    CompoundFile view = *this;
+    std::uint32_t at = 0;
+    for (const QString& name : path) {
+        const QString folded = name.toCaseFolded();
+        const auto child = std::find_if(storages_.begin(), storages_.end(), [&](const CompoundFileEntry& storage) {
+            return storage.parent == at && storage.name.toCaseFolded() == folded;
+        });
+        if (child == storages_.end()) {
+            at = 0xFFFFFFFF;
+            break;
+        }
+        at = child->id;
+    }
+    for (CompoundFileEntry& entry : view.entries_) {
+        entry.topLevel = at != 0xFFFFFFFF && entry.parent == at;
+        entry.nested = !entry.topLevel;
+    }
+    return view;
 }
 
 const CompoundFileEntry* CompoundFile::findStream(const QString& name) const

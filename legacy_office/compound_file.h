@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,8 @@ struct CompoundFileEntry {
     bool topLevel = false;
     // Reached from some storage other than the root (an embedded object's).
     bool nested = false;
+    std::uint32_t id = 0xFFFFFFFF;     // directory entry number
+    std::uint32_t parent = 0xFFFFFFFF; // the storage that holds it, 0 = the root
 };
 
 // A lenient, read-only reader of an OLE compound file held in memory, built
@@ -37,6 +40,10 @@ public:
     QByteArray stream(const QString& name) const;
     // The entry `stream` reads, or null.
     const CompoundFileEntry* findStream(const QString& name) const;
+    // The same file seen from a storage below the root (an embedded
+    // object's, by the names down to it): its streams are then the ones
+    // found. A path that leads nowhere gives a view without streams.
+    CompoundFile storage(const QStringList& path) const;
 
     std::vector<std::uint32_t> sectorChain(std::uint32_t start, const std::vector<std::uint32_t>& table) const;
     QByteArray readChain(std::uint32_t start, std::uint64_t size) const;
@@ -66,6 +73,7 @@ private:
     std::vector<std::uint32_t> fat_;
     std::vector<std::uint32_t> miniFat_;
     std::vector<CompoundFileEntry> entries_;
+    std::vector<CompoundFileEntry> storages_; // type 1 entries, for views
     CompoundFileEntry root_;
     QByteArray miniStream_;
 };

@@ -33,6 +33,9 @@ constexpr int kMaxStoredPictures = 4096;   // picture store entries
 constexpr int kMaxTextBoxBreaks = 64;
 constexpr int kMaxDrawingDepth = 24;
 constexpr int kMaxPlainTextBlocks = 12000;
+// Word documents embedded as objects: read one level deep, a few per document.
+constexpr int kMaxEmbeddingDepth = 1;
+constexpr int kMaxEmbeddedDocuments = 16;
 constexpr int kMaxParagraphFkpEntries = 29;
 // Stretches of bin-table entries within pieces; a sound file has about one
 // per entry, plus one per piece boundary.

@@ -63,6 +63,17 @@ const WordPictureCache::Entry* cachedPicture(WordPictureCache* cache, const QByt
     return &cache->byLocation.emplace(location, std::move(entry)).first->second;
 }
 
+// A preview picture of an embedded document that is shown in its place.
+bool isEmbeddedPreview(const WordRunState& state, std::uint32_t position)
+{
+    if (!state.embeddedDocuments)
+        return false;
+    return std::any_of(state.embeddedDocuments->begin(), state.embeddedDocuments->end(),
+                       [position](const WordEmbeddedDocument& d) {
+                           return position > d.resultStart && position < d.resultEnd;
+                       });
+}
+
 void appendPicture(int pictureOffset, const QByteArray& dataStream, WordRunState* state)
 {
     flushWordRun(state);
@@ -187,7 +198,8 @@ void appendWordRunText(const QString& piece, const LegacyCharacterStyle& style, 
                 }
             }
         } else if (c == kPictureAnchor) {
-            appendPicture(pictureOffset, dataStream, state);
+            if (!isEmbeddedPreview(*state, position))
+                appendPicture(pictureOffset, dataStream, state);
         } else if (c == kDrawingAnchor) {
             if (state->floatingPictures) {
                 const auto picture = state->floatingPictures->find(position);
@@ -239,6 +251,15 @@ public:
         }
         flushTable();
         addBodyParagraph(start, end, record);
+        // Embedded documents come after the paragraph that shows them.
+        for (const WordEmbeddedDocument& embedded : context_.embeddedDocuments) {
+            if (embedded.resultEnd < start || embedded.resultEnd >= end)
+                continue;
+            for (const LegacyOfficeBlock& block : embedded.blocks)
+                if (block.type != LegacyBlockTextBox)
+                    doc_->blocks.push_back(block);
+            added_ = true;
+        }
     }
 
     bool finish()
@@ -260,6 +281,7 @@ private:
     // The block of the paragraph text [start, end), with its runs.
     Made makeParagraph(std::uint32_t start, std::uint32_t end, const WordParagraphRecord& record)
     {
+        const bool body = !record.inTable;
         Made made;
         const QString raw = textRange(text_, start, end);
         made.block.text = visibleText(raw);
@@ -268,6 +290,8 @@ private:
         WordRunState state;
         state.pictures = &pictures_;
         state.floatingPictures = &context_.floatingPictures;
+        if (body)
+            state.embeddedDocuments = &context_.embeddedDocuments;
         LegacyCharacterStyle markStyle = record.characterStyle;
         std::uint32_t h = start;
         const auto first = std::upper_bound(maxEnd_.begin(), maxEnd_.end(), start);

@@ -348,8 +348,79 @@ auto firstNonEmpty(const WordStreams& s, std::initializer_list<int> group, Read 
 
 } // namespace
 
+namespace {
+
+bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocument* out, QString* error, int depth);
+
+// Word documents embedded as objects ("EMBED Word.Document" fields): each
+// is read from its storage in the object pool, named after the object
+// number that the field's result carries, and shown in the field's place.
+std::vector<WordEmbeddedDocument> readEmbeddedDocuments(const CompoundFile& file, const QString& path,
+                                                        const QString& text, const std::vector<WordCharacterRun>& runs,
+                                                        int depth, QStringList* warnings)
+{
+    std::vector<WordEmbeddedDocument> found;
+    if (depth >= kMaxEmbeddingDepth)
+        return found;
+    struct OpenField {
+        std::uint32_t separator = 0xFFFFFFFF;
+        QString instruction;
+    };
+    std::vector<OpenField> open;
+    const auto objectOf = [&](std::uint32_t from, std::uint32_t to) -> std::int64_t {
+        auto run = std::lower_bound(runs.begin(), runs.end(), from,
+                                    [](const WordCharacterRun& r, std::uint32_t cp) { return r.cpEnd <= cp; });
+        for (; run != runs.end() && run->cpStart <= to; ++run)
+            if (run->pictureOffset >= 0 && wordSprmFlag(run->grpprl, 0x080A))
+                return run->pictureOffset;
+        return -1;
+    };
+    for (int p = 0; p < text.size() && int(found.size()) < kMaxEmbeddedDocuments; ++p) {
+        const QChar c = text.at(p);
+        if (c == QChar(0x13)) {
+            open.emplace_back();
+        } else if (c == QChar(0x14)) {
+            if (!open.empty() && open.back().separator == 0xFFFFFFFF)
+                open.back().separator = std::uint32_t(p);
+        } else if (c == QChar(0x15)) {
+            if (open.empty())
+                continue;
+            const OpenField field = open.back();
+            open.pop_back();
+            if (field.separator == 0xFFFFFFFF
+                || !field.instruction.simplified().startsWith(QLatin1String("EMBED Word.Document"), Qt::CaseInsensitive))
+                continue;
+            const std::int64_t object = objectOf(field.separator, std::uint32_t(p));
+            if (object < 0)
+                continue;
+            const CompoundFile storage =
+                file.storage({QStringLiteral("ObjectPool"), QLatin1Char('_') + QString::number(object)});
+            LegacyOfficeDocument embedded;
+            if (!storage.findStream(QStringLiteral("WordDocument"))
+                || !readWord(storage, path, &embedded, nullptr, depth + 1))
+                continue;
+            for (const QString& warning : embedded.warnings)
+                if (!warnings->contains(warning))
+                    warnings->append(warning);
+            found.push_back({field.separator, std::uint32_t(p), std::move(embedded.blocks)});
+        } else if (!open.empty() && open.back().separator == 0xFFFFFFFF && open.back().instruction.size() < 256) {
+            open.back().instruction.append(c);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QString& path, LegacyOfficeDocument* out,
                                           QString* error)
+{
+    return readWord(file, path, out, error, 0);
+}
+
+namespace {
+
+bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocument* out, QString* error, int depth)
 {
     const auto fail = [error](const QString& message) {
         if (error)
@@ -377,7 +448,7 @@ bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QStrin
     const std::uint16_t nFib = u16(doc, 2);
     const bool word6 = u16(doc, 0) == 0xA5DC || (nFib >= 101 && nFib <= 105);
     if (u16(doc, 0) != 0xA5EC && !word6)
-        warnings.append(tr("Unexpected Word FIB signature; attempting recovery."));
+        warnings.append(LegacyOfficeParser::tr("Unexpected Word FIB signature; attempting recovery."));
     const int codePage = code_page::ansiCodePageForLanguage(u16(doc, 6));
     const std::uint16_t flags = u16(doc, 10);
     if (flags & 0x0100) {
@@ -389,7 +460,7 @@ bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QStrin
     if (word6 && readWord6Text(doc, codePage, &word6Text)) {
         out->kind = LegacyKindWord;
         out->title = QFileInfo(path).completeBaseName();
-        out->warnings = QStringList {tr("This Word 6.0/95 document is shown as plain text, without its formatting.")};
+        out->warnings = QStringList {LegacyOfficeParser::tr("This Word 6.0/95 document is shown as plain text, without its formatting.")};
         buildWordPlainBlocks(word6Text, out);
         // Without its styles the text takes Word's own default, Times New Roman at 10 points.
         LegacyCharacterStyle plain;
@@ -399,11 +470,11 @@ bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QStrin
             if (!block.text.isEmpty())
                 block.runs.push_back({block.text, plain, QByteArray(), 0, 0, QString()});
         if (out->blocks.empty())
-            return fail(tr("No readable Word document content was found."));
+            return fail(LegacyOfficeParser::tr("No readable Word document content was found."));
         return true;
     }
     if (word6)
-        warnings.append(tr("Unexpected Word FIB signature; attempting recovery."));
+        warnings.append(LegacyOfficeParser::tr("Unexpected Word FIB signature; attempting recovery."));
     s.table = file.stream(flags & 0x0200 ? QStringLiteral("1Table") : QStringLiteral("0Table"));
 
     std::vector<WordPiece> pieces;
@@ -490,10 +561,13 @@ bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QStrin
     out->warnings = warnings;
     story.fonts = fonts;
     story.dataStream = file.stream(QStringLiteral("Data"));
+    story.embeddedDocuments = readEmbeddedDocuments(file, path, mainText, runs, depth, &out->warnings);
     if (!buildWordBlocks(mainText, paragraphs, runs, story, out))
         buildWordPlainBlocks(mainText, out);
     buildWordTextBoxBlocks(textBoxStory, shapes, breaks, out);
     if (out->blocks.empty())
-        return fail(tr("No readable Word document content was found."));
+        return fail(LegacyOfficeParser::tr("No readable Word document content was found."));
     return true;
 }
+
+} // namespace

@@ -142,6 +142,14 @@ struct WordFloatingPicture {
     bool metafile = false; // a WMF, EMF or PICT picture, which is not shown
 };
 
+// A Word document embedded as an object, read from its storage, and the
+// result of the field that shows it (whose preview picture it replaces).
+struct WordEmbeddedDocument {
+    std::uint32_t resultStart = 0; // the field's separator
+    std::uint32_t resultEnd = 0;   // the field's end mark
+    std::vector<LegacyOfficeBlock> blocks;
+};
+
 // The walk of one paragraph's characters into runs.
 struct WordRunState {
     QString pendingText;
@@ -157,6 +165,9 @@ struct WordRunState {
     // the next character walked; the map may be null.
     const std::map<std::uint32_t, WordFloatingPicture>* floatingPictures = nullptr;
     std::uint32_t position = 0;
+    // Field results whose pictures are previews of embedded documents shown
+    // in their place; may be null.
+    const std::vector<WordEmbeddedDocument>* embeddedDocuments = nullptr;
 };
 
 // Text and recovery.
@@ -176,6 +187,8 @@ void applyWordParagraphSprms(const QByteArray& bytes, int start, int end, Legacy
                              bool* rowEnd, int* cellCount, std::vector<int>* cellWidths,
                              std::vector<LegacyTableCellStyle>* cellStyles, int* rowHeight,
                              WordRowFormat* rowFormat = nullptr);
+// The value of a one-byte flag modifier in a list (false when absent).
+bool wordSprmFlag(const QByteArray& grpprl, std::uint16_t sprm);
 void applyWordTableShading(const QByteArray& bytes, int operandPos, int operandLength, int firstCell, bool shd80,
                            std::vector<LegacyTableCellStyle>* cells);
 QString wordShadingColor(const QByteArray& bytes, int pos);
@@ -228,6 +241,7 @@ struct WordStoryContext {
     QByteArray dataStream;
     std::map<std::uint32_t, bool> sectionMarks; // position -> continuous
     std::map<std::uint32_t, WordFloatingPicture> floatingPictures;
+    std::vector<WordEmbeddedDocument> embeddedDocuments; // by position
 };
 // Tables and paragraphs in text order: a Table block where each table
 // stands, Heading, Paragraph and PageBreak blocks around them. True when

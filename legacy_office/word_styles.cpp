@@ -113,6 +113,16 @@ void applyWordCharacterSprms(const QByteArray& bytes, int start, int end, const 
     });
 }
 
+bool wordSprmFlag(const QByteArray& grpprl, std::uint16_t sprm)
+{
+    bool value = false;
+    forEachSprm(grpprl, 0, grpprl.size(), [&](std::uint16_t id, int at, int) {
+        if (id == sprm)
+            value = u8(grpprl, at) != 0;
+    });
+    return value;
+}
+
 QString wordColorRefToCss(std::uint32_t colorRef)
 {
     if ((colorRef >> 24) == 0xFF)

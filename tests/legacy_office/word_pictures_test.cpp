@@ -1,6 +1,7 @@
 #include "legacy_office/office_art.h"
 #include "legacy_office/word_reader.h"
 #include "tests/legacy_office/word_test_support.h"
+#include "tests/support/compound_file_writer.h"
 
 #include <QImage>
 
@@ -166,6 +167,43 @@ TEST(WordPictures, AMetafileOnlyDocumentKeepsAnEmptyPage)
     ASSERT_TRUE(readWordBytes(buildFile(doc), &out, &error)) << error;
     EXPECT_EQ(blockTexts(out), QStringList {QStringLiteral("1:")});
     EXPECT_EQ(out.warnings, QStringList {QStringLiteral("Embedded WMF/EMF pictures are skipped in this Word preview.")});
+}
+
+// A Word document embedded as an object shows its own content where its
+// field stands, in place of the preview picture.
+TEST(WordPictures, EmbeddedWordDocumentsShowTheirContent)
+{
+    Document inner;
+    inner.paragraphs = {wordParagraph(QStringLiteral("Inner title")), wordParagraph(QStringLiteral("Inner text."))};
+    const Streams embedded = buildStreams(inner);
+
+    const QString instruction = QStringLiteral(" EMBED Word.Document.8 \\s ");
+    Document outer;
+    outer.paragraphs = {
+        wordParagraph(QStringLiteral("Before")),
+        wordParagraph(QChar(0x13) + instruction + QChar(0x14) + QChar(1) + QChar(0x15), QByteArray(),
+                      {{1 + int(instruction.size()), QByteArray()},
+                       {1, sprm8(0x080A, 1) + sprm32(0x6A03, 42)},
+                       {1, sprm32(0x6A03, 0)}}),
+        wordParagraph(QStringLiteral("After")),
+    };
+    outer.data = pictureData(blip(0xF01B, 0x216, QByteArray(40, 'w')));
+    const Streams streams = buildStreams(outer);
+    const QString storage = QStringLiteral("ObjectPool/_42");
+    const QByteArray file = cfb_fixture::build({
+        {QStringLiteral("WordDocument"), streams.wordDocument},
+        {QStringLiteral("1Table"), streams.table},
+        {QStringLiteral("Data"), streams.data},
+        {QStringLiteral("WordDocument"), embedded.wordDocument, false, -1, storage},
+        {QStringLiteral("1Table"), embedded.table, false, -1, storage},
+    });
+    LegacyOfficeDocument out;
+    QString error;
+    ASSERT_TRUE(readWordBytes(file, &out, &error)) << error;
+    EXPECT_EQ(blockTexts(out), (QStringList {QStringLiteral("0:Before"), QStringLiteral("1:"),
+                                             QStringLiteral("0:Inner title"), QStringLiteral("1:Inner text."),
+                                             QStringLiteral("1:After")}));
+    EXPECT_EQ(out.warnings, QStringList()) << "the preview is not needed";
 }
 
 TEST(WordPictures, ManyAnchorsShareOnePictureUpToTheCap)

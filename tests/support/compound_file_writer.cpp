@@ -1,5 +1,7 @@
 #include "tests/support/compound_file_writer.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace cfb_fixture {
@@ -105,10 +107,16 @@ Layout write(const std::vector<Stream>& streams, const Options& options)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return nameBefore(streams[a].name, streams[b].name); });
+    // Every storage on the streams' paths, parents before children.
     std::vector<QString> storages;
-    for (const Stream& s : streams)
-        if (!s.storage.isEmpty() && std::find(storages.begin(), storages.end(), s.storage) == storages.end())
-            storages.push_back(s.storage);
+    for (const Stream& s : streams) {
+        const QStringList parts = s.storage.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        for (int k = 1; k <= parts.size(); ++k) {
+            const QString path = parts.mid(0, k).join(QLatin1Char('/'));
+            if (std::find(storages.begin(), storages.end(), path) == storages.end())
+                storages.push_back(path);
+        }
+    }
     struct Entry {
         QString name;
         std::uint8_t type = 2;
@@ -122,39 +130,54 @@ Layout write(const std::vector<Stream>& streams, const Options& options)
     entries[0].type = 5;
     entries[0].start = layout.miniStreamStart;
     entries[0].size = std::uint64_t(miniStream.size());
-    std::vector<std::uint32_t> rootChildren;
-    const auto addStreams = [&](const QString& storage) {
-        std::vector<std::uint32_t> ids;
+    std::map<QString, std::vector<std::uint32_t>> children; // storage path -> entry ids
+    std::map<QString, std::uint32_t> storageIds;
+    const auto parentOf = [](const QString& path) {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        return slash < 0 ? QString() : path.left(slash);
+    };
+    for (const QString& path : storages) {
+        Entry entry;
+        entry.name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        entry.type = 1;
+        storageIds[path] = std::uint32_t(entries.size());
+        children[parentOf(path)].push_back(std::uint32_t(entries.size()));
+        entries.push_back(entry);
         for (std::size_t i : order) {
             const Stream& s = streams[i];
-            if (s.storage != storage)
+            if (s.storage.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/')) != path)
                 continue;
-            Entry entry;
-            entry.name = s.name;
-            entry.start = layout.streamStarts[i];
-            entry.size = s.declaredSize >= 0 ? std::uint64_t(s.declaredSize) : std::uint64_t(s.data.size());
-            ids.push_back(std::uint32_t(entries.size()));
-            entries.push_back(entry);
+            Entry stream;
+            stream.name = s.name;
+            stream.start = layout.streamStarts[i];
+            stream.size = s.declaredSize >= 0 ? std::uint64_t(s.declaredSize) : std::uint64_t(s.data.size());
+            children[path].push_back(std::uint32_t(entries.size()));
+            entries.push_back(stream);
         }
-        return ids;
-    };
+    }
+    for (std::size_t i : order) {
+        const Stream& s = streams[i];
+        if (!s.storage.isEmpty())
+            continue;
+        Entry stream;
+        stream.name = s.name;
+        stream.start = layout.streamStarts[i];
+        stream.size = s.declaredSize >= 0 ? std::uint64_t(s.declaredSize) : std::uint64_t(s.data.size());
+        children[QString()].push_back(std::uint32_t(entries.size()));
+        entries.push_back(stream);
+    }
     const auto chain = [&](const std::vector<std::uint32_t>& ids) {
         for (std::size_t k = 0; k + 1 < ids.size(); ++k)
             entries[ids[k]].right = ids[k + 1];
         return ids.empty() ? kFree : ids.front();
     };
-    for (const QString& storage : storages) {
-        const std::uint32_t id = std::uint32_t(entries.size());
-        Entry entry;
-        entry.name = storage;
-        entry.type = 1;
-        entries.push_back(entry);
-        rootChildren.push_back(id);
-        entries[id].child = chain(addStreams(storage));
+    for (const auto& group : children) {
+        const std::uint32_t first = chain(group.second);
+        if (group.first.isEmpty())
+            entries[0].child = first;
+        else
+            entries[storageIds[group.first]].child = first;
     }
-    for (std::uint32_t id : addStreams(QString()))
-        rootChildren.push_back(id);
-    entries[0].child = chain(rootChildren);
 
     const int entryCount = int(entries.size());
     QByteArray directory(sectorsFor(std::int64_t(entryCount) * 128, sectorSize) * sectorSize, '\0');

@@ -24,9 +24,9 @@ struct Stream {
     // streams in the mini stream first, so only a file without one reads it.
     bool regular = false;
     std::int64_t declaredSize = -1; // size to write in the directory; -1 = the real one
-    // The storage (an embedded object's) that holds the stream; empty = the
-    // root. Storages and their streams come before the root's streams in the
-    // directory, as embedded objects often do.
+    // The storage (an embedded object's) that holds the stream, as a path
+    // ("ObjectPool/_42"); empty = the root. Storages and their streams come
+    // before the root's streams in the directory, as embedded objects often do.
     QString storage = QString();
 };
 

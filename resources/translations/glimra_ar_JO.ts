@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>ملفات %1 غير مدعومة؛ يمكن معاينة ملفات %2 والأحدث فقط.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>يُعرض مستند Word 6.0/95 هذا كنص عادي دون تنسيقه.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>Soubory %1 nejsou podporovány; náhled lze zobrazit jen u souborů %2 a novějších.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>Tento dokument Word 6.0/95 je zobrazen jako prostý text bez formátování.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>%1-Dateien werden nicht unterstützt; nur Dateien ab %2 können in der Vorschau angezeigt werden.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>Dieses Word-6.0/95-Dokument wird als reiner Text ohne seine Formatierung angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

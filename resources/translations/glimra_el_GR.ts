@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>Τα αρχεία %1 δεν υποστηρίζονται· προεπισκόπηση είναι δυνατή μόνο για αρχεία %2 και νεότερα.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>Αυτό το έγγραφο Word 6.0/95 εμφανίζεται ως απλό κείμενο, χωρίς τη μορφοποίησή του.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>Los archivos de %1 no son compatibles; solo se pueden previsualizar archivos de %2 y posteriores.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>Este documento de Word 6.0/95 se muestra como texto sin formato.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>Les fichiers %1 ne sont pas pris en charge&#xa0;; seuls les fichiers %2 et plus récents peuvent être prévisualisés.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>Ce document Word 6.0/95 est affiché en texte brut, sans sa mise en forme.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

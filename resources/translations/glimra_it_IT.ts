@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>I file %1 non sono supportati; è possibile visualizzare in anteprima solo i file %2 e successivi.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>Questo documento Word 6.0/95 è mostrato come testo semplice, senza la sua formattazione.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>%1 파일은 지원되지 않습니다. %2 이상의 파일만 미리 볼 수 있습니다.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>이 Word 6.0/95 문서는 서식 없이 일반 텍스트로 표시됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

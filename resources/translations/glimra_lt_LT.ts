@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>%1 failai nepalaikomi; peržiūrėti galima tik %2 ir naujesnius failus.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>Šis Word 6.0/95 dokumentas rodomas kaip paprastas tekstas, be formatavimo.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

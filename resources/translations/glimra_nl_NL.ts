@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>%1-bestanden worden niet ondersteund; alleen bestanden vanaf %2 kunnen worden weergegeven.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>Dit Word 6.0/95-document wordt als platte tekst getoond, zonder opmaak.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>Pliki %1 nie są obsługiwane; podgląd jest dostępny tylko dla plików %2 i nowszych.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>Ten dokument Word 6.0/95 jest wyświetlany jako zwykły tekst, bez formatowania.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>Os ficheiros do %1 não são suportados; só é possível pré-visualizar ficheiros do %2 e mais recentes.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>Este documento do Word 6.0/95 é apresentado como texto simples, sem a formatação.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>Файлы %1 не поддерживаются; предварительный просмотр доступен только для файлов %2 и более новых.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>Этот документ Word 6.0/95 показан как обычный текст, без форматирования.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>%1-filer stöds inte; endast filer från %2 och senare kan förhandsgranskas.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>Det här Word 6.0/95-dokumentet visas som vanlig text, utan formatering.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

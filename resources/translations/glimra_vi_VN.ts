@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>Không hỗ trợ tệp %1; chỉ có thể xem trước tệp %2 trở lên.</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>Tài liệu Word 6.0/95 này được hiển thị dưới dạng văn bản thuần, không có định dạng.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -355,6 +355,10 @@
         <source>%1 files are not supported; only %2 and newer files can be previewed.</source>
         <translation>不支援 %1 檔案；只能預覽 %2 及更新版本的檔案。</translation>
     </message>
+    <message>
+        <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
+        <translation>此 Word 6.0/95 文件以純文字顯示，不含其格式。</translation>
+    </message>
 </context>
 <context>
     <name>LegacyPowerPointRenderer</name>

@@ -37,9 +37,10 @@ constexpr int kMaxPlainTextBlocks = 12000;
 constexpr int kMaxEmbeddingDepth = 1;
 constexpr int kMaxEmbeddedDocuments = 16;
 constexpr int kMaxParagraphFkpEntries = 29;
-// Stretches of bin-table entries within pieces; a sound file has about one
-// per entry, plus one per piece boundary.
-constexpr std::size_t kMaxBinSegments = 4000000;
+// Stretches of bin-table entries within pieces: a sound file has about one
+// per entry plus one per piece boundary, so pieces and entries that overlap
+// each other many times over stop at twice that, and never pass this.
+constexpr std::size_t kMaxBinSegments = 1000000;
 constexpr std::int64_t kMaxSections = 100000;
 constexpr int kWordDefaultSizeHalfPoints = 20; // text no style sizes
 constexpr int kMaxCharacterFkpEntries = 100;

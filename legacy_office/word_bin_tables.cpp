@@ -29,8 +29,9 @@ std::vector<WordBinSegment> mapWordBinRanges(const std::vector<std::uint32_t>& f
     std::vector<std::size_t> byFc(pieces.size());
     std::iota(byFc.begin(), byFc.end(), std::size_t(0));
     std::stable_sort(byFc.begin(), byFc.end(), [&](std::size_t a, std::size_t b) { return pieces[a].fc < pieces[b].fc; });
+    const std::size_t limit = std::min(kMaxBinSegments, 2 * (fcs.size() / 2 + pieces.size()) + 64);
     std::size_t visits = 0;
-    for (std::size_t i = 0; 2 * i + 1 < fcs.size() && visits < kMaxBinSegments; ++i) {
+    for (std::size_t i = 0; 2 * i + 1 < fcs.size() && visits < limit; ++i) {
         const std::uint64_t a = fcs[2 * i];
         const std::uint64_t b = fcs[2 * i + 1];
         if (a >= b)
@@ -40,7 +41,7 @@ std::vector<WordBinSegment> mapWordBinRanges(const std::vector<std::uint32_t>& f
                                   [&](std::uint64_t value, std::size_t p) { return value < pieces[p].fc; });
         if (k != byFc.begin())
             --k;
-        for (; k != byFc.end() && pieces[*k].fc < b && visits < kMaxBinSegments; ++k, ++visits) {
+        for (; k != byFc.end() && pieces[*k].fc < b && visits < limit; ++k, ++visits) {
             const WordPiece& piece = pieces[*k];
             const std::uint64_t from = piece.fc;
             const std::uint64_t to = from + pieceByteLength(piece);

@@ -351,6 +351,13 @@ TEST(WordBinTables, RangesMapToThePiecesThatHoldThem)
             got.insert(got.end(), {segment.cpStart, segment.cpEnd, std::uint32_t(segment.entryEnd)});
         EXPECT_EQ(got, c.expected) << c.name;
     }
+
+    // Pieces that all hold the same bytes cannot multiply the stretches.
+    const std::vector<WordPiece> same(3000, WordPiece {0, 100, 1000, true});
+    std::vector<std::uint32_t> ranges;
+    for (int i = 0; i < 3000; ++i)
+        ranges.insert(ranges.end(), {1000, 1100});
+    EXPECT_LE(mapWordBinRanges(ranges, same).size(), 2u * (3000 + 3000) + 64);
 }
 
 // The paragraphs are the marks': a record that ends before its mark lends

@@ -326,6 +326,21 @@ bool readWord6Text(const QByteArray& doc, int codePage, QString* mainText)
     return !mainText->isEmpty();
 }
 
+// Word 6.0/95 text as plain paragraphs in Word's own default, Times New
+// Roman at 10 points, since its styles are not read.
+void buildWord6Blocks(const QString& text, LegacyOfficeDocument* out)
+{
+    out->warnings = QStringList {
+        LegacyOfficeParser::tr("This Word 6.0/95 document is shown as plain text, without its formatting.")};
+    buildWordPlainBlocks(text, out);
+    LegacyCharacterStyle plain;
+    plain.font = QStringLiteral("Times New Roman");
+    plain.sizeHalfPoints = kWordDefaultSizeHalfPoints;
+    for (LegacyOfficeBlock& block : out->blocks)
+        if (!block.text.isEmpty())
+            block.runs.push_back({block.text, plain, QByteArray(), 0, 0, QString()});
+}
+
 QString pieceTableWarning()
 {
     return LegacyOfficeParser::tr("The Word piece table could not be decoded completely; readable text recovery was used.");
@@ -345,10 +360,6 @@ auto firstNonEmpty(const WordStreams& s, std::initializer_list<int> group, Read 
     }
     return decltype(read(FcLcb()))();
 }
-
-} // namespace
-
-namespace {
 
 bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocument* out, QString* error, int depth);
 
@@ -410,16 +421,6 @@ std::vector<WordEmbeddedDocument> readEmbeddedDocuments(const CompoundFile& file
     return found;
 }
 
-} // namespace
-
-bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QString& path, LegacyOfficeDocument* out,
-                                          QString* error)
-{
-    return readWord(file, path, out, error, 0);
-}
-
-namespace {
-
 bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocument* out, QString* error, int depth)
 {
     const auto fail = [error](const QString& message) {
@@ -445,8 +446,7 @@ bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocumen
         return fail(missing.message());
     }
     QStringList warnings;
-    const std::uint16_t nFib = u16(doc, 2);
-    const bool word6 = u16(doc, 0) == 0xA5DC || (nFib >= 101 && nFib <= 105);
+    const bool word6 = u16(doc, 0) == 0xA5DC; // Word 6.0 and 95 sign their FIB so
     if (u16(doc, 0) != 0xA5EC && !word6)
         warnings.append(LegacyOfficeParser::tr("Unexpected Word FIB signature; attempting recovery."));
     const int codePage = code_page::ansiCodePageForLanguage(u16(doc, 6));
@@ -460,15 +460,7 @@ bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocumen
     if (word6 && readWord6Text(doc, codePage, &word6Text)) {
         out->kind = LegacyKindWord;
         out->title = QFileInfo(path).completeBaseName();
-        out->warnings = QStringList {LegacyOfficeParser::tr("This Word 6.0/95 document is shown as plain text, without its formatting.")};
-        buildWordPlainBlocks(word6Text, out);
-        // Without its styles the text takes Word's own default, Times New Roman at 10 points.
-        LegacyCharacterStyle plain;
-        plain.font = QStringLiteral("Times New Roman");
-        plain.sizeHalfPoints = kWordDefaultSizeHalfPoints;
-        for (LegacyOfficeBlock& block : out->blocks)
-            if (!block.text.isEmpty())
-                block.runs.push_back({block.text, plain, QByteArray(), 0, 0, QString()});
+        buildWord6Blocks(word6Text, out);
         if (out->blocks.empty())
             return fail(LegacyOfficeParser::tr("No readable Word document content was found."));
         return true;
@@ -571,3 +563,9 @@ bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocumen
 }
 
 } // namespace
+
+bool LegacyOfficeParser::readWordDocument(const CompoundFile& file, const QString& path, LegacyOfficeDocument* out,
+                                          QString* error)
+{
+    return readWord(file, path, out, error, 0);
+}

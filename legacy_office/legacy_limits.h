@@ -42,6 +42,7 @@ constexpr int kMaxParagraphFkpEntries = 29;
 // each other many times over stop at twice that, and never pass this.
 constexpr std::size_t kMaxBinSegments = 1000000;
 constexpr std::int64_t kMaxSections = 100000;
+constexpr int kMaxSepxBytes = 4096; // section properties read for the break type
 constexpr int kWordDefaultSizeHalfPoints = 20; // text no style sizes
 constexpr int kMaxCharacterFkpEntries = 100;
 // Overlapping character runs make every paragraph visit every run; real

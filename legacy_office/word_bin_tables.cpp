@@ -73,26 +73,33 @@ std::map<std::uint32_t, bool> readWordSectionMarks(const QByteArray& wordDocumen
         return marks;
     const std::int64_t n = (std::int64_t(lcb) - 4) / 16;
     const std::int64_t sedAt = std::int64_t(fc) + 4 * (n + 1);
+    std::map<std::uint32_t, int> breakTypes; // by SEPX, which sections may share
     for (std::int64_t i = 1; i < n && i <= kMaxSections; ++i) {
         const std::uint32_t start = u32(table, std::int64_t(fc) + 4 * i);
         if (start == 0)
             continue;
-        // A section without properties starts on a new page.
-        int bkc = 2;
         const std::uint32_t fcSepx = u32(table, sedAt + 12 * i + 2);
-        if (fcSepx != 0xFFFFFFFF && fits(wordDocument, fcSepx, 2)) {
-            const int end = int(std::min<std::int64_t>(std::int64_t(fcSepx) + 2 + u16(wordDocument, fcSepx),
-                                                       wordDocument.size()));
-            for (int p = int(fcSepx) + 2; p + 2 <= end;) {
-                const std::uint16_t sprm = u16(wordDocument, p);
-                const int length = wordSprmOperandLength(wordDocument, p + 2, end, sprm);
-                if (length <= 0 || p + 2 + length > end)
-                    break;
-                if (sprm == 0x3009)
-                    bkc = u8(wordDocument, p + 2);
-                p += 2 + length;
+        auto known = breakTypes.find(fcSepx);
+        if (known == breakTypes.end()) {
+            // A section without properties starts on a new page; the break
+            // type comes early in the properties, so a long list is cut.
+            int bkc = 2;
+            if (fcSepx != 0xFFFFFFFF && fits(wordDocument, fcSepx, 2)) {
+                const int cb = std::min<int>(u16(wordDocument, fcSepx), kMaxSepxBytes);
+                const int end = int(std::min<std::int64_t>(std::int64_t(fcSepx) + 2 + cb, wordDocument.size()));
+                for (int p = int(fcSepx) + 2; p + 2 <= end;) {
+                    const std::uint16_t sprm = u16(wordDocument, p);
+                    const int length = wordSprmOperandLength(wordDocument, p + 2, end, sprm);
+                    if (length <= 0 || p + 2 + length > end)
+                        break;
+                    if (sprm == 0x3009)
+                        bkc = u8(wordDocument, p + 2);
+                    p += 2 + length;
+                }
             }
+            known = breakTypes.emplace(fcSepx, bkc).first;
         }
+        const int bkc = known->second;
         marks[start - 1] = bkc == 0; // the mark that ends the section before
     }
     return marks;

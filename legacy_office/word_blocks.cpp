@@ -459,13 +459,15 @@ bool buildWordBlocks(const QString& text, const std::vector<WordParagraphRecord>
     StoryBuilder builder(text, runs, context, doc);
     const std::uint32_t length = std::uint32_t(text.size());
     std::uint32_t from = 0;
+    std::uint32_t scanned = 0; // marks before this were all met; records that overlap scan on from here
     const WordParagraphRecord* last = nullptr;
     std::vector<std::uint32_t> marks;
     for (const WordParagraphRecord& record : paragraphs) {
         const std::uint32_t end = std::min(record.cpEnd, length);
-        const std::uint32_t begin = std::max(record.cpStart, from);
+        const std::uint32_t begin = std::max({record.cpStart, from, scanned});
         if (begin >= end)
             continue;
+        scanned = end;
         last = &record;
         marks.clear();
         for (std::uint32_t p = begin; p < end; ++p) {

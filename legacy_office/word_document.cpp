@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 
 using namespace legacy_bytes;
 using namespace legacy_limits;
@@ -378,6 +379,7 @@ std::vector<WordEmbeddedDocument> readEmbeddedDocuments(const CompoundFile& file
         QString instruction;
     };
     std::vector<OpenField> open;
+    std::set<std::int64_t> read;
     const auto objectOf = [&](std::uint32_t from, std::uint32_t to) -> std::int64_t {
         auto run = std::lower_bound(runs.begin(), runs.end(), from,
                                     [](const WordCharacterRun& r, std::uint32_t cp) { return r.cpEnd <= cp; });
@@ -402,8 +404,8 @@ std::vector<WordEmbeddedDocument> readEmbeddedDocuments(const CompoundFile& file
                 || !field.instruction.simplified().startsWith(QLatin1String("EMBED Word.Document"), Qt::CaseInsensitive))
                 continue;
             const std::int64_t object = objectOf(field.separator, std::uint32_t(p));
-            if (object < 0)
-                continue;
+            if (object < 0 || !read.insert(object).second)
+                continue; // each object once, however many fields show it
             const CompoundFile storage =
                 file.storage({QStringLiteral("ObjectPool"), QLatin1Char('_') + QString::number(object)});
             LegacyOfficeDocument embedded;

@@ -453,27 +453,33 @@ std::map<std::uint32_t, WordFloatingPicture> readWordFloatingPictures(const QByt
         p += 8 + header.length;
     }
 
-    std::map<int, WordFloatingPicture> decoded; // by store entry
+    // Each picture is decoded once, however many entries and shapes name
+    // it, and all of them together stay within the picture budget.
+    std::map<std::pair<bool, std::int64_t>, WordFloatingPicture> decoded;
+    std::int64_t decodedBytes = 0;
     for (std::int64_t i = 0; i < count; ++i) {
         const std::uint32_t cp = u32(table, std::int64_t(spaFc) + 4 * i);
         const std::int64_t spa = std::int64_t(spaFc) + 4 * (count + 1) + 26 * i;
         const auto shape = shapePictures.find(i32(table, spa));
         if (shape == shapePictures.end() || shape->second > int(store.size()))
             continue;
-        auto picture = decoded.find(shape->second);
+        const StoredPicture& stored = store[std::size_t(shape->second - 1)];
+        const std::pair<bool, std::int64_t> key(stored.inWordDocument, stored.blip);
+        auto picture = decoded.find(key);
         if (picture == decoded.end()) {
             WordFloatingPicture made;
-            const StoredPicture& stored = store[std::size_t(shape->second - 1)];
             const QByteArray& bytes = stored.inWordDocument ? wordDocument : table;
             const Header blip = readHeader(bytes, stored.blip);
             const std::int64_t blipEnd = stored.blip + 8 + std::int64_t(blip.length);
-            if (stored.blip >= 0 && fits(bytes, stored.blip, 8 + std::int64_t(blip.length))) {
+            if (stored.blip >= 0 && fits(bytes, stored.blip, 8 + std::int64_t(blip.length))
+                && decodedBytes < kMaxPictureBytes) {
                 made.metafile = blip.type >= 0xF01A && blip.type <= 0xF01C;
                 if (!made.metafile)
                     made.image = wordBlipImage(bytes, int(stored.blip), int(blipEnd), blip.type,
                                                std::uint8_t(u8(bytes, stored.blip)));
+                decodedBytes += made.image.size();
             }
-            picture = decoded.emplace(shape->second, std::move(made)).first;
+            picture = decoded.emplace(key, std::move(made)).first;
         }
         WordFloatingPicture placed = picture->second;
         placed.widthTwips = std::max(0, int(std::clamp<std::int64_t>(std::int64_t(i32(table, spa + 12)) - i32(table, spa + 4), 0, 0x7FFFFFFF)));

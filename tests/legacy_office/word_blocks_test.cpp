@@ -414,6 +414,14 @@ TEST(WordParagraphs, OverlappingRunsCannotStallTheWalk)
     ASSERT_TRUE(buildWordBlocks(text, records, runs, WordStoryContext(), &doc));
     EXPECT_EQ(doc.blocks.size(), 3000u);
     EXPECT_EQ(doc.blocks.back().text, QStringLiteral("ab"));
+
+    // 100000 records over the same 100000 characters without a mark: the
+    // text is looked through once.
+    const QString long_(100000, QLatin1Char('x'));
+    const std::vector<WordParagraphRecord> same(100000, record(0, std::uint32_t(long_.size())));
+    LegacyOfficeDocument one;
+    ASSERT_TRUE(buildWordBlocks(long_, same, {}, WordStoryContext(), &one));
+    EXPECT_EQ(one.blocks.size(), 1u);
 }
 
 } // namespace

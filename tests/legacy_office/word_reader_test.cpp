@@ -78,6 +78,20 @@ TEST(WordReader, RefusesEncryptedShortAndOversizedDocuments)
         EXPECT_FALSE(readWordBytes(c.file, &doc, &error)) << c.name;
         EXPECT_EQ(error, c.message) << c.name;
     }
+
+    // A version 3 file with garbage above the low half of the size is read
+    // at the low half, not refused.
+    const Streams sample = buildStreams(sampleDocument(true));
+    cfb_fixture::Layout garbage = cfb_fixture::write(
+        {{QStringLiteral("WordDocument"), sample.wordDocument}, {QStringLiteral("1Table"), sample.table}});
+    cfb_fixture::put64(&garbage.bytes, garbage.entryOffset(2) + 120, 0x1000000000ull + std::uint64_t(sample.wordDocument.size()));
+    CompoundFile compound;
+    ASSERT_TRUE(compound.open(garbage.bytes, nullptr));
+    EXPECT_EQ(compound.findStream(QStringLiteral("WordDocument"))->size, std::uint64_t(sample.wordDocument.size()));
+    LegacyOfficeDocument read;
+    QString error;
+    EXPECT_TRUE(readWordBytes(garbage.bytes, &read, &error)) << error;
+    EXPECT_FALSE(read.blocks.empty());
 }
 
 TEST(WordReader, WrongSignatureWarnsOnceAndStillReadsThePieceTable)

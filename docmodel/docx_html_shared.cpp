@@ -92,32 +92,39 @@ std::map<QString, QColor>& pptxThemeColors()
     return colors;
 }
 
+QColor drawingSchemeBaseColor(const QString& name)
+{
+    const std::map<QString, QColor>& theme = pptxThemeColors();
+    const auto stored = theme.find(name);
+    QColor color = stored == theme.end() ? QColor() : stored->second;
+    if (color.isValid())
+        return color;
+    if (name == QLatin1String("bg1") || name == QLatin1String("lt1"))
+        return QColor(Qt::white);
+    if (name == QLatin1String("tx1") || name == QLatin1String("dk1"))
+        return QColor(Qt::black);
+    if (name == QLatin1String("tx2")) {
+        const auto dk2 = theme.find(QStringLiteral("dk2"));
+        return dk2 != theme.end() ? dk2->second : QColor(QStringLiteral("#1f4e79"));
+    }
+    if (name == QLatin1String("bg2")) {
+        const auto lt2 = theme.find(QStringLiteral("lt2"));
+        return lt2 != theme.end() ? lt2->second : QColor(Qt::white);
+    }
+    if (name == QLatin1String("accent2"))
+        return QColor(QStringLiteral("#f6b62d"));
+    if (name.startsWith(QLatin1String("accent")))
+        return QColor(QStringLiteral("#4472c4"));
+    return color;
+}
+
 QColor drawingSchemeColor(const pugi::xml_node& node, const QColor& fallback)
 {
     const pugi::xml_node scheme = ooxml::descendant(node, "schemeClr");
     const QString name = ooxml::attribute(scheme, QStringLiteral("val"));
     if (name.isEmpty())
         return fallback;
-    const std::map<QString, QColor>& theme = pptxThemeColors();
-    const auto stored = theme.find(name);
-    QColor color = stored == theme.end() ? QColor() : stored->second;
-    if (!color.isValid()) {
-        if (name == QLatin1String("bg1") || name == QLatin1String("lt1")) {
-            color = QColor(Qt::white);
-        } else if (name == QLatin1String("tx1") || name == QLatin1String("dk1")) {
-            color = QColor(Qt::black);
-        } else if (name == QLatin1String("tx2")) {
-            const auto dk2 = theme.find(QStringLiteral("dk2"));
-            color = dk2 != theme.end() ? dk2->second : QColor(QStringLiteral("#1f4e79"));
-        } else if (name == QLatin1String("bg2")) {
-            const auto lt2 = theme.find(QStringLiteral("lt2"));
-            color = lt2 != theme.end() ? lt2->second : QColor(Qt::white);
-        } else if (name == QLatin1String("accent2")) {
-            color = QColor(QStringLiteral("#f6b62d"));
-        } else if (name.startsWith(QLatin1String("accent"))) {
-            color = QColor(QStringLiteral("#4472c4"));
-        }
-    }
+    const QColor color = drawingSchemeBaseColor(name);
     if (!color.isValid())
         return fallback;
     return applyDrawingColorTransforms(color, scheme);

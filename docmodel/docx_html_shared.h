@@ -97,6 +97,12 @@ using color_value::applyDrawingColorTransforms;
 // never rendered one. A PPTX producer replaces it whole when it starts.
 std::map<QString, QColor>& pptxThemeColors();
 
+// A scheme colour name through this thread's theme, without transforms;
+// the substitutes of a deck without a theme (white for bg1 and lt1, black
+// for tx1 and dk1, the default accents) when it has no entry. Invalid for
+// names nothing stands for (phClr).
+QColor drawingSchemeBaseColor(const QString& name);
+
 // The first schemeClr below the node through this thread's theme, with its
 // transforms; `fallback` when there is none or its name does not resolve.
 QColor drawingSchemeColor(const pugi::xml_node& node, const QColor& fallback);

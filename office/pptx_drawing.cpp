@@ -6,6 +6,7 @@
 #include "layout/drawing_limits.h"
 #include "layout/page_painter.h"
 #include "layout/preset_shapes.h"
+#include "office/pptx_styles.h"
 #include "office/pptx_theme.h"
 #include "office/drawn_text_chars.h"
 
@@ -34,19 +35,17 @@ bool visible(const QColor& color)
     return color.isValid() && color.alpha() > 0;
 }
 
-// The solid outline of spPr's ln: w / 12700 px, at least 1 px. False when
-// the line has no visible solid colour.
-bool outlinePen(const pugi::xml_node& spPr, QPen* pen)
+// The solid outline of a shape: w / 12700 px, at least 1 px. False when
+// the line has no visible colour.
+bool outlinePen(const pugi::xml_node& sp, const PptxThemeFormats& formats, QPen* pen)
 {
-    const pugi::xml_node line = ooxml::child(spPr, "ln");
-    const QColor lineColor = drawingSolidFillColor(line, Qt::transparent);
-    if (!visible(lineColor))
+    const PptxLine line = pptxShapeLine(ooxml::child(sp, "spPr"), ooxml::child(sp, "style"), formats);
+    if (!visible(line.color))
         return false;
-    *pen = QPen(lineColor);
+    *pen = QPen(line.color);
     pen->setWidth(1);
-    const double widthEmu = numberAttribute(line, "w");
-    if (widthEmu > 0)
-        pen->setWidthF(std::max(widthEmu / pptx_limits::kEmuPerPoint, 1.0));
+    if (line.widthEmu > 0)
+        pen->setWidthF(std::max(line.widthEmu / pptx_limits::kEmuPerPoint, 1.0));
     return true;
 }
 
@@ -162,37 +161,36 @@ QPainterPath pptxPresetPath(const pugi::xml_node& spPr, const QRectF& rect)
 }
 
 void paintPptxShapeGeometry(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
-                            const pugi::xml_node& sp, const QRectF& rect)
+                            const pugi::xml_node& sp, const QRectF& rect, const PptxThemeFormats& formats)
 {
     if (!paintable(rect))
         return;
     const pugi::xml_node spPr = ooxml::child(sp, "spPr");
     const QPainterPath path = pptxPresetPath(spPr, rect);
 
-    if (!ooxml::child(spPr, "noFill")) {
-        if (const pugi::xml_node blipFill = ooxml::child(spPr, "blipFill")) {
-            const QImage image = pptxBlipImage(package, relationships, blipFill, QSize());
-            if (!image.isNull())
-                painter->drawImage(rect, image);
+    const PptxFill fill = pptxShapeFill(spPr, ooxml::child(sp, "style"), formats);
+    if (fill.kind == PptxFill::Picture) {
+        const QImage image = pptxBlipImage(package, relationships, fill.picture, QSize());
+        if (!image.isNull())
+            painter->drawImage(rect, image);
+    } else if (fill.kind == PptxFill::Gradient || (fill.kind == PptxFill::Solid && visible(fill.color))) {
+        if (path.isEmpty() && fill.kind == PptxFill::Solid) {
+            painter->fillRect(rect, fill.color);
         } else {
-            const QColor color = drawingSolidFillColor(spPr, Qt::transparent);
-            if (visible(color)) {
-                if (path.isEmpty()) {
-                    painter->fillRect(rect, color);
-                } else {
-                    painter->save();
-                    painter->setRenderHint(QPainter::Antialiasing, true);
-                    painter->setPen(Qt::NoPen);
-                    painter->setBrush(color);
-                    painter->drawPath(path);
-                    painter->restore();
-                }
-            }
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing, !path.isEmpty());
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(pptxFillBrush(fill, rect));
+            if (path.isEmpty())
+                painter->drawRect(rect);
+            else
+                painter->drawPath(path);
+            painter->restore();
         }
     }
 
     QPen pen;
-    if (!outlinePen(spPr, &pen))
+    if (!outlinePen(sp, formats, &pen))
         return;
     painter->save();
     painter->setPen(pen);
@@ -206,14 +204,15 @@ void paintPptxShapeGeometry(QPainter* painter, const ZipPackage& package, const 
     painter->restore();
 }
 
-bool paintPptxLineShape(QPainter* painter, const pugi::xml_node& sp, const QRectF& rect)
+bool paintPptxLineShape(QPainter* painter, const pugi::xml_node& sp, const QRectF& rect,
+                        const PptxThemeFormats& formats)
 {
     const pugi::xml_node spPr = ooxml::child(sp, "spPr");
     const QString preset = ooxml::attribute(ooxml::child(spPr, "prstGeom"), QStringLiteral("prst"));
     if (preset != QLatin1String("line") && !preset.startsWith(QLatin1String("straightConnector")))
         return false;
     QPen pen;
-    if (rect.isNull() || !std::isfinite(rect.width()) || !std::isfinite(rect.height()) || !outlinePen(spPr, &pen))
+    if (rect.isNull() || !std::isfinite(rect.width()) || !std::isfinite(rect.height()) || !outlinePen(sp, formats, &pen))
         return true;
     const pugi::xml_node xfrm = ooxml::child(spPr, "xfrm");
     const bool flipH = docmodel::readFlagAttribute(xfrm, "flipH");
@@ -231,7 +230,13 @@ bool paintPptxLineShape(QPainter* painter, const pugi::xml_node& sp, const QRect
 void drawBarChart(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
                   const pugi::xml_node& graphicFrame, double scale, std::vector<PageTextChar>* chars)
 {
-    const QRectF rect = pptxShapeRect(graphicFrame, scale);
+    drawBarChart(painter, package, relationships, graphicFrame, pptxShapeRect(graphicFrame, scale), scale, chars);
+}
+
+void drawBarChart(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+                  const pugi::xml_node& graphicFrame, const QRectF& rect, double scale,
+                  std::vector<PageTextChar>* chars)
+{
     if (!paintable(rect))
         return;
     const auto found = relationships.constFind(ooxml::relationshipId(ooxml::descendant(graphicFrame, "chart")));

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/ooxml.h"
-#include "core/zip_archive.h"
 #include "core/page_receiver.h"
+#include "core/zip_archive.h"
+#include "office/pptx_styles.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -49,17 +50,24 @@ QPainterPath pptxCustomPath(const pugi::xml_node& spPr, const QRectF& rect);
 // uses the plain rectangle).
 QPainterPath pptxPresetPath(const pugi::xml_node& spPr, const QRectF& rect);
 
-// The body of a shape: picture or solid fill unless noFill, then the solid
-// outline of its ln (w / 12700 px, at least 1 px, whatever the scale).
+// The body of a shape: its picture, solid or gradient fill, then its solid
+// outline (w / 12700 px, at least 1 px, whatever the scale); fill and
+// outline come from the shape's style references where its spPr names none.
 void paintPptxShapeGeometry(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
-                            const pugi::xml_node& sp, const QRectF& rect);
+                            const pugi::xml_node& sp, const QRectF& rect,
+                            const PptxThemeFormats& formats = PptxThemeFormats());
 
 // A line or straight connector: its outline stroked from one corner of its
 // box to the other (flips choose the corners), even when the box has no
 // height or width. False for any other shape, which the caller paints.
-bool paintPptxLineShape(QPainter* painter, const pugi::xml_node& sp, const QRectF& rect);
+bool paintPptxLineShape(QPainter* painter, const pugi::xml_node& sp, const QRectF& rect,
+                        const PptxThemeFormats& formats = PptxThemeFormats());
 
 // A graphic frame's chart (any kind) through the chart reader and painter,
 // its drawn texts as selectable characters in slide pixels. `chars` may be null.
 void drawBarChart(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
                   const pugi::xml_node& graphicFrame, double scale, std::vector<PageTextChar>* chars);
+// The same in a frame the caller placed (slide pixels), as a group puts it.
+void drawBarChart(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+                  const pugi::xml_node& graphicFrame, const QRectF& rect, double scale,
+                  std::vector<PageTextChar>* chars);

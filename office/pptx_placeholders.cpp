@@ -20,6 +20,30 @@ pugi::xml_node firstMatch(const PlaceholderMap& layout, const PlaceholderMap& ma
     return pugi::xml_node();
 }
 
+QString placeholderType(const QString& key)
+{
+    return key.left(key.indexOf(QLatin1Char('#')));
+}
+
+QString placeholderKind(const QString& type)
+{
+    if (type == QLatin1String("title") || type == QLatin1String("ctrTitle"))
+        return QStringLiteral("title");
+    if (type == QLatin1String("dt") || type == QLatin1String("ftr") || type == QLatin1String("sldNum")
+        || type == QLatin1String("hdr"))
+        return type;
+    return QStringLiteral("body");
+}
+
+pugi::xml_node firstOf(const PlaceholderMap& map, const std::function<bool(const QString& key)>& match)
+{
+    for (const auto& entry : map) {
+        if (match(entry.first))
+            return entry.second;
+    }
+    return pugi::xml_node();
+}
+
 } // namespace
 
 PlaceholderMap pptxPlaceholderMap(const pugi::xml_node& document)
@@ -89,6 +113,36 @@ pugi::xml_node resolveInheritedPlaceholder(const pugi::xml_node& shape, const Pl
             return found;
     }
     return pugi::xml_node();
+}
+
+PptxPlaceholderSources pptxPlaceholderSources(const pugi::xml_node& shape, const PlaceholderMap& layout,
+                                              const PlaceholderMap& master)
+{
+    PptxPlaceholderSources sources;
+    const QString key = pptxPlaceholderKey(shape);
+    if (key.isEmpty())
+        return sources;
+    const QString type = placeholderType(key);
+    const QString index = pptxPlaceholderIndex(shape);
+    sources.kind = placeholderKind(type);
+    if (!index.isEmpty()) {
+        for (const auto& entry : layout) {
+            if (pptxPlaceholderIndex(entry.second) == index) {
+                sources.layout = entry.second;
+                break;
+            }
+        }
+    }
+    if (!sources.layout)
+        sources.layout = firstOf(layout, [&](const QString& k) { return placeholderType(k) == type; });
+    if (!sources.layout && sources.kind == QLatin1String("title"))
+        sources.layout = firstOf(layout, [](const QString& k) { return placeholderKind(placeholderType(k)) == QLatin1String("title"); });
+    const QString masterKind =
+        sources.layout ? placeholderKind(placeholderType(pptxPlaceholderKey(sources.layout))) : sources.kind;
+    sources.master = firstOf(master, [&](const QString& k) { return placeholderType(k) == masterKind; });
+    if (!sources.master)
+        sources.master = firstOf(master, [&](const QString& k) { return placeholderKind(placeholderType(k)) == masterKind; });
+    return sources;
 }
 
 bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_document& document)

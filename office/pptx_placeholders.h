@@ -34,6 +34,19 @@ bool hasShapeTransform(const pugi::xml_node& shape);
 pugi::xml_node resolveInheritedPlaceholder(const pugi::xml_node& shape, const PlaceholderMap& layout,
                                            const PlaceholderMap& master);
 
+// Where a slide placeholder's position and text defaults come from on the
+// slide painter: the layout placeholder with its idx, else of its type, and
+// the master placeholder of that one's kind (title, body, or date, footer,
+// slide number and header each their own), or of the shape's own kind when
+// the layout has none. Null nodes where nothing matches.
+struct PptxPlaceholderSources {
+    pugi::xml_node layout;
+    pugi::xml_node master;
+    QString kind; // "title", "body", the type of the others; empty: no placeholder
+};
+PptxPlaceholderSources pptxPlaceholderSources(const pugi::xml_node& shape, const PlaceholderMap& layout,
+                                              const PlaceholderMap& master);
+
 // One slide part with its layout and master as both PPTX producers read them.
 // The documents own the nodes of the placeholder maps.
 struct PptxSlideParts {

@@ -4,6 +4,7 @@
 #include "office/office_dump.h"
 #include "office/office_renderer.h"
 #include "office/pptx_drawing.h"
+#include "office/pptx_styles.h"
 #include "office/pptx_table.h"
 #include "office/pptx_text.h"
 #include "office/pptx_theme.h"
@@ -27,40 +28,20 @@ double numberAttribute(const pugi::xml_node& node, const char* name)
     return std::isfinite(value) ? value : 0.0;
 }
 
-// Characters a painter inside a group collected in its own coordinates,
-// moved to where the group puts them on the slide.
-class GroupChars {
-public:
-    GroupChars(QPainter* painter, std::vector<PageTextChar>* out)
-        : painter_(painter), out_(out)
-    {
-    }
-
-    std::vector<PageTextChar>* sink()
-    {
-        if (!out_ || painter_->worldTransform().isIdentity())
-            return out_;
-        local_.clear();
-        return &local_;
-    }
-
-    void flush()
-    {
-        if (!out_ || painter_->worldTransform().isIdentity())
-            return;
-        const QTransform transform = painter_->worldTransform();
-        for (PageTextChar& character : local_) {
-            character.box = transform.mapRect(character.box);
-            out_->push_back(std::move(character));
-        }
-        local_.clear();
-    }
-
-private:
-    QPainter* painter_;
-    std::vector<PageTextChar>* out_;
-    std::vector<PageTextChar> local_;
+// What every shape of one slide shares: its master's theme formats and
+// text styles.
+struct SlideLook {
+    PptxThemeFormats formats;
+    pugi::xml_node textStyles; // the master's txStyles
 };
+
+pugi::xml_node masterTextStyle(const SlideLook& look, const QString& kind)
+{
+    const char* name = kind == QLatin1String("title") ? "titleStyle"
+                       : kind == QLatin1String("body") ? "bodyStyle"
+                                                       : "otherStyle";
+    return ooxml::child(look.textStyles, name);
+}
 
 struct TreeWalk {
     QPainter* painter;
@@ -71,48 +52,67 @@ struct TreeWalk {
     std::vector<PageTextChar>* chars;
     const PlaceholderMap& layout;
     const PlaceholderMap& master;
+    const SlideLook& look;
 
-    void walk(const pugi::xml_node& container, int depth)
+    // Shapes inside groups are placed by mapping their rectangles, not the
+    // painter: outlines, text sizes and insets stay in slide pixels however
+    // a group scales its children.
+    void walk(const pugi::xml_node& container, const QTransform& toSlide, int depth)
     {
-        GroupChars groupChars(painter, chars);
         for (const pugi::xml_node& child : container.children()) {
             if (hasName(child, "pic")) {
-                const QRectF rect = pptxShapeRect(child, scale);
+                const QRectF rect = toSlide.mapRect(pptxShapeRect(child, scale));
                 if (!rect.isValid() || rect.isEmpty())
                     continue;
                 const QImage image = pptxBlipImage(package, relationships, child, pptxDeviceSize(painter, rect));
                 if (!image.isNull())
                     painter->drawImage(rect, image);
             } else if (hasName(child, "graphicFrame")) {
-                if (ooxml::descendant(child, "tbl")) {
-                    paintPptxTable(painter, child, scale, groupChars.sink());
-                    groupChars.flush();
-                } else if (ooxml::descendant(child, "chart")) {
-                    drawBarChart(painter, package, relationships, child, scale, chars);
-                }
+                const QRectF rect = toSlide.mapRect(pptxShapeRect(child, scale));
+                if (ooxml::descendant(child, "tbl"))
+                    paintPptxTable(painter, child, rect, scale, chars);
+                else if (ooxml::descendant(child, "chart"))
+                    drawBarChart(painter, package, relationships, child, rect, scale, chars);
             } else if (hasName(child, "grpSp")) {
                 if (depth >= pptx_limits::kMaxGroupDepth)
                     continue;
                 QTransform transform;
-                const bool placed = pptxGroupTransform(child, scale, &transform);
-                painter->save();
-                if (placed)
-                    painter->setTransform(transform, true);
-                walk(child, depth + 1);
-                painter->restore();
+                walk(child, pptxGroupTransform(child, scale, &transform) ? transform * toSlide : toSlide, depth + 1);
             } else if (hasName(child, "sp") || hasName(child, "cxnSp")) {
                 if (!isSlide && !pptxPlaceholderKey(child).isEmpty())
                     continue;
-                paintPptxShape(painter, package, relationships, child, scale,
-                               resolveInheritedPlaceholder(child, layout, master), groupChars.sink());
-                groupChars.flush();
+                paintShape(child, toSlide);
             }
         }
     }
+
+    void paintShape(const pugi::xml_node& sp, const QTransform& toSlide)
+    {
+        const PptxPlaceholderSources sources = pptxPlaceholderSources(sp, layout, master);
+        // A placeholder without its own position takes its layout's, then its master's.
+        QRectF rect = toSlide.mapRect(pptxShapeRect(sp, scale));
+        if (!hasShapeTransform(sp)) {
+            if (hasShapeTransform(sources.layout))
+                rect = pptxShapeRect(sources.layout, scale);
+            else if (hasShapeTransform(sources.master))
+                rect = pptxShapeRect(sources.master, scale);
+        }
+        PptxTextDefaults defaults;
+        defaults.styleColor = pptxStyleFontColor(ooxml::child(sp, "style"));
+        for (const pugi::xml_node& source : {sources.layout, sources.master}) {
+            const pugi::xml_node body = ooxml::descendant(source, "txBody");
+            if (!body)
+                continue;
+            defaults.listStyles.push_back(ooxml::child(body, "lstStyle"));
+            defaults.bodies.push_back(ooxml::child(body, "bodyPr"));
+        }
+        defaults.listStyles.push_back(masterTextStyle(look, sources.kind));
+        paintPptxShape(painter, package, relationships, sp, rect, scale, defaults, look.formats, chars);
+    }
 };
 
-void paintSlide(QPainter* painter, const ZipPackage& package, const PptxSlideParts& parts, double scale,
-                std::vector<PageTextChar>* chars)
+void paintSlide(QPainter* painter, const ZipPackage& package, const PptxSlideParts& parts, const SlideLook& look,
+                double scale, std::vector<PageTextChar>* chars)
 {
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     // Themed decks keep their background on the master: a slide without its
@@ -125,14 +125,30 @@ void paintSlide(QPainter* painter, const ZipPackage& package, const PptxSlidePar
             paintPptxBackground(painter, package, parts.masterRelationships, parts.master, page);
     }
     const PlaceholderMap none;
-    if (parts.hasMaster) {
-        paintPptxShapeTree(painter, package, parts.master, parts.masterRelationships, scale, false, nullptr, none,
-                           none);
-    }
+    const auto paintTree = [&](const pugi::xml_node& root, const ooxml::Relationships& relationships, bool isSlide,
+                               std::vector<PageTextChar>* sink, const PlaceholderMap& layout,
+                               const PlaceholderMap& master) {
+        TreeWalk walk {painter, package, relationships, scale, isSlide, sink, layout, master, look};
+        walk.walk(hasName(root, "grpSp") ? root : ooxml::descendant(root, "spTree"), QTransform(), 0);
+    };
+    if (parts.hasMaster)
+        paintTree(parts.master, parts.masterRelationships, false, nullptr, none, none);
     if (parts.hasLayout)
-        paintPptxShapeTree(painter, package, parts.layout, parts.layoutRelationships, scale, false, nullptr, none, none);
-    paintPptxShapeTree(painter, package, parts.slide, parts.slideRelationships, scale, true, chars,
-                       parts.layoutPlaceholders, parts.masterPlaceholders);
+        paintTree(parts.layout, parts.layoutRelationships, false, nullptr, none, none);
+    paintTree(parts.slide, parts.slideRelationships, true, chars, parts.layoutPlaceholders, parts.masterPlaceholders);
+}
+
+// The colours a slide is painted in: its master's theme (the deck's first
+// theme when the master names none) through the master's colour map and
+// any override of the layout or slide.
+std::map<QString, QColor> slideColors(const PptxSlideParts& parts, const pugi::xml_node& masterTheme)
+{
+    std::map<QString, QColor> colors = masterTheme ? pptxThemePartColors(masterTheme) : pptxThemeColors();
+    if (parts.hasMaster)
+        applyPptxColorMap(&colors, ooxml::child(ooxml::child(parts.master, "sldMaster"), "clrMap"));
+    for (const pugi::xml_node& document : {parts.layout.document_element(), parts.slide.document_element()})
+        applyPptxColorMap(&colors, ooxml::child(ooxml::child(document, "clrMapOvr"), "overrideClrMapping"));
+    return colors;
 }
 
 } // namespace
@@ -225,8 +241,21 @@ PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slide
     PptxSlideParts parts;
     if (!loadPptxSlideParts(package, slidePart, &parts))
         return page;
+    // Each slide is painted in the theme of its own master.
+    pugi::xml_document masterTheme;
+    SlideLook look;
+    if (parts.hasMaster) {
+        const QString themePart =
+            ooxml::relationshipTargetByType(parts.masterRelationships, QStringLiteral("/theme"));
+        if (parsePptxPart(package, themePart, masterTheme))
+            look.formats = pptxThemeFormats(masterTheme);
+        else
+            masterTheme.reset();
+        look.textStyles = ooxml::descendant(parts.master, "txStyles");
+    }
+    const PptxThemeScope theme(slideColors(parts, masterTheme.document_element()));
     QPainter painter(&page.image);
-    paintSlide(&painter, package, parts, raster.scale, &page.chars);
+    paintSlide(&painter, package, parts, look, raster.scale, &page.chars);
     painter.end();
     return page;
 }
@@ -237,8 +266,10 @@ void paintPptxShapeTree(QPainter* painter, const ZipPackage& package, const pugi
                         const PlaceholderMap& masterPlaceholders)
 {
     const pugi::xml_node container = hasName(root, "grpSp") ? root : ooxml::descendant(root, "spTree");
-    TreeWalk walk {painter, package, relationships, scale, isSlide, chars, layoutPlaceholders, masterPlaceholders};
-    walk.walk(container, 0);
+    const SlideLook look;
+    TreeWalk walk {painter, package, relationships, scale, isSlide, chars, layoutPlaceholders, masterPlaceholders,
+                   look};
+    walk.walk(container, QTransform(), 0);
 }
 
 bool pptxGroupTransform(const pugi::xml_node& grpSp, double scale, QTransform* out)

@@ -50,7 +50,12 @@ int hslLightness(const QColor& color)
 void paintPptxTable(QPainter* painter, const pugi::xml_node& graphicFrame, double scale,
                     std::vector<PageTextChar>* chars)
 {
-    const QRectF rect = pptxShapeRect(graphicFrame, scale);
+    paintPptxTable(painter, graphicFrame, pptxShapeRect(graphicFrame, scale), scale, chars);
+}
+
+void paintPptxTable(QPainter* painter, const pugi::xml_node& graphicFrame, const QRectF& rect, double scale,
+                    std::vector<PageTextChar>* chars)
+{
     const pugi::xml_node table = ooxml::descendant(graphicFrame, "tbl");
     if (!rect.isValid() || rect.isEmpty() || !table)
         return;

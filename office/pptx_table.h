@@ -17,6 +17,9 @@ class QPainter;
 // default) and thin grey borders; gridSpan is the only merge read.
 void paintPptxTable(QPainter* painter, const pugi::xml_node& graphicFrame, double scale,
                     std::vector<PageTextChar>* chars);
+// The same in a frame the caller placed (slide pixels), as a group puts it.
+void paintPptxTable(QPainter* painter, const pugi::xml_node& graphicFrame, const QRectF& rect, double scale,
+                    std::vector<PageTextChar>* chars);
 
 // The characters of `text` drawn centred (both ways) in rect, a line per line
 // feed, without wrapping; the number appended.

@@ -2,6 +2,7 @@
 
 #include "docmodel/docx_html_shared.h"
 #include "office/pptx_drawing.h"
+#include "office/pptx_styles.h"
 #include "layout/line_layout.h"
 
 #include <QFontMetricsF>
@@ -52,13 +53,6 @@ bool positiveNumber(const pugi::xml_node& node, const char* name, double* value)
         return false;
     *value = parsed;
     return true;
-}
-
-double inset(const pugi::xml_node& bodyPr, const char* name, double scale, double fallback)
-{
-    bool ok = false;
-    const double emu = ooxml::attribute(bodyPr, QString::fromLatin1(name)).toDouble(&ok);
-    return ok && std::isfinite(emu) ? emu * scale : fallback;
 }
 
 double horizontalOffset(Qt::Alignment horizontal, double boxWidth, double lineWidth)
@@ -248,28 +242,90 @@ int pptxFontPixelSize(double points, double scale, double maxPixels)
     return std::max(int(pixels), pptx_limits::kMinFontPixels);
 }
 
-void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
-                    const pugi::xml_node& sp, double scale, const pugi::xml_node& inherited,
-                    std::vector<PageTextChar>* chars)
+PptxParagraphLook pptxParagraphLook(const pugi::xml_node& p, const pugi::xml_node& ownListStyle,
+                                    const PptxTextDefaults& defaults)
 {
-    QRectF rect = pptxShapeRect(sp, scale);
-    if ((!rect.isValid() || rect.isEmpty()) && inherited)
-        rect = pptxShapeRect(inherited, scale);
-    if (paintPptxLineShape(painter, sp, rect))
+    const pugi::xml_node pPr = ooxml::child(p, "pPr");
+    const pugi::xml_node rPr = firstRunProperties(p);
+    bool ok = false;
+    const int level = std::clamp(ooxml::attribute(pPr, QStringLiteral("lvl")).toInt(&ok), 0, 8);
+    const QByteArray levelName = "lvl" + QByteArray::number(level + 1) + "pPr";
+    std::vector<pugi::xml_node> levels {ooxml::child(ownListStyle, levelName.constData())};
+    for (const pugi::xml_node& list : defaults.listStyles)
+        levels.push_back(ooxml::child(list, levelName.constData()));
+
+    // The first of the run (paragraph) and the levels that says anything.
+    const auto first = [&](const pugi::xml_node& own, bool runProperty, const char* name) {
+        const QString value = ooxml::attribute(own, QString::fromLatin1(name));
+        if (!value.isEmpty())
+            return value;
+        for (const pugi::xml_node& levelProperties : levels) {
+            const pugi::xml_node holder = runProperty ? ooxml::child(levelProperties, "defRPr") : levelProperties;
+            const QString inherited = ooxml::attribute(holder, QString::fromLatin1(name));
+            if (!inherited.isEmpty())
+                return inherited;
+        }
+        return QString();
+    };
+
+    PptxParagraphLook look;
+    look.font = QFont(kTextFamily);
+    look.font.setPointSizeF(kDefaultPoints);
+    const double size = first(rPr, true, "sz").toDouble(&ok);
+    if (ok && std::isfinite(size) && size > 0)
+        look.font.setPointSizeF(std::clamp(size / 100.0, pptx_limits::kMinFontPoints, pptx_limits::kMaxFontPoints));
+    const auto on = [](const QString& flag) { return flag == QLatin1String("1") || flag == QLatin1String("true"); };
+    look.font.setWeight(on(first(rPr, true, "b")) ? QFont::Bold : QFont::Normal);
+    look.font.setStyle(on(first(rPr, true, "i")) ? QFont::StyleItalic : QFont::StyleNormal);
+
+    const auto fillColor = [](const pugi::xml_node& properties) { return pptxSolidFillColor(properties); };
+    look.color = fillColor(rPr);
+    if (!look.color.isValid())
+        look.color = fillColor(ooxml::child(levels.front(), "defRPr"));
+    if (!look.color.isValid())
+        look.color = defaults.styleColor;
+    for (std::size_t i = 1; i < levels.size() && !look.color.isValid(); ++i)
+        look.color = fillColor(ooxml::child(levels[i], "defRPr"));
+    if (!look.color.isValid())
+        look.color = kDefaultTextColor;
+
+    const QString align = first(pPr, false, "algn");
+    if (align == QLatin1String("r"))
+        look.alignment = Qt::AlignRight;
+    else if (align == QLatin1String("ctr") || align == QLatin1String("center"))
+        look.alignment = Qt::AlignHCenter;
+    return look;
+}
+
+void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+                    const pugi::xml_node& sp, const QRectF& rect, double scale, const PptxTextDefaults& defaults,
+                    const PptxThemeFormats& formats, std::vector<PageTextChar>* chars)
+{
+    if (paintPptxLineShape(painter, sp, rect, formats))
         return;
     if (!rect.isValid() || rect.isEmpty())
         return;
-    paintPptxShapeGeometry(painter, package, relationships, sp, rect);
+    paintPptxShapeGeometry(painter, package, relationships, sp, rect, formats);
 
     const pugi::xml_node body = ooxml::descendant(sp, "txBody");
     if (!body)
         return;
-    const pugi::xml_node bodyPr = ooxml::child(body, "bodyPr");
+    const pugi::xml_node ownListStyle = ooxml::child(body, "lstStyle");
+    // An inset the shape leaves open comes from the placeholders it inherits.
+    std::vector<pugi::xml_node> bodies {ooxml::child(body, "bodyPr")};
+    bodies.insert(bodies.end(), defaults.bodies.begin(), defaults.bodies.end());
+    const auto inset = [&](const char* name, double fallback) {
+        for (const pugi::xml_node& bodyPr : bodies) {
+            bool ok = false;
+            const double emu = ooxml::attribute(bodyPr, QString::fromLatin1(name)).toDouble(&ok);
+            if (ok && std::isfinite(emu))
+                return emu * scale;
+        }
+        return fallback;
+    };
     const QPaintDevice* device = painter->device();
-    const QRectF area = rect.adjusted(inset(bodyPr, "lIns", scale, kDefaultInsetLeft),
-                                      inset(bodyPr, "tIns", scale, kDefaultInsetTop),
-                                      -inset(bodyPr, "rIns", scale, kDefaultInsetRight),
-                                      -inset(bodyPr, "bIns", scale, kDefaultInsetBottom))
+    const QRectF area = rect.adjusted(inset("lIns", kDefaultInsetLeft), inset("tIns", kDefaultInsetTop),
+                                      -inset("rIns", kDefaultInsetRight), -inset("bIns", kDefaultInsetBottom))
                             .intersected(QRectF(0, 0, device ? device->width() : 0, device ? device->height() : 0));
     if (!area.isValid() || area.isEmpty())
         return;
@@ -282,9 +338,10 @@ void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::R
         if (text.isEmpty())
             continue;
         const QRectF box(area.left(), top, area.width(), area.bottom() - top);
-        QFont font = pptxParagraphFont(p, inherited);
+        const PptxParagraphLook look = pptxParagraphLook(p, ownListStyle, defaults);
+        QFont font = look.font;
         int pixels = pptxFontPixelSize(font.pointSizeF(), scale, box.height());
-        const Qt::Alignment align = pptxParagraphAlignment(p);
+        const Qt::Alignment align = look.alignment;
         // A run of thousands of letters is wrapped anywhere: measured at
         // word boundaries, each fitting step took minutes.
         const bool anywhere = docmodel::hasOverlongRun(text);
@@ -293,7 +350,7 @@ void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::R
             pixels = shrinkToFit(font, pixels, box, flags, text);
         font.setPixelSize(pixels);
         painter->setFont(font);
-        painter->setPen(pptxParagraphColor(p, inherited));
+        painter->setPen(look.color);
         QTextOption option(align | Qt::AlignTop);
         option.setWrapMode(anywhere ? QTextOption::WrapAnywhere : QTextOption::WordWrap);
         painter->drawText(box, text, option);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/ooxml.h"
-#include "core/zip_archive.h"
 #include "core/page_receiver.h"
+#include "core/zip_archive.h"
+#include "office/pptx_styles.h"
 
 #include <QColor>
 #include <QFont>
@@ -46,12 +47,39 @@ QString pptxCellText(const pugi::xml_node& tc);
 // least kMinFontPixels and at most `maxPixels` (when that is larger).
 int pptxFontPixelSize(double points, double scale, double maxPixels);
 
-// Paints one sp: its body, then its paragraphs top-anchored in the text
-// rectangle (the shape minus its insets, clipped to the slide), each shrunk
-// to fit; the drawn characters go to `chars` (may be null).
+// What a slide shape's text takes where its own runs, paragraph properties
+// and list style say nothing: the colour of its style's font reference, then
+// the list styles (lvl1pPr ... lvl9pPr holders) of the layout and master
+// placeholders it inherits from and the master's text styles for its kind,
+// nearest first; and the body properties of those placeholders, for insets.
+struct PptxTextDefaults {
+    QColor styleColor;
+    std::vector<pugi::xml_node> listStyles;
+    std::vector<pugi::xml_node> bodies;
+};
+
+// One paragraph as the slide draws it.
+struct PptxParagraphLook {
+    QFont font;          // "Microsoft YaHei UI", size in points
+    QColor color;        // always valid
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+// The first run's size, bold, italic and colour and the paragraph's
+// alignment, each from the first of: the run or paragraph itself, the
+// shape's own list style at the paragraph's level, (colour only) the style's
+// font reference, the inherited list styles; else 18 pt, upright, RGB (32,
+// 36, 42), left.
+PptxParagraphLook pptxParagraphLook(const pugi::xml_node& p, const pugi::xml_node& ownListStyle,
+                                    const PptxTextDefaults& defaults);
+
+// Paints one sp into rect (slide pixels; the caller resolved it from the
+// shape, its inherited placeholder and its groups): its body, then its
+// paragraphs top-anchored in the text rectangle (rect minus the insets,
+// clipped to the slide), each shrunk to fit; the drawn characters go to
+// `chars` (may be null).
 void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
-                    const pugi::xml_node& sp, double scale, const pugi::xml_node& inherited,
-                    std::vector<PageTextChar>* chars);
+                    const pugi::xml_node& sp, const QRectF& rect, double scale, const PptxTextDefaults& defaults,
+                    const PptxThemeFormats& formats, std::vector<PageTextChar>* chars);
 
 // Characters placed by their advances (each at least 1 px): the width of a
 // line, and one line's boxes from `start`, one line height tall and cut at

@@ -78,7 +78,6 @@ std::vector<QString> readPptxPresentation(const ZipPackage& package, pugi::xml_d
 
 std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package)
 {
-    std::map<QString, QColor> colors;
     QString themePart;
     const ooxml::Relationships relationships = ooxml::readRelationships(package, kPresentationPart);
     for (auto it = relationships.constBegin(); it != relationships.constEnd(); ++it) {
@@ -88,12 +87,18 @@ std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package)
         }
     }
     if (themePart.isEmpty())
-        return colors;
+        return {};
     pugi::xml_document document;
     const QByteArray bytes = package.readPart(themePart);
     if (bytes.isEmpty() || !ooxml::parseXml(bytes, document))
-        return colors;
-    const pugi::xml_node scheme = ooxml::descendant(document, "clrScheme");
+        return {};
+    return pptxThemePartColors(document);
+}
+
+std::map<QString, QColor> pptxThemePartColors(const pugi::xml_node& themeDocument)
+{
+    std::map<QString, QColor> colors;
+    const pugi::xml_node scheme = ooxml::descendant(themeDocument, "clrScheme");
     for (const pugi::xml_node& entry : scheme.children()) {
         const QString value = colorValue(entry);
         if (value.size() == 6)
@@ -102,6 +107,19 @@ std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package)
     addAlias(colors, QStringLiteral("bg1"), QStringLiteral("lt1"));
     addAlias(colors, QStringLiteral("tx1"), QStringLiteral("dk1"));
     return colors;
+}
+
+void applyPptxColorMap(std::map<QString, QColor>* colors, const pugi::xml_node& colorMap)
+{
+    // Read every target first: a map may swap two names (bg1 and tx1).
+    std::vector<std::pair<QString, QColor>> mapped;
+    for (const pugi::xml_attribute& attribute : colorMap.attributes()) {
+        const auto found = colors->find(QString::fromUtf8(attribute.value()));
+        if (found != colors->end())
+            mapped.emplace_back(ooxml::localName(attribute.name()), found->second);
+    }
+    for (auto& [name, color] : mapped)
+        (*colors)[name] = color;
 }
 
 bool openPptxDeck(const QString& path, PptxDeck* deck, QString* error, const QString& noSlides)

@@ -35,6 +35,12 @@ std::vector<QString> readPptxPresentation(const ZipPackage& package, pugi::xml_d
 // The colour scheme of the presentation's theme, with the bg1 and tx1
 // aliases of lt1 and dk1. Empty when there is no readable theme.
 std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package);
+// The colour scheme of one parsed theme part, with the same aliases.
+std::map<QString, QColor> pptxThemePartColors(const pugi::xml_node& themeDocument);
+// A master's colour map (p:clrMap bg1="lt1" tx1="dk1" ...) or a slide's
+// override applied to scheme colours: each named alias takes the colour of
+// the scheme entry it names.
+void applyPptxColorMap(std::map<QString, QColor>* colors, const pugi::xml_node& colorMap);
 
 // A presentation opened by a producer: its package, slide list and size.
 struct PptxDeck {

@@ -1,5 +1,6 @@
 #include "layout/preset_shapes.h"
 #include "office/pptx_drawing.h"
+#include "office/pptx_styles.h"
 #include "office/pptx_table.h"
 #include "office/pptx_text.h"
 #include "office/pptx_theme.h"
@@ -104,6 +105,55 @@ TEST(PptxGeometry, OutlineWidthInPixels)
         EXPECT_EQ(runLength(image, 150, x), c.pixels) << c.width;
         EXPECT_EQ(coverage(image, QRect(150, 130, 100, 40), Qt::white, 0), 1.0) << "no fill";
     }
+}
+
+// Shapes without fill or outline of their own take those their style
+// references pick from the theme, in the reference's colour.
+TEST(PptxGeometry, StyleReferencesFillAndOutline)
+{
+    ZipPackage package;
+    const ooxml::Relationships none;
+    const pugi::xml_document themeDocument = parse(
+        "<a:theme><a:themeElements><a:fmtScheme><a:fillStyleLst><a:solidFill><a:schemeClr val=\"phClr\"/></a:solidFill>"
+        "<a:gradFill><a:gsLst><a:gs pos=\"0\"><a:srgbClr val=\"000000\"/></a:gs><a:gs pos=\"100000\">"
+        "<a:schemeClr val=\"phClr\"/></a:gs></a:gsLst><a:lin ang=\"0\"/></a:gradFill></a:fillStyleLst>"
+        "<a:lnStyleLst><a:ln w=\"12700\"><a:solidFill><a:schemeClr val=\"phClr\"/></a:solidFill></a:ln>"
+        "<a:ln w=\"76200\"><a:solidFill><a:schemeClr val=\"phClr\"><a:shade val=\"50000\"/></a:schemeClr></a:solidFill>"
+        "</a:ln></a:lnStyleLst></a:fmtScheme></a:themeElements></a:theme>");
+    const PptxThemeFormats formats = pptxThemeFormats(themeDocument);
+    const PptxThemeScope theme({{QStringLiteral("accent1"), QColor(Qt::blue)}, {QStringLiteral("accent2"), QColor(Qt::red)}});
+    const QByteArray style = "<p:style><a:lnRef idx=\"2\"><a:schemeClr val=\"accent2\"/></a:lnRef><a:fillRef idx=\"1\">"
+                             "<a:schemeClr val=\"accent1\"/></a:fillRef><a:fontRef idx=\"minor\"/></p:style>";
+    struct Case {
+        const char* name;
+        QByteArray spPr;
+        QByteArray style;
+        QColor centre;
+        QColor edge;
+    } cases[] = {
+        {"fill and a 6 px outline from the style, shaded in linear light", "", style, Qt::blue, QColor(188, 0, 0)},
+        {"own fill and outline win", "<a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill><a:ln><a:solidFill>"
+         "<a:srgbClr val=\"000000\"/></a:solidFill></a:ln>", style, Qt::green, Qt::black},
+        {"own noFill and line noFill", "<a:noFill/><a:ln><a:noFill/></a:ln>", style, Qt::white, Qt::white},
+        {"a gradient style, half way", "", QByteArray(style).replace("fillRef idx=\"1\"", "fillRef idx=\"2\""),
+         QColor(0, 0, 128), QColor(188, 0, 0)},
+        {"index 0 is no style", "", QByteArray(style).replace("idx=\"1\"", "idx=\"0\"").replace("idx=\"2\"", "idx=\"0\""),
+         Qt::white, Qt::white},
+        {"no style", "", "", Qt::white, Qt::white},
+    };
+    for (const Case& c : cases) {
+        QImage image = whiteImage();
+        QPainter painter(&image);
+        const pugi::xml_document document = parse("<p:sp><p:spPr>" + c.spPr + "</p:spPr>" + c.style + "</p:sp>");
+        paintPptxShapeGeometry(&painter, package, none, document.first_child(), QRectF(100, 100, 200, 100), formats);
+        painter.end();
+        EXPECT_GT(coverage(image, QRect(195, 145, 10, 10), c.centre, 40), 0.9) << c.name;
+        EXPECT_GT(coverage(image, QRect(100, 140, 1, 20), c.edge, 40), 0.9) << c.name;
+    }
+    // The font reference's colour.
+    const pugi::xml_document styled = parse("<p:style><a:fontRef idx=\"minor\"><a:schemeClr val=\"accent2\"/></a:fontRef></p:style>");
+    EXPECT_EQ(pptxStyleFontColor(styled.first_child()), QColor(Qt::red));
+    EXPECT_FALSE(pptxStyleFontColor(pugi::xml_node()).isValid());
 }
 
 TEST(PptxGeometry, AdjustValuesArePositional)
@@ -348,14 +398,15 @@ struct PaintedShape {
     std::vector<PageTextChar> chars;
 };
 
-PaintedShape paintShape(const QByteArray& xml, double scale = kScale, const pugi::xml_node& inherited = {},
+PaintedShape paintShape(const QByteArray& xml, double scale = kScale, const PptxTextDefaults& defaults = {},
                         QSize size = QSize(1200, 675))
 {
     PaintedShape out {whiteImage(size.width(), size.height()), {}};
     ZipPackage package;
     const pugi::xml_document document = parse(xml);
     QPainter painter(&out.image);
-    paintPptxShape(&painter, package, ooxml::Relationships(), document.first_child(), scale, inherited, &out.chars);
+    paintPptxShape(&painter, package, ooxml::Relationships(), document.first_child(),
+                   pptxShapeRect(document.first_child(), scale), scale, defaults, PptxThemeFormats(), &out.chars);
     return out;
 }
 
@@ -433,21 +484,58 @@ TEST(PptxText, ParagraphsShrinkToFit)
     EXPECT_LE(huge.chars.front().box.bottom(), 675.01);
 }
 
-TEST(PptxText, PlaceholderPositionAndDefaults)
+TEST(PptxText, ParagraphLookTakesWhatTheShapeLeavesOpen)
 {
+    // Nearest first: the shape's own list style, the font reference's
+    // colour, then the inherited list styles (a layout placeholder's and the
+    // master's text style), each at the paragraph's level.
+    const pugi::xml_document own = parse("<a:lstStyle><a:lvl2pPr algn=\"r\"><a:defRPr sz=\"1200\"/></a:lvl2pPr></a:lstStyle>");
     const pugi::xml_document layout = parse(
-        "<p:sp><p:nvSpPr><p:nvPr><p:ph type=\"title\"/></p:nvPr></p:nvSpPr><p:spPr>" + box(200, 50, 600, 100)
-        + "<a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill></p:spPr><p:txBody><a:lstStyle><a:lvl1pPr>"
-          "<a:defRPr><a:solidFill><a:srgbClr val=\"0000FF\"/></a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle>"
-          "</p:txBody></p:sp>");
-    const PaintedShape painted = paintShape(
-        pptx_fixture::textShape(pptx_fixture::paragraph("Title"), QByteArray(), QByteArray(), "<p:ph type=\"title\"/>"),
-        kScale, layout.first_child());
-    ASSERT_FALSE(painted.chars.empty());
-    EXPECT_TRUE(QRectF(200, 50, 600, 100).contains(painted.chars.front().box.center()));
-    // The layout's fill is not taken; its default text colour is.
-    EXPECT_EQ(coverage(painted.image, QRect(200, 50, 600, 100), Qt::green), 0);
-    EXPECT_GT(coverage(painted.image, QRect(200, 50, 600, 100), Qt::blue, 80), 0);
+        "<a:lstStyle><a:lvl1pPr algn=\"ctr\"><a:defRPr sz=\"4400\"/></a:lvl1pPr><a:lvl2pPr><a:defRPr i=\"1\">"
+        "<a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill></a:defRPr></a:lvl2pPr></a:lstStyle>");
+    const pugi::xml_document master = parse(
+        "<p:titleStyle><a:lvl1pPr algn=\"l\"><a:defRPr sz=\"2000\" b=\"1\"><a:solidFill><a:schemeClr val=\"tx2\"/>"
+        "</a:solidFill></a:defRPr></a:lvl1pPr><a:lvl2pPr algn=\"ctr\"/></p:titleStyle>");
+    const PptxThemeScope theme({{QStringLiteral("tx2"), QColor(Qt::darkRed)}});
+    struct Case {
+        const char* name;
+        QByteArray p;
+        QColor styleColor;
+        double points;
+        bool bold;
+        bool italic;
+        QColor color;
+        Qt::Alignment align;
+    } cases[] = {
+        {"layout size and alignment, master bold and colour", "<a:p><a:r><a:t>x</a:t></a:r></a:p>", QColor(), 44, true,
+         false, QColor(Qt::darkRed), Qt::AlignHCenter},
+        {"the font reference's colour before the inherited ones", "<a:p><a:r><a:t>x</a:t></a:r></a:p>",
+         QColor(Qt::white), 44, true, false, QColor(Qt::white), Qt::AlignHCenter},
+        {"level 2: own size and alignment, the layout's italic, the font reference's colour before the layout's",
+         "<a:p><a:pPr lvl=\"1\"/><a:r><a:t>x</a:t></a:r></a:p>", QColor(Qt::white), 12, false, true,
+         QColor(Qt::white), Qt::AlignRight},
+        {"the run and paragraph win", "<a:p><a:pPr algn=\"l\"/><a:r><a:rPr sz=\"900\" b=\"0\"><a:solidFill>"
+         "<a:srgbClr val=\"0000FF\"/></a:solidFill></a:rPr><a:t>x</a:t></a:r></a:p>",
+         QColor(Qt::white), 9, false, false, QColor(Qt::blue), Qt::AlignLeft},
+    };
+    for (const Case& c : cases) {
+        const pugi::xml_document document = parse(c.p);
+        PptxTextDefaults defaults;
+        defaults.styleColor = c.styleColor;
+        defaults.listStyles = {layout.first_child(), master.first_child()};
+        const PptxParagraphLook look = pptxParagraphLook(document.first_child(), own.first_child(), defaults);
+        EXPECT_EQ(look.font.pointSizeF(), c.points) << c.name;
+        EXPECT_EQ(look.font.bold(), c.bold) << c.name;
+        EXPECT_EQ(look.font.italic(), c.italic) << c.name;
+        EXPECT_EQ(look.color, c.color) << c.name;
+        EXPECT_EQ(look.alignment, c.align) << c.name;
+    }
+    // Nothing anywhere: 18 pt, upright, the default text colour, left.
+    const pugi::xml_document bare = parse("<a:p><a:r><a:t>x</a:t></a:r></a:p>");
+    const PptxParagraphLook look = pptxParagraphLook(bare.first_child(), pugi::xml_node(), PptxTextDefaults());
+    EXPECT_EQ(look.font.pointSizeF(), 18);
+    EXPECT_EQ(look.color, QColor(32, 36, 42));
+    EXPECT_EQ(look.alignment, Qt::AlignLeft);
 }
 
 } // namespace

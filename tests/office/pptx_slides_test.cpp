@@ -152,28 +152,43 @@ TEST(PptxSlides, LayoutPicturesShowButItsPlaceholdersDoNot)
 TEST(PptxSlides, GroupsMapTheirChildren)
 {
     const QByteArray child = filledShape(QRect(0, 0, 400, 400), "0000FF");
+    // A child in small child units, outlined 1 pt, two groups deep: each
+    // group maps it through its chOff/chExt to its off/ext; the outline stays
+    // a line and does not grow with the groups' scaling.
+    const QByteArray inner =
+        "<p:grpSp><p:nvGrpSpPr/><p:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"500\" cy=\"500\"/>"
+        "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"1000\" cy=\"1000\"/></a:xfrm></p:grpSpPr>"
+        + pptx_fixture::textShape(QByteArray(), xfrm(0, 0, 1000, 1000),
+                                  "<a:solidFill><a:srgbClr val=\"0000FF\"/></a:solidFill><a:ln w=\"12700\"><a:solidFill>"
+                                  "<a:srgbClr val=\"000000\"/></a:solidFill></a:ln>")
+        + "</p:grpSp>";
     struct Case {
         const char* name;
         QByteArray groupXfrm;
+        QByteArray child;
         QRect inside;
         QRect outside;
     } cases[] = {
         {"half size at the group's offset",
          "<a:xfrm><a:off x=\"1000000\" y=\"1000000\"/><a:ext cx=\"2000000\" cy=\"2000000\"/>"
          "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"4000000\" cy=\"4000000\"/></a:xfrm>",
-         QRect(105, 105, 190, 190), QRect(310, 310, 80, 80)},
+         child, QRect(105, 105, 190, 190), QRect(310, 310, 80, 80)},
         {"without child extents the child keeps its own place",
-         "<a:xfrm><a:off x=\"1000000\" y=\"1000000\"/><a:ext cx=\"2000000\" cy=\"2000000\"/></a:xfrm>",
+         "<a:xfrm><a:off x=\"1000000\" y=\"1000000\"/><a:ext cx=\"2000000\" cy=\"2000000\"/></a:xfrm>", child,
          QRect(5, 5, 390, 390), QRect(410, 410, 40, 40)},
+        {"nested groups in child units",
+         "<a:xfrm><a:off x=\"1000000\" y=\"1000000\"/><a:ext cx=\"2000000\" cy=\"2000000\"/>"
+         "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"1000\" cy=\"1000\"/></a:xfrm>",
+         inner, QRect(103, 103, 94, 94), QRect(203, 203, 300, 300)},
     };
     for (const Case& c : cases) {
         Deck deck;
         Slide slide;
-        slide.shapes = "<p:grpSp><p:nvGrpSpPr/><p:grpSpPr>" + c.groupXfrm + "</p:grpSpPr>" + child + "</p:grpSp>";
+        slide.shapes = "<p:grpSp><p:nvGrpSpPr/><p:grpSpPr>" + c.groupXfrm + "</p:grpSpPr>" + c.child + "</p:grpSp>";
         deck.slides = {slide};
         const QImage image = onlySlide(deck);
         EXPECT_GT(coverage(image, c.inside, Qt::blue), 0.98) << c.name;
-        EXPECT_EQ(coverage(image, c.outside, Qt::blue), 0) << c.name;
+        EXPECT_EQ(coverage(image, c.outside, Qt::white, 0), 1.0) << c.name;
     }
 }
 
@@ -303,6 +318,97 @@ TEST(PptxSlides, AnOverlongRunOfLettersIsPaintedWithoutStalling)
     const QString text = slideText(rendered.pages.front());
     EXPECT_FALSE(text.isEmpty());
     EXPECT_EQ(text, QString(text.size(), QLatin1Char('A')));
+}
+
+// Where a pixel of roughly this colour is, within rect: the bounding box.
+QRect colourBox(const QImage& image, const QRect& rect, const QColor& color)
+{
+    QRect box;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (pptx_fixture::coverage(image, QRect(x, y, 1, 1), color, 60) > 0)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+TEST(PptxSlides, PlaceholdersTakeTheirLayoutsAndMastersPositionAndText)
+{
+    Deck deck;
+    deck.themeScheme = "<a:accent1><a:srgbClr val=\"FF0000\"/></a:accent1>";
+    // The master places the title and body and styles them; the layout's
+    // title has no position, its body (idx 1) has one and aligns it right.
+    deck.masterShapes =
+        filledShape(QRect(0, 0, 1219, 100), "FFFFFF", "<p:ph type=\"title\"/>")
+        + filledShape(QRect(0, 400, 600, 200), "FFFFFF", "<p:ph type=\"body\" idx=\"1\"/>");
+    deck.masterTextStyles =
+        "<p:titleStyle><a:lvl1pPr algn=\"ctr\"><a:defRPr sz=\"4400\"><a:solidFill><a:schemeClr val=\"accent1\"/>"
+        "</a:solidFill></a:defRPr></a:lvl1pPr></p:titleStyle>"
+        "<p:bodyStyle><a:lvl1pPr><a:defRPr sz=\"2000\"><a:solidFill><a:srgbClr val=\"0000FF\"/></a:solidFill>"
+        "</a:defRPr></a:lvl1pPr></p:bodyStyle>";
+    deck.layoutShapes =
+        pptx_fixture::textShape(QByteArray(), QByteArray(), QByteArray(), "<p:ph type=\"title\"/>")
+        + pptx_fixture::textShape(QByteArray(), xfrm(6000000, 2000000, 6000000, 2000000), QByteArray(),
+                                  "<p:ph type=\"body\" idx=\"1\"/>")
+              .replace("<a:bodyPr/>", "<a:bodyPr/><a:lstStyle><a:lvl1pPr algn=\"r\"/></a:lstStyle>");
+    Slide slide;
+    slide.shapes = pptx_fixture::textShape(pptx_fixture::paragraph("Title"), QByteArray(), QByteArray(),
+                                           "<p:ph type=\"title\"/>")
+        + pptx_fixture::textShape(pptx_fixture::paragraph("Body"), QByteArray(), QByteArray(), "<p:ph idx=\"1\"/>");
+    deck.slides = {slide};
+    const QImage image = onlySlide(deck);
+
+    // The title: in the master's box, centred, 44 pt (about 56 px) in accent1.
+    const QRect title = colourBox(image, QRect(0, 0, 1219, 100), Qt::red);
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_NEAR(title.center().x(), 609, 6);
+    EXPECT_GT(title.height(), 30);
+    // The body: in the layout's box (600..1200 x 200..400), at its right edge, blue.
+    const QRect body = colourBox(image, QRect(0, 0, 1219, 685), Qt::blue);
+    ASSERT_FALSE(body.isEmpty());
+    EXPECT_TRUE(QRect(600, 200, 600, 200).contains(body));
+    EXPECT_GT(body.left(), 1000);
+}
+
+TEST(PptxSlides, StyledShapesTakeTheirThemesFillOutlineAndTextColour)
+{
+    Deck deck;
+    deck.themeScheme = "<a:lt1><a:srgbClr val=\"FFFFFF\"/></a:lt1><a:accent1><a:srgbClr val=\"0000FF\"/></a:accent1>";
+    deck.themeFormats = "<a:fillStyleLst><a:solidFill><a:schemeClr val=\"phClr\"/></a:solidFill></a:fillStyleLst>"
+                        "<a:lnStyleLst><a:ln w=\"50800\"><a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill></a:ln>"
+                        "</a:lnStyleLst>";
+    Slide slide;
+    slide.shapes = pptx_fixture::textShape(pptx_fixture::paragraph("WWWWWWWW", "<a:rPr sz=\"4000\"/>"),
+                                           xfrm(1000000, 1000000, 6000000, 2000000))
+                       .replace("</p:spPr>", "</p:spPr><p:style><a:lnRef idx=\"1\"><a:schemeClr val=\"accent1\"/></a:lnRef>"
+                                             "<a:fillRef idx=\"1\"><a:schemeClr val=\"accent1\"/></a:fillRef>"
+                                             "<a:fontRef idx=\"minor\"><a:schemeClr val=\"lt1\"/></a:fontRef></p:style>");
+    deck.slides = {slide};
+    const QImage image = onlySlide(deck);
+    // Filled in accent1, outlined 4 px red, white text on the fill.
+    EXPECT_GT(coverage(image, QRect(110, 250, 480, 40), Qt::blue), 0.95);
+    EXPECT_GT(coverage(image, QRect(99, 150, 2, 100), Qt::red), 0.95);
+    EXPECT_GT(coverage(image, QRect(110, 105, 580, 80), Qt::white, 30), 0.05);
+}
+
+TEST(PptxSlides, EachSlideUsesTheThemeOfItsOwnMaster)
+{
+    const QByteArray accentFill = filledShape(QRect(0, 0, 400, 400), "").replace(
+        "<a:srgbClr val=\"\"/>", "<a:schemeClr val=\"accent1\"/>");
+    Deck deck;
+    deck.themeScheme = "<a:accent1><a:srgbClr val=\"FF0000\"/></a:accent1>";
+    Slide first;
+    first.shapes = accentFill;
+    Slide second = first;
+    second.usesLayout = false;
+    second.relationships = pptx_fixture::relationship("rIdL", "slideLayout", "../slideLayouts/slideLayout2.xml");
+    deck.slides = {first, second};
+    deck.parts += pptx_fixture::furtherMaster(2, QByteArray(), "<a:accent1><a:srgbClr val=\"00FF00\"/></a:accent1>");
+    const Rendered rendered = render(pptx_fixture::write(deck));
+    ASSERT_EQ(rendered.pages.size(), 2u);
+    EXPECT_GT(coverage(rendered.pages[0].image, QRect(10, 10, 300, 300), Qt::red), 0.98);
+    EXPECT_GT(coverage(rendered.pages[1].image, QRect(10, 10, 300, 300), Qt::green), 0.98);
 }
 
 TEST(PptxSlides, CancelledOrRefusedRunsStopWithoutMessage)

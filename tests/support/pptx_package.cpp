@@ -20,10 +20,11 @@ QByteArray relationships(const QByteArray& items)
         + items + "</Relationships>";
 }
 
-QByteArray shapeTreePart(const char* root, const QByteArray& background, const QByteArray& shapes)
+QByteArray shapeTreePart(const char* root, const QByteArray& background, const QByteArray& shapes,
+                         const QByteArray& after = {})
 {
     return QByteArray("<?xml version=\"1.0\"?><p:") + root + kNamespaces + "><p:cSld>" + background
-        + "<p:spTree><p:nvGrpSpPr/><p:grpSpPr/>" + shapes + "</p:spTree></p:cSld></p:" + root + ">";
+        + "<p:spTree><p:nvGrpSpPr/><p:grpSpPr/>" + shapes + "</p:spTree></p:cSld>" + after + "</p:" + root + ">";
 }
 
 } // namespace
@@ -73,11 +74,11 @@ QByteArray build(const Deck& deck)
             rels += relationship("rIdL", "slideLayout", "../slideLayouts/slideLayout1.xml");
         entries.append(zip_fixture::Entry {"ppt/slides/_rels/slide" + n + ".xml.rels", relationships(rels)});
     }
+    QByteArray masterRels = deck.masterRelationships;
     if (!deck.themeScheme.isEmpty()) {
         presentationRels += relationship("rIdT", "theme", "theme/theme1.xml");
-        entries.append(zip_fixture::Entry {"ppt/theme/theme1.xml", "<?xml version=\"1.0\"?><a:theme" + kNamespaces
-                                                    + "><a:themeElements><a:clrScheme name=\"t\">" + deck.themeScheme
-                                                    + "</a:clrScheme></a:themeElements></a:theme>"});
+        masterRels += relationship("rIdTheme", "theme", "../theme/theme1.xml");
+        entries.append(zip_fixture::Entry {"ppt/theme/theme1.xml", themePart(deck.themeScheme, deck.themeFormats)});
     }
     entries.append(zip_fixture::Entry {"ppt/presentation.xml", "<?xml version=\"1.0\"?><p:presentation" + kNamespaces + "><p:sldIdLst>"
                                                 + ids + "</p:sldIdLst>" + deck.slideSize + "</p:presentation>"});
@@ -86,10 +87,33 @@ QByteArray build(const Deck& deck)
     entries.append(zip_fixture::Entry {"ppt/slideLayouts/_rels/slideLayout1.xml.rels",
                     relationships(relationship("rIdM", "slideMaster", "../slideMasters/slideMaster1.xml")
                                   + deck.layoutRelationships)});
-    entries.append(zip_fixture::Entry {"ppt/slideMasters/slideMaster1.xml", shapeTreePart("sldMaster", deck.masterBackground, deck.masterShapes)});
-    entries.append(zip_fixture::Entry {"ppt/slideMasters/_rels/slideMaster1.xml.rels", relationships(deck.masterRelationships)});
+    const QByteArray textStyles = deck.masterTextStyles.isEmpty() ? QByteArray()
+                                                                  : "<p:txStyles>" + deck.masterTextStyles + "</p:txStyles>";
+    entries.append(zip_fixture::Entry {"ppt/slideMasters/slideMaster1.xml",
+                                       shapeTreePart("sldMaster", deck.masterBackground, deck.masterShapes, textStyles)});
+    entries.append(zip_fixture::Entry {"ppt/slideMasters/_rels/slideMaster1.xml.rels", relationships(masterRels)});
     entries += deck.parts;
     return zip_fixture::build(entries);
+}
+
+QByteArray themePart(const QByteArray& scheme, const QByteArray& formats)
+{
+    return "<?xml version=\"1.0\"?><a:theme" + kNamespaces + "><a:themeElements><a:clrScheme name=\"t\">" + scheme
+        + "</a:clrScheme><a:fmtScheme name=\"f\">" + formats + "</a:fmtScheme></a:themeElements></a:theme>";
+}
+
+QVector<zip_fixture::Entry> furtherMaster(int n, const QByteArray& masterShapes, const QByteArray& themeScheme)
+{
+    const QByteArray number = QByteArray::number(n);
+    return {
+        {"ppt/slideLayouts/slideLayout" + number + ".xml", shapeTreePart("sldLayout", QByteArray(), QByteArray())},
+        {"ppt/slideLayouts/_rels/slideLayout" + number + ".xml.rels",
+         relationships(relationship("rIdM", "slideMaster", "../slideMasters/slideMaster" + number + ".xml"))},
+        {"ppt/slideMasters/slideMaster" + number + ".xml", shapeTreePart("sldMaster", QByteArray(), masterShapes)},
+        {"ppt/slideMasters/_rels/slideMaster" + number + ".xml.rels",
+         relationships(relationship("rIdTheme", "theme", "../theme/theme" + number + ".xml"))},
+        {"ppt/theme/theme" + number + ".xml", themePart(themeScheme)},
+    };
 }
 
 QByteArray xfrm(qint64 x, qint64 y, qint64 cx, qint64 cy)

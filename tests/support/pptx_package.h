@@ -33,11 +33,19 @@ struct Deck {
     QByteArray masterShapes;
     QByteArray masterBackground;
     QByteArray masterRelationships;
+    QByteArray masterTextStyles; // children of p:txStyles, or nothing
     QByteArray themeScheme;  // children of a:clrScheme; empty: no theme part
+    QByteArray themeFormats; // children of a:fmtScheme
     QVector<zip_fixture::Entry> parts; // media, charts and the like
 };
 
 QByteArray build(const Deck& deck);
+// A theme part, and the parts of a further layout (slideLayout<n>) on a
+// further master (slideMaster<n>) with its own theme (theme<n>), for decks of
+// several masters; a slide names the layout with relationship(..., "slideLayout",
+// "../slideLayouts/slideLayout<n>.xml").
+QByteArray themePart(const QByteArray& scheme, const QByteArray& formats = {});
+QVector<zip_fixture::Entry> furtherMaster(int n, const QByteArray& masterShapes, const QByteArray& themeScheme);
 // Shape XML. Lengths in EMU.
 QByteArray xfrm(qint64 x, qint64 y, qint64 cx, qint64 cy);
 QByteArray textShape(const QByteArray& paragraphs, const QByteArray& transform, const QByteArray& spPrExtra = {},

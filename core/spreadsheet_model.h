@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
+#include <QSizeF>
 #include <QSize>
 #include <QString>
 
@@ -56,6 +58,16 @@ struct SpreadsheetImage {
     QImage image;                   // null until decoded from partPath
     QString partPath;               // package part; empty for a painted chart
     QSize size;                     // invalid = the picture's own size
+    // Where the sheet places it over its cells, in pixels at zoom 1: the
+    // offset into the anchor cell, then either the cell and offset where it
+    // ends (a two-cell anchor) or its extent (a one-cell anchor); neither:
+    // its own size. An in-cell picture fits its cell.
+    QPointF offset;
+    int toRow = -1;
+    int toColumn = -1;
+    QPointF toOffset;
+    QSizeF extent;
+    bool inCell = false;
 };
 
 struct SpreadsheetCellFormat {
@@ -66,6 +78,7 @@ struct SpreadsheetCellFormat {
     bool hasFill = false;
     QString numberFormat;
     bool hasHorizontalAlignment = false;
+    bool wrapText = false;          // line breaks start new lines, long lines wrap
 };
 
 struct SpreadsheetSheet {

@@ -211,7 +211,12 @@ struct CellPainter {
         painter.drawRect(rect);
         if (!cell || cell->text.isEmpty())
             return;
-        const QString text = cell->text.left(kMaxCellTextLength);
+        // A cell that wraps shows a line per line break; any other one line.
+        QString text = cell->text.left(kMaxCellTextLength);
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        if (!style.wrap)
+            text.replace(QLatin1Char('\n'), QLatin1Char(' '));
         const QFont font = gridFont(9, style.bold ? 75 : 50);
         const QRectF textRect = rect.adjusted(5, 1, -5, -1);
         painter.save();
@@ -344,6 +349,7 @@ bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onP
     }
     const std::vector<QString> sharedStrings = readXlsxSharedStrings(package);
     const std::vector<XlsxCellStyle> styles = readXlsxCellStyles(package);
+    const bool date1904 = readXlsxDate1904(package);
 
     const int cap = options.pageCap(kMaxPages);
     int pageIndex = 0;
@@ -357,7 +363,8 @@ bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onP
     for (const XlsxSheetEntry& entry : sheets) {
         if (pageIndex >= cap)
             break;
-        const XlsxGridSheet sheet = readXlsxGridSheet(package, entry, sharedStrings);
+        XlsxGridSheet sheet = readXlsxGridSheet(package, entry, sharedStrings);
+        formatXlsxGridNumbers(&sheet, styles, date1904);
         const int before = pageIndex;
         if (!paintXlsxGridPages(sheet, styles, pageWidth, forward, onText, &pageIndex, firstPage, lastPage, cap))
             break;

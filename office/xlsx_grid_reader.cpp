@@ -2,6 +2,8 @@
 
 #include "core/color_value.h"
 #include "core/ooxml.h"
+#include "spreadsheet/number_format.h"
+#include "spreadsheet/xlsx_xml.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +121,9 @@ void readRows(const pugi::xml_node& root, const std::vector<QString>& sharedStri
             XlsxGridCell stored;
             stored.text = xlsxCellText(cell, sharedStrings);
             stored.styleIndex = ooxml::attribute(cell, QStringLiteral("s")).toInt();
+            const QString type = exactAttribute(cell, "t");
+            if (type.isEmpty() || type == QLatin1String("n"))
+                stored.number = stored.text.toDouble(&stored.isNumber);
             if (stored.text.isEmpty() && stored.styleIndex <= 0)
                 continue;
             sheet->cells[{r, c}] = std::move(stored);
@@ -202,7 +207,7 @@ std::vector<QString> readXlsxSharedStrings(const ZipPackage& package)
     for (pugi::xml_node item = table.first_child(); item && int(strings.size()) < kMaxSharedStrings;
          item = item.next_sibling()) {
         if (ooxml::localName(item.name()) == QLatin1String("si"))
-            strings.push_back(ooxml::collectText(item).simplified());
+            strings.push_back(xlsx_parse::stringItemText(item));
     }
     return strings;
 }
@@ -232,6 +237,15 @@ std::vector<XlsxCellStyle> readXlsxCellStyles(const ZipPackage& package)
     if (fills.empty())
         fills.push_back(white);
 
+    std::map<int, QString> customCodes;
+    const pugi::xml_node codeList = ooxml::descendant(document, "numFmts");
+    for (pugi::xml_node code = codeList.first_child(); code; code = code.next_sibling()) {
+        bool ok = false;
+        const int id = ooxml::attribute(code, QStringLiteral("numFmtId")).toInt(&ok);
+        if (ok && ooxml::localName(code.name()) == QLatin1String("numFmt"))
+            customCodes[id] = ooxml::attribute(code, QStringLiteral("formatCode"));
+    }
+
     std::vector<bool> bold;
     const pugi::xml_node fontList = ooxml::descendant(document, "fonts");
     for (pugi::xml_node font = fontList.first_child(); font; font = font.next_sibling()) {
@@ -254,11 +268,19 @@ std::vector<XlsxCellStyle> readXlsxCellStyles(const ZipPackage& package)
         const int fontId = ooxml::attribute(xf, QStringLiteral("fontId")).toInt(&ok);
         if (ok && fontId >= 0 && fontId < int(bold.size()))
             style.bold = bold[fontId];
-        const QString horizontal = ooxml::attribute(ooxml::child(xf, "alignment"), QStringLiteral("horizontal"));
+        const pugi::xml_node alignment = ooxml::child(xf, "alignment");
+        const QString horizontal = ooxml::attribute(alignment, QStringLiteral("horizontal"));
         if (horizontal == QLatin1String("center"))
             style.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
         else if (horizontal == QLatin1String("right"))
             style.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        const QString wrap = ooxml::attribute(alignment, QStringLiteral("wrapText"));
+        style.wrap = wrap == QLatin1String("1") || wrap == QLatin1String("true");
+        const int codeId = ooxml::attribute(xf, QStringLiteral("numFmtId")).toInt(&ok);
+        if (ok) {
+            const auto custom = customCodes.find(codeId);
+            style.numberFormat = custom != customCodes.end() ? custom->second : builtinNumberFormatCode(codeId);
+        }
         styles.push_back(style);
     }
     if (styles.empty())
@@ -270,7 +292,7 @@ QString xlsxCellText(const pugi::xml_node& cell, const std::vector<QString>& sha
 {
     const QString type = exactAttribute(cell, "t");
     if (type == QLatin1String("inlineStr"))
-        return ooxml::collectText(cell).simplified();
+        return xlsx_parse::stringItemText(cell);
     const QString value = QString::fromUtf8(ooxml::child(cell, "v").text().get());
     if (value.isEmpty())
         return value;
@@ -282,6 +304,29 @@ QString xlsxCellText(const pugi::xml_node& cell, const std::vector<QString>& sha
     if (type == QLatin1String("b"))
         return value == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     return value;
+}
+
+bool readXlsxDate1904(const ZipPackage& package)
+{
+    pugi::xml_document document;
+    if (!parsePart(package, QStringLiteral("xl/workbook.xml"), &document))
+        return false;
+    const QString flag = ooxml::attribute(ooxml::descendant(document, "workbookPr"), QStringLiteral("date1904"));
+    return flag == QLatin1String("1") || flag == QLatin1String("true");
+}
+
+void formatXlsxGridNumbers(XlsxGridSheet* sheet, const std::vector<XlsxCellStyle>& styles, bool date1904)
+{
+    for (auto& [position, cell] : sheet->cells) {
+        if (!cell.isNumber)
+            continue;
+        const bool known = cell.styleIndex >= 0 && cell.styleIndex < int(styles.size());
+        const QString text =
+            formatSpreadsheetNumber(cell.number, known ? styles[std::size_t(cell.styleIndex)].numberFormat : QString(),
+                                    date1904);
+        if (!text.isEmpty())
+            cell.text = text;
+    }
 }
 
 XlsxGridSheet readXlsxGridSheet(const ZipPackage& package, const XlsxSheetEntry& entry,

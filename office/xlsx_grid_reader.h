@@ -12,11 +12,11 @@
 #include <vector>
 
 // The grid pages' own small workbook reader: what a printed grid shows
-// (stored cell texts, one fill, bold, horizontal alignment, column widths,
-// row heights, hidden rows and columns, merges) inside a window of the first
-// rows and columns of the first sheets. No formula is evaluated and no number
-// format applied. Missing or malformed parts give empty results; nothing here
-// reports an error.
+// (cell texts, numbers through their number formats, one fill, bold,
+// horizontal alignment, wrapping, column widths, row heights, hidden rows and
+// columns, merges) inside a window of the first rows and columns of the first
+// sheets. No formula is evaluated. Missing or malformed parts give empty
+// results; nothing here reports an error.
 
 // Limits against large and hostile workbooks.
 // - The window: sheets, rows and columns beyond it are not shown; cell and
@@ -48,11 +48,15 @@ struct XlsxCellStyle {
     int alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool bold = false;
     bool hasFill = false;
+    QString numberFormat; // the cell format's code; empty: General
+    bool wrap = false;    // a line per line break; otherwise one line
 };
 
 struct XlsxGridCell {
     QString text;
     int styleIndex = 0;
+    bool isNumber = false; // a number cell: text is its value until formatted
+    double number = 0;
 };
 
 // 0-based, inclusive.
@@ -84,6 +88,12 @@ XlsxGridSheet readXlsxGridSheet(const ZipPackage& package, const XlsxSheetEntry&
                                 const std::vector<QString>& sharedStrings);
 
 QString xlsxCellText(const pugi::xml_node& cell, const std::vector<QString>& sharedStrings);
+// The workbook counts its dates from 1904 (workbookPr date1904).
+bool readXlsxDate1904(const ZipPackage& package);
+// Every number cell's text becomes its value through its style's number
+// format (General without one), as the cell shows it, whatever text the
+// file stores.
+void formatXlsxGridNumbers(XlsxGridSheet* sheet, const std::vector<XlsxCellStyle>& styles, bool date1904);
 // Invalid when the element has no six- or eight-digit rgb value.
 QColor xlsxRgbColor(const pugi::xml_node& colour);
 // (row, column) of a reference such as "B7", clamped into the window.

@@ -54,22 +54,53 @@ void raiseExtent(SpreadsheetSheet* sheet, int row, int column)
     sheet->lastColumn = std::max(sheet->lastColumn, column);
 }
 
+// An anchor length in EMU as view pixels, 0 for text that is no length.
+double anchorPixels(const QString& emu)
+{
+    const double value = emu.toDouble() / kEmuPerPixel;
+    return std::isfinite(value) ? std::clamp(value, 0.0, xlsx_limits::kMaxAnchorPixels) : 0.0;
+}
+
+// Where the anchor puts the picture: its from cell and offset, and its to
+// cell and offset (two-cell) or its extent (one-cell).
+void placeAnchor(const pugi::xml_node& anchor, SpreadsheetImage* image)
+{
+    const pugi::xml_node from = ooxml::child(anchor, "from");
+    image->row = clampedIndex(elementText(ooxml::child(from, "row")), kSpreadsheetMaxRows - 1);
+    image->column = clampedIndex(elementText(ooxml::child(from, "col")), kSpreadsheetMaxColumns - 1);
+    image->offset = QPointF(anchorPixels(elementText(ooxml::child(from, "colOff"))),
+                            anchorPixels(elementText(ooxml::child(from, "rowOff"))));
+    const pugi::xml_node to = hasLocalName(anchor, "twoCellAnchor") ? ooxml::child(anchor, "to") : pugi::xml_node();
+    if (to) {
+        image->toRow = clampedIndex(elementText(ooxml::child(to, "row")), kSpreadsheetMaxRows - 1);
+        image->toColumn = clampedIndex(elementText(ooxml::child(to, "col")), kSpreadsheetMaxColumns - 1);
+        image->toOffset = QPointF(anchorPixels(elementText(ooxml::child(to, "colOff"))),
+                                  anchorPixels(elementText(ooxml::child(to, "rowOff"))));
+    } else if (const pugi::xml_node ext = ooxml::child(anchor, "ext")) {
+        image->extent = QSizeF(anchorPixels(attributeValue(ext, "cx")), anchorPixels(attributeValue(ext, "cy")));
+    }
+}
+
+void appendImage(SpreadsheetSheet* sheet, SpreadsheetImage image)
+{
+    raiseExtent(sheet, image.row, image.column);
+    if (image.toRow >= 0)
+        raiseExtent(sheet, image.toRow, image.toColumn);
+    sheet->images.push_back(std::move(image));
+}
+
 // One anchor: a picture by reference, else a chart painted now.
 void readAnchor(const ZipArchive& package, const pugi::xml_node& anchor, const Relationships& relationships,
                 const ChartPainter* painter, DrawingBudget& budget, SpreadsheetSheet* sheet)
 {
-    const pugi::xml_node from = ooxml::child(anchor, "from");
-    const int row = clampedIndex(elementText(ooxml::child(from, "row")), kSpreadsheetMaxRows - 1);
-    const int column = clampedIndex(elementText(ooxml::child(from, "col")), kSpreadsheetMaxColumns - 1);
+    SpreadsheetImage placed;
+    placeAnchor(anchor, &placed);
 
     const QString embed = attributeValue(findElement(anchor, "blip"), "embed");
     if (const Relationship* picture = internalTarget(relationships, embed)) {
-        SpreadsheetImage image;
-        image.row = row;
-        image.column = column;
+        SpreadsheetImage image = placed;
         image.partPath = picture->target;
-        sheet->images.push_back(image);
-        raiseExtent(sheet, row, column);
+        appendImage(sheet, std::move(image));
         return;
     }
 
@@ -89,12 +120,9 @@ void readAnchor(const ZipArchive& package, const pugi::xml_node& anchor, const R
     if (!(*painter)(bytes, &picture))
         return;
     ++budget.charts;
-    SpreadsheetImage image;
-    image.row = row;
-    image.column = column;
+    SpreadsheetImage image = placed;
     image.image = picture;
-    sheet->images.push_back(image);
-    raiseExtent(sheet, row, column);
+    appendImage(sheet, std::move(image));
 }
 
 void readDrawing(const ZipArchive& package, const QString& target, const ChartPainter* painter,

@@ -35,5 +35,9 @@ constexpr int kMaxConditionalRules = 256;
 constexpr int kMaxConditionalRanges = 2048;
 constexpr int kMaxDrawingAnchors = 2000;
 constexpr int kMaxCharts = 32;
+// Offsets and extents of a drawing anchor beyond this many pixels are taken
+// as this many: no cell is that wide, and a picture that large covers the
+// view anyway.
+constexpr double kMaxAnchorPixels = 16384;
 
 } // namespace xlsx_limits

@@ -36,7 +36,7 @@ std::vector<QString> sharedStringsOf(const pugi::xml_document& document)
     std::vector<QString> strings;
     for (const pugi::xml_node& si : findElement(document, "sst").children()) {
         if (si.type() == pugi::node_element && hasLocalName(si, "si"))
-            strings.push_back(ooxml::collectText(si).simplified());
+            strings.push_back(stringItemText(si));
     }
     return strings;
 }

@@ -122,13 +122,12 @@ void readFrozenPane(const pugi::xml_document& document, SpreadsheetSheet* sheet)
     });
 }
 
+// Every number goes through its format, General when it has none: the
+// text a file stores (6.2555199999999989) is not what its cell shows.
 QString formattedNumber(double number, int formatIndex, const Session::State& state, const QString& fallback)
 {
-    if (formatIndex < 0 || formatIndex >= int(state.cellFormats.size()))
-        return fallback;
-    const QString& code = state.cellFormats[std::size_t(formatIndex)].numberFormat;
-    if (code.isEmpty())
-        return fallback;
+    const bool known = formatIndex >= 0 && formatIndex < int(state.cellFormats.size());
+    const QString code = known ? state.cellFormats[std::size_t(formatIndex)].numberFormat : QString();
     const QString text = formatSpreadsheetNumber(number, code, state.date1904);
     return text.isEmpty() ? fallback : text;
 }
@@ -203,6 +202,7 @@ bool Session::readSheet(int sheetIndex, int firstScreenRows, SpreadsheetSheet* s
                     image.row = record.row;
                     image.column = record.column;
                     image.partPath = picture->second;
+                    image.inCell = true;
                     (inSheet || !laterImages ? sheet->images : *laterImages).push_back(image);
                     cell.text.clear();
                     cell.hasImage = true;

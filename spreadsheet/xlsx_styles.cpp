@@ -100,7 +100,10 @@ std::vector<SpreadsheetCellFormat> readCellFormats(const pugi::xml_document& sty
             if (id < int(fontColours.size()) && fontColours[size_t(id)].isValid())
                 format.fontColor = fontColours[size_t(id)];
         }
-        const QString horizontal = attributeValue(ooxml::child(xf, "alignment"), "horizontal");
+        const pugi::xml_node alignment = ooxml::child(xf, "alignment");
+        const QString wrap = attributeValue(alignment, "wrapText");
+        format.wrapText = wrap == QLatin1String("1") || wrap == QLatin1String("true");
+        const QString horizontal = attributeValue(alignment, "horizontal");
         // "general" is the absence of an alignment (numbers right, text left);
         // spreadsheet programs write it into nearly every xf they save.
         format.hasHorizontalAlignment = !horizontal.isEmpty() && horizontal != QLatin1String("general");

@@ -16,7 +16,7 @@ QString textOf(const pugi::xml_node& c, const char* t, const QString& valueText,
                const std::vector<QString>& sharedStrings)
 {
     if (isType(t, "inlineStr"))
-        return ooxml::collectText(c).simplified();
+        return stringItemText(c);
     if (valueText.isEmpty())
         return QString();
     if (isType(t, "s")) {

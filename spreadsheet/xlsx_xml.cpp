@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cctype>
 #include <climits>
 #include <cstring>
 
@@ -58,7 +59,39 @@ int rowIndex(const Text& text, int length)
     return any && n >= 1 ? int(n - 1) : 0;
 }
 
+// _xHHHH_ stands for the UTF-16 code unit HHHH (a carriage return is
+// written _x000D_, an underscore before such a sequence _x005F_).
+void appendDecoded(QString* out, const QString& text)
+{
+    const auto hex = [](QChar c) { return std::isxdigit(static_cast<unsigned char>(asciiOf(c))) != 0; };
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('_') && i + 6 < text.size() && text.at(i + 1) == QLatin1Char('x')
+            && hex(text.at(i + 2)) && hex(text.at(i + 3)) && hex(text.at(i + 4)) && hex(text.at(i + 5))
+            && text.at(i + 6) == QLatin1Char('_')) {
+            out->append(QChar(ushort(text.midRef(i + 2, 4).toUShort(nullptr, 16))));
+            i += 6;
+        } else {
+            out->append(text.at(i));
+        }
+    }
+}
+
 } // namespace
+
+QString stringItemText(const pugi::xml_node& item)
+{
+    QString text;
+    walkElements(item, [&text](const pugi::xml_node& node) {
+        if (hasLocalName(node, "rPh"))
+            return WalkStep::SkipChildren;
+        if (hasLocalName(node, "t")) {
+            appendDecoded(&text, elementText(node));
+            return WalkStep::SkipChildren;
+        }
+        return WalkStep::Descend;
+    });
+    return text;
+}
 
 bool parseXml(const QByteArray& data, pugi::xml_document* document, QString* error)
 {

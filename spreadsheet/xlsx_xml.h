@@ -36,6 +36,12 @@ pugi::xml_node findElement(const pugi::xml_node& node, const char* name);
 // The element's first text (or CDATA) child.
 QString elementText(const pugi::xml_node& node);
 
+// The text a string item shows (a shared string's si, an inline string's
+// is, or a cell holding one): its t elements and those of its rich-text runs
+// as written, line breaks and runs of spaces kept and _xHHHH_ escapes
+// decoded; phonetic readings (rPh) are left out.
+QString stringItemText(const pugi::xml_node& item);
+
 // Backslashes to '/', no leading '/', empty and "." segments dropped, ".."
 // removing the segment before it (nothing at the root).
 QString normalizePartPath(const QString& path);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 #include <map>
@@ -30,3 +32,19 @@ using Queue = std::multimap<int, Item>;
 Item takeNearest(Queue& queue, int focusRow);
 
 } // namespace sheet_pictures
+
+// A picture shown over the cells it is anchored to, stretched to its box as
+// it paints (nothing is scaled ahead, however large the box); clicks go
+// through to the cells below.
+class SheetPictureWidget : public QWidget {
+    Q_OBJECT
+public:
+    SheetPictureWidget(const QImage& image, QWidget* parent);
+    const QImage& image() const { return picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture;
+};

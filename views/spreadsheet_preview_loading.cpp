@@ -54,7 +54,7 @@ bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, int firstRows,
     if (error)
         error->clear();
 
-    clearIndexWidgets();
+    clearSheetPictures();
     currentSheet = -1;
     workbook = SpreadsheetWorkbook();
     sheetModel->setSource(&workbook, -1);

@@ -1,5 +1,5 @@
 // Pictures of the shown sheet, decoded on a worker thread nearest the rows in
-// view first, each shown as a label in its anchor cell.
+// view first, each shown over the cells it is anchored to.
 #include "views/spreadsheet_preview_widget.h"
 
 #include "core/background_work.h"
@@ -10,6 +10,7 @@
 #include "views/spreadsheet_table_model.h"
 #include "views/spreadsheet_workbook_reader.h"
 
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,76 @@ Item takeNearest(Queue& queue, int focusRow)
 }
 
 } // namespace sheet_pictures
+
+SheetPictureWidget::SheetPictureWidget(const QImage& image, QWidget* parent)
+    : QWidget(parent), picture(image)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void SheetPictureWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), picture);
+}
+
+void SpreadsheetPreviewWidget::clearSheetPictures()
+{
+    for (const PlacedPicture& placed : placedPictures)
+        delete placed.widget;
+    placedPictures.clear();
+}
+
+void SpreadsheetPreviewWidget::placeSheetImage(const SpreadsheetImage& picture)
+{
+    if (!sheetModel || picture.image.isNull() || picture.row < 0 || picture.row >= sheetModel->rowCount()
+        || picture.column < 0 || picture.column >= sheetModel->columnCount())
+        return;
+    auto* widget = new SheetPictureWidget(picture.image, viewport());
+    placedPictures.push_back({widget, picture});
+    layoutSheetPictures();
+}
+
+QRect SpreadsheetPreviewWidget::pictureRect(const SpreadsheetImage& picture) const
+{
+    const double z = zoom.factor();
+    const int left = columnViewportPosition(picture.column);
+    const int top = rowViewportPosition(picture.row);
+    const QSizeF own = picture.size.isValid() ? QSizeF(picture.size) : QSizeF(picture.image.size());
+    if (picture.inCell) {
+        // Fits its cell, its proportions kept.
+        const QRect cell(left, top, columnWidth(picture.column), rowHeight(picture.row));
+        const QSize fitted = own.scaled(QSizeF(cell.adjusted(2, 2, -2, -2).size()), Qt::KeepAspectRatio).toSize();
+        return QRect(QPoint(0, 0), fitted).translated(cell.center() - QPoint(fitted.width() / 2, fitted.height() / 2));
+    }
+    const QPoint origin(left + int(std::lround(picture.offset.x() * z)), top + int(std::lround(picture.offset.y() * z)));
+    if (picture.toRow >= 0 && picture.toColumn >= 0 && picture.toColumn < sheetModel->columnCount()
+        && picture.toRow < sheetModel->rowCount()) {
+        const QPoint end(columnViewportPosition(picture.toColumn) + int(std::lround(picture.toOffset.x() * z)),
+                         rowViewportPosition(picture.toRow) + int(std::lround(picture.toOffset.y() * z)));
+        if (end.x() > origin.x() && end.y() > origin.y())
+            return QRect(origin, QSize(end.x() - origin.x(), end.y() - origin.y()));
+    }
+    const QSizeF size = !picture.extent.isEmpty() ? picture.extent : own;
+    return QRect(origin, (size * z).toSize());
+}
+
+void SpreadsheetPreviewWidget::layoutSheetPictures()
+{
+    for (const PlacedPicture& placed : placedPictures) {
+        const QRect box = pictureRect(placed.picture);
+        placed.widget->setGeometry(box);
+        placed.widget->setVisible(!box.isEmpty());
+    }
+}
+
+void SpreadsheetPreviewWidget::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    layoutSheetPictures();
+}
 
 void SpreadsheetPreviewWidget::loadSheetImagesAsync(int sheet)
 {

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -181,7 +180,7 @@ bool SpreadsheetPreviewWidget::setWorkbook(const SpreadsheetWorkbook& input, QSt
             *error = QCoreApplication::translate("SpreadsheetPreviewWidget", "XLSX has no previewable worksheets");
         return false;
     }
-    clearIndexWidgets();
+    clearSheetPictures();
     currentSheet = -1;
     // The caller's value may go away at once; the model reads this copy.
     if (&input != &workbook)
@@ -213,7 +212,7 @@ void SpreadsheetPreviewWidget::showSheet(int index)
         return;
     loadState->requestedSheet.store(index);
     cancelBackgroundLoads();
-    clearIndexWidgets();
+    clearSheetPictures();
     currentSheet = index;
 
     setUpdatesEnabled(false);
@@ -282,37 +281,6 @@ void SpreadsheetPreviewWidget::setCurrentSheet(int index)
         showSheet(index);
 }
 
-void SpreadsheetPreviewWidget::clearIndexWidgets()
-{
-    for (const CellPosition& cell : imageCells) {
-        const QModelIndex index = sheetModel->index(cell.row, cell.column);
-        if (index.isValid())
-            setIndexWidget(index, nullptr);
-    }
-    imageCells.clear();
-}
-
-void SpreadsheetPreviewWidget::placeSheetImage(const SpreadsheetImage& picture)
-{
-    if (!sheetModel || picture.image.isNull() || picture.row < 0 || picture.row >= sheetModel->rowCount()
-        || picture.column < 0 || picture.column >= sheetModel->columnCount())
-        return;
-    const QSize size = picture.size.isValid() ? picture.size : picture.image.size();
-    const int neededWidth = std::max(96, std::min(520, size.width() + 12));
-    const int neededHeight = std::max(72, std::min(360, size.height() + 12));
-    setColumnWidth(picture.column, std::max(columnWidth(picture.column), neededWidth));
-    setRowHeight(picture.row, std::max(rowHeight(picture.row), neededHeight));
-    auto* label = new QLabel(this);
-    label->setAlignment(Qt::AlignCenter);
-    label->setAutoFillBackground(false);
-    label->setScaledContents(false);
-    label->setStyleSheet(QStringLiteral("QLabel { background: transparent; border: 0; }"));
-    const QSize target(std::max(columnWidth(picture.column) - 8, 32), std::max(rowHeight(picture.row) - 8, 32));
-    label->setPixmap(QPixmap::fromImage(picture.image).scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    setIndexWidget(sheetModel->index(picture.row, picture.column), label);
-    imageCells.push_back({picture.row, picture.column});
-}
-
 void SpreadsheetPreviewWidget::updateGeometries()
 {
     if (inGeometryUpdate)
@@ -327,6 +295,7 @@ void SpreadsheetPreviewWidget::updateGeometries()
     const int scrollBarHeight = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->sizeHint().height() : 0;
     sheetTabs->setGeometry(0, std::max(0, height() - scrollBarHeight - kTabBarHeight), width(), kTabBarHeight);
     updateFrozenPanes();
+    layoutSheetPictures();
     sheetTabs->raise();
 }
 

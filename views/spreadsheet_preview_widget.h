@@ -89,11 +89,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
-    struct CellPosition {
-        int row;
-        int column;
+    struct PlacedPicture {
+        QWidget* widget;
+        SpreadsheetImage picture;
     };
     struct FindMatch {
         int sheet;
@@ -104,8 +105,13 @@ private:
     struct XlsxParseJob;
     struct SheetImageLoad;
 
-    void clearIndexWidgets();
+    void clearSheetPictures();
+    // Shows a decoded picture over the cells it is anchored to; the rows and
+    // columns keep the sizes the sheet gives them.
     void placeSheetImage(const SpreadsheetImage& picture);
+    // Its box in viewport pixels at the current zoom and scroll position.
+    QRect pictureRect(const SpreadsheetImage& picture) const;
+    void layoutSheetPictures();
     // Background loading (spreadsheet_preview_loading.cpp) and pictures
     // (spreadsheet_preview_pictures.cpp); results come back through the
     // application object and are dropped when stale.
@@ -136,7 +142,7 @@ private:
     SpreadsheetWorkbook workbook;
     SpreadsheetTableModel* sheetModel = nullptr;
     QTabBar* sheetTabs = nullptr;
-    std::vector<CellPosition> imageCells;
+    std::vector<PlacedPicture> placedPictures;
     int currentSheet = -1;
     RenderToken imageCancel;
     std::shared_ptr<std::atomic<int>> imageFocusRow;

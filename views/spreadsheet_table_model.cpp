@@ -97,6 +97,24 @@ const SpreadsheetCell* SpreadsheetTableModel::cellAt(int row, int column) const
     return it == s->cells.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+// A cell that does not wrap shows its text on one line, a space for each
+// line break; one that wraps starts a line at each break.
+QString displayedText(const QString& text, bool wrap)
+{
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!wrap)
+        shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return shown;
+}
+
+} // namespace
+
 const SpreadsheetCellFormat& SpreadsheetTableModel::formatFor(const SpreadsheetCell& cell) const
 {
     if (!sourceWorkbook || cell.formatIndex < 0 || cell.formatIndex >= int(sourceWorkbook->cellFormats.size()))
@@ -115,8 +133,11 @@ QVariant SpreadsheetTableModel::data(const QModelIndex& index, int role) const
     const SpreadsheetCellKey key = cellKey(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
+        return displayedText(cell->text, format.wrapText);
     case Qt::EditRole:
         return cell->text;
+    case WrapTextRole:
+        return format.wrapText;
     case DataBarRole: {
         if (cell->dataBarFraction < 0)
             return {};
@@ -249,6 +270,8 @@ constexpr int kMaxPaintedCellChars = 4096;
 void SpreadsheetItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    if (index.data(WrapTextRole).toBool())
+        option->features |= QStyleOptionViewItem::WrapText;
     if (option->text.size() > kMaxPaintedCellChars) {
         option->text.truncate(kMaxPaintedCellChars);
         option->text.append(QChar(0x2026));

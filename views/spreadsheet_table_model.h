@@ -12,6 +12,9 @@
 // Item role under which a cell's data bar reaches the delegate:
 // a QVariantMap {"barFraction": double, "barColor": QColor}.
 constexpr int DataBarRole = Qt::UserRole + 7;
+// True for a cell whose format wraps its text: its line breaks start new
+// lines (within the row height the sheet gives) and long lines wrap.
+constexpr int WrapTextRole = Qt::UserRole + 8;
 
 double relativeLuminance(const QColor& colour);
 double contrastRatio(const QColor& a, const QColor& b);

@@ -167,6 +167,27 @@ TEST(XlsxGridPagesTest, AMergedRangeIsOneRectangleWithItsFirstCellsText)
     EXPECT_EQ(out.pages[0].text, QStringLiteral("merged"));
 }
 
+// A cell that wraps shows a line per line break, any other its text on one
+// line; the row keeps its height either way.
+TEST(XlsxGridPagesTest, WrappedCellsBreakTheirLinesOthersShowOne)
+{
+    XlsxGridSheet sheet;
+    sheet.cells[{0, 0}] = {QStringLiteral("one\r\ntwo"), 1};
+    sheet.cells[{1, 0}] = {QStringLiteral("one\ntwo"), 0};
+    sheet.rowHeights[0] = 60;
+    sheet.firstRow = sheet.firstColumn = 0;
+    sheet.lastRow = 1;
+    sheet.lastColumn = 0;
+    std::vector<XlsxCellStyle> styles(2);
+    styles[1].wrap = true;
+    Collector out;
+    int index = 0;
+    ASSERT_TRUE(paintXlsxGridPages(sheet, styles, 960, out.images(), out.texts(), &index, 0, 119, 120));
+    ASSERT_EQ(out.pages.size(), 1u);
+    EXPECT_EQ(out.pages[0].text, QStringLiteral("onetwoone two"));
+    EXPECT_EQ(out.pages[0].image.height(), 60 + 24 + 1);
+}
+
 TEST(XlsxGridPagesTest, EachCellBelongsToTheFirstRangeInFileOrderThatHoldsIt)
 {
     const XlsxMergeOwners owners({parseXlsxRange(QStringLiteral("B2:C3")), parseXlsxRange(QStringLiteral("A1:C3")),

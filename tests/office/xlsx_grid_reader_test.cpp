@@ -97,12 +97,12 @@ TEST(XlsxGridReaderTest, CellsShowTheirStoredTextAndLaterCellsOnAClampedPosition
         "<c r=\"G1\" t=\"e\"><v>#DIV/0!</v></c><c r=\"H1\"/><c r=\"I1\" s=\"2\"/></row>"
         "<row r=\"300\"><c r=\"B300\"><v>first</v></c></row><row r=\"450\"><c r=\"B450\"><v>second</v></c></row>"));
     const XlsxGridSheet sheet = readFirstSheet(book);
-    EXPECT_EQ(cellText(sheet, 0, 0), QStringLiteral("rich text"));
+    EXPECT_EQ(cellText(sheet, 0, 0), QStringLiteral("rich  \n text")); // spaces and breaks as written
     EXPECT_EQ(cellText(sheet, 0, 1), QStringLiteral("7")); // only five shared strings
     EXPECT_EQ(cellText(sheet, 0, 2), QStringLiteral("FALSE"));
     EXPECT_EQ(cellText(sheet, 0, 3), QStringLiteral("TRUE"));
     EXPECT_EQ(cellText(sheet, 0, 4), QStringLiteral("45292"));
-    EXPECT_EQ(cellText(sheet, 0, 5), QStringLiteral("in line"));
+    EXPECT_EQ(cellText(sheet, 0, 5), QStringLiteral(" in \n line "));
     EXPECT_EQ(cellText(sheet, 0, 6), QStringLiteral("#DIV/0!"));
     EXPECT_EQ(cellText(sheet, 0, 7), QStringLiteral("<none>")); // empty and unstyled
     EXPECT_EQ(cellText(sheet, 0, 8), QString());               // styled: kept
@@ -162,6 +162,36 @@ TEST(XlsxGridReaderTest, StylesTakeRgbFillsBoldFontsAndHorizontalAlignment)
     EXPECT_EQ(readXlsxCellStyles(*open(plain.package())).size(), 1u);
     plain.styles = "<fills/>";
     EXPECT_EQ(readXlsxCellStyles(*open(plain.package())).size(), 1u);
+}
+
+// A number cell shows what its format makes of the number, General when it
+// has none, whatever text the file stores; text cells stay as they are.
+TEST(XlsxGridReaderTest, NumberCellsShowThroughTheirNumberFormats)
+{
+    Book book;
+    book.styles = "<numFmts><numFmt numFmtId=\"164\" formatCode=\"0.00\"/></numFmts>"
+                  "<cellXfs><xf/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/><xf><alignment wrapText=\"1\"/></xf></cellXfs>";
+    book.sheet(xlsx_fixture::sheetData(
+        "<row r=\"1\"><c r=\"A1\"><v>6.2555199999999989</v></c><c r=\"B1\" s=\"1\"><v>45292</v></c>"
+        "<c r=\"C1\" s=\"2\" t=\"n\"><v>3.14159</v></c><c r=\"D1\" t=\"str\"><v>0.30000000000000004</v></c>"
+        "<c r=\"E1\" s=\"99\"><v>1.0000000000000001E-9</v></c></row>"));
+    const auto package = open(book.package());
+    const std::vector<XlsxCellStyle> styles = readXlsxCellStyles(*package);
+    ASSERT_EQ(styles.size(), 4u);
+    EXPECT_EQ(styles[1].numberFormat, QStringLiteral("mm-dd-yy"));
+    EXPECT_EQ(styles[2].numberFormat, QStringLiteral("0.00"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(styles[i].wrap, i == 3) << i;
+    XlsxGridSheet sheet = readXlsxGridSheet(*package, readXlsxSheetList(*package).front(), readXlsxSharedStrings(*package));
+    EXPECT_EQ(cellText(sheet, 0, 0), QStringLiteral("6.2555199999999989")); // read as stored
+    formatXlsxGridNumbers(&sheet, styles, readXlsxDate1904(*package));
+    const char* shown[] = {"6.25552", "01-01-24", "3.14", "0.30000000000000004", "1e-09"};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(cellText(sheet, 0, c), QLatin1String(shown[c])) << c;
+
+    EXPECT_FALSE(readXlsxDate1904(*package));
+    book.workbookPr = " date1904=\"1\"";
+    EXPECT_TRUE(readXlsxDate1904(*open(book.package())));
 }
 
 TEST(XlsxGridReaderTest, MergesKeepFileOrderAndAloneGiveTheSheetAUsedRange)

@@ -1,5 +1,6 @@
 // Pictures and charts of worksheet drawings, in-cell pictures, and deep documents.
 #include "spreadsheet/xlsx_drawings.h"
+#include "spreadsheet/xlsx_limits.h"
 #include "tests/spreadsheet/xlsx_fixture.h"
 
 #include <QPainter>
@@ -103,6 +104,34 @@ TEST(XlsxDrawings, PicturesAreListedAtTheirAnchorCells)
     EXPECT_EQ(read0.lastColumn, 199);
 }
 
+// Offsets and ends in EMU become view pixels (9525 EMU each); the sheet
+// reaches as far as a picture's end cell.
+TEST(XlsxDrawings, AnchorsPlaceTheirPictures)
+{
+    const QByteArray twoCell =
+        "<xdr:twoCellAnchor><xdr:from><xdr:col>1</xdr:col><xdr:colOff>95250</xdr:colOff><xdr:row>2</xdr:row>"
+        "<xdr:rowOff>19050</xdr:rowOff></xdr:from><xdr:to><xdr:col>4</xdr:col><xdr:colOff>9525</xdr:colOff>"
+        "<xdr:row>30</xdr:row><xdr:rowOff>1e300</xdr:rowOff></xdr:to>" + picture("rIdP") + "</xdr:twoCellAnchor>";
+    const QByteArray oneCell = "<xdr:oneCellAnchor><xdr:from><xdr:col>0</xdr:col><xdr:colOff>x</xdr:colOff>"
+                               "<xdr:row>0</xdr:row></xdr:from>" + ext(120, 80) + picture("rIdP") + "</xdr:oneCellAnchor>";
+    const auto session = open(drawingBook(twoCell + oneCell));
+    ASSERT_TRUE(session);
+    const SpreadsheetSheet sheet = read(*session);
+    ASSERT_EQ(sheet.images.size(), 2u);
+    const SpreadsheetImage& spanning = sheet.images[0];
+    EXPECT_EQ(spanning.offset, QPointF(10, 2));
+    EXPECT_EQ(spanning.toRow, 30);
+    EXPECT_EQ(spanning.toColumn, 4);
+    EXPECT_EQ(spanning.toOffset, QPointF(1, xlsx_limits::kMaxAnchorPixels));
+    EXPECT_TRUE(spanning.extent.isEmpty());
+    const SpreadsheetImage& sized = sheet.images[1];
+    EXPECT_EQ(sized.offset, QPointF(0, 0));
+    EXPECT_EQ(sized.toRow, -1);
+    EXPECT_EQ(sized.extent, QSizeF(120, 80));
+    EXPECT_EQ(sheet.lastRow, 30);
+    EXPECT_EQ(sheet.lastColumn, 4);
+}
+
 TEST(XlsxDrawings, ChartsArePaintedThroughTheInstalledPainter)
 {
     const QByteArray anchors = anchor("oneCellAnchor", 0, 0, chart("rIdC", ext(500, 300)))
@@ -162,6 +191,7 @@ TEST(XlsxDrawings, CellPicturesComeFromDispimgCalls)
     EXPECT_EQ(sheet.images[0].row, 1);
     EXPECT_EQ(sheet.images[0].column, 1);
     EXPECT_TRUE(sheet.cells.at(at("B2")).hasImage);
+    EXPECT_TRUE(sheet.images[0].inCell);
     EXPECT_EQ(text(sheet, "B2"), QString());
     EXPECT_EQ(text(sheet, "C2"), QStringLiteral("=DISPIMG(\"ID_9\",1)")); // an id without a picture
 }

@@ -93,12 +93,16 @@ TEST(XlsxSession, SharedStringsAndDateSystem)
     Book book;
     book.sharedStrings = "<si><t xml:space=\"preserve\">  lead and   trail \n line </t></si>"
                          "<si><t>   </t></si>"
-                         "<si><r><t>bold</t></r><r><t xml:space=\"preserve\"> </t></r><r><t>plain</t></r></si>";
+                         "<si><r><t>bold</t></r><r><t xml:space=\"preserve\"> </t></r><r><t>plain</t></r></si>"
+                         "<si><t>a_x000D_&#10;b_x005F_x000D_</t><rPh sb=\"0\" eb=\"1\"><t>reading</t></rPh></si>";
     book.sheet(sheetData("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
                          "<c r=\"C1\" t=\"s\"><v>2</v></c><c r=\"D1\" t=\"s\"><v>7</v></c></row>"));
     const auto session = open(book);
     ASSERT_TRUE(session);
-    const std::vector<QString> expected = {QStringLiteral("lead and trail line"), QString(), QStringLiteral("bold plain")};
+    // Texts as written: spaces and line breaks kept, escapes decoded, no
+    // phonetic reading.
+    const std::vector<QString> expected = {QStringLiteral("  lead and   trail \n line "), QStringLiteral("   "),
+                                           QStringLiteral("bold plain"), QStringLiteral("a\r\nb_x000D_")};
     EXPECT_EQ(session->state().sharedStrings, expected);
     const SpreadsheetSheet sheet = read(*session);
     EXPECT_EQ(text(sheet, "C1"), QStringLiteral("bold plain")); // a lone space run is not glued away

@@ -97,7 +97,9 @@ TEST(XlsxSheetReader, CellKindsAndFormats)
                   "<c r=\"F1\"><v>0.1</v></c><c r=\"G1\" s=\"1\"><v>0.1</v></c><c r=\"H1\" t=\"str\"><v>text</v></c>"
                   "<c r=\"I1\" s=\"0\"/><c r=\"J1\" s=\"5\"/><c r=\"K1\" s=\"6\"><v>45000</v></c>"
                   "<c r=\"L1\" t=\"inlineStr\"><is><r><t>rich</t></r><r><t xml:space=\"preserve\"> </t></r><r><t>text</t></r></is></c>"
-                  "<c r=\"M1\" s=\"-4\"><v>7</v></c><c r=\"N1\" t=\"d\"><v>2024-01-02</v></c></row>"),
+                  "<c r=\"M1\" s=\"-4\"><v>7</v></c><c r=\"N1\" t=\"d\"><v>2024-01-02</v></c>"
+                  "<c r=\"O1\"><v>6.2555199999999989</v></c><c r=\"P1\" s=\"40\"><v>0.30000000000000004</v></c>"
+                  "<c r=\"Q1\" t=\"inlineStr\"><is><t xml:space=\"preserve\">two  spaces&#10;next</t></is></c></row>"),
         book);
     const struct {
         const char* cell;
@@ -110,6 +112,8 @@ TEST(XlsxSheetReader, CellKindsAndFormats)
         {"G1", "0.10", true, 1},     {"H1", "text", false, 0},  {"I1", "<none>", false, 0},
         {"J1", "", false, 5},        {"K1", "03-15-23", true, 6}, {"L1", "rich text", false, 0},
         {"M1", "7", true, 0},        {"N1", "2024-01-02", false, 0},
+        // Numbers without a code show through General, whatever the file stores.
+        {"O1", "6.25552", true, 0},  {"P1", "0.3", true, 40},  {"Q1", "two  spaces\nnext", false, 0},
     };
     for (const auto& e : expected) {
         EXPECT_EQ(text(sheet, e.cell), QLatin1String(e.text)) << e.cell;

@@ -27,6 +27,7 @@ const QByteArray kStyles =
     "<xf numFmtId=\"166\"><alignment horizontal=\"left\"/></xf>"  // 9 lower-case general is kept
     "<xf numFmtId=\"300\"/>"                                   // 10 unknown built-in id
     "<xf><alignment horizontal=\"general\" vertical=\"bottom\"/></xf>" // 11 general names no alignment
+    "<xf><alignment wrapText=\"1\"/></xf>"                     // 12 wraps
     "</cellXfs>"
     "<dxfs><dxf><font><b val=\"0\"/><color rgb=\"FF0000FF\"/></font><fill><patternFill><bgColor rgb=\"FF00FF00\"/></patternFill></fill></dxf>"
     "<dxf><font><b/></font></dxf><dxf/></dxfs>";
@@ -41,7 +42,7 @@ TEST(XlsxStyles, CellFormatsFromTheStylesPart)
     const auto session = open(book);
     ASSERT_TRUE(session);
     const std::vector<SpreadsheetCellFormat>& f = session->cellFormats();
-    ASSERT_EQ(f.size(), 12u);
+    ASSERT_EQ(f.size(), 13u);
 
     struct Expected {
         const char* fill; // "" = no fill
@@ -64,8 +65,10 @@ TEST(XlsxStyles, CellFormatsFromTheStylesPart)
         {"", false, "", 129, true, "general"},
         {"", false, "", 129, false, ""},
         {"", false, "", 129, false, ""},
+        {"", false, "", 129, false, ""},
     };
     for (std::size_t i = 0; i < f.size(); ++i) {
+        EXPECT_EQ(f[i].wrapText, i == 12) << i;
         const Expected& e = expected[i];
         EXPECT_EQ(f[i].hasFill, *e.fill != 0) << i;
         if (*e.fill) {

@@ -13,7 +13,6 @@
 
 #include <QFile>
 #include <QHeaderView>
-#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -468,9 +467,15 @@ TEST_F(SpreadsheetLoadingTest, PicturesDecodeWithinTheirLimits)
     const SpreadsheetImage& picture = view->currentWorkbook().sheets[0].images[0];
     EXPECT_EQ(picture.image.size(), QSize(480, 360));
     EXPECT_EQ(picture.size, QSize(2000, 1500));
-    EXPECT_GE(view->columnWidth(1), 520);
-    EXPECT_GE(view->rowHeight(3), 360);
-    EXPECT_NE(qobject_cast<QLabel*>(view->indexWidget(view->model()->index(3, 1))), nullptr);
+    // Shown over its anchor cell at its own size; the row and column keep
+    // the sizes the sheet gives them.
+    EXPECT_EQ(view->columnWidth(1), view->columnWidth(0));
+    EXPECT_EQ(view->rowHeight(3), view->rowHeight(2));
+    const QList<SheetPictureWidget*> shown = view->viewport()->findChildren<SheetPictureWidget*>();
+    ASSERT_EQ(shown.size(), 1);
+    const double zoom = view->zoomFactor();
+    EXPECT_EQ(shown[0]->geometry(), QRect(view->columnViewportPosition(1), view->rowViewportPosition(3),
+                                          int(2000 * zoom), int(1500 * zoom)));
 
     // A picture that claims 30000 x 30000 pixels is skipped without decoding.
     ASSERT_TRUE(QTest::qWaitFor([] { return realSessionsAlive() == 0; }, kWaitMs));
@@ -480,6 +485,48 @@ TEST_F(SpreadsheetLoadingTest, PicturesDecodeWithinTheirLimits)
         [&] { return hostLog().mid(logBefore).contains(QStringLiteral("sheetImagesComplete loaded=0 total=1")); }, kWaitMs));
     ASSERT_FALSE(view->currentWorkbook().sheets.empty());
     EXPECT_TRUE(view->currentWorkbook().sheets[0].images[0].image.isNull());
+}
+
+// A picture anchored to cells is drawn over them, from its first cell and
+// offset to its last; the rows and columns keep the sizes the sheet defines.
+TEST_F(SpreadsheetLoadingTest, PicturesCoverTheirAnchorCellsAndLeaveRowHeightsAlone)
+{
+    using namespace xlsx_fixture;
+    useRealReader();
+    const QByteArray rows = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"3\" ht=\"30\"/>"
+                            "<row r=\"5\"><c r=\"E5\"><v>2</v></c></row>";
+    Book book;
+    book.sheet(worksheet("<sheetData>" + rows + "</sheetData><drawing r:id=\"rIdD\"/>"));
+    book.sheets[0].rels = relationships(relationship("rIdD", "../drawings/drawing1.xml"));
+    book.part("xl/drawings/drawing1.xml",
+              "<xdr:wsDr xmlns:xdr=\"x\" xmlns:a=\"a\" xmlns:r=\"" + kRelNs + "\"><xdr:twoCellAnchor>"
+              "<xdr:from><xdr:col>1</xdr:col><xdr:colOff>95250</xdr:colOff><xdr:row>1</xdr:row><xdr:rowOff>0</xdr:rowOff>"
+              "</xdr:from><xdr:to><xdr:col>3</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>4</xdr:row><xdr:rowOff>0"
+              "</xdr:rowOff></xdr:to><xdr:pic><xdr:blipFill><a:blip r:embed=\"rIdP\"/></xdr:blipFill></xdr:pic>"
+              "</xdr:twoCellAnchor></xdr:wsDr>")
+        .part("xl/drawings/_rels/drawing1.xml.rels", relationships(relationship("rIdP", "../media/p.png")))
+        .part("xl/media/p.png", image_test::encodePng(QImage(400, 300, QImage::Format_RGB32)));
+    Book plain;
+    plain.sheet(sheetData(rows));
+
+    // The same sheet without the picture gives the sizes to keep.
+    load(writeBook(plain));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cellText(*view, 0, 4, 4) == QLatin1String("2"); }, kWaitMs));
+    std::vector<int> sizes;
+    for (int i = 0; i < 5; ++i)
+        sizes.insert(sizes.end(), {view->rowHeight(i), view->columnWidth(i)});
+    ASSERT_TRUE(QTest::qWaitFor([] { return realSessionsAlive() == 0; }, kWaitMs));
+
+    load(writeBook(book));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->viewport()->findChildren<SheetPictureWidget*>().isEmpty(); }, kWaitMs));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(view->rowHeight(i), sizes[std::size_t(2 * i)]) << i;
+        EXPECT_EQ(view->columnWidth(i), sizes[std::size_t(2 * i + 1)]) << i;
+    }
+    const int left = view->columnViewportPosition(1) + int(std::lround(10 * view->zoomFactor()));
+    const QRect expected(QPoint(left, view->rowViewportPosition(1)),
+                         QPoint(view->columnViewportPosition(3) - 1, view->rowViewportPosition(4) - 1));
+    EXPECT_EQ(view->viewport()->findChildren<SheetPictureWidget*>().front()->geometry(), expected);
 }
 
 TEST_F(SpreadsheetLoadingTest, PicturesOfAnotherSheetNeverReachTheShownOne)
@@ -501,7 +548,7 @@ TEST_F(SpreadsheetLoadingTest, PicturesOfAnotherSheetNeverReachTheShownOne)
     QTest::qWait(0);
     for (const SpreadsheetImage& picture : view->currentWorkbook().sheets[0].images)
         EXPECT_TRUE(picture.image.isNull());
-    EXPECT_TRUE(view->findChildren<QLabel*>().isEmpty());
+    EXPECT_TRUE(view->findChildren<SheetPictureWidget*>().isEmpty());
 
     // A workbook without a path (delimited text) never starts one.
     SpreadsheetWorkbook csv;

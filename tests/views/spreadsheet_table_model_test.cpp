@@ -225,3 +225,32 @@ TEST(SpreadsheetItemDelegate, LaysOutOnlyTheHeadOfAHugeCell)
     // The model still hands out the whole text, for copy and find.
     EXPECT_EQ(model.index(0, 1).data().toString(), huge);
 }
+
+// A cell that wraps starts a line at each break; any other shows one line.
+TEST(SpreadsheetItemDelegate, WrappedCellsKeepTheirLineBreaks)
+{
+    struct Probe : SpreadsheetItemDelegate {
+        using SpreadsheetItemDelegate::initStyleOption;
+    };
+    SpreadsheetWorkbook book = workbookOf({sheetOf(QString(), {{"one\r\ntwo  three", "one\ntwo  three"}})});
+    SpreadsheetCellFormat wraps;
+    wraps.wrapText = true;
+    book.cellFormats = {SpreadsheetCellFormat(), wraps};
+    book.sheets[0].cells[cellKey(0, 0)].formatIndex = 1;
+    SpreadsheetTableModel model;
+    model.setSource(&book, 0);
+    Probe delegate;
+    const struct {
+        int column;
+        QString shown;
+        bool wraps;
+    } cases[] = {{0, QStringLiteral("one\ntwo  three"), true}, {1, QStringLiteral("one two  three"), false}};
+    for (const auto& c : cases) {
+        QStyleOptionViewItem option;
+        delegate.initStyleOption(&option, model.index(0, c.column));
+        // The style lays a line separator out as a new line.
+        EXPECT_EQ(option.text, QString(c.shown).replace(QLatin1Char('\n'), QChar::LineSeparator)) << c.column;
+        EXPECT_EQ(bool(option.features & QStyleOptionViewItem::WrapText), c.wraps) << c.column;
+    }
+    EXPECT_EQ(model.index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("one\r\ntwo  three"));
+}

@@ -397,9 +397,12 @@ TEST(PptxSlides, EachSlideUsesTheThemeOfItsOwnMaster)
     const QByteArray accentFill = filledShape(QRect(0, 0, 400, 400), "").replace(
         "<a:srgbClr val=\"\"/>", "<a:schemeClr val=\"accent1\"/>");
     Deck deck;
-    deck.themeScheme = "<a:accent1><a:srgbClr val=\"FF0000\"/></a:accent1>";
+    deck.themeScheme = "<a:dk1><a:srgbClr val=\"000080\"/></a:dk1><a:accent1><a:srgbClr val=\"FF0000\"/></a:accent1>";
+    // The first master's colour map makes bg1 its theme's dark colour.
+    deck.masterColorMap = "bg1=\"dk1\" tx1=\"lt1\"";
     Slide first;
-    first.shapes = accentFill;
+    first.shapes = accentFill
+        + filledShape(QRect(600, 0, 400, 400), "").replace("<a:srgbClr val=\"\"/>", "<a:schemeClr val=\"bg1\"/>");
     Slide second = first;
     second.usesLayout = false;
     second.relationships = pptx_fixture::relationship("rIdL", "slideLayout", "../slideLayouts/slideLayout2.xml");
@@ -408,6 +411,7 @@ TEST(PptxSlides, EachSlideUsesTheThemeOfItsOwnMaster)
     const Rendered rendered = render(pptx_fixture::write(deck));
     ASSERT_EQ(rendered.pages.size(), 2u);
     EXPECT_GT(coverage(rendered.pages[0].image, QRect(10, 10, 300, 300), Qt::red), 0.98);
+    EXPECT_GT(coverage(rendered.pages[0].image, QRect(610, 10, 300, 300), QColor(0, 0, 0x80)), 0.98);
     EXPECT_GT(coverage(rendered.pages[1].image, QRect(10, 10, 300, 300), Qt::green), 0.98);
 }
 

@@ -87,10 +87,11 @@ QByteArray build(const Deck& deck)
     entries.append(zip_fixture::Entry {"ppt/slideLayouts/_rels/slideLayout1.xml.rels",
                     relationships(relationship("rIdM", "slideMaster", "../slideMasters/slideMaster1.xml")
                                   + deck.layoutRelationships)});
-    const QByteArray textStyles = deck.masterTextStyles.isEmpty() ? QByteArray()
-                                                                  : "<p:txStyles>" + deck.masterTextStyles + "</p:txStyles>";
+    QByteArray afterTree = deck.masterColorMap.isEmpty() ? QByteArray() : "<p:clrMap " + deck.masterColorMap + "/>";
+    if (!deck.masterTextStyles.isEmpty())
+        afterTree += "<p:txStyles>" + deck.masterTextStyles + "</p:txStyles>";
     entries.append(zip_fixture::Entry {"ppt/slideMasters/slideMaster1.xml",
-                                       shapeTreePart("sldMaster", deck.masterBackground, deck.masterShapes, textStyles)});
+                                       shapeTreePart("sldMaster", deck.masterBackground, deck.masterShapes, afterTree)});
     entries.append(zip_fixture::Entry {"ppt/slideMasters/_rels/slideMaster1.xml.rels", relationships(masterRels)});
     entries += deck.parts;
     return zip_fixture::build(entries);

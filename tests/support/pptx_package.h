@@ -33,6 +33,7 @@ struct Deck {
     QByteArray masterShapes;
     QByteArray masterBackground;
     QByteArray masterRelationships;
+    QByteArray masterColorMap;   // attributes of p:clrMap, or nothing
     QByteArray masterTextStyles; // children of p:txStyles, or nothing
     QByteArray themeScheme;  // children of a:clrScheme; empty: no theme part
     QByteArray themeFormats; // children of a:fmtScheme

@@ -1,5 +1,6 @@
 #include "office/pptx_styles.h"
 
+#include "core/color_value.h"
 #include "core/ooxml.h"
 #include "docmodel/docx_html_shared.h"
 
@@ -151,18 +152,21 @@ QColor pptxColorElement(const pugi::xml_node& element, const QColor& placeholder
 {
     QColor base;
     if (hasName(element, "srgbClr")) {
-        const QString value = ooxml::attribute(element, QStringLiteral("val"));
-        if (value.size() == 6)
-            base = QColor(QLatin1Char('#') + value);
+        base = color_value::fromHex(ooxml::attribute(element, QStringLiteral("val")));
     } else if (hasName(element, "schemeClr")) {
         const QString name = ooxml::attribute(element, QStringLiteral("val"));
         base = name == QLatin1String("phClr") ? placeholder : drawingSchemeBaseColor(name);
     } else if (hasName(element, "sysClr")) {
-        const QString value = ooxml::attribute(element, QStringLiteral("lastClr"));
-        if (value.size() == 6)
-            base = QColor(QLatin1Char('#') + value);
+        base = color_value::fromHex(ooxml::attribute(element, QStringLiteral("lastClr")));
     } else if (hasName(element, "prstClr")) {
-        base = QColor(ooxml::attribute(element, QStringLiteral("val")));
+        // Preset names (white, black, red ...) as far as they are colour
+        // names at all; nothing but letters is taken as one.
+        const QString name = ooxml::attribute(element, QStringLiteral("val"));
+        const bool letters = !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
+            return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        });
+        if (letters && QColor::isValidColor(name))
+            base = QColor(name);
     }
     return base.isValid() ? applyModifiers(base, element) : QColor();
 }

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <atomic>
+#include <memory>
+
 // What one render is asked to do, as the preview widget's dispatch puts it
 // together: the file, the format found there once, and the switches the
 // entry read from the environment. Renderers, producers and refreshes below
@@ -17,6 +20,8 @@ struct OfficeDumpMode {
     bool only = false;
     // Cap on the pages a producer paints, dump or not; 0: the producer's own.
     int maxPages = 0;
+    // Counts the page files written, for a caller that needs to know (null: none does).
+    std::shared_ptr<std::atomic<int>> pagesWritten;
 
     bool enabled() const { return !folder.isEmpty(); }
 };

@@ -13,25 +13,27 @@ QString dumpFileName(const QString& pattern, const QString& label, int pageNumbe
 
 } // namespace
 
-void writeDumpPage(const QString& folder, const QString& label, int pageNumber, const QImage& image)
+bool writeDumpPage(const QString& folder, const QString& label, int pageNumber, const QImage& image)
 {
     static const QString kPngName = QStringLiteral("%1-page-%2.png");
     static const QString kJpegName = QStringLiteral("%1-page-%2.jpg");
     if (folder.isEmpty() || image.isNull())
-        return;
+        return false;
     QDir dir(folder);
     if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
-        return;
+        return false;
     const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
     // A writer that gives up (a page past the format's size limit) leaves an
     // empty file behind, which would read as a page painted blank.
     const QString png = dir.filePath(dumpFileName(kPngName, label, pageNumber));
     if (opaque.save(png))
-        return;
+        return true;
     QFile::remove(png);
     const QString jpeg = dir.filePath(dumpFileName(kJpegName, label, pageNumber));
-    if (!opaque.save(jpeg, "JPEG", 92))
-        QFile::remove(jpeg);
+    if (opaque.save(jpeg, "JPEG", 92))
+        return true;
+    QFile::remove(jpeg);
+    return false;
 }
 
 bool showDumpedPages(PageReceiver& target, const OfficeDumpMode& dump, QString* error,

@@ -14,8 +14,9 @@ class QImage;
 // type and "-native", NNN the 1-based page number, at least three digits).
 // Best effort: nothing here fails a render or reports anything.
 
-// Writes one page file, or nothing when the folder is empty or the image null.
-void writeDumpPage(const QString& folder, const QString& label, int pageNumber, const QImage& image);
+// Writes one page file, or nothing when the folder is empty or the image null;
+// true when a file was written.
+bool writeDumpPage(const QString& folder, const QString& label, int pageNumber, const QImage& image);
 
 // The end of every synchronous dump entry: `produce` paints all pages into the
 // callback it is handed (which keeps them unless the dump leaves the view

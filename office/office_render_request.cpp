@@ -23,8 +23,8 @@ using Token = RenderToken;
 
 void OfficePageOptions::writeDumpPage(int pageNumber, const QImage& image) const
 {
-    if (!dumpLabel.isEmpty())
-        ::writeDumpPage(dump.folder, dumpLabel, pageNumber, image);
+    if (!dumpLabel.isEmpty() && ::writeDumpPage(dump.folder, dumpLabel, pageNumber, image) && dump.pagesWritten)
+        ++*dump.pagesWritten;
 }
 
 int OfficePageOptions::pageCap(int producerCap) const

@@ -6,6 +6,9 @@
 #include "core/settings_store.h"
 #include "views/pdf_preview_widget.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +17,7 @@ namespace {
 
 // The dump keeps at most this many pages unless the caller chose a number.
 constexpr int kDefaultDumpMaxPages = 5;
+constexpr int kDumpFailed = 1;
 
 } // namespace
 
@@ -26,12 +30,29 @@ OfficeDumpMode viewerOfficeDump(const QString& folder)
     return dump;
 }
 
+bool dumpsPagesWithoutWindow(DocumentFormat format)
+{
+    switch (format) {
+    case DocumentFormat::Docx:
+    case DocumentFormat::Pptx:
+    case DocumentFormat::Xlsx:
+    case DocumentFormat::Rtf:
+    case DocumentFormat::Odt:
+    case DocumentFormat::Epub:
+    case DocumentFormat::Doc:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void runOfficePageDump(const QString& file, const OfficeDumpMode& dump)
 {
     RenderSwitches switches = renderSwitches();
     switches.dump = dump;
     if (switches.dump.maxPages <= 0)
         switches.dump.maxPages = kDefaultDumpMaxPages;
+    switches.dump.pagesWritten = std::make_shared<std::atomic<int>>(0);
     const RenderRequest request = RenderRequest::forFile(file, detectDocumentFormat(file), switches);
     // Never shown: with the dump folder set the renderer works synchronously
     // and writes the pages as image files. The process ends right after, so
@@ -39,14 +60,19 @@ void runOfficePageDump(const QString& file, const OfficeDumpMode& dump)
     auto* view = new PdfPreviewWidget(nullptr);
     view->resize(900, 700);
     QString error;
-    if (std::unique_ptr<IRenderer> renderer = createStepRenderer(RendererStep::Office)) {
-        // A failed render speaks through the exit code alone.
+    if (std::unique_ptr<IRenderer> renderer = createStepRenderer(RendererStep::Office))
         renderer->renderFile(request, *view, &error);
-    } else {
+    else
         error = QStringLiteral("the Office renderer is not available in this build");
-        qCritical("--dump-office-pages: %s", error.toLocal8Bit().constData());
+    const int written = *switches.dump.pagesWritten;
+    // A render that painted pages none of which reached the folder has failed too.
+    if (error.isEmpty() && written == 0) {
+        error = QCoreApplication::translate("OfficePageDump", "No page could be written into %1.")
+                    .arg(QDir::toNativeSeparators(dump.folder));
     }
-    writeLog(L"GlimraView", QStringLiteral("officePageDump path=%1 error=%2").arg(file, error));
+    writeLog(L"GlimraView", QStringLiteral("officePageDump path=%1 pages=%2 error=%3").arg(file).arg(written).arg(error));
+    if (!error.isEmpty())
+        qCritical("--dump-office-pages: %s", error.toLocal8Bit().constData());
     std::fflush(nullptr);
-    std::_Exit(error.isEmpty() ? 0 : 1);
+    std::_Exit(error.isEmpty() ? 0 : kDumpFailed);
 }

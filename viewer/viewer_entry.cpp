@@ -33,11 +33,6 @@ void exportOfficeEnvironment(const ViewerOptions& options)
         qputenv("GLIMRA_OFFICE_PREVIEW_MODE", options.officePreviewModeText.toUtf8());
 }
 
-bool isOfficePackage(DocumentFormat format)
-{
-    return format == DocumentFormat::Docx || format == DocumentFormat::Pptx || format == DocumentFormat::Xlsx;
-}
-
 std::unique_ptr<QMainWindow> makeDebugShell(const ViewerOptions& options, PreviewWidget** preview)
 {
     auto shell = std::make_unique<QMainWindow>();
@@ -67,7 +62,7 @@ int runWithOptions(ViewerOptions& options, std::unique_ptr<QWidget>& topWindow)
         if (options.file.isEmpty())
             return 0;
     }
-    if (!options.dumpOfficePagesDir.isEmpty() && isOfficePackage(resolveDocumentFormat(options.file)))
+    if (!options.dumpOfficePagesDir.isEmpty() && dumpsPagesWithoutWindow(resolveDocumentFormat(options.file)))
         runOfficePageDump(options.file, viewerOfficeDump(options.dumpOfficePagesDir));  // ends the process
 
     PreviewWidget* preview = nullptr;

@@ -728,6 +728,13 @@
     </message>
 </context>
 <context>
+    <name>OfficePageDump</name>
+    <message>
+        <source>No page could be written into %1.</source>
+        <translation>%1 にページを書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>OfficeRenderer</name>
     <message>
         <source>XML parse failed: %1</source>

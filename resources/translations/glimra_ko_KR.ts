@@ -728,6 +728,13 @@
     </message>
 </context>
 <context>
+    <name>OfficePageDump</name>
+    <message>
+        <source>No page could be written into %1.</source>
+        <translation>%1에 페이지를 하나도 쓸 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>OfficeRenderer</name>
     <message>
         <source>XML parse failed: %1</source>

@@ -728,6 +728,13 @@
     </message>
 </context>
 <context>
+    <name>OfficePageDump</name>
+    <message>
+        <source>No page could be written into %1.</source>
+        <translation>Er kon geen pagina naar %1 worden geschreven.</translation>
+    </message>
+</context>
+<context>
     <name>OfficeRenderer</name>
     <message>
         <source>XML parse failed: %1</source>

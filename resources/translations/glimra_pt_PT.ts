@@ -728,6 +728,13 @@
     </message>
 </context>
 <context>
+    <name>OfficePageDump</name>
+    <message>
+        <source>No page could be written into %1.</source>
+        <translation>Não foi possível gravar nenhuma página em %1.</translation>
+    </message>
+</context>
+<context>
     <name>OfficeRenderer</name>
     <message>
         <source>XML parse failed: %1</source>

@@ -728,6 +728,13 @@
     </message>
 </context>
 <context>
+    <name>OfficePageDump</name>
+    <message>
+        <source>No page could be written into %1.</source>
+        <translation>無法將任何頁面寫入 %1。</translation>
+    </message>
+</context>
+<context>
     <name>OfficeRenderer</name>
     <message>
         <source>XML parse failed: %1</source>

@@ -18,9 +18,9 @@ QImage page()
 TEST(OfficeDumpTest, PageFilesAreNamedByLabelAndPaddedNumberInAFolderMadeOnDemand)
 {
     const QString folder = glimra_test::makeTempDir(QStringLiteral("dump")) + QStringLiteral("/made/on/demand");
-    writeDumpPage(folder, QStringLiteral("docx-native"), 1, page());
-    writeDumpPage(folder, QStringLiteral("xlsx-native"), 1234, page());
-    writeDumpPage(folder, QStringLiteral("docx-native"), 2, QImage()); // a null image writes nothing
+    EXPECT_TRUE(writeDumpPage(folder, QStringLiteral("docx-native"), 1, page()));
+    EXPECT_TRUE(writeDumpPage(folder, QStringLiteral("xlsx-native"), 1234, page()));
+    EXPECT_FALSE(writeDumpPage(folder, QStringLiteral("docx-native"), 2, QImage())); // a null image writes nothing
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
               QStringList({QStringLiteral("docx-native-page-001.png"), QStringLiteral("xlsx-native-page-1234.png")}));
     const QImage written(folder + QStringLiteral("/docx-native-page-001.png"));
@@ -35,7 +35,7 @@ TEST(OfficeDumpTest, APageNeitherWriterTakesLeavesNoEmptyFile)
     QImage tall(1, 1100000, QImage::Format_ARGB32_Premultiplied);
     ASSERT_FALSE(tall.isNull());
     tall.fill(Qt::white);
-    writeDumpPage(folder, QStringLiteral("pptx-native"), 1, tall);
+    EXPECT_FALSE(writeDumpPage(folder, QStringLiteral("pptx-native"), 1, tall));
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 }
 
@@ -45,12 +45,21 @@ TEST(OfficeDumpTest, NothingIsWrittenWithoutAFolderOrALabelOrWhenTheFolderCannot
     writeDumpPage(QString(), QStringLiteral("docx-native"), 1, page());
     OfficePageOptions unlabelled;
     unlabelled.dump.folder = folder;
+    unlabelled.dump.pagesWritten = std::make_shared<std::atomic<int>>(0);
     unlabelled.writeDumpPage(1, page());
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
     // A regular file where the folder should be.
     const QString blocked = glimra_test::writeFile(folder + QStringLiteral("/file"), "x");
-    writeDumpPage(blocked + QStringLiteral("/sub"), QStringLiteral("docx-native"), 1, page());
+    OfficePageOptions options = unlabelled;
+    options.dumpLabel = QStringLiteral("docx-native");
+    options.dump.folder = blocked + QStringLiteral("/sub");
+    options.writeDumpPage(1, page());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({QStringLiteral("file")}));
+    // Only pages that reached the folder count.
+    EXPECT_EQ(*options.dump.pagesWritten, 0);
+    options.dump.folder = folder;
+    options.writeDumpPage(1, page());
+    EXPECT_EQ(*unlabelled.dump.pagesWritten, 1);
 }
 
 TEST(OfficeDumpTest, TheDumpCapLowersAProducersCapOnly)

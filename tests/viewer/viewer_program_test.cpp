@@ -4,6 +4,7 @@
 #include "core/settings_store.h"
 #include "tests/support/pptx_package.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/word_fixture.h"
 #include "tests/support/zip_fixture.h"
 #include "tests/viewer/viewer_test_support.h"
 
@@ -169,19 +170,47 @@ TEST_F(ViewerProgramTest, OfficePageFolderWithAnotherFormatQuitsAfterThreeSecond
     EXPECT_FALSE(glimra_test::processLogLines(run.pid).filter(QStringLiteral("window.show")).isEmpty());
 }
 
-TEST_F(ViewerProgramTest, OfficePageDumpEndsTheProcessWithoutAWindow)
+TEST_F(ViewerProgramTest, OfficePageDumpThatWritesNoPageFailsWithTheReasonOnStandardError)
 {
     // Package head and a word-processing part name: detected as DOCX whatever the suffix.
-    const QString docx = file(QStringLiteral("letter.bin"),
-                              QByteArray("PK\x03\x04", 4) + QByteArray(40, '\0') + "word/document.xml wordprocessingml");
-    const auto run = runViewer({"--file", docx, "--dump-office-pages", folder_ + "/pages"});
-    ASSERT_TRUE(run.finished);
-    // No package behind the head: the document model's error, exit code 1.
-    EXPECT_EQ(run.exitCode, 1);
-    const QStringList log = glimra_test::processLogLines(run.pid);
-    EXPECT_TRUE(log.filter(QStringLiteral("window.show")).isEmpty());
-    EXPECT_EQ(log.filter(QStringLiteral("officePageDump path=") + docx).size(), 1);
-    EXPECT_TRUE(QDir(folder_ + "/pages").entryList(QDir::Files).isEmpty());
+    const QByteArray docxHead = QByteArray("PK\x03\x04", 4) + QByteArray(40, '\0') + "word/document.xml wordprocessingml";
+    const QString blocked = file(QStringLiteral("blocked"), "a file where the folder should be");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString folder;
+        const char* reason; // the renderer's own error when empty
+    } cases[] = {
+        {"letter.bin", docxHead, folder_ + "/pages-docx", ""},
+        {"refused.doc", "not a compound file", folder_ + "/pages-doc", ""},
+        {"empty.rtf", "{\\rtf1}", folder_ + "/pages-rtf", ""},
+        {"notes.rtf", "{\\rtf1 Hello}", blocked + "/pages", "No page could be written into "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString input = file(QLatin1String(c.name), c.bytes);
+        const auto run = runViewer({"--file", input, "--dump-office-pages", c.folder});
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 1);
+        const QStringList log = glimra_test::processLogLines(run.pid);
+        EXPECT_TRUE(log.filter(QStringLiteral("window.show")).isEmpty());
+        const QStringList dumped = log.filter(QStringLiteral("officePageDump path=") + input + " pages=0 error=");
+        ASSERT_EQ(dumped.size(), 1);
+        const QString error = dumped.first().section(QStringLiteral(" error="), 1);
+        ASSERT_FALSE(error.isEmpty());
+        EXPECT_TRUE(error.startsWith(QLatin1String(c.reason))) << error;
+        EXPECT_TRUE(run.err.contains(("--dump-office-pages: " + error).toUtf8())) << run.err.constData();
+        EXPECT_TRUE(QDir(c.folder).entryList(QDir::Files).isEmpty());
+    }
+}
+
+QByteArray wordFile(const QString& text)
+{
+    word_fixture::Document source;
+    word_fixture::Paragraph paragraph;
+    paragraph.text = text;
+    source.paragraphs.push_back(paragraph);
+    return word_fixture::buildFile(source);
 }
 
 QByteArray threeSlides()
@@ -191,7 +220,7 @@ QByteArray threeSlides()
     return pptx_fixture::build(deck);
 }
 
-TEST_F(ViewerProgramTest, OfficePageDumpWritesTheFirstPagesOfADocumentAWorkbookAndADeck)
+TEST_F(ViewerProgramTest, OfficePageDumpWritesTheFirstPagesOfEachPagedKindWithoutAWindow)
 {
     QByteArray body;
     for (int i = 1; i <= 8; ++i)
@@ -211,6 +240,8 @@ TEST_F(ViewerProgramTest, OfficePageDumpWritesTheFirstPagesOfADocumentAWorkbookA
           "docx-native-page-005.png"}},
         {"book.xlsx", viewer_test::workbook(), {"xlsx-native-page-001.png"}},
         {"deck.pptx", threeSlides(), {"pptx-native-page-001.png", "pptx-native-page-002.png", "pptx-native-page-003.png"}},
+        {"notes.rtf", "{\\rtf1 Hello}", {"rtf-native-page-001.png"}},
+        {"old.doc", wordFile(QStringLiteral("Hello")), {"doc-native-page-001.png"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,6 +249,7 @@ TEST_F(ViewerProgramTest, OfficePageDumpWritesTheFirstPagesOfADocumentAWorkbookA
         const auto run = runViewer({"--dump-office-pages", out, "--file", file(QLatin1String(c.name), c.bytes)});
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        EXPECT_TRUE(glimra_test::processLogLines(run.pid).filter(QStringLiteral("window.show")).isEmpty());
         // Five pages at most unless asked for more, at the never-shown view's width.
         const QStringList written = QDir(out).entryList(QDir::Files, QDir::Name);
         EXPECT_EQ(written.mid(0, c.pages.size()), c.pages);

@@ -211,15 +211,18 @@ std::vector<Block> buildParagraphBlocks(const pugi::xml_node& p, StoryContext& c
             props.outlineLevel = level - 1;
     }
 
-    CharProps markChp;
-    applyCharPropsPatch(markChp, styles.defaultRunProps);
+    // Runs start from the defaults and the paragraph style; the mark's own
+    // direct formatting (pPr/rPr) formats the mark alone.
+    CharProps runBase;
+    applyCharPropsPatch(runBase, styles.defaultRunProps);
     if (!styleId.isEmpty())
-        styles.resolveCharProps(styleId, markChp);
+        styles.resolveCharProps(styleId, runBase);
+    CharProps markChp = runBase;
     applyCharPropsPatch(markChp, readRunProperties(docxChild(pPr, "rPr"), *context.theme));
 
     ParagraphTextBuilder builder;
     for (pugi::xml_node child = p.first_child(); child; child = child.next_sibling())
-        walkInline(child, context, markChp, QString(), builder);
+        walkInline(child, context, runBase, QString(), builder);
 
     std::vector<Block> blocks;
     if (builder.breakOffsets.empty()) {

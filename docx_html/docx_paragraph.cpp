@@ -69,8 +69,10 @@ QString docxParagraphHtml(const ZipPackage& package, const pugi::xml_node& parag
 
     QString css = mergeCssDeclarations(mergeCssDeclarations(styleParagraphCss(effectiveStyle, styles), levelCss),
                                        paragraphPropertiesCss(pPr));
-    const QString runCss =
-        mergeCssDeclarations(styleRunCss(effectiveStyle, styles), runPropertiesCss(ooxml::child(pPr, "rPr")));
+    // Runs take the paragraph style's character formatting; the mark's own
+    // (pPr/rPr) only sizes an empty paragraph.
+    const QString runCss = styleRunCss(effectiveStyle, styles);
+    const QString markCss = mergeCssDeclarations(runCss, runPropertiesCss(ooxml::child(pPr, "rPr")));
 
     QString content;
     for (const pugi::xml_node& item : paragraph.children()) {
@@ -104,9 +106,9 @@ QString docxParagraphHtml(const ZipPackage& package, const pugi::xml_node& parag
         css = setCssDeclarationIfAbsent(css, QStringLiteral("text-indent"), QStringLiteral("-12pt"));
         return element(name, css, label + QLatin1String("&nbsp;&nbsp;") + content);
     }
-    if (runCss.isEmpty())
+    if (markCss.isEmpty())
         return element(name, css, QStringLiteral("&nbsp;"));
-    return element(name, css, element(QStringLiteral("span"), runCss, QStringLiteral("&nbsp;")));
+    return element(name, css, element(QStringLiteral("span"), markCss, QStringLiteral("&nbsp;")));
 }
 
 QString docxRunHtml(const ZipPackage& package, const pugi::xml_node& run, const Relationships& relationships,

@@ -98,9 +98,11 @@ struct CellLayout {
             } else if (block.type == Block::kTable) {
                 // Tables nested deeper than the import keeps are left out.
                 if (depth < layout_limits::kMaxTableDepth) {
+                    // Nested cells add no filler of their own: only a cell
+                    // that ends up empty gets one, once.
                     for (const TableRow& row : block.table.rows)
                         for (const TableCell& cell : row.cells)
-                            blocksOrFiller(cell.blocks, width, depth + 1);
+                            this->blocks(cell.blocks, width, depth + 1);
                 }
                 previous = nullptr;
             }

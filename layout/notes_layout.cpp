@@ -61,9 +61,12 @@ QString Paginator::chooseStory(const std::map<QString, QString>& refs,
     const auto first = refs.find(QStringLiteral("first"));
     const auto even = refs.find(QStringLiteral("even"));
     const auto plain = refs.find(QStringLiteral("default"));
-    if (section().titlePage && pagesInSection == 1 && first != refs.end())
-        key = first->second;
-    else if (pageNumber % 2 == 0 && even != refs.end())
+    // A distinct first page shows its own story, or none when it has none:
+    // never the default one.
+    if (section().titlePage && pagesInSection == 1) {
+        if (first != refs.end())
+            key = first->second;
+    } else if (pageNumber % 2 == 0 && even != refs.end())
         key = even->second;
     else if (plain != refs.end())
         key = plain->second;

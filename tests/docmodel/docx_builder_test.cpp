@@ -260,13 +260,17 @@ TEST(DocxBuilder, ParagraphPropertiesCascade)
     EXPECT_TRUE(paragraphAt(story, 4).paraProps.styleName.isEmpty());
     EXPECT_EQ(paragraphAt(story, 5).paraProps.styleName, "Unnamed");
 
+    // The style's bold reaches the runs; the mark's own italic stays on the mark.
     const Paragraph& mixed = paragraphAt(story, 6);
     EXPECT_TRUE(mixed.paraMarkChp.bold);
     EXPECT_TRUE(mixed.paraMarkChp.italic);
     ASSERT_EQ(mixed.spans.size(), 2u);
-    EXPECT_TRUE(document.chpPool[std::size_t(mixed.spans[0].chp)].bold);
-    EXPECT_FALSE(document.chpPool[std::size_t(mixed.spans[1].chp)].bold);
-    EXPECT_TRUE(document.chpPool[std::size_t(mixed.spans[1].chp)].italic);
+    const CharProps& first = document.chpPool[std::size_t(mixed.spans[0].chp)];
+    const CharProps& second = document.chpPool[std::size_t(mixed.spans[1].chp)];
+    EXPECT_TRUE(first.bold);
+    EXPECT_FALSE(first.italic);
+    EXPECT_FALSE(second.bold);
+    EXPECT_FALSE(second.italic);
 }
 
 TEST(DocxBuilder, RunsLinksAndFields)

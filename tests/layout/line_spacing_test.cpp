@@ -149,6 +149,15 @@ TEST(CellLayout, EmptyCellsNestedTablesAndExtraSpacing)
     EXPECT_EQ(lines[0].text, QStringLiteral("left"));
     EXPECT_EQ(lines[1].text, QStringLiteral("right"));
 
+    // An empty nested cell adds no filler: only the outer cell would, were it
+    // empty in the end.
+    lines.clear();
+    owners.clear();
+    layoutCellBlocks(doc, ppp(), {tableOf({{}, {block(paragraph(doc, QStringLiteral("right")))}})}, 200.0, lines,
+                     owners);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, QStringLiteral("right"));
+
     // Double spacing adds half the extra above the text, or none with
     // noExtraLineSpacing.
     Paragraph doubled = paragraph(doc, QStringLiteral("x"));
@@ -176,7 +185,7 @@ TEST(CellLayout, TablesNestedTooDeepAreSkipped)
     std::vector<MeasuredLine> lines;
     std::vector<const Paragraph*> owners;
     layoutCellBlocks(doc, ppp(), blocks, 200.0, lines, owners);
-    ASSERT_EQ(lines.size(), 1u); // the filler of the deepest cell laid out
+    ASSERT_EQ(lines.size(), 1u); // the one filler of a cell that ends up empty
     EXPECT_EQ(owners[0], nullptr);
 
     blocks = {block(paragraph(doc, QStringLiteral("shallow")))};

@@ -72,7 +72,8 @@ TEST(HeadersFooters, ChoiceByFirstEvenAndDefault)
         QStringList expected; // header key per page
     } cases[] = {
         {"title page", true, {kFirst, kEven, kDefault}, false, {"H-first", "H-even", "H-default"}},
-        {"title page without first", true, {kEven, kDefault}, false, {"H-default", "H-even", "H-default"}},
+        // A distinct first page without a first story shows none there.
+        {"title page without first", true, {kEven, kDefault}, false, {"", "H-even", "H-default"}},
         {"first without title page", false, {kFirst, kEven, kDefault}, false, {"H-default", "H-even", "H-default"}},
         {"even without default", false, {kEven}, false, {"", "H-even", ""}},
         {"missing first story, no fallback", true, {kFirst, kDefault}, true, {"", "H-default", "H-default"}},

@@ -307,8 +307,8 @@ ParaPropsPatch readParagraphProperties(const pugi::xml_node& pPr, const DocxThem
         const QString value = docxAttr(jc, "val").toLower();
         if (value == QLatin1String("center"))
             p.alignment = ParaProps::kCenter;
-        else if (value == QLatin1String("right"))
-            p.alignment = ParaProps::kRight;
+        else if (value == QLatin1String("right") || value == QLatin1String("end"))
+            p.alignment = ParaProps::kRight; // the end side: the left of a right-to-left paragraph
         else if (value == QLatin1String("both"))
             p.alignment = ParaProps::kJustify;
         else if (value == QLatin1String("distribute"))

@@ -71,6 +71,7 @@ struct DocxStyleInfo {
     int headingLevel = 0;
     bool isDefault = false;
     QString type; // "paragraph", "character", "table", "numbering"; empty = paragraph
+    int bidi = -1; // the style's own w:bidi: 1, 0, or -1 when it gives none
 };
 using DocxStyleMap = std::map<QString, DocxStyleInfo>;
 
@@ -88,7 +89,15 @@ int maxFontSizeHalfPoints(const pugi::xml_node& node);
 
 // --- Property CSS ---------------------------------------------------------------
 
+// Alignment and indents come out by side of the paragraph's direction
+// ("text-align:start", "margin-start:" ...); visualParagraphCss names the
+// sides once the direction is known.
 QString paragraphPropertiesCss(const pugi::xml_node& pPr);
+QString visualParagraphCss(const QString& css, bool rightToLeft);
+// The paragraph's w:bidi: 1 on, 0 off, -1 not given.
+int paragraphBidi(const pugi::xml_node& pPr);
+// The bidi of the nearest style in the chain that gives one; false when none does.
+bool styleBidi(const QString& styleId, const DocxStyleMap& styles);
 QString runPropertiesCss(const pugi::xml_node& rPr);
 QString fontFamilyCss(const pugi::xml_node& rPr);
 

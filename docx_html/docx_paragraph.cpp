@@ -39,10 +39,10 @@ RunObjects scanRun(const pugi::xml_node& run)
     return objects;
 }
 
-QString element(const QString& name, const QString& css, const QString& content)
+QString element(const QString& name, const QString& css, const QString& content, bool rightToLeft = false)
 {
-    return QLatin1Char('<') + name + QLatin1String(" style=\"") + escapeHtmlAttribute(css) + QLatin1String("\">")
-        + content + QLatin1String("</") + name + QLatin1Char('>');
+    return QLatin1Char('<') + name + QLatin1String(rightToLeft ? " dir=\"rtl\"" : "") + QLatin1String(" style=\"")
+        + escapeHtmlAttribute(css) + QLatin1String("\">") + content + QLatin1String("</") + name + QLatin1Char('>');
 }
 
 } // namespace
@@ -67,8 +67,12 @@ QString docxParagraphHtml(const ZipPackage& package, const pugi::xml_node& parag
             label = docxListLabel(numId, ilvl, numbering, numberState, &levelCss, &listLevel);
     }
 
-    QString css = mergeCssDeclarations(mergeCssDeclarations(styleParagraphCss(effectiveStyle, styles), levelCss),
-                                       paragraphPropertiesCss(pPr));
+    const int ownBidi = paragraphBidi(pPr);
+    const bool rightToLeft = ownBidi >= 0 ? ownBidi == 1 : styleBidi(effectiveStyle, styles);
+    QString css = visualParagraphCss(
+        mergeCssDeclarations(mergeCssDeclarations(styleParagraphCss(effectiveStyle, styles), levelCss),
+                             paragraphPropertiesCss(pPr)),
+        rightToLeft);
     // Runs take the paragraph style's character formatting; the mark's own
     // (pPr/rPr) only sizes an empty paragraph.
     const QString runCss = styleRunCss(effectiveStyle, styles);
@@ -100,15 +104,15 @@ QString docxParagraphHtml(const ZipPackage& package, const pugi::xml_node& parag
 
     if (!content.trimmed().isEmpty()) {
         if (label.isEmpty())
-            return element(name, css, content);
-        css = setCssDeclarationIfAbsent(css, QStringLiteral("margin-left"),
+            return element(name, css, content, rightToLeft);
+        css = setCssDeclarationIfAbsent(css, rightToLeft ? QStringLiteral("margin-right") : QStringLiteral("margin-left"),
                                         QString::number((listLevel + 1) * 18) + QLatin1String("pt"));
         css = setCssDeclarationIfAbsent(css, QStringLiteral("text-indent"), QStringLiteral("-12pt"));
-        return element(name, css, label + QLatin1String("&nbsp;&nbsp;") + content);
+        return element(name, css, label + QLatin1String("&nbsp;&nbsp;") + content, rightToLeft);
     }
     if (markCss.isEmpty())
-        return element(name, css, QStringLiteral("&nbsp;"));
-    return element(name, css, element(QStringLiteral("span"), markCss, QStringLiteral("&nbsp;")));
+        return element(name, css, QStringLiteral("&nbsp;"), rightToLeft);
+    return element(name, css, element(QStringLiteral("span"), markCss, QStringLiteral("&nbsp;")), rightToLeft);
 }
 
 QString docxRunHtml(const ZipPackage& package, const pugi::xml_node& run, const Relationships& relationships,

@@ -100,6 +100,7 @@ DocxStyleMap readDocxStyles(const ZipPackage& package)
         info.basedOn = childVal(style, "basedOn");
         const pugi::xml_node pPr = ooxml::child(style, "pPr");
         info.paragraphCss = paragraphPropertiesCss(pPr);
+        info.bidi = paragraphBidi(pPr);
         info.runCss = runPropertiesCss(ooxml::child(style, "rPr"));
         const pugi::xml_node numPr = ooxml::descendant(pPr, "numPr");
         if (numPr) {
@@ -169,6 +170,15 @@ QString styleParagraphCss(const QString& styleId, const DocxStyleMap& styles, QS
     return css;
 }
 
+bool styleBidi(const QString& styleId, const DocxStyleMap& styles)
+{
+    for (const DocxStyleInfo* style : styleChain(styleId, styles, nullptr)) {
+        if (style->bidi >= 0)
+            return style->bidi == 1;
+    }
+    return false;
+}
+
 QString styleRunCss(const QString& styleId, const DocxStyleMap& styles, QStringList* visited)
 {
     const std::vector<const DocxStyleInfo*> chain = styleChain(styleId, styles, visited);
@@ -233,10 +243,10 @@ QString paragraphPropertiesCss(const pugi::xml_node& pPr)
     const QString jc = childVal(pPr, "jc");
     if (jc == QLatin1String("center"))
         css += QLatin1String("text-align:center;");
-    else if (jc == QLatin1String("right"))
-        css += QLatin1String("text-align:right;");
+    else if (jc == QLatin1String("right") || jc == QLatin1String("end"))
+        css += QLatin1String("text-align:end;");
     else if (!jc.isEmpty())
-        css += QLatin1String("text-align:left;");
+        css += QLatin1String("text-align:start;");
 
     const pugi::xml_node ind = ooxml::child(pPr, "ind");
     auto indent = [&](const char* twipsName, const char* charsName) {
@@ -250,9 +260,9 @@ QString paragraphPropertiesCss(const pugi::xml_node& pPr)
     const int firstLine = indent("firstLine", "firstLineChars");
     const int hanging = indent("hanging", "hangingChars");
     if (left != 0)
-        css += QLatin1String("margin-left:") + twipsToPointsCss(left) + QLatin1Char(';');
+        css += QLatin1String("margin-start:") + twipsToPointsCss(left) + QLatin1Char(';');
     if (right != 0)
-        css += QLatin1String("margin-right:") + twipsToPointsCss(right) + QLatin1Char(';');
+        css += QLatin1String("margin-end:") + twipsToPointsCss(right) + QLatin1Char(';');
     if (firstLine != 0)
         css += QLatin1String("text-indent:") + twipsToPointsCss(firstLine) + QLatin1Char(';');
     else if (hanging != 0)
@@ -275,6 +285,30 @@ QString paragraphPropertiesCss(const pugi::xml_node& pPr)
                 + QLatin1String("%;");
     }
     return css;
+}
+
+QString visualParagraphCss(const QString& css, bool rightToLeft)
+{
+    const QLatin1String start(rightToLeft ? "right" : "left");
+    const QLatin1String end(rightToLeft ? "left" : "right");
+    QString out = css;
+    out.replace(QLatin1String("text-align:start;"), QLatin1String("text-align:") + start + QLatin1Char(';'));
+    out.replace(QLatin1String("text-align:end;"), QLatin1String("text-align:") + end + QLatin1Char(';'));
+    out.replace(QLatin1String("margin-start:"), QLatin1String("margin-") + start + QLatin1Char(':'));
+    out.replace(QLatin1String("margin-end:"), QLatin1String("margin-") + end + QLatin1Char(':'));
+    // A right-to-left paragraph without an alignment of its own starts at the right.
+    if (rightToLeft && !out.contains(QLatin1String("text-align:")))
+        out += QLatin1String("text-align:right;");
+    return out;
+}
+
+int paragraphBidi(const pugi::xml_node& pPr)
+{
+    const pugi::xml_node bidi = ooxml::child(pPr, "bidi");
+    if (!bidi)
+        return -1;
+    const QString value = attr(bidi, "val");
+    return value == QLatin1String("0") || value == QLatin1String("false") || value == QLatin1String("off") ? 0 : 1;
 }
 
 QString fontFamilyCss(const pugi::xml_node& rPr)

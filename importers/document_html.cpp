@@ -61,14 +61,19 @@ QString charCss(const CharProps& chp, bool eastAsian)
 QString paragraphCss(const ParaProps& props)
 {
     QStringList parts;
+    // A right-to-left paragraph's alignment and indents name its start and
+    // end sides: the right and the left.
     if (props.alignment == ParaProps::kCenter)
         parts << QStringLiteral("text-align:center");
     else if (props.alignment == ParaProps::kRight)
-        parts << QStringLiteral("text-align:right");
+        parts << (props.bidi ? QStringLiteral("text-align:left") : QStringLiteral("text-align:right"));
     else if (props.alignment == ParaProps::kJustify || props.alignment == ParaProps::kDistribute)
         parts << QStringLiteral("text-align:justify");
+    else if (props.bidi)
+        parts << QStringLiteral("text-align:right");
     const std::pair<const char*, int> lengths[] = {
-        {"margin-left:", props.indentLeftTwips},     {"margin-right:", props.indentRightTwips},
+        {props.bidi ? "margin-right:" : "margin-left:", props.indentLeftTwips},
+        {props.bidi ? "margin-left:" : "margin-right:", props.indentRightTwips},
         {"text-indent:", props.indentFirstLineTwips}, {"margin-top:", props.spacingBeforeTwips},
         {"margin-bottom:", props.spacingAfterTwips}};
     for (const auto& length : lengths) {
@@ -154,14 +159,16 @@ void HtmlWriter::paragraph(QString& out, const Paragraph& paragraph, bool storyM
     QString label;
     if (!props.labelText.isEmpty()) {
         label = html::escape(props.labelText, kTextEscapes) + QLatin1String("&nbsp;&nbsp;");
-        if (!css.contains(QLatin1String("margin-left")))
-            css += QLatin1String(";margin-left:24pt;text-indent:-18pt");
+        const QLatin1String startMargin(props.bidi ? "margin-right" : "margin-left");
+        if (!css.contains(startMargin))
+            css += QLatin1Char(';') + startMargin + QLatin1String(":24pt;text-indent:-18pt");
     }
     const QString inner = content.isEmpty() ? QStringLiteral("&nbsp;") : label + content;
+    const QLatin1String direction(props.bidi ? " dir=\"rtl\"" : "");
     static const char* const headingSizes[] = {"16pt", "13pt", "12pt", "12pt", "11pt", "11pt"};
     if (!storyMode && props.outlineLevel >= 0 && props.outlineLevel <= 5) {
         const QString level = QString::number(props.outlineLevel + 1);
-        out += QLatin1String("<h") + level + QLatin1String(" style=\"font-size:")
+        out += QLatin1String("<h") + level + direction + QLatin1String(" style=\"font-size:")
             + QLatin1String(headingSizes[props.outlineLevel])
             + QLatin1String(";font-weight:700;margin-top:10pt;margin-bottom:6pt;") + css + QLatin1String("\">")
             + inner + QLatin1String("</h") + level + QLatin1Char('>');
@@ -172,7 +179,7 @@ void HtmlWriter::paragraph(QString& out, const Paragraph& paragraph, bool storyM
         prefix = "font-size:26pt;margin:12pt 0 6pt;";
     else if (props.styleName == QLatin1String("NotesHeading"))
         prefix = "font-size:11pt;font-weight:700;margin-top:14pt;";
-    out += QLatin1String("<p style=\"") + QLatin1String(prefix) + css + QLatin1String("\">") + inner
+    out += QLatin1String("<p") + direction + QLatin1String(" style=\"") + QLatin1String(prefix) + css + QLatin1String("\">") + inner
         + QLatin1String("</p>");
 }
 

@@ -1,5 +1,6 @@
 #include "importers/rtf_import.h"
 
+#include "core/bounded_image.h"
 #include "core/shared_file_reader.h"
 #include "importers/import_limits.h"
 #include "importers/paragraph_runs.h"
@@ -8,6 +9,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string_view>
@@ -45,6 +47,12 @@ enum class Word {
     IndentFirst, SpaceBefore, SpaceAfter, LineSpacing, LineMultiple, Tab, Line, Bullet, EmDash, EnDash,
     LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote, InTable, RowStart, CellBoundary, Cell, Row,
     PaperWidth, PaperHeight, MarginLeft, MarginRight, MarginTop, MarginBottom, SectionEnd, AnsiCodePage,
+    RightToLeftParagraph, LeftToRightParagraph, CellBorderTop, CellBorderLeft, CellBorderBottom, CellBorderRight,
+    RowBorderTop, RowBorderLeft, RowBorderBottom, RowBorderRight, RowBorderInsideH, RowBorderInsideV,
+    ParagraphBorderTop, ParagraphBorderLeft, ParagraphBorderBottom, ParagraphBorderRight, ParagraphBorderBetween,
+    ParagraphBox, BorderSingle, BorderThick, BorderDouble, BorderDotted, BorderDashed, BorderWave, BorderNone,
+    BorderWidth, BorderColor, BorderSpace, CellShading, CellMergeFirst, CellMergeNext, CellTop, CellCenter,
+    CellBottom, RowHeight,
 };
 
 const std::unordered_map<std::string_view, Word>& controlWords()
@@ -63,6 +71,22 @@ const std::unordered_map<std::string_view, Word>& controlWords()
         {"row", Word::Row}, {"paperw", Word::PaperWidth}, {"paperh", Word::PaperHeight},
         {"margl", Word::MarginLeft}, {"margr", Word::MarginRight}, {"margt", Word::MarginTop},
         {"margb", Word::MarginBottom}, {"sect", Word::SectionEnd}, {"ansicpg", Word::AnsiCodePage},
+        {"rtlpar", Word::RightToLeftParagraph}, {"ltrpar", Word::LeftToRightParagraph},
+        {"clbrdrt", Word::CellBorderTop}, {"clbrdrl", Word::CellBorderLeft}, {"clbrdrb", Word::CellBorderBottom},
+        {"clbrdrr", Word::CellBorderRight}, {"trbrdrt", Word::RowBorderTop}, {"trbrdrl", Word::RowBorderLeft},
+        {"trbrdrb", Word::RowBorderBottom}, {"trbrdrr", Word::RowBorderRight}, {"trbrdrh", Word::RowBorderInsideH},
+        {"trbrdrv", Word::RowBorderInsideV}, {"brdrt", Word::ParagraphBorderTop}, {"brdrl", Word::ParagraphBorderLeft},
+        {"brdrb", Word::ParagraphBorderBottom}, {"brdrr", Word::ParagraphBorderRight},
+        {"brdrbtw", Word::ParagraphBorderBetween}, {"box", Word::ParagraphBox}, {"brdrs", Word::BorderSingle},
+        {"brdrhair", Word::BorderSingle}, {"brdrsh", Word::BorderSingle}, {"brdrth", Word::BorderThick},
+        {"brdrdb", Word::BorderDouble}, {"brdrtriple", Word::BorderDouble}, {"brdrdot", Word::BorderDotted},
+        {"brdrdash", Word::BorderDashed}, {"brdrdashsm", Word::BorderDashed}, {"brdrdashd", Word::BorderDashed},
+        {"brdrdashdd", Word::BorderDashed}, {"brdrwavy", Word::BorderWave}, {"brdrwavydb", Word::BorderWave},
+        {"brdrnone", Word::BorderNone}, {"brdrnil", Word::BorderNone}, {"brdrtbl", Word::BorderNone},
+        {"brdrw", Word::BorderWidth}, {"brdrcf", Word::BorderColor}, {"brsp", Word::BorderSpace},
+        {"clcbpat", Word::CellShading}, {"clvmgf", Word::CellMergeFirst}, {"clvmrg", Word::CellMergeNext},
+        {"clvertalt", Word::CellTop}, {"clvertalc", Word::CellCenter}, {"clvertalb", Word::CellBottom},
+        {"trrh", Word::RowHeight},
     };
     return words;
 }
@@ -71,7 +95,7 @@ const std::unordered_map<std::string_view, Word>& controlWords()
 bool isSkippedDestination(std::string_view word)
 {
     static const std::string_view skipped[] = {
-        "stylesheet", "info",      "pict",       "object",     "header",          "footer",
+        "stylesheet", "info",      "object",     "header",          "footer",     "nonshppict",
         "headerl",    "headerr",   "headerf",    "footerl",    "footerr",         "footerf",
         "footnote",   "annotation", "listtable", "listoverridetable", "revtbl",   "rsidtbl",
         "generator",  "themedata", "colorschememapping", "latentstyles", "datafield", "objdata",
@@ -105,10 +129,24 @@ int saturatedInt(std::int64_t value)
     return int(std::clamp(value, import_limits::kMinRtfParameter, import_limits::kMaxRtfParameter));
 }
 
+// A cell of the row being defined: what its words before \cellx said.
+struct CellDefinition {
+    CellBorders borders;
+    QColor shading;
+    int vMerge = TableCell::kNoMerge;
+    int verticalAlign = TableCell::kTop;
+};
+
+// Twips of a border width as eighths of a point; a drawn border keeps at least one.
+int borderEighths(int twips)
+{
+    return twips <= 0 ? 0 : std::max(1, int(std::lround(twips * 0.4)));
+}
+
 class RtfImporter {
 public:
     RtfImporter(const QByteArray& bytes, Document& document)
-        : data_(bytes.constData()), size_(bytes.size()), runs_(document)
+        : data_(bytes.constData()), size_(bytes.size()), document_(document), runs_(document)
     {
     }
 
@@ -129,11 +167,15 @@ private:
     void readColorTable();
     void skipUnicodeFallback();
     void handle(const ControlWord& word);
+    void readPicture();
+    void targetBorders(std::initializer_list<Border*> borders);
+    void setBorderStyle(int style);
 
     QString decode(const QByteArray& bytes, int codePage) const;
     int fontCodePage(int fontIndex) const;
     void flushPending();
     void appendText(const QString& text);
+    CharProps currentCharProps() const;
     void endParagraph(std::vector<Block>& target);
     void endCell();
     void endRow();
@@ -142,6 +184,7 @@ private:
     const char* data_;
     int size_;
     int pos_ = 0;
+    Document& document_;
     std::map<int, QString> fontTable_;
     std::map<int, int> fontCodePages_; // fonts whose charset or \cpg names a code page
     std::vector<QColor> colorTable_;
@@ -155,6 +198,13 @@ private:
 
     bool rowPending_ = false;
     std::vector<int> cellBoundaries_;
+    std::vector<CellDefinition> cellDefinitions_; // one per \cellx
+    CellDefinition pendingCell_;                  // the words before the next \cellx
+    ParagraphBorders rowBorders_;
+    Border rowInsideH_;
+    Border rowInsideV_;
+    int rowHeight_ = 0; // \trrh: at least, or exactly when negative
+    std::vector<Border*> borderTargets_;          // the sides the next border words describe
     std::vector<std::vector<Block>> rowCells_;
     std::vector<Block> cellBlocks_;
 };
@@ -227,7 +277,16 @@ void RtfImporter::openGroup()
             destination = std::string_view(data_ + pos_ + 1, std::size_t(end - pos_ - 1));
         }
     }
-    if (destination == "fonttbl") {
+    // A picture in a shape's result ({\*\shppict{\pict ...}}) is the one to show.
+    if (starred && std::string_view(data_ + pos_, std::size_t(std::min(size_ - pos_, 10))) == "\\*\\shppict") {
+        groupStack_.push_back(state_);
+        pos_ += 10;
+        return;
+    }
+    if (destination == "pict") {
+        pos_ += 1 + int(destination.size());
+        readPicture();
+    } else if (destination == "fonttbl") {
         pos_ += 1 + int(destination.size());
         readFontTable();
     } else if (destination == "colortbl") {
@@ -507,8 +566,21 @@ void RtfImporter::handle(const ControlWord& word)
             endRow();
         rowPending_ = true;
         cellBoundaries_.clear();
+        cellDefinitions_.clear();
+        pendingCell_ = CellDefinition();
+        rowBorders_ = ParagraphBorders();
+        rowInsideH_ = rowInsideV_ = Border();
+        rowHeight_ = 0;
+        borderTargets_.clear();
         break;
-    case Word::CellBoundary: if (has) cellBoundaries_.push_back(n); break;
+    case Word::CellBoundary:
+        if (has) {
+            cellBoundaries_.push_back(n);
+            cellDefinitions_.push_back(pendingCell_);
+        }
+        pendingCell_ = CellDefinition();
+        borderTargets_.clear();
+        break;
     case Word::Cell: endCell(); break;
     case Word::Row: endRow(); break;
     case Word::PaperWidth: if (has) section.pageWidthTwips = n; break;
@@ -519,7 +591,170 @@ void RtfImporter::handle(const ControlWord& word)
     case Word::MarginBottom: if (has) section.marginBottomTwips = n; break;
     case Word::SectionEnd: endParagraph(body); break;
     case Word::AnsiCodePage: if (has && n > 0) ansiCodePage_ = n; break;
+    case Word::RightToLeftParagraph: para.bidi = true; break;
+    case Word::LeftToRightParagraph: para.bidi = false; break;
+    case Word::CellBorderTop: targetBorders({&pendingCell_.borders.top}); break;
+    case Word::CellBorderLeft: targetBorders({&pendingCell_.borders.left}); break;
+    case Word::CellBorderBottom: targetBorders({&pendingCell_.borders.bottom}); break;
+    case Word::CellBorderRight: targetBorders({&pendingCell_.borders.right}); break;
+    case Word::RowBorderTop: targetBorders({&rowBorders_.top}); break;
+    case Word::RowBorderLeft: targetBorders({&rowBorders_.left}); break;
+    case Word::RowBorderBottom: targetBorders({&rowBorders_.bottom}); break;
+    case Word::RowBorderRight: targetBorders({&rowBorders_.right}); break;
+    case Word::RowBorderInsideH: targetBorders({&rowInsideH_}); break;
+    case Word::RowBorderInsideV: targetBorders({&rowInsideV_}); break;
+    case Word::ParagraphBorderTop: targetBorders({&para.borders.top}); break;
+    case Word::ParagraphBorderLeft: targetBorders({&para.borders.left}); break;
+    case Word::ParagraphBorderBottom: targetBorders({&para.borders.bottom}); break;
+    case Word::ParagraphBorderRight: targetBorders({&para.borders.right}); break;
+    case Word::ParagraphBorderBetween: targetBorders({&para.borders.between}); break;
+    case Word::ParagraphBox:
+        targetBorders({&para.borders.top, &para.borders.left, &para.borders.bottom, &para.borders.right});
+        break;
+    case Word::BorderSingle: setBorderStyle(Border::kSingle); break;
+    case Word::BorderThick: setBorderStyle(Border::kThick); break;
+    case Word::BorderDouble: setBorderStyle(Border::kDouble); break;
+    case Word::BorderDotted: setBorderStyle(Border::kDotted); break;
+    case Word::BorderDashed: setBorderStyle(Border::kDashed); break;
+    case Word::BorderWave: setBorderStyle(Border::kWave); break;
+    case Word::BorderNone: setBorderStyle(Border::kNone); break;
+    case Word::BorderWidth:
+        for (Border* border : borderTargets_)
+            if (has)
+                border->widthEighths = borderEighths(n);
+        break;
+    case Word::BorderColor:
+        for (Border* border : borderTargets_)
+            if (has)
+                border->color = tableColor(word);
+        break;
+    case Word::BorderSpace:
+        for (Border* border : borderTargets_)
+            if (has)
+                border->spacePoints = std::max(0, n / 20);
+        break;
+    case Word::CellShading: if (has) pendingCell_.shading = tableColor(word); break;
+    case Word::CellMergeFirst: pendingCell_.vMerge = TableCell::kMergeRestart; break;
+    case Word::CellMergeNext: pendingCell_.vMerge = TableCell::kMergeContinue; break;
+    case Word::CellTop: pendingCell_.verticalAlign = TableCell::kTop; break;
+    case Word::CellCenter: pendingCell_.verticalAlign = TableCell::kCenter; break;
+    case Word::CellBottom: pendingCell_.verticalAlign = TableCell::kBottom; break;
+    case Word::RowHeight: if (has) rowHeight_ = n; break;
     }
+}
+
+// The side words (\clbrdrt, \brdrb, \box ...) start their borders afresh;
+// the style, width and colour words after them fill them in.
+void RtfImporter::targetBorders(std::initializer_list<Border*> borders)
+{
+    borderTargets_.assign(borders.begin(), borders.end());
+    for (Border* border : borderTargets_)
+        *border = Border();
+}
+
+void RtfImporter::setBorderStyle(int style)
+{
+    for (Border* border : borderTargets_) {
+        border->style = style;
+        // Writers may leave the width out: a hairline then, not nothing.
+        if (style != Border::kNone && border->widthEighths == 0)
+            border->widthEighths = 2;
+    }
+}
+
+// {\pict ...} from after its word: a PNG or JPEG picture in hexadecimal (or
+// \bin bytes) becomes an inline picture; other kinds (metafiles, bitmaps of
+// the older formats) show nothing.
+void RtfImporter::readPicture()
+{
+    int depth = 1;
+    bool supported = false;
+    int widthGoal = 0;
+    int heightGoal = 0;
+    int widthPixels = 0;
+    int heightPixels = 0;
+    int scaleX = 100;
+    int scaleY = 100;
+    QByteArray bytes;
+    int high = -1; // the first digit of a hex pair
+    while (!atEnd() && depth > 0) {
+        const char c = at(pos_++);
+        if (c == '{') {
+            if (pos_ + 1 < size_ && at(pos_) == '\\' && at(pos_ + 1) == '*')
+                skipGroup();
+            else
+                ++depth;
+        } else if (c == '}') {
+            --depth;
+        } else if (c == '\\') {
+            if (atEnd() || !isLetter(at(pos_))) {
+                if (!atEnd())
+                    ++pos_;
+                continue;
+            }
+            const ControlWord word = readControlWord();
+            if (word.word == "bin" && word.hasParameter && word.parameter > 0) {
+                const int count = std::min(word.parameter, size_ - pos_);
+                if (depth == 1)
+                    bytes.append(data_ + pos_, count);
+                pos_ += count;
+            } else if (word.word == "pngblip" || word.word == "jpegblip") {
+                supported = true;
+            } else if (word.word == "emfblip" || word.word == "wmetafile" || word.word == "macpict"
+                       || word.word == "dibitmap" || word.word == "wbitmap" || word.word == "pmmetafile") {
+                supported = false;
+            } else if (word.hasParameter) {
+                if (word.word == "picwgoal")
+                    widthGoal = word.parameter;
+                else if (word.word == "pichgoal")
+                    heightGoal = word.parameter;
+                else if (word.word == "picw")
+                    widthPixels = word.parameter;
+                else if (word.word == "pich")
+                    heightPixels = word.parameter;
+                else if (word.word == "picscalex")
+                    scaleX = word.parameter;
+                else if (word.word == "picscaley")
+                    scaleY = word.parameter;
+            }
+        } else if (depth == 1) {
+            const int digit = hexValue(c);
+            if (digit < 0)
+                continue;
+            if (high < 0) {
+                high = digit;
+            } else {
+                bytes += char(high * 16 + digit);
+                high = -1;
+            }
+        }
+    }
+    if (!supported || bytes.isEmpty())
+        return;
+    QSize pixels(widthPixels, heightPixels);
+    if (widthGoal <= 0 || heightGoal <= 0) {
+        const QSize declared = bounded_image::declaredSize(bytes);
+        if (declared.isValid())
+            pixels = declared;
+    }
+    const auto scaled = [](std::int64_t twips, int percent) {
+        return saturatedInt(twips * (percent > 0 ? percent : 100) / 100);
+    };
+    DrawingObject object;
+    object.kind = DrawingObject::kImage;
+    object.placement = DrawingObject::kInline;
+    object.imageBytes = bytes;
+    // Goals are twips; the picture's own size counts at 96 pixels an inch.
+    object.widthTwips = scaled(widthGoal > 0 ? widthGoal : std::int64_t(pixels.width()) * 15, scaleX);
+    object.heightTwips = scaled(heightGoal > 0 ? heightGoal : std::int64_t(pixels.height()) * 15, scaleY);
+    if (object.widthTwips <= 0 || object.heightTwips <= 0)
+        return;
+    if (!paragraphOpen_) {
+        runs_.clear();
+        paragraphOpen_ = true;
+    }
+    document_.objects.push_back(std::move(object));
+    runs_.appendObject(int(document_.objects.size()) - 1, currentCharProps());
 }
 
 // Bytes in a Windows code page; the document's page, then 1252, where the
@@ -560,6 +795,11 @@ void RtfImporter::appendText(const QString& text)
         runs_.clear();
         paragraphOpen_ = true;
     }
+    runs_.appendText(text, currentCharProps());
+}
+
+CharProps RtfImporter::currentCharProps() const
+{
     CharProps chp = state_.chp;
     const auto font = fontTable_.find(state_.fontIndex);
     if (font != fontTable_.end()) {
@@ -567,7 +807,7 @@ void RtfImporter::appendText(const QString& text)
         chp.fontEastAsia = font->second;
         chp.fontHAnsi = font->second;
     }
-    runs_.appendText(text, chp);
+    return chp;
 }
 
 void RtfImporter::endParagraph(std::vector<Block>& target)
@@ -604,17 +844,32 @@ void RtfImporter::endRow()
     while (table.grid.size() < rowCells_.size())
         table.grid.push_back(2340);
     TableRow row;
-    for (std::vector<Block>& blocks : rowCells_) {
+    if (rowHeight_ != 0) {
+        row.heightTwips = saturatedInt(std::abs(std::int64_t(rowHeight_)));
+        row.heightRule = rowHeight_ < 0 ? TableRow::kHeightExact : TableRow::kHeightAtLeast;
+    }
+    for (std::size_t i = 0; i < rowCells_.size(); ++i) {
         TableCell cell;
-        cell.blocks = std::move(blocks);
+        if (i < cellDefinitions_.size()) {
+            const CellDefinition& definition = cellDefinitions_[i];
+            cell.borders = definition.borders;
+            cell.shading = definition.shading;
+            cell.vMerge = definition.vMerge;
+            cell.verticalAlign = definition.verticalAlign;
+        }
+        cell.blocks = std::move(rowCells_[i]);
         if (cell.blocks.empty())
             cell.blocks.push_back(makeParagraphBlock(Paragraph()));
         row.cells.push_back(std::move(cell));
     }
     table.rows.push_back(std::move(row));
+    table.borders = rowBorders_;
+    table.insideHorizontal = rowInsideH_;
+    table.insideVertical = rowInsideV_;
     body.push_back(makeTableBlock(std::move(table)));
     rowCells_.clear();
     cellBoundaries_.clear();
+    cellDefinitions_.clear();
     rowPending_ = false;
 }
 

@@ -55,7 +55,10 @@ struct LaidLine {
     bool firstLine = false;
     bool lastLine = false;
     double fontSize = 11.0;
-    std::vector<double> caretX; // relative to x, first entry 0
+    std::vector<double> caretX; // relative to x, first entry 0 (left to right)
+    // Each character's trailing edge relative to x, only on lines where right-
+    // to-left text makes it differ from the next caret; else empty.
+    std::vector<double> trailX;
     std::vector<LaidRun> runs;
     std::vector<TabLeader> leaders;
 };
@@ -107,6 +110,7 @@ struct MeasuredLine {
     QString text;
     double fontSize = 11.0;
     std::vector<double> caretX;
+    std::vector<double> trailX; // as in LaidLine
     double naturalHeight = 0.0;
     double textHeight = 0.0; // text alone, on lines holding an inline object
     double ascent = 0.0;

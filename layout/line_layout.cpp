@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace docmodel {
 
@@ -137,16 +138,136 @@ void addItemBounds(const QString& text, QVector<QTextLayout::FormatRange>& forma
     formats = bounds + formats;
 }
 
-QTextOption textOption(int alignment, const QString& text)
+QTextOption textOption(int alignment, const QString& text, bool rightToLeft)
 {
     QTextOption option;
     option.setWrapMode(docmodel::hasOverlongRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     const bool justified = alignment == ParaProps::kJustify || alignment == ParaProps::kDistribute;
-    option.setAlignment(justified ? Qt::AlignJustify : Qt::AlignLeft);
+    // Absolute: a right-to-left line too starts at the left edge, and whoever
+    // places it aligns it.
+    option.setAlignment(justified ? Qt::AlignJustify : Qt::AlignLeft | Qt::AlignAbsolute);
     // The direction Qt would find itself, found once: left automatic, every
     // caret query scans the text again for its first strong character.
-    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    const bool backwards = rightToLeft || text.isRightToLeft();
+    option.setTextDirection(backwards ? Qt::RightToLeft : Qt::LeftToRight);
+    // Right to left, Qt's carets leave out a line's trailing spaces while its
+    // glyphs keep them; counted in, the two agree.
+    if (backwards)
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
     return option;
+}
+
+int visualAlignment(const ParaProps& props)
+{
+    if (!props.bidi || props.alignment == ParaProps::kCenter)
+        return props.alignment;
+    // Qt stretches the full lines of a justified paragraph; its last line,
+    // and lines its trailing space fills, start at the right.
+    return props.alignment == ParaProps::kRight ? ParaProps::kLeft : ParaProps::kRight;
+}
+
+bool hasRightToLeft(QStringView text)
+{
+    for (const QChar c : text) {
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+LineCarets measureLineCarets(const QTextLine& line, const QString& text, double pointsPerPixel, bool exact)
+{
+    LineCarets carets;
+    const int start = line.textStart();
+    const int n = line.textLength();
+    carets.exact = exact && n > 0;
+    if (!carets.exact) {
+        carets.originPx = line.cursorToX(start);
+        carets.caretX.reserve(std::size_t(n) + 1);
+        for (int p = start; p <= start + n; ++p)
+            carets.caretX.push_back((line.cursorToX(p) - carets.originPx) * pointsPerPixel);
+        carets.rightPt = line.naturalTextWidth() * pointsPerPixel;
+        return carets;
+    }
+    // Caret positions run both ways in mixed text and are ambiguous where the
+    // direction changes; a character's own two edges are not.
+    std::vector<double> lead(static_cast<std::size_t>(n));
+    std::vector<double> trail(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        int a = start + i;
+        int b = start + i;
+        lead[std::size_t(i)] = line.cursorToX(&a, QTextLine::Leading);
+        trail[std::size_t(i)] = line.cursorToX(&b, QTextLine::Trailing);
+    }
+    // The line's extent leaves out the spaces it ends with, as alignment does.
+    int visible = n;
+    while (visible > 0 && start + visible - 1 < text.size() && text.at(start + visible - 1).isSpace())
+        --visible;
+    if (visible == 0)
+        visible = n;
+    double left = std::numeric_limits<double>::max();
+    double right = std::numeric_limits<double>::lowest();
+    for (int i = 0; i < visible; ++i) {
+        left = std::min({left, lead[std::size_t(i)], trail[std::size_t(i)]});
+        right = std::max({right, lead[std::size_t(i)], trail[std::size_t(i)]});
+    }
+    carets.originPx = left;
+    carets.rightPt = (right - left) * pointsPerPixel;
+    carets.caretX.reserve(std::size_t(n) + 1);
+    bool mixed = false;
+    for (int i = 0; i < n; ++i) {
+        carets.caretX.push_back((lead[std::size_t(i)] - left) * pointsPerPixel);
+        if (i + 1 < n && std::fabs(trail[std::size_t(i)] - lead[std::size_t(i) + 1]) > 0.01)
+            mixed = true;
+    }
+    carets.caretX.push_back((trail[std::size_t(n) - 1] - left) * pointsPerPixel);
+    if (mixed) {
+        carets.trailX.reserve(std::size_t(n));
+        for (double x : trail)
+            carets.trailX.push_back((x - left) * pointsPerPixel);
+    }
+    return carets;
+}
+
+void appendRunPieces(std::vector<LaidRun>& runs, const LaidRun& run, const LineCarets& carets, int first, int last,
+                     double lx)
+{
+    const auto trailOf = [&](int i) {
+        return carets.trailX.empty() ? carets.caretX[std::size_t(i) + 1] : carets.trailX[std::size_t(i)];
+    };
+    // A stretch ends where the direction turns or the next character stands
+    // apart; characters of one ligature overlap and stay together.
+    const auto forward = [&](int i) { return trailOf(i) >= carets.caretX[std::size_t(i)]; };
+    int pieceStart = first;
+    while (pieceStart < last) {
+        double low = std::min(carets.caretX[std::size_t(pieceStart)], trailOf(pieceStart));
+        double high = std::max(carets.caretX[std::size_t(pieceStart)], trailOf(pieceStart));
+        int pieceEnd = pieceStart + 1;
+        while (pieceEnd < last) {
+            const double lead = carets.caretX[std::size_t(pieceEnd)];
+            const bool sameWay = forward(pieceEnd) == forward(pieceStart);
+            if (!sameWay || lead < low - 0.01 || lead > high + 0.01)
+                break;
+            low = std::min({low, lead, trailOf(pieceEnd)});
+            high = std::max({high, lead, trailOf(pieceEnd)});
+            ++pieceEnd;
+        }
+        LaidRun piece = run;
+        piece.start = run.start + (pieceStart - first);
+        piece.length = pieceEnd - pieceStart;
+        piece.x = lx + low;
+        piece.width = high - low;
+        runs.push_back(std::move(piece));
+        pieceStart = pieceEnd;
+    }
 }
 
 // ---- spans ----
@@ -210,6 +331,7 @@ ParagraphContext::ParagraphContext(const Document& document, const Paragraph& pa
       firstLineIndent(firstLineIndent), pointsPerPixel(pointsPerPixel > 0.0 ? pointsPerPixel : 1.0),
       indentLeft(indentLeft), fontSize(paragraphFontSize(paragraph)), origin(origin)
 {
+    rightToLeft = paragraph.paraProps.bidi;
     laid = paragraph.text.mid(this->startOffset);
     if (allowLabel && this->startOffset == 0 && !paragraph.paraProps.labelText.isEmpty()) {
         laid = paragraph.paraProps.labelText + QLatin1Char(' ') + laid;
@@ -244,7 +366,7 @@ MeasuredLine ParagraphContext::newLine() const
     MeasuredLine line;
     line.fontSize = fontSize;
     line.availableWidth = availableWidth;
-    line.alignment = paragraph.paraProps.alignment;
+    line.alignment = visualAlignment(paragraph.paraProps);
     line.shading = paragraph.paraProps.shading;
     line.borders = paragraph.paraProps.borders;
     return line;
@@ -293,8 +415,13 @@ void ParagraphContext::raiseForInlineObjects(MeasuredLine& line, int from, int t
     });
 }
 
+bool ParagraphContext::exactCarets(int from, int to) const
+{
+    return rightToLeft || hasRightToLeft(QStringView(laid).mid(from, to - from));
+}
+
 void ParagraphContext::appendRuns(MeasuredLine& line, const QTextLine& qtLine, int chunkStart, int from, int to,
-                                  double lx) const
+                                  double lx, const LineCarets& carets) const
 {
     spans.forOverlapping(from, to, [&](const LaidSpan& span) {
         if (!span.textRun)
@@ -309,6 +436,14 @@ void ParagraphContext::appendRuns(MeasuredLine& line, const QTextLine& qtLine, i
         run.object = span.inlineObject ? source.object : -1;
         run.field = source.field;
         run.href = source.href;
+        if (carets.exact) {
+            const int lineStart = chunkStart + qtLine.textStart();
+            const std::size_t before = line.runs.size();
+            appendRunPieces(line.runs, run, carets, overlapStart - lineStart, overlapEnd - lineStart, lx);
+            if (span.inlineObject && line.runs.size() == before + 1)
+                line.runs.back().width = document.objects[std::size_t(source.object)].widthTwips / 20.0;
+            return;
+        }
         const double startX = qtLine.cursorToX(overlapStart - chunkStart);
         run.x = lx + startX * pointsPerPixel;
         if (span.inlineObject)
@@ -324,7 +459,14 @@ void ParagraphContext::insertLabelRun(MeasuredLine& line) const
     LaidRun label;
     label.start = -1;
     label.length = labelLength;
-    label.width = line.runs.empty() ? line.naturalWidth : line.runs.front().x;
+    if (rightToLeft && line.caretX.size() > std::size_t(labelLength)) {
+        // The label stands at the right, where the line starts.
+        const auto [low, high] = std::minmax_element(line.caretX.begin(), line.caretX.begin() + labelLength + 1);
+        label.x = *low;
+        label.width = *high - *low;
+    } else {
+        label.width = line.runs.empty() ? line.naturalWidth : line.runs.front().x;
+    }
     line.runs.insert(line.runs.begin(), std::move(label));
 }
 
@@ -342,7 +484,7 @@ ChunkLayout::ChunkLayout(const ParagraphContext& context, int start, int end)
     const QString text = context.laid.mid(start, end - start);
     const Document& document = context.document;
 
-    const QTextOption option = textOption(context.paragraph.paraProps.alignment, text);
+    const QTextOption option = textOption(context.paragraph.paraProps.alignment, text, context.rightToLeft);
 
     QVector<QTextLayout::FormatRange> formats;
     context.spans.forOverlapping(start, end, [&](const LaidSpan& span) {
@@ -497,7 +639,8 @@ void layoutPlainSegment(ParagraphContext& c, int segmentStart, int segmentEnd)
         if (first)
             widthPx = std::max(widthPx - c.firstLineIndent / ppp, 30.0);
         double xOffset = 0.0;
-        double lineAvailable = c.availableWidth;
+        // A right-to-left first line is indented at its right: its box is narrower.
+        double lineAvailable = first && c.rightToLeft ? c.availableWidth - c.firstLineIndent : c.availableWidth;
         if (c.flowing) {
             const double x0 = c.origin->x + (first ? c.firstLineIndent : 0.0);
             const double w = c.availableWidth - (first ? c.firstLineIndent : 0.0);
@@ -531,13 +674,13 @@ void layoutPlainSegment(ParagraphContext& c, int segmentStart, int segmentEnd)
         line.xOffset = xOffset;
         line.naturalHeight = qtLine.height() * ppp;
         line.ascent = qtLine.ascent() * ppp;
-        line.naturalWidth = qtLine.naturalTextWidth() * ppp;
-        const double originX = qtLine.cursorToX(qtLine.textStart());
-        line.caretX.reserve(std::size_t(qtLine.textLength()) + 1);
-        for (int p = qtLine.textStart(); p <= qtLine.textStart() + qtLine.textLength(); ++p)
-            line.caretX.push_back((qtLine.cursorToX(p) - originX) * ppp);
+        ll::LineCarets carets = ll::measureLineCarets(qtLine, layout.text(), ppp, c.exactCarets(from, to));
+        // A right-to-left line's spaces at its end stand at its left: inside its width.
+        line.naturalWidth = c.rightToLeft ? carets.rightPt : qtLine.naturalTextWidth() * ppp;
         c.raiseForInlineObjects(line, from, to);
-        c.appendRuns(line, qtLine, segmentStart, from, to, 0.0);
+        c.appendRuns(line, qtLine, segmentStart, from, to, 0.0, carets);
+        line.caretX = std::move(carets.caretX);
+        line.trailX = std::move(carets.trailX);
         if (inLabel)
             c.insertLabelRun(line);
         c.measureInlineObjectLine(line);
@@ -561,6 +704,8 @@ void attachLineFeed(ParagraphContext& c, std::size_t segmentFirstLine)
         if (line.caretX.empty())
             line.caretX.push_back(0.0);
         line.caretX.push_back(line.caretX.back());
+        if (!line.trailX.empty())
+            line.trailX.push_back(line.caretX.back());
         return;
     }
 }

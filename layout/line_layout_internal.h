@@ -26,8 +26,36 @@ struct FontBox {
 FontBox fontBox(const QFont& font, double pointsPerPixel);
 
 // Word-boundary wrapping, justified or left (centre and right are applied by
-// whoever places the lines), in the text's own direction.
-QTextOption textOption(int alignment, const QString& text);
+// whoever places the lines). A right-to-left paragraph runs right to left;
+// any other takes the direction of its text's first strong character.
+QTextOption textOption(int alignment, const QString& text, bool rightToLeft = false);
+
+// Alignment as the page places lines: a right-to-left paragraph starts at the
+// right (justified ones too: Qt stretches their full lines).
+int visualAlignment(const ParaProps& props);
+
+// The text holds a right-to-left character.
+bool hasRightToLeft(QStringView text);
+
+// Where a Qt line puts its characters, in points from the line's left edge.
+struct LineCarets {
+    bool exact = false;          // measured by each character's edges
+    double originPx = 0.0;       // layout x of the left edge
+    std::vector<double> caretX;  // leading edges, then the last character's trailing edge
+    std::vector<double> trailX;  // trailing edges, where they are not the next caret
+    double rightPt = 0.0;        // the rightmost edge
+};
+// Lines with right-to-left text (exact) are measured by character edges, as
+// their carets run both ways; others by caret positions, as before.
+// `text` is the text of the line's layout.
+LineCarets measureLineCarets(const QTextLine& line, const QString& text, double pointsPerPixel, bool exact);
+
+// A run over the characters [first, last) of an exactly measured line
+// (indices into its carets; run.start is the paragraph offset of `first`):
+// one LaidRun per stretch whose characters stand side by side, each with its
+// left edge plus lx as x and a positive width.
+void appendRunPieces(std::vector<LaidRun>& runs, const LaidRun& run, const LineCarets& carets, int first, int last,
+                     double lx);
 
 // Cuts a text laid out by Qt into short shaping items (see the definition).
 void addItemBounds(const QString& text, QVector<QTextLayout::FormatRange>& formats);
@@ -81,6 +109,7 @@ struct ParagraphContext {
     double fontSize = 11.0;
     QString laid;        // label, a space, then the text from startOffset
     int labelLength = 0; // label characters in front, the space included
+    bool rightToLeft = false; // the paragraph runs right to left
     SpanTable spans;
     FontBox markBox;     // paragraph mark font for empty text
 
@@ -109,7 +138,10 @@ struct ParagraphContext {
     // Appends the text runs over [from, to) of one Qt line; lx is added to x.
     // Puts the list label's run in front of a line's runs.
     void insertLabelRun(MeasuredLine& line) const;
-    void appendRuns(MeasuredLine& line, const QTextLine& qtLine, int chunkStart, int from, int to, double lx) const;
+    void appendRuns(MeasuredLine& line, const QTextLine& qtLine, int chunkStart, int from, int to, double lx,
+                    const LineCarets& carets) const;
+    // Lines of this paragraph are measured by character edges.
+    bool exactCarets(int from, int to) const;
     // Clamps a line width in layout pixels to what Qt can hold.
     static double qtWidth(double pixels);
 };

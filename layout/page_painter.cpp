@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace docmodel {
 namespace {
@@ -132,15 +133,21 @@ std::vector<double> laidRunCarets(const LaidLine& line, const LaidRun& run, int 
                                   double scale)
 {
     // One caret per character boundary of the line, as the text layer reads them.
-    if (line.caretX.size() != std::size_t(line.text.size()) + 1)
+    if (line.caretX.size() != std::size_t(line.text.size()) + 1 || n <= 0)
         return {};
     const qint64 first = run.start < 0 ? 0 : qint64(run.start) + labelLength - line.textStart;
     if (run.field != Span::kNoField || first < 0 || first + n >= qint64(line.caretX.size()))
         return {};
+    // Leading edges, then the last character's trailing edge; x is the run's
+    // left edge, which is its end when it runs right to left.
     std::vector<double> carets(std::size_t(n) + 1);
-    const double base = line.caretX[std::size_t(first)];
-    for (int k = 0; k <= n; ++k)
-        carets[std::size_t(k)] = x + (line.caretX[std::size_t(first + k)] - base) * scale;
+    for (int k = 0; k < n; ++k)
+        carets[std::size_t(k)] = line.caretX[std::size_t(first + k)];
+    const std::size_t last = std::size_t(first + n - 1);
+    carets[std::size_t(n)] = line.trailX.size() > last ? line.trailX[last] : line.caretX[last + 1];
+    const double base = *std::min_element(carets.begin(), carets.end());
+    for (double& caret : carets)
+        caret = x + (caret - base) * scale;
     return carets;
 }
 
@@ -159,7 +166,9 @@ bool drawAtCarets(QPainter* painter, const QString& text, double baselineY, cons
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    // The direction the layout gave the run: its carets fall when it runs right to left.
+    const bool rightToLeft = laid.size() > 1 ? laid.back() < laid.front() : text.isRightToLeft();
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     layout.setTextOption(option);
     QVector<QTextLayout::FormatRange> items;
     line_layout::addItemBounds(text, items);
@@ -284,6 +293,23 @@ PageRaster laidPageRaster(const LaidPage& page, int widthPx)
 {
     const double scale = page.widthPt > 0 ? double(widthPx) / page.widthPt : 1.0;
     return laidPageRasterAtScale(page, scale);
+}
+
+std::pair<double, double> laidCharEdges(const LaidLine& line, int first, int count)
+{
+    const int n = int(line.text.size());
+    if (first < 0 || count <= 0 || first + count > n || line.caretX.size() != std::size_t(n) + 1)
+        return {0.0, 0.0};
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    for (int i = first; i < first + count; ++i) {
+        const double lead = line.caretX[std::size_t(i)];
+        const double trail = line.trailX.size() == std::size_t(n) ? line.trailX[std::size_t(i)]
+                                                                  : line.caretX[std::size_t(i) + 1];
+        low = std::min({low, lead, trail});
+        high = std::max({high, lead, trail});
+    }
+    return {low, high};
 }
 
 double lineAlignmentOffset(const LaidLine& line)

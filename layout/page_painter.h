@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSize>
 
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -51,6 +52,10 @@ QImage decodeImageBytes(const QByteArray& bytes, const QSize& targetSize);
 // The x shift of a centred or right-aligned line's content, in points; shading
 // and borders keep the unshifted box.
 double lineAlignmentOffset(const LaidLine& line);
+
+// The left and right edges of the line's characters [first, first + count)
+// relative to its x, in either direction; {0, 0} outside its carets.
+std::pair<double, double> laidCharEdges(const LaidLine& line, int first, int count);
 
 // The font a text run is drawn with (before the painter's resolution), and
 // how far its baseline moves up in pixels (negative: down).

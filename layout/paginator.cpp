@@ -353,6 +353,7 @@ LaidLine Paginator::laidLineFrom(const MeasuredLine& line, int blockIndex, doubl
     laid.lastLine = line.lastLine;
     laid.fontSize = line.fontSize;
     laid.caretX = line.caretX;
+    laid.trailX = line.trailX;
     laid.runs = line.runs;
     for (LaidRun& run : laid.runs)
         run.x += x;

@@ -185,8 +185,10 @@ void Paginator::placeParagraph(int blockIndex, const Paragraph& paragraph)
         }
         for (std::size_t k = 0; k < place; ++k) {
             const MeasuredLine& line = lines[base + k];
-            double x = indentLeft + column.x + line.xOffset;
-            if (start == 0 && !indentUsed && !line.spacer)
+            // A right-to-left paragraph starts at the right: its start indent
+            // and first-line indent narrow the line's box from there.
+            double x = (props.bidi ? indentRight : indentLeft) + column.x + line.xOffset;
+            if (start == 0 && !indentUsed && !line.spacer && !props.bidi)
                 x += firstLineIndent;
             if (!line.spacer)
                 indentUsed = true;

@@ -40,6 +40,13 @@ struct TabSegment {
         }
         while (current.caretX.size() < std::size_t(current.textLength) + 1)
             current.caretX.push_back(x);
+        if (!current.trailX.empty()) {
+            // One trailing edge per character: the next caret wherever no chunk gave its own.
+            current.trailX.resize(std::size_t(current.textLength), std::nan(""));
+            for (std::size_t i = 0; i < current.trailX.size(); ++i)
+                if (std::isnan(current.trailX[i]))
+                    current.trailX[i] = current.caretX[i + 1];
+        }
         const bool withLabel = labelOwed;
         current.text = c.lineText(current.textStart, current.textLength, withLabel);
         if (withLabel) {
@@ -130,13 +137,19 @@ struct TabSegment {
             current.textLength += c.paragraphOffset(to) - c.paragraphOffset(from);
             current.naturalHeight = std::max(current.naturalHeight, qtLine.height() * ppp);
             current.ascent = std::max(current.ascent, qtLine.ascent() * ppp);
-            const double originX = qtLine.cursorToX(qtLine.textStart());
+            const LineCarets carets = measureLineCarets(qtLine, layout.text(), ppp, c.exactCarets(from, to));
             if (current.caretX.empty())
                 caretBase = from;
-            for (int p = qtLine.textStart(); p <= qtLine.textStart() + qtLine.textLength(); ++p)
-                current.caretX.push_back(lx + (qtLine.cursorToX(p) - originX) * ppp);
+            if (!carets.trailX.empty()) {
+                // Trailing edges of the characters before, where they were the next caret.
+                current.trailX.resize(current.caretX.size(), std::nan(""));
+                for (double x : carets.trailX)
+                    current.trailX.push_back(lx + x);
+            }
+            for (double x : carets.caretX)
+                current.caretX.push_back(lx + x);
             c.raiseForInlineObjects(current, from, to);
-            c.appendRuns(current, qtLine, chunkStart, from, to, lx);
+            c.appendRuns(current, qtLine, chunkStart, from, to, lx, carets);
             const double end = lx + qtLine.naturalTextWidth() * ppp;
             current.naturalWidth = std::max(current.naturalWidth, end);
             x = end;

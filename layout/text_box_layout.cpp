@@ -28,9 +28,10 @@ std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObjec
         const QString& text = paragraph.text;
         const int half = paragraph.paraMarkChp.sizeHalfPoints;
         const double fontSize = half > 0 ? half * 0.5 : 11.0;
-        const int alignment = paragraph.paraProps.alignment;
+        const int alignment = line_layout::visualAlignment(paragraph.paraProps);
+        const bool rightToLeft = paragraph.paraProps.bidi;
 
-        const QTextOption option = line_layout::textOption(alignment, text);
+        const QTextOption option = line_layout::textOption(paragraph.paraProps.alignment, text, rightToLeft);
         QTextLayout layout(text, runFont(paragraph.paraMarkChp, text, fontSize));
         layout.setTextOption(option);
         line_layout::SpanTable spans;
@@ -59,21 +60,22 @@ std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObjec
             qtLine.setLineWidth(std::min(boxWidth / ppp, layout_limits::kMaxQtLength));
             const int lineStart = qtLine.textStart();
             const int lineEnd = lineStart + qtLine.textLength();
-            const double originX = qtLine.cursorToX(lineStart);
+            const bool exact =
+                rightToLeft || line_layout::hasRightToLeft(QStringView(text).mid(lineStart, lineEnd - lineStart));
+            line_layout::LineCarets carets = line_layout::measureLineCarets(qtLine, text, ppp, exact);
+            const double originX = carets.originPx;
 
             LaidLine line;
             line.textStart = lineStart;
             line.textLength = qtLine.textLength();
             line.text = text.mid(lineStart, qtLine.textLength());
             line.y = y;
-            line.naturalWidth = qtLine.naturalTextWidth() * ppp;
+            line.naturalWidth = rightToLeft ? carets.rightPt : qtLine.naturalTextWidth() * ppp;
             line.boxWidth = boxWidth;
             line.height = qtLine.height() * ppp;
             line.baseline = qtLine.ascent() * ppp;
             line.alignment = alignment;
             line.fontSize = fontSize;
-            for (int p = lineStart; p <= lineEnd; ++p)
-                line.caretX.push_back((qtLine.cursorToX(p) - originX) * ppp);
             spans.forOverlapping(lineStart, lineEnd, [&](const line_layout::LaidSpan& span) {
                 if (!span.textRun)
                     return;
@@ -85,12 +87,19 @@ std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObjec
                 run.object = span.inlineObject ? source.object : -1;
                 run.field = source.field;
                 run.href = source.href;
+                if (carets.exact) {
+                    line_layout::appendRunPieces(line.runs, run, carets, run.start - lineStart,
+                                                 run.start + run.length - lineStart, 0.0);
+                    return;
+                }
                 const double startX = qtLine.cursorToX(run.start);
                 run.x = (startX - originX) * ppp;
                 run.width = span.inlineObject ? document.objects[std::size_t(source.object)].widthTwips / 20.0
                                               : (qtLine.cursorToX(run.start + run.length) - startX) * ppp;
                 line.runs.push_back(std::move(run));
             });
+            line.caretX = std::move(carets.caretX);
+            line.trailX = std::move(carets.trailX);
             y += line.height;
             lines.push_back(std::move(line));
             if (boxHeight > 0.0 && y > boxHeight) {

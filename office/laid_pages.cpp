@@ -5,6 +5,8 @@
 #include "layout/line_layout.h"
 #include "layout/page_painter.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace {
@@ -43,27 +45,44 @@ void emitLine(const docmodel::LaidLine& line, double scale, int pageNumber, int 
         }
         e += length;
     }
-    const auto push = [&](double x, double width, QChar c) {
+    const auto push = [&](double x, double width, const QString& text) {
         PageTextChar character;
-        character.box = QRectF(x * scale, line.y * scale, width * scale, line.height * scale);
-        character.text = QString(c);
+        // A character the layout gave no width (a mark Qt shaped into its
+        // neighbour) keeps a sliver, so that it is still selected and copied.
+        character.box = QRectF(x * scale, line.y * scale, std::max(width * scale, 0.01), line.height * scale);
+        character.text = text;
         out->push_back(character);
     };
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line.text);
     for (int i = 0; i < n;) {
         const bool fieldStart = code[i] > kHidden || (code[i] == kHidden && field[i] != docmodel::Span::kNoField);
         if (fieldStart) {
-            const int k = std::max(code[i], 1);
+            const int k = std::min(std::max(code[i], 1), n - i);
             const QString text = QString::number(field[i] == docmodel::Span::kPageField ? pageNumber : pageCount);
-            const double width = line.caretX[i + k] - line.caretX[i];
-            for (int j = 0; j < text.size(); ++j) {
-                push(line.x + offset + line.caretX[i] + j * (width / text.size()), width / text.size(), text.at(j));
-            }
+            const auto [left, right] = docmodel::laidCharEdges(line, i, k);
+            const double width = right - left;
+            for (int j = 0; j < text.size(); ++j)
+                push(line.x + offset + left + j * (width / text.size()), width / text.size(), QString(text.at(j)));
             i += k;
             continue;
         }
-        if (code[i] == kPlain && line.text.at(i) != QChar(0xFFFC))
-            push(line.x + offset + line.caretX[i], line.caretX[i + 1] - line.caretX[i], line.text.at(i));
-        ++i;
+        // One entry per grapheme: a base letter with its marks, a surrogate
+        // pair; its box spans its characters' edges in either direction.
+        graphemes.setPosition(i);
+        int end = graphemes.toNextBoundary();
+        if (end <= i || end > n)
+            end = i + 1;
+        for (int j = i + 1; j < end; ++j) {
+            if (code[j] != kPlain) {
+                end = j;
+                break;
+            }
+        }
+        if (code[i] == kPlain && line.text.at(i) != QChar(0xFFFC)) {
+            const auto [left, right] = docmodel::laidCharEdges(line, i, end - i);
+            push(line.x + offset + left, right - left, line.text.mid(i, end - i));
+        }
+        i = end;
     }
 }
 

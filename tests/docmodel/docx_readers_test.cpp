@@ -192,6 +192,13 @@ TEST(DocxProperties, ParagraphPropertiesAndToggles)
              EXPECT_TRUE(p.has(F::Alignment));
              EXPECT_EQ(p.props.alignment, 0);
          }},
+        // start and end name the sides by the paragraph's direction, as left and right do.
+        {"<w:bidi/><w:jc w:val='end'/>",
+         [](const F& p) {
+             EXPECT_TRUE(p.props.bidi);
+             EXPECT_EQ(p.props.alignment, ParaProps::kRight);
+         }},
+        {"<w:jc w:val='start'/>", [](const F& p) { EXPECT_EQ(p.props.alignment, ParaProps::kLeft); }},
         {"<w:jc w:val='both'/><w:shd w:fill='auto'/><w:outlineLvl w:val='1'/>",
          [](const F& p) {
              EXPECT_EQ(p.props.alignment, ParaProps::kJustify);

@@ -51,7 +51,7 @@ TEST(ListLabels, CountersAdvanceRestartAndStaySeparatePerInstance)
     QString css;
     int level = -1;
     EXPECT_EQ(docxListLabel(QStringLiteral("1"), 1, defs, &state, &css, &level), QStringLiteral("3.b."));
-    EXPECT_EQ(css, QStringLiteral("margin-left:36.00pt;text-indent:-18.00pt;"));
+    EXPECT_EQ(css, QStringLiteral("margin-start:36.00pt;text-indent:-18.00pt;")); // sides named by direction
     EXPECT_EQ(level, 1);
     EXPECT_EQ(label(defs, &state, "1", 0), QStringLiteral("4."));
     EXPECT_EQ(label(defs, &state, "1", 1), QStringLiteral("4.a."));

@@ -50,6 +50,11 @@ TEST(ParagraphHtml, ElementStyleAndPlaceholder)
         {"<w:p><w:pPr><w:pStyle w:val=\"Heading2\"/></w:pPr><w:r><w:t>Sub</w:t></w:r></w:p>",
          "<h2 style=\"font-size:13pt;font-weight:700;margin-bottom:6pt;margin-top:3pt;\"><span style=\"font-size:20.0pt;\">Sub</span></h2>"},
         {"<w:p><w:pPr><w:rPr><w:sz w:val=\"30\"/></w:rPr></w:pPr></w:p>", "<p style=\"\"><span style=\"font-size:15.0pt;\">&nbsp;</span></p>"},
+        // A right-to-left paragraph starts at the right; its end is the left.
+        {"<w:p><w:pPr><w:bidi/><w:ind w:left=\"720\"/></w:pPr><w:r><w:t>x</w:t></w:r></w:p>",
+         "<p dir=\"rtl\" style=\"margin-right:36.00pt;text-align:right;\">x</p>"},
+        {"<w:p><w:pPr><w:bidi/><w:jc w:val=\"right\"/></w:pPr><w:r><w:t>x</w:t></w:r></w:p>",
+         "<p dir=\"rtl\" style=\"text-align:left;\">x</p>"},
         // The mark's own formatting stays off the runs.
         {"<w:p><w:pPr><w:rPr><w:b/><w:i/></w:rPr></w:pPr><w:r><w:t>plain</w:t></w:r></w:p>", "<p style=\"\">plain</p>"},
         // Runs of content controls and simple fields are left out, hyperlink runs kept.

@@ -11,16 +11,17 @@ TEST(PropertyCss, ParagraphAlignmentIndentAndSpacing)
         const char* pPr;
         const char* css;
     } cases[] = {
-        {"<w:pPr><w:jc w:val=\"both\"/></w:pPr>", "text-align:left;"},
-        {"<w:pPr><w:jc w:val=\"end\"/></w:pPr>", "text-align:left;"},
+        // Sides by the paragraph's direction: visualParagraphCss names them.
+        {"<w:pPr><w:jc w:val=\"both\"/></w:pPr>", "text-align:start;"},
+        {"<w:pPr><w:jc w:val=\"end\"/></w:pPr>", "text-align:end;"},
         {"<w:pPr><w:jc w:val=\"center\"/></w:pPr>", "text-align:center;"},
         {"<w:pPr/>", ""},
-        {"<w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr>", "margin-left:36.00pt;text-indent:-18.00pt;"},
+        {"<w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr>", "margin-start:36.00pt;text-indent:-18.00pt;"},
         {"<w:pPr><w:ind w:firstLine=\"420\" w:hanging=\"360\"/></w:pPr>", "text-indent:21.00pt;"},
-        {"<w:pPr><w:ind w:leftChars=\"200\"/></w:pPr>", "margin-left:22.00pt;"},
-        {"<w:pPr><w:ind w:left=\"0\" w:leftChars=\"200\"/></w:pPr>", "margin-left:22.00pt;"},
-        {"<w:pPr><w:ind w:left=\"360\" w:leftChars=\"200\"/></w:pPr>", "margin-left:18.00pt;"},
-        {"<w:pPr><w:ind w:left=\"-144\"/></w:pPr>", "margin-left:-7.20pt;"},
+        {"<w:pPr><w:ind w:leftChars=\"200\"/></w:pPr>", "margin-start:22.00pt;"},
+        {"<w:pPr><w:ind w:left=\"0\" w:leftChars=\"200\"/></w:pPr>", "margin-start:22.00pt;"},
+        {"<w:pPr><w:ind w:left=\"360\" w:leftChars=\"200\"/></w:pPr>", "margin-start:18.00pt;"},
+        {"<w:pPr><w:ind w:left=\"-144\"/></w:pPr>", "margin-start:-7.20pt;"},
         {"<w:pPr><w:spacing w:before=\"0\" w:after=\"160\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr>",
          "margin-top:0.00pt;margin-bottom:8.00pt;line-height:100%;"},
         {"<w:pPr><w:spacing w:line=\"180\"/></w:pPr>", "line-height:80%;"},
@@ -31,6 +32,16 @@ TEST(PropertyCss, ParagraphAlignmentIndentAndSpacing)
     for (const auto& c : cases)
         EXPECT_EQ(paragraphPropertiesCss(Xml(c.pPr).root()), QLatin1String(c.css)) << c.pPr;
     EXPECT_EQ(paragraphPropertiesCss(pugi::xml_node()), QString());
+}
+
+TEST(PropertyCss, SidesFollowTheParagraphDirection)
+{
+    const QString css = QStringLiteral("text-align:end;margin-start:2.00pt;margin-end:1.00pt;");
+    EXPECT_EQ(visualParagraphCss(css, false), QStringLiteral("text-align:right;margin-left:2.00pt;margin-right:1.00pt;"));
+    EXPECT_EQ(visualParagraphCss(css, true), QStringLiteral("text-align:left;margin-right:2.00pt;margin-left:1.00pt;"));
+    // A right-to-left paragraph without an alignment of its own starts at the right.
+    EXPECT_EQ(visualParagraphCss(QString(), true), QStringLiteral("text-align:right;"));
+    EXPECT_EQ(visualParagraphCss(QString(), false), QString());
 }
 
 TEST(PropertyCss, RunFontSizeColourAndEmphasisHonourOffValues)
@@ -88,7 +99,7 @@ TEST(Styles, ReadsTheSheetAndWalksBasedOnChains)
     const DocxStyleMap map = readDocxStyles(archive);
 
     EXPECT_EQ(headingLevelOfStyle(QStringLiteral("A"), map), 0);
-    EXPECT_EQ(styleParagraphCss(QStringLiteral("A"), map), QStringLiteral("margin-left:1.00pt;text-align:center;"));
+    EXPECT_EQ(styleParagraphCss(QStringLiteral("A"), map), QStringLiteral("margin-start:1.00pt;text-align:center;"));
     EXPECT_EQ(headingLevelOfStyle(QStringLiteral("Heading2"), map), 2);
     EXPECT_EQ(headingLevelOfStyle(QStringLiteral("H3"), map), 1);
     EXPECT_EQ(headingLevelOfStyle(QStringLiteral("H9"), map), 3);

@@ -125,6 +125,11 @@ TEST(DocumentHtml, ParagraphsTable)
          "<p style=\"margin:3pt 0;margin-left:18.0pt\">&lt;b&gt;&nbsp;&nbsp;item</p>"},
         {"label alone", p(QString(), [](ParaProps& pp) { pp.labelText = "1."; }),
          "<p style=\"margin:3pt 0;;margin-left:24pt;text-indent:-18pt\">&nbsp;</p>"},
+        // Right to left: the start is the right, and so is its indent.
+        {"rtl start", p("x", [](ParaProps& pp) { pp.bidi = true; pp.indentLeftTwips = 720; }),
+         "<p dir=\"rtl\" style=\"margin:3pt 0;text-align:right;margin-right:36.0pt\">x</p>"},
+        {"rtl end heading", p("T", [](ParaProps& pp) { pp.bidi = true; pp.alignment = 2; pp.outlineLevel = 0; }),
+         "<h1 dir=\"rtl\" style=\"font-size:16pt;font-weight:700;margin-top:10pt;margin-bottom:6pt;text-align:left\">T</h1>"},
         {"escapes", p("a\nb\tc & <d> \"e\" %1", none), "<p style=\"margin:3pt 0;\">a<br>b&emsp;c &amp; &lt;d&gt; &quot;e&quot; %1</p>"},
         {"page break", [](Document& d) { d.mainStory.push_back(makePageBreakBlock()); },
          "<hr style=\"border:0;border-top:1px dashed #a8adb5;\">"},

@@ -1,6 +1,7 @@
 #include "docmodel/document_json.h"
 #include "importers/rtf_import.h"
 #include "tests/importers/import_test_support.h"
+#include "tests/support/image_bytes.h"
 #include "tests/support/test_environment.h"
 
 #include <QJsonArray>
@@ -276,6 +277,91 @@ TEST(RtfImport, TablesRowByRow)
     // \sect ends a paragraph into the body even inside a table.
     const Document sect = importRtf("{\\rtf1 \\intbl A\\sect B}");
     EXPECT_EQ(blockTexts(sect), (QStringList {"A", "B"}));
+}
+
+TEST(RtfImport, CellBordersShadingAndRowHeight)
+{
+    const Document document = importRtf(
+        "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\trowd\\trrh-400\\trbrdrt\\brdrs\\brdrw10"
+        "\\clbrdrt\\brdrdb\\brdrw30\\brdrcf1\\clbrdrb\\brdrs\\clcbpat1\\clvertalc\\clvmgf\\cellx3000"
+        "\\clbrdrl\\brdrdot\\brdrw10\\clbrdrr\\brdrnone\\clvmrg\\cellx6000"
+        "\\intbl A\\cell B\\cell\\row}");
+    ASSERT_EQ(document.mainStory.size(), 1u);
+    const Table& table = document.mainStory[0].table;
+    EXPECT_EQ(table.borders.top.style, Border::kSingle);
+    EXPECT_EQ(table.borders.top.widthEighths, 4);
+    ASSERT_EQ(table.rows.size(), 1u);
+    EXPECT_EQ(table.rows[0].heightTwips, 400);
+    EXPECT_EQ(table.rows[0].heightRule, TableRow::kHeightExact);
+    ASSERT_EQ(table.rows[0].cells.size(), 2u);
+    const TableCell& first = table.rows[0].cells[0];
+    EXPECT_EQ(first.borders.top.style, Border::kDouble);
+    EXPECT_EQ(first.borders.top.widthEighths, 12);
+    EXPECT_EQ(first.borders.top.color, QColor(255, 0, 0));
+    // A style without a width still draws a hairline.
+    EXPECT_EQ(first.borders.bottom.style, Border::kSingle);
+    EXPECT_GT(first.borders.bottom.widthEighths, 0);
+    EXPECT_EQ(first.borders.left.style, Border::kNone);
+    EXPECT_EQ(first.shading, QColor(255, 0, 0));
+    EXPECT_EQ(first.verticalAlign, TableCell::kCenter);
+    EXPECT_EQ(first.vMerge, TableCell::kMergeRestart);
+    const TableCell& second = table.rows[0].cells[1];
+    EXPECT_EQ(second.borders.left.style, Border::kDotted);
+    EXPECT_EQ(second.borders.right.style, Border::kNone);
+    EXPECT_EQ(second.borders.top.style, Border::kNone);
+    EXPECT_EQ(second.vMerge, TableCell::kMergeContinue);
+}
+
+TEST(RtfImport, PngAndJpegPicturesOthersShowNothing)
+{
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QByteArray png = glimra_test::imageBytes(image, "PNG");
+    const QByteArray jpeg = glimra_test::imageBytes(image, "JPG");
+    const struct {
+        const char* name;
+        QByteArray rtf;
+        QByteArray bytes; // empty: no picture
+        int widthTwips, heightTwips;
+    } cases[] = {
+        {"png with goals", "{\\rtf1 a{\\pict\\pngblip\\picw4\\pich2\\picwgoal1440\\pichgoal720\\picscalex50 "
+                           + png.toHex() + "}b}", png, 720, 720},
+        {"jpeg at its own size", "{\\rtf1 a{\\pict{\\*\\blipuid 00ff}\\jpegblip\\picw4\\pich2\n" + jpeg.toHex() + "}b}",
+         jpeg, 60, 30},
+        {"shape picture, fallback left out",
+         "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip\\bin" + QByteArray::number(png.size()) + " " + png
+             + "}}{\\nonshppict{\\pict\\wmetafile8 0102}}b}",
+         png, 60, 30},
+        {"metafile", "{\\rtf1 a{\\pict\\wmetafile8\\picwgoal100\\pichgoal100 0102}b}", QByteArray(), 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Document document = importRtf(c.rtf);
+        ASSERT_EQ(document.mainStory.size(), 1u) << c.name;
+        const Paragraph& paragraph = firstParagraph(document);
+        if (c.bytes.isEmpty()) {
+            EXPECT_EQ(paragraph.text, QStringLiteral("ab")) << c.name;
+            EXPECT_TRUE(document.objects.empty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(paragraph.text, QStringLiteral("a\uFFFCb")) << c.name;
+        ASSERT_EQ(document.objects.size(), 1u) << c.name;
+        EXPECT_EQ(document.objects[0].imageBytes, c.bytes) << c.name;
+        EXPECT_EQ(document.objects[0].kind, DrawingObject::kImage) << c.name;
+        EXPECT_EQ(document.objects[0].widthTwips, c.widthTwips) << c.name;
+        EXPECT_EQ(document.objects[0].heightTwips, c.heightTwips) << c.name;
+    }
+}
+
+TEST(RtfImport, RightToLeftParagraphs)
+{
+    const Document document = importRtf("{\\rtf1\\rtlpar\\qr a\\par\\ltrpar b\\par\\pard\\rtlpar c\\par\\pard d}");
+    ASSERT_EQ(document.mainStory.size(), 4u);
+    EXPECT_TRUE(document.mainStory[0].paragraph.paraProps.bidi);
+    // Alignment names the end side of the paragraph's direction.
+    EXPECT_EQ(document.mainStory[0].paragraph.paraProps.alignment, ParaProps::kRight);
+    EXPECT_FALSE(document.mainStory[1].paragraph.paraProps.bidi);
+    EXPECT_TRUE(document.mainStory[2].paragraph.paraProps.bidi);
+    EXPECT_FALSE(document.mainStory[3].paragraph.paraProps.bidi);
 }
 
 // Interning at every append stays linear: each of these runs has its own

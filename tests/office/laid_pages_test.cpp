@@ -1,4 +1,5 @@
 #include "layout/page_painter.h"
+#include "layout/paginator.h"
 #include "office/laid_pages.h"
 #include "tests/office/office_test_support.h"
 
@@ -207,6 +208,37 @@ TEST(LaidPagesTest, TextBoxLinesGiveCharactersWhereTheBoxIsPlaced)
     EXPECT_GE(chars.front().box.left(), 600);
     EXPECT_GE(chars.front().box.top(), 800);
     EXPECT_LE(chars.back().box.right(), (300 + 144) * 2);
+}
+
+// Right-to-left and mixed lines run their carets both ways: every letter,
+// mark and surrogate pair still has a box and is copied.
+TEST(LaidPagesTest, RightToLeftLettersKeepTheirBoxes)
+{
+    const QString texts[] = {QStringLiteral("\u05E9\u05DC\u05D5\u05DD abc 12"),
+                             QStringLiteral("ONE\u0627\u0644\u0645\u062F\u064A\u0646\u0629 : 123"),
+                             QStringLiteral("\u0628\u0650\u0633\u0652\u0645 \U0001F600 x")};
+    for (const bool bidi : {true, false}) {
+        for (const QString& text : texts) {
+            LaidDocument laid;
+            laid.document.sections.emplace_back();
+            docmodel::CharProps chp;
+            chp.fontAscii = QStringLiteral("DejaVu Sans");
+            chp.sizeHalfPoints = 24;
+            docmodel::Paragraph paragraph;
+            paragraph.text = text;
+            paragraph.paraProps.bidi = bidi;
+            paragraph.spans.push_back(docmodel::Span(0, int(text.size()), laid.document.internCharProps(chp)));
+            laid.document.mainStory.push_back(docmodel::makeParagraphBlock(std::move(paragraph)));
+            laid.layout = docmodel::paginate(laid.document);
+            const auto chars = laidPageTextChars(laid, laid.layout.pages.front(), 1.5, 1, 1);
+            QString copied;
+            for (const PageTextChar& c : chars) {
+                EXPECT_FALSE(c.box.isEmpty()) << c.text.toStdString();
+                copied += c.text;
+            }
+            EXPECT_EQ(copied, text) << bidi;
+        }
+    }
 }
 
 TEST(LaidPagesTest, AnnouncedSlotsAndDeliveredImagesComeFromOneSizeRule)

@@ -215,7 +215,7 @@ Rules docxHtmlRules(const std::map<QString, QImage>& images)
                             "br", "img", "table", "tr", "td", "div", "hr", "b"})
         rules.tags.insert(QLatin1String(tag));
     for (const char* attribute :
-         {"style", "src", "width", "height", "align", "colspan", "rowspan", "cellspacing", "cellpadding"})
+         {"style", "src", "width", "height", "align", "colspan", "rowspan", "cellspacing", "cellpadding", "dir"})
         rules.attributes.insert(QLatin1String(attribute));
     rules.rawTextTags.insert(QStringLiteral("style"));
     static const QRegularExpression pictureName(QStringLiteral(R"(^docx-image:[1-9][0-9]*$)"));
@@ -259,7 +259,7 @@ Rules documentHtmlRules()
     return modelPageRules({"html", "head", "style", "body", "div", "p", "h1", "h2", "h3", "h4", "h5", "h6", "span",
                            "sup", "sub", "a", "img", "br", "hr", "table", "colgroup", "col", "tr", "td"},
                           {"class", "style", "href", "src", "width", "height", "alt", "border", "cellspacing",
-                           "cellpadding", "colspan", "rowspan", "valign"});
+                           "cellpadding", "colspan", "rowspan", "valign", "dir"});
 }
 
 QString check(const QString& html, const Rules& rules)

@@ -1,9 +1,10 @@
 #include "importers/odt_import.h"
 
-#include "core/color_value.h"
+#include "core/bounded_image.h"
 #include "core/zip_archive.h"
 #include "docmodel/docx_xml.h"
 #include "importers/import_limits.h"
+#include "importers/odt_styles.h"
 #include "importers/package_reader.h"
 #include "importers/paragraph_runs.h"
 
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -23,12 +25,7 @@
 namespace docmodel {
 namespace {
 
-// One ODF style as written, before its parents are applied.
-struct OdtStyle {
-    std::string parentName;
-    CharProps chp;
-    ParaProps paraProps;
-};
+using odt::parseLength;
 
 // Where a walk stands: list levels, XML levels below the body and tables
 // around it, each bounded.
@@ -38,43 +35,10 @@ struct WalkDepth {
     int tables = 0;
 };
 
-// Style parents followed; a cycle ends here.
-constexpr int kMaxStyleChain = 8;
-
-// Nearest integer, halves toward positive infinity, saturated.
-int roundHalfUp(double value)
-{
-    return std::isfinite(value) ? clampToInt(std::floor(value + 0.5)) : 0;
-}
-
-// Twips of an ODF length; a bare number counts as points; 0 when it does not parse.
-int parseOdfLength(const QString& input)
-{
-    QString text = input.trimmed();
-    static const std::pair<const char*, double> units[] = {
-        {"cm", 566.929}, {"mm", 56.6929}, {"in", 1440.0}, {"pt", 20.0}, {"px", 15.0}};
-    double factor = 20.0;
-    for (const auto& unit : units) {
-        if (text.endsWith(QLatin1String(unit.first))) {
-            text.chop(2);
-            factor = unit.second;
-            break;
-        }
-    }
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? roundHalfUp(value * factor) : 0;
-}
-
 int intAttributeOr(const pugi::xml_node& node, const char* localName, int fallback)
 {
     int value = 0;
     return parseInt(docxAttrRaw(node, localName), &value) ? value : fallback;
-}
-
-QColor hashColor(const QString& text)
-{
-    return color_value::fromHashHex(text);
 }
 
 // The element itself, else the first element with that local name below it.
@@ -83,86 +47,43 @@ pugi::xml_node selfOrDescendant(const pugi::xml_node& node, const char* localNam
     return hasLocalName(node, localName) ? node : firstDescendant(node, localName);
 }
 
-CharProps readTextProperties(const pugi::xml_node& style)
+bool isNamedOneOf(const pugi::xml_node& node, std::initializer_list<const char*> names)
 {
-    CharProps chp;
-    const pugi::xml_node props = docxChild(style, "text-properties");
-    if (!props)
-        return chp;
-    const QString font = docxAttr(props, "font-name");
-    if (!font.isEmpty())
-        chp.fontAscii = chp.fontHAnsi = chp.fontEastAsia = font;
-    const QString size = docxAttr(props, "font-size");
-    if (!size.isEmpty())
-        chp.sizeHalfPoints = roundHalfUp(parseOdfLength(size) / 10.0);
-    chp.bold = docxAttr(props, "font-weight") == QLatin1String("bold");
-    chp.italic = docxAttr(props, "font-style") == QLatin1String("italic");
-    const QString underline = docxAttr(props, "text-underline-style");
-    if (!underline.isEmpty() && underline != QLatin1String("none"))
-        chp.underline = CharProps::kUnderlineSingle;
-    const QString position = docxAttr(props, "text-position");
-    if (position.startsWith(QLatin1String("super")))
-        chp.vertAlign = CharProps::kSuperscript;
-    else if (position.startsWith(QLatin1String("sub")))
-        chp.vertAlign = CharProps::kSubscript;
-    const QColor color = hashColor(docxAttr(props, "color"));
-    if (color.isValid())
-        chp.color = color;
-    const QColor background = hashColor(docxAttr(props, "background-color"));
-    if (background.isValid())
-        chp.highlight = background;
-    return chp;
+    for (const char* name : names) {
+        if (hasLocalName(node, name))
+            return true;
+    }
+    return false;
 }
 
-ParaProps readParagraphProperties(const pugi::xml_node& style)
+// Indexes show the entries their producer stored in index-body.
+bool isIndex(const pugi::xml_node& node)
 {
-    ParaProps props;
-    const pugi::xml_node element = docxChild(style, "paragraph-properties");
-    if (!element)
-        return props;
-    const QString align = docxAttr(element, "text-align");
-    if (align == QLatin1String("center"))
-        props.alignment = ParaProps::kCenter;
-    else if (align == QLatin1String("end") || align == QLatin1String("right"))
-        props.alignment = ParaProps::kRight;
-    else if (align == QLatin1String("justify"))
-        props.alignment = ParaProps::kJustify;
-    props.indentLeftTwips = parseOdfLength(docxAttr(element, "margin-left"));
-    props.indentRightTwips = parseOdfLength(docxAttr(element, "margin-right"));
-    props.spacingBeforeTwips = parseOdfLength(docxAttr(element, "margin-top"));
-    props.spacingAfterTwips = parseOdfLength(docxAttr(element, "margin-bottom"));
-    props.indentFirstLineTwips = parseOdfLength(docxAttr(element, "text-indent"));
-    const QString lineHeight = docxAttr(element, "line-height");
-    if (lineHeight.endsWith(QLatin1Char('%'))) {
-        props.lineRule = ParaProps::kLineAuto;
-        props.lineValue = roundHalfUp(lineHeight.chopped(1).toDouble() * 2.4);
-    } else if (!lineHeight.isEmpty() && lineHeight != QLatin1String("normal")) {
-        props.lineRule = ParaProps::kLineAtLeast;
-        props.lineValue = parseOdfLength(lineHeight);
-    }
-    return props;
+    return isNamedOneOf(node, {"table-of-content", "alphabetical-index", "illustration-index", "table-index",
+                               "object-index", "user-index", "bibliography"});
 }
 
-// A nearer style's character properties over a farther one's.
-void mergeCharProps(CharProps& into, const CharProps& from)
+// Inline content that is no text of the body: notes, comments, scripts,
+// hidden text and drawn shapes. Every other element (fields, references,
+// meta data, ruby, bookmarks) shows the text it holds: its stored result.
+bool isSkippedInline(const pugi::xml_node& node)
 {
-    if (!from.fontAscii.isEmpty()) {
-        into.fontAscii = from.fontAscii;
-        into.fontHAnsi = from.fontHAnsi;
-        into.fontEastAsia = from.fontEastAsia;
+    return isNamedOneOf(node, {"note", "annotation", "annotation-end", "script", "hidden-text", "soft-page-break",
+                               "custom-shape", "rect", "ellipse", "circle", "line", "polyline", "polygon", "path",
+                               "connector", "measure", "g", "caption", "regular-polygon", "control"});
+}
+
+// Something to show follows `node` in its paragraph.
+bool contentFollows(pugi::xml_node node)
+{
+    for (node = node.next_sibling(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_pcdata && !QString::fromUtf8(node.value()).trimmed().isEmpty())
+            return true;
+        if (node.type() == pugi::node_element && !isNamedOneOf(node, {"soft-page-break", "bookmark", "bookmark-start",
+                                                                        "bookmark-end", "change-end"}))
+            return true;
     }
-    if (from.sizeHalfPoints > 0)
-        into.sizeHalfPoints = from.sizeHalfPoints;
-    into.bold = into.bold || from.bold;
-    into.italic = into.italic || from.italic;
-    if (from.underline != 0)
-        into.underline = from.underline;
-    if (from.color.isValid())
-        into.color = from.color;
-    if (from.highlight.isValid())
-        into.highlight = from.highlight;
-    if (from.vertAlign != 0)
-        into.vertAlign = from.vertAlign;
+    return false;
 }
 
 class OdtImporter {
@@ -172,27 +93,36 @@ public:
     bool import(QString* error);
 
 private:
-    void readStyles(const pugi::xml_node& container);
+    // A tracked change: inserted words stand in the body between its start
+    // and end marks, deleted ones in the change itself.
+    struct Change {
+        bool insertion = false;
+        pugi::xml_node deletion;
+    };
+
     void readPageLayout(const pugi::xml_node& stylesRoot);
-    std::vector<const OdtStyle*> styleChain(const std::map<std::string, OdtStyle>& styles, const char* name) const;
-    CharProps resolveCharProps(const char* name);
-    ParaProps resolveParaProps(const char* name);
+    void readTrackedChanges(const pugi::xml_node& body);
 
     void walkBlocks(const pugi::xml_node& element, std::vector<Block>& blocks, WalkDepth depth);
-    Paragraph buildParagraph(const pugi::xml_node& element, WalkDepth depth);
+    void appendParagraph(const pugi::xml_node& element, std::vector<Block>& blocks, WalkDepth depth);
     void walkInline(const pugi::xml_node& element, const CharProps& chp, ParagraphRuns& runs, const QString& href,
-                    int xmlDepth);
-    void addFrameImage(const pugi::xml_node& frame, ParagraphRuns& runs, const CharProps& chp);
+                    WalkDepth depth, std::vector<Block>& after);
+    void appendRun(ParagraphRuns& runs, const QString& text, const CharProps& chp, const QString& href);
+    void addFrame(const pugi::xml_node& frame, ParagraphRuns& runs, const CharProps& chp, WalkDepth depth,
+                  std::vector<Block>& after);
+    bool addFrameImage(const pugi::xml_node& frame, ParagraphRuns& runs, const CharProps& chp);
+    void changeMark(const pugi::xml_node& mark, const CharProps& chp, ParagraphRuns* runs, std::vector<Block>& blocks,
+                    WalkDepth depth);
     Table buildTable(const pugi::xml_node& element, WalkDepth depth);
-    void readTableRow(const pugi::xml_node& rowElement, Table& table, WalkDepth depth);
 
     PackageReader& package_;
     Document& document_;
-    std::map<std::string, OdtStyle> characterStyles_;
-    std::map<std::string, OdtStyle> paragraphStyles_;
-    std::unordered_map<std::string, CharProps> resolvedChar_;
+    odt::StyleSheet styles_;
     Section section_; // Letter with one-inch margins until the page layout says otherwise
     std::int64_t spacesLeft_ = import_limits::kMaxSpacesPerDocument;
+    std::map<std::string, Change> changes_;
+    std::set<std::string> openInsertions_;
+    int deletions_ = 0; // deleted text being shown
 };
 
 bool OdtImporter::import(QString* error)
@@ -206,43 +136,29 @@ bool OdtImporter::import(QString* error)
     if (!parseXmlBytes(contentXml, &content))
         return failImport(error, QStringLiteral("Cannot parse content.xml."));
 
+    const pugi::xml_node root = content.document_element();
     pugi::xml_document styles;
-    if (parseXmlBytes(package_.read(QStringLiteral("styles.xml")), &styles)) {
+    const bool haveStyles = parseXmlBytes(package_.read(QStringLiteral("styles.xml")), &styles);
+    // Font names stand for the families their declarations give.
+    if (haveStyles)
+        styles_.readFontFaces(styles.document_element());
+    styles_.readFontFaces(root);
+    if (haveStyles) {
         readPageLayout(styles.document_element());
         if (const pugi::xml_node container = selfOrDescendant(styles.document_element(), "styles"))
-            readStyles(container);
+            styles_.readStyles(container);
     }
-    const pugi::xml_node root = content.document_element();
     if (const pugi::xml_node automatic = selfOrDescendant(root, "automatic-styles"))
-        readStyles(automatic);
+        styles_.readStyles(automatic);
     const pugi::xml_node body = selfOrDescendant(root, "text");
     if (!body)
         return failImport(error, QStringLiteral("The ODT document has no text body."));
+    readTrackedChanges(body);
     walkBlocks(body, document_.mainStory, WalkDepth());
     if (package_.overBudget())
         return failImport(error, QStringLiteral("The ODT package is too large to read (over 512 MiB inflated)."));
     document_.sections.push_back(section_);
     return !document_.mainStory.empty();
-}
-
-void OdtImporter::readStyles(const pugi::xml_node& container)
-{
-    for (pugi::xml_node element = container.first_child(); element; element = element.next_sibling()) {
-        if (element.type() != pugi::node_element || !hasLocalName(element, "style"))
-            continue;
-        const std::string name = docxAttrRaw(element, "name");
-        if (name.empty())
-            continue;
-        const std::string family = docxAttrRaw(element, "family");
-        OdtStyle style {docxAttrRaw(element, "parent-style-name"), readTextProperties(element),
-                        readParagraphProperties(element)};
-        // Text styles format characters only; paragraph styles (and styles
-        // of any other family) serve both.
-        if (family != "text")
-            paragraphStyles_[name] = style;
-        characterStyles_[name] = std::move(style);
-    }
-    resolvedChar_.clear();
 }
 
 void OdtImporter::readPageLayout(const pugi::xml_node& stylesRoot)
@@ -256,58 +172,27 @@ void OdtImporter::readPageLayout(const pugi::xml_node& stylesRoot)
         {"margin-left", &section_.marginLeftTwips},   {"margin-right", &section_.marginRightTwips},
         {"margin-top", &section_.marginTopTwips},     {"margin-bottom", &section_.marginBottomTwips}};
     for (const auto& field : fields) {
-        const int value = parseOdfLength(docxAttr(props, field.first));
+        const int value = parseLength(docxAttr(props, field.first));
         if (value > 0)
             *field.second = value;
     }
+    styles_.readPageDirection(props);
 }
 
-// The named style and its parents, farthest last.
-std::vector<const OdtStyle*> OdtImporter::styleChain(const std::map<std::string, OdtStyle>& styles,
-                                                     const char* name) const
+void OdtImporter::readTrackedChanges(const pugi::xml_node& body)
 {
-    std::vector<const OdtStyle*> chain;
-    std::string current = name;
-    while (!current.empty() && chain.size() < std::size_t(kMaxStyleChain)) {
-        const auto found = styles.find(current);
-        if (found == styles.end())
-            break;
-        chain.push_back(&found->second);
-        current = found->second.parentName;
+    const pugi::xml_node tracked = docxChild(body, "tracked-changes");
+    for (pugi::xml_node region = tracked.first_child(); region; region = region.next_sibling()) {
+        if (region.type() != pugi::node_element || !hasLocalName(region, "changed-region"))
+            continue;
+        std::string id = docxAttrRaw(region, "id");
+        if (id.empty())
+            continue;
+        Change change;
+        change.insertion = bool(docxChild(region, "insertion"));
+        change.deletion = docxChild(region, "deletion");
+        changes_[std::move(id)] = change;
     }
-    return chain;
-}
-
-CharProps OdtImporter::resolveCharProps(const char* name)
-{
-    const auto known = resolvedChar_.find(name);
-    if (known != resolvedChar_.end())
-        return known->second;
-    CharProps chp;
-    const std::vector<const OdtStyle*> chain = styleChain(characterStyles_, name);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        mergeCharProps(chp, (*it)->chp);
-    resolvedChar_.emplace(name, chp);
-    return chp;
-}
-
-ParaProps OdtImporter::resolveParaProps(const char* name)
-{
-    ParaProps props;
-    const std::vector<const OdtStyle*> chain = styleChain(paragraphStyles_, name);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const ParaProps& from = (*it)->paraProps;
-        props.alignment = from.alignment;
-        props.lineRule = from.lineRule;
-        props.lineValue = from.lineValue;
-        for (const auto field : {&ParaProps::indentLeftTwips, &ParaProps::indentRightTwips,
-                                 &ParaProps::spacingBeforeTwips, &ParaProps::spacingAfterTwips,
-                                 &ParaProps::indentFirstLineTwips}) {
-            if (from.*field != 0)
-                props.*field = from.*field;
-        }
-    }
-    return props;
 }
 
 void OdtImporter::walkBlocks(const pugi::xml_node& element, std::vector<Block>& blocks, WalkDepth depth)
@@ -318,7 +203,7 @@ void OdtImporter::walkBlocks(const pugi::xml_node& element, std::vector<Block>& 
         if (child.type() != pugi::node_element)
             continue;
         if (hasLocalName(child, "p") || hasLocalName(child, "h")) {
-            blocks.push_back(makeParagraphBlock(buildParagraph(child, depth)));
+            appendParagraph(child, blocks, depth);
         } else if (hasLocalName(child, "list")) {
             WalkDepth inner = depth;
             if (++inner.list > import_limits::kMaxNestedLists || ++inner.xml > import_limits::kMaxXmlDepth)
@@ -330,17 +215,23 @@ void OdtImporter::walkBlocks(const pugi::xml_node& element, std::vector<Block>& 
         } else if (hasLocalName(child, "table")) {
             if (depth.tables < import_limits::kMaxNestedTables)
                 blocks.push_back(makeTableBlock(buildTable(child, depth)));
-        } else if (hasLocalName(child, "section")) {
+        } else if (hasLocalName(child, "section") || hasLocalName(child, "index-title")
+                   || hasLocalName(child, "numbered-paragraph")) {
             walkBlocks(child, blocks, depth);
+        } else if (isIndex(child)) {
+            walkBlocks(docxChild(child, "index-body"), blocks, depth);
+        } else if (isNamedOneOf(child, {"change", "change-start", "change-end"})) {
+            changeMark(child, CharProps(), nullptr, blocks, depth);
         }
     }
 }
 
-Paragraph OdtImporter::buildParagraph(const pugi::xml_node& element, WalkDepth depth)
+void OdtImporter::appendParagraph(const pugi::xml_node& element, std::vector<Block>& blocks, WalkDepth depth)
 {
-    const char* styleName = docxAttrRaw(element, "style-name");
+    const std::string styleName = docxAttrRaw(element, "style-name");
     Paragraph paragraph;
-    paragraph.paraProps = resolveParaProps(styleName);
+    bool breakAfter = false;
+    paragraph.paraProps = styles_.paragraphProps(styleName, &breakAfter);
     if (depth.list > 0) {
         paragraph.paraProps.labelText = QString(QChar(0x2022));
         paragraph.paraProps.indentLeftTwips =
@@ -349,69 +240,161 @@ Paragraph OdtImporter::buildParagraph(const pugi::xml_node& element, WalkDepth d
     // ODF writes the top level as 1; the model counts levels from 0.
     if (hasLocalName(element, "h"))
         paragraph.paraProps.outlineLevel = std::max(0, intAttributeOr(element, "outline-level", 1) - 1);
-    const CharProps base = resolveCharProps(styleName);
+    const CharProps base = styles_.paragraphCharProps(styleName);
     ParagraphRuns runs(document_);
-    walkInline(element, base, runs, QString(), depth.xml);
+    // Text boxes in the paragraph's frames follow it as blocks of their own.
+    std::vector<Block> after;
+    walkInline(element, base, runs, QString(), depth, after);
     runs.take(&paragraph);
     paragraph.paraMarkChp = base;
-    return paragraph;
+    blocks.push_back(makeParagraphBlock(std::move(paragraph)));
+    if (breakAfter)
+        blocks.push_back(makePageBreakBlock());
+    for (Block& block : after)
+        blocks.push_back(std::move(block));
+}
+
+void OdtImporter::appendRun(ParagraphRuns& runs, const QString& text, const CharProps& chp, const QString& href)
+{
+    if (openInsertions_.empty() && deletions_ == 0) {
+        runs.appendText(text, chp, href);
+        return;
+    }
+    // Tracked changes show as the editor shows them: inserted words
+    // underlined, deleted ones struck through.
+    CharProps marked = chp;
+    if (!openInsertions_.empty())
+        marked.underline = CharProps::kUnderlineSingle;
+    if (deletions_ > 0)
+        marked.strike = true;
+    runs.appendText(text, marked, href);
 }
 
 void OdtImporter::walkInline(const pugi::xml_node& element, const CharProps& chp, ParagraphRuns& runs,
-                             const QString& href, int xmlDepth)
+                             const QString& href, WalkDepth depth, std::vector<Block>& after)
 {
-    if (++xmlDepth > import_limits::kMaxXmlDepth)
+    if (++depth.xml > import_limits::kMaxXmlDepth)
         return;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_pcdata) {
-            runs.appendText(QString::fromUtf8(child.value()), chp, href);
+            appendRun(runs, QString::fromUtf8(child.value()), chp, href);
             continue;
         }
-        if (child.type() != pugi::node_element)
+        if (child.type() != pugi::node_element || isSkippedInline(child))
             continue;
-        if (hasLocalName(child, "span")) {
+        if (hasLocalName(child, "span") || hasLocalName(child, "a")) {
+            // A link's own character style (its colour, its underline) is a span's.
             CharProps inner = chp;
             const char* styleName = docxAttrRaw(child, "style-name");
             if (*styleName)
-                mergeCharProps(inner, resolveCharProps(styleName));
-            walkInline(child, inner, runs, href, xmlDepth);
-        } else if (hasLocalName(child, "a")) {
-            walkInline(child, chp, runs, docxAttr(child, "href"), xmlDepth);
+                styles_.textPatch(styleName).applyTo(inner);
+            walkInline(child, inner, runs, hasLocalName(child, "a") ? docxAttr(child, "href") : href, depth, after);
         } else if (hasLocalName(child, "s")) {
             const std::int64_t wanted = std::min(intAttributeOr(child, "c", 1), import_limits::kMaxRepeatedSpaces);
             const std::int64_t count = std::min(wanted, spacesLeft_);
             if (count > 0) {
                 spacesLeft_ -= count;
-                runs.appendText(QString(int(count), QLatin1Char(' ')), chp, href);
+                appendRun(runs, QString(int(count), QLatin1Char(' ')), chp, href);
             }
         } else if (hasLocalName(child, "tab")) {
-            runs.appendText(QStringLiteral("\t"), chp, href);
+            appendRun(runs, QStringLiteral("\t"), chp, href);
         } else if (hasLocalName(child, "line-break")) {
-            runs.appendText(QStringLiteral("\n"), chp, href);
+            appendRun(runs, QStringLiteral("\n"), chp, href);
         } else if (hasLocalName(child, "frame")) {
-            addFrameImage(child, runs, chp);
+            addFrame(child, runs, chp, depth, after);
+        } else if (isNamedOneOf(child, {"change", "change-start", "change-end"})) {
+            changeMark(child, chp, &runs, after, depth);
+        } else {
+            walkInline(child, chp, runs, href, depth, after);
         }
     }
 }
 
-void OdtImporter::addFrameImage(const pugi::xml_node& frame, ParagraphRuns& runs, const CharProps& chp)
+// A change mark in the text (runs given) or between blocks: the start and end
+// of inserted words, or the place of deleted ones, shown struck through.
+void OdtImporter::changeMark(const pugi::xml_node& mark, const CharProps& chp, ParagraphRuns* runs,
+                             std::vector<Block>& blocks, WalkDepth depth)
+{
+    const std::string id = docxAttrRaw(mark, "change-id");
+    const auto found = changes_.find(id);
+    if (found == changes_.end())
+        return;
+    if (hasLocalName(mark, "change-start")) {
+        if (found->second.insertion)
+            openInsertions_.insert(id);
+        return;
+    }
+    if (hasLocalName(mark, "change-end")) {
+        openInsertions_.erase(id);
+        return;
+    }
+    const pugi::xml_node deleted = found->second.deletion;
+    if (!deleted || deletions_ > 0)
+        return;
+    ++deletions_;
+    if (!runs) {
+        walkBlocks(deleted, blocks, depth);
+    } else {
+        bool first = true;
+        for (pugi::xml_node part = deleted.first_child(); part; part = part.next_sibling()) {
+            if (part.type() != pugi::node_element || !(hasLocalName(part, "p") || hasLocalName(part, "h")))
+                continue;
+            if (!first)
+                appendRun(*runs, QStringLiteral("\n"), chp, QString());
+            first = false;
+            walkInline(part, chp, *runs, QString(), depth, blocks);
+        }
+    }
+    --deletions_;
+}
+
+// A frame holds a picture (shown inline, on a line of its own when it is
+// anchored to the paragraph and text follows) or a text box, whose
+// paragraphs (a captioned picture, say) follow the paragraph.
+void OdtImporter::addFrame(const pugi::xml_node& frame, ParagraphRuns& runs, const CharProps& chp, WalkDepth depth,
+                           std::vector<Block>& after)
+{
+    if (addFrameImage(frame, runs, chp)) {
+        const QString anchor = docxAttr(frame, "anchor-type");
+        if ((anchor == QLatin1String("paragraph") || anchor == QLatin1String("char")) && contentFollows(frame))
+            appendRun(runs, QStringLiteral("\n"), chp, QString());
+        return;
+    }
+    if (const pugi::xml_node box = docxChild(frame, "text-box"))
+        walkBlocks(box, after, depth);
+}
+
+bool OdtImporter::addFrameImage(const pugi::xml_node& frame, ParagraphRuns& runs, const CharProps& chp)
 {
     const pugi::xml_node image = docxChild(frame, "image");
     const QString href = docxAttr(image, "href");
     // Only pictures stored in the package; external links are never followed.
     if (!href.startsWith(QLatin1String("Pictures/")))
-        return;
+        return false;
     const QByteArray bytes = package_.read(href);
     if (bytes.isEmpty())
-        return;
+        return false;
+    const QSize pixels = bounded_image::declaredSize(bytes);
     DrawingObject object;
     object.kind = DrawingObject::kImage;
     object.placement = DrawingObject::kInline;
     object.imageBytes = bytes;
-    object.widthTwips = parseOdfLength(docxAttr(frame, "width"));
-    object.heightTwips = parseOdfLength(docxAttr(frame, "height"));
+    object.widthTwips = parseLength(docxAttr(frame, "width"));
+    object.heightTwips = parseLength(docxAttr(frame, "height"));
+    // A side the frame leaves out follows the picture's own proportions.
+    if (!pixels.isEmpty()) {
+        if (object.widthTwips <= 0 && object.heightTwips <= 0) {
+            object.widthTwips = clampToInt(std::int64_t(pixels.width()) * 15);
+            object.heightTwips = clampToInt(std::int64_t(pixels.height()) * 15);
+        } else if (object.heightTwips <= 0) {
+            object.heightTwips = clampToInt(std::int64_t(object.widthTwips) * pixels.height() / pixels.width());
+        } else if (object.widthTwips <= 0) {
+            object.widthTwips = clampToInt(std::int64_t(object.heightTwips) * pixels.width() / pixels.height());
+        }
+    }
     document_.objects.push_back(std::move(object));
     runs.appendObject(int(document_.objects.size()) - 1, chp);
+    return true;
 }
 
 Table OdtImporter::buildTable(const pugi::xml_node& element, WalkDepth depth)
@@ -419,6 +402,7 @@ Table OdtImporter::buildTable(const pugi::xml_node& element, WalkDepth depth)
     Table table;
     ++depth.tables;
     std::int64_t columns = 0;
+    std::vector<pugi::xml_node> rows;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
             continue;
@@ -426,13 +410,77 @@ Table OdtImporter::buildTable(const pugi::xml_node& element, WalkDepth depth)
             columns = std::clamp<std::int64_t>(columns + intAttributeOr(child, "number-columns-repeated", 1),
                                                -import_limits::kMaxTableColumns, import_limits::kMaxTableColumns);
         } else if (hasLocalName(child, "table-row")) {
-            readTableRow(child, table, depth);
-        } else if (hasLocalName(child, "table-header-rows")) {
+            rows.push_back(child);
+        } else if (hasLocalName(child, "table-header-rows") || hasLocalName(child, "table-rows")) {
             for (pugi::xml_node row = child.first_child(); row; row = row.next_sibling()) {
                 if (row.type() == pugi::node_element && hasLocalName(row, "table-row"))
-                    readTableRow(row, table, depth);
+                    rows.push_back(row);
             }
         }
+    }
+    // A cell spanning rows leaves covered cells below it: they continue its
+    // merge, at its columns. Covered cells beside a cell spanning columns
+    // take no column of their own.
+    std::vector<int> rowsLeft;  // by the first column of a merge: rows it still covers
+    std::vector<int> mergeSpan; // and the columns it spans
+    for (const pugi::xml_node& rowElement : rows) {
+        TableRow row;
+        int column = 0;
+        int besideLeft = 0; // covered cells that belong to the cell before
+        for (pugi::xml_node child = rowElement.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            const bool covered = hasLocalName(child, "covered-table-cell");
+            if (!covered && !hasLocalName(child, "table-cell"))
+                continue;
+            if (covered && besideLeft > 0) {
+                --besideLeft;
+                continue;
+            }
+            if (column >= import_limits::kMaxTableColumns)
+                break;
+            if (std::size_t(column) >= rowsLeft.size()) {
+                rowsLeft.resize(std::size_t(column) + 1, 0);
+                mergeSpan.resize(std::size_t(column) + 1, 1);
+            }
+            TableCell cell;
+            if (const odt::CellStyle* style = styles_.cellStyle(docxAttrRaw(child, "style-name"))) {
+                cell.borders = style->borders;
+                cell.shading = style->shading;
+                cell.verticalAlign = style->verticalAlign;
+                if (style->paddingTwips >= 0) {
+                    cell.marginTopTwips = cell.marginBottomTwips = style->paddingTwips;
+                    cell.marginLeftTwips = cell.marginRightTwips = style->paddingTwips;
+                }
+            }
+            if (covered) {
+                if (rowsLeft[std::size_t(column)] <= 0)
+                    continue; // covered by nothing: as the cells beside spans, no cell
+                --rowsLeft[std::size_t(column)];
+                cell.gridSpan = mergeSpan[std::size_t(column)];
+                cell.vMerge = TableCell::kMergeContinue;
+                cell.blocks.push_back(makeParagraphBlock(Paragraph()));
+            } else {
+                cell.gridSpan = std::clamp(intAttributeOr(child, "number-columns-spanned", 1), 1,
+                                           import_limits::kMaxTableColumns);
+                const int spannedRows = intAttributeOr(child, "number-rows-spanned", 1);
+                rowsLeft[std::size_t(column)] = std::max(0, spannedRows - 1);
+                mergeSpan[std::size_t(column)] = cell.gridSpan;
+                if (spannedRows > 1)
+                    cell.vMerge = TableCell::kMergeRestart;
+                // List levels start again inside a cell.
+                WalkDepth inner = depth;
+                inner.list = 0;
+                inner.xml += 2; // the row and the cell
+                walkBlocks(child, cell.blocks, inner);
+                if (cell.blocks.empty())
+                    cell.blocks.push_back(makeParagraphBlock(Paragraph()));
+            }
+            besideLeft = cell.gridSpan - 1;
+            column += cell.gridSpan;
+            row.cells.push_back(std::move(cell));
+        }
+        table.rows.push_back(std::move(row));
     }
     if (columns <= 0) {
         columns = 1;
@@ -452,27 +500,6 @@ Table OdtImporter::buildTable(const pugi::xml_node& element, WalkDepth depth)
                                 - section_.marginRightTwips) / columns;
     table.grid.assign(std::size_t(columns), clampToInt(width));
     return table;
-}
-
-void OdtImporter::readTableRow(const pugi::xml_node& rowElement, Table& table, WalkDepth depth)
-{
-    TableRow row;
-    for (pugi::xml_node child = rowElement.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element || !hasLocalName(child, "table-cell"))
-            continue;
-        TableCell cell;
-        cell.gridSpan = std::clamp(intAttributeOr(child, "number-columns-spanned", 1), 1,
-                                   import_limits::kMaxTableColumns);
-        // List levels start again inside a cell.
-        WalkDepth inner = depth;
-        inner.list = 0;
-        inner.xml += 2; // the row and the cell
-        walkBlocks(child, cell.blocks, inner);
-        if (cell.blocks.empty())
-            cell.blocks.push_back(makeParagraphBlock(Paragraph()));
-        row.cells.push_back(std::move(cell));
-    }
-    table.rows.push_back(std::move(row));
 }
 
 } // namespace

@@ -293,16 +293,33 @@ private:
         const int gridCount = int(colWidth.size());
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const TableCell& cell = cells[i];
-            if (cell.vMerge == TableCell::kMergeContinue)
-                continue;
             CellFrame frame;
             frame.rect = QRectF(columnX() + spanWidth(0, row.gridStart[i]), p.contentTop + y,
                                 spanWidth(row.gridStart[i], row.gridSpan[i]), height);
             frame.fill = cell.shading;
             frame.borders = resolveCellBorders(table, cell, r == 0, r + 1 == rows.size(), row.gridStart[i] == 0,
                                                qint64(row.gridStart[i]) + row.gridSpan[i] >= gridCount);
+            // A cell merged over rows is one box: no line inside it, its
+            // sides down every row it covers.
+            if (cell.vMerge == TableCell::kMergeContinue)
+                frame.borders.top = Border();
+            if (continuesBelow(r, row.gridStart[i]))
+                frame.borders.bottom = Border();
             p.page.cellFrames.push_back(std::move(frame));
         }
+    }
+
+    // The next row continues a merge at this grid column.
+    bool continuesBelow(std::size_t r, int gridStart) const
+    {
+        if (r + 1 >= rows.size())
+            return false;
+        const std::vector<TableCell>& below = table.rows[r + 1].cells;
+        for (std::size_t j = 0; j < below.size(); ++j) {
+            if (rows[r + 1].gridStart[j] == gridStart)
+                return below[j].vMerge == TableCell::kMergeContinue;
+        }
+        return false;
     }
 
     Paginator& p;

@@ -168,12 +168,13 @@ TEST(OdtImport, StylesInheritAndResolve)
     EXPECT_EQ(base.spacingBeforeTwips, 120);
     EXPECT_EQ(base.lineRule, ParaProps::kLineAuto);
     EXPECT_EQ(base.lineValue, 276);
-    // A child without text-align is left again; its zero margin keeps the parent's.
+    // A child keeps what it does not state and overrides what it does, a zero margin too.
     const ParaProps& child = paragraphAt(document, 1).paraProps;
-    EXPECT_EQ(child.alignment, ParaProps::kLeft);
-    EXPECT_EQ(child.indentLeftTwips, 1440);
+    EXPECT_EQ(child.alignment, ParaProps::kCenter);
+    EXPECT_EQ(child.indentLeftTwips, 0);
     EXPECT_EQ(child.indentRightTwips, 720);
-    EXPECT_EQ(child.lineValue, 240);
+    EXPECT_EQ(child.spacingBeforeTwips, 120);
+    EXPECT_EQ(child.lineValue, 276);
     EXPECT_EQ(paragraphAt(document, 2).paraProps.alignment, ParaProps::kRight);
     EXPECT_EQ(paragraphAt(document, 3).paraProps.alignment, ParaProps::kRight);
     EXPECT_EQ(paragraphAt(document, 4).paraProps.alignment, ParaProps::kLeft);
@@ -195,9 +196,9 @@ TEST(OdtImport, StylesInheritAndResolve)
     EXPECT_EQ(y.highlight, QColor(0, 255, 0));
     EXPECT_EQ(y.sizeHalfPoints, 21);
     EXPECT_EQ(y.fontAscii, QStringLiteral("Liberation Serif"));
-    // "normal" weight does not switch the paragraph style's bold off; "red" is no colour.
+    // "normal" weight switches the paragraph style's bold off; "red" is no colour.
     const CharProps& z = *charPropsAt(document, runs, 2);
-    EXPECT_TRUE(z.bold);
+    EXPECT_FALSE(z.bold);
     EXPECT_FALSE(z.color.isValid());
     EXPECT_EQ(z.vertAlign, CharProps::kSubscript);
 
@@ -401,6 +402,136 @@ TEST(OdtImport, ThePackageIsReadWithinOneBudget)
     ZipArchive other;
     ASSERT_TRUE(other.openBuffer(zip_fixture::build({{"content.xml", content("<text:p>x</text:p>"), false}, unused})));
     EXPECT_TRUE(buildOdtPreviewModelFromArchive(other, &document, &error));
+}
+
+TEST(OdtImport, DefaultStyleFontFacesAndLinkStyles)
+{
+    const QByteArray stylesXml =
+        "<office:document-styles><office:font-face-decls><style:font-face style:name=\"Serif1\" "
+        "svg:font-family=\"'Liberation Serif'\"/></office:font-face-decls><office:styles>"
+        "<style:default-style style:family=\"paragraph\"><style:paragraph-properties fo:margin-bottom=\"0.1in\"/>"
+        "<style:text-properties style:font-name=\"Serif1\" fo:font-size=\"12pt\"/></style:default-style>"
+        + paragraphStyle("Big", QByteArray(), "fo:font-size=\"150%\" fo:font-style=\"italic\"")
+        + "<style:style style:name=\"Link\" style:family=\"text\"><style:text-properties fo:color=\"#000080\" "
+          "style:text-underline-style=\"solid\"/></style:style>"
+          "<style:style style:name=\"Upright\" style:family=\"text\"><style:text-properties fo:font-style=\"normal\"/>"
+          "</style:style></office:styles></office:document-styles>";
+    const Document document = importBody(
+        "<text:p>plain</text:p><text:p text:style-name=\"Big\">a<text:a xlink:href=\"https://example.com/\" "
+        "text:style-name=\"Link\">link</text:a><text:span text:style-name=\"Upright\">b</text:span></text:p>",
+        QByteArray(), stylesXml);
+    // The default style reaches paragraphs without a style of their own.
+    const Paragraph& plain = paragraphAt(document, 0);
+    EXPECT_EQ(plain.paraMarkChp.fontAscii, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(plain.paraMarkChp.sizeHalfPoints, 24);
+    EXPECT_EQ(plain.paraProps.spacingAfterTwips, 144);
+    const Paragraph& big = paragraphAt(document, 1);
+    EXPECT_EQ(big.paraMarkChp.sizeHalfPoints, 36); // 150 % of the default
+    const CharProps& link = *charPropsAt(document, big, 1);
+    EXPECT_EQ(link.color, QColor(0, 0, 128));
+    EXPECT_EQ(link.underline, CharProps::kUnderlineSingle);
+    EXPECT_TRUE(link.italic);
+    EXPECT_FALSE(charPropsAt(document, big, 5)->italic); // "normal" undoes the paragraph's italic
+}
+
+TEST(OdtImport, RightToLeftParagraphsNameTheirSides)
+{
+    const QByteArray rtl = "style:writing-mode=\"rl-tb\" ";
+    const QByteArray named = paragraphStyle("Start", rtl + "fo:text-align=\"start\"")
+        + paragraphStyle("End", rtl + "fo:text-align=\"end\"") + paragraphStyle("Left", rtl + "fo:text-align=\"left\"")
+        + paragraphStyle("Right", rtl + "fo:text-align=\"right\"") + paragraphStyle("Inherits", "", {}, "Start")
+        + paragraphStyle("Ltr", "style:writing-mode=\"lr-tb\" fo:text-align=\"right\"");
+    const Document document = importBody(
+        "<text:p text:style-name=\"Start\">a</text:p><text:p text:style-name=\"End\">b</text:p>"
+        "<text:p text:style-name=\"Left\">c</text:p><text:p text:style-name=\"Right\">d</text:p>"
+        "<text:p text:style-name=\"Inherits\">e</text:p><text:p text:style-name=\"Ltr\">f</text:p>",
+        QByteArray(), styles(named));
+    const struct {
+        bool bidi;
+        int alignment; // by the paragraph's direction: left is its start
+    } expected[] = {{true, ParaProps::kLeft},  {true, ParaProps::kRight}, {true, ParaProps::kRight},
+                    {true, ParaProps::kLeft},  {true, ParaProps::kLeft},  {false, ParaProps::kRight}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(paragraphAt(document, i).paraProps.bidi, expected[i].bidi) << i;
+        EXPECT_EQ(paragraphAt(document, i).paraProps.alignment, expected[i].alignment) << i;
+    }
+    // A page laid out right to left makes every paragraph that says nothing so.
+    const Document page = importBody("<text:p>x</text:p>", QByteArray(),
+                                     styles(QByteArray(), "<style:page-layout style:name=\"pm1\"><style:page-layout-"
+                                                          "properties style:writing-mode=\"rl-tb\"/></style:page-layout>"));
+    EXPECT_TRUE(paragraphAt(page, 0).paraProps.bidi);
+}
+
+TEST(OdtImport, CellStylesAndSpansOverRowsAndColumns)
+{
+    const QByteArray cellStyles =
+        "<style:style style:name=\"Boxed\" style:family=\"table-cell\"><style:table-cell-properties "
+        "fo:background-color=\"#ffff00\" fo:border=\"0.5pt solid #ff0000\" fo:border-left=\"none\" "
+        "style:vertical-align=\"middle\" fo:padding=\"0.1in\"/></style:style>";
+    const Document document = importBody(
+        "<table:table><table:table-column table:number-columns-repeated=\"3\"/>"
+        "<table:table-row><table:table-cell table:style-name=\"Boxed\" table:number-rows-spanned=\"2\">"
+        "<text:p>tall</text:p></table:table-cell><table:table-cell table:number-columns-spanned=\"2\"><text:p>wide"
+        "</text:p></table:table-cell><table:covered-table-cell/></table:table-row>"
+        "<table:table-row><table:covered-table-cell table:style-name=\"Boxed\"/><table:table-cell><text:p>b</text:p>"
+        "</table:table-cell><table:table-cell><text:p>c</text:p></table:table-cell></table:table-row></table:table>",
+        cellStyles);
+    const Table& table = document.mainStory.at(0).table;
+    ASSERT_EQ(table.rows.size(), 2u);
+    ASSERT_EQ(table.rows[0].cells.size(), 2u);
+    const TableCell& tall = table.rows[0].cells[0];
+    EXPECT_EQ(tall.vMerge, TableCell::kMergeRestart);
+    EXPECT_EQ(tall.shading, QColor(255, 255, 0));
+    EXPECT_EQ(tall.borders.top.style, Border::kSingle);
+    EXPECT_EQ(tall.borders.top.color, QColor(255, 0, 0));
+    EXPECT_EQ(tall.borders.top.widthEighths, 4);
+    EXPECT_EQ(tall.borders.left.style, Border::kNone);
+    EXPECT_EQ(tall.verticalAlign, TableCell::kCenter);
+    EXPECT_EQ(tall.marginLeftTwips, 144);
+    EXPECT_EQ(table.rows[0].cells[1].gridSpan, 2);
+    // Below the tall cell its covered cell continues it; b and c keep their columns.
+    ASSERT_EQ(table.rows[1].cells.size(), 3u);
+    EXPECT_EQ(table.rows[1].cells[0].vMerge, TableCell::kMergeContinue);
+    EXPECT_EQ(table.rows[1].cells[1].blocks.at(0).paragraph.text, QStringLiteral("b"));
+    EXPECT_EQ(table.rows[1].cells[2].blocks.at(0).paragraph.text, QStringLiteral("c"));
+}
+
+TEST(OdtImport, StoredFieldResultsIndexesTextBoxesAndTrackedChanges)
+{
+    const QByteArray png = QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+    const QByteArray body =
+        "<text:tracked-changes><text:changed-region text:id=\"c1\"><text:insertion><office:change-info/>"
+        "</text:insertion></text:changed-region><text:changed-region text:id=\"c2\"><text:deletion>"
+        "<office:change-info><dc:creator>x</dc:creator></office:change-info><text:p>old</text:p></text:deletion>"
+        "</text:changed-region></text:tracked-changes>"
+        "<text:table-of-content><text:table-of-content-source><text:index-title-template>Contents"
+        "</text:index-title-template></text:table-of-content-source><text:index-body><text:index-title>"
+        "<text:p>Contents</text:p></text:index-title><text:p>Intro<text:tab/>1</text:p></text:index-body>"
+        "</text:table-of-content>"
+        "<text:p>See <text:bookmark-ref text:ref-name=\"b\">Intro</text:bookmark-ref>, page "
+        "<text:page-number>1</text:page-number><text:note><text:note-citation>1</text:note-citation>"
+        "<text:note-body><text:p>note</text:p></text:note-body></text:note>"
+        "<office:annotation><text:p>comment</text:p></office:annotation>.</text:p>"
+        "<text:p>a <text:change-start text:change-id=\"c1\"/>new<text:change-end text:change-id=\"c1\"/> "
+        "<text:change text:change-id=\"c2\"/>b</text:p>"
+        "<text:p><draw:frame text:anchor-type=\"paragraph\"><draw:text-box><text:p><draw:frame "
+        "text:anchor-type=\"paragraph\" svg:width=\"1in\" svg:height=\"1in\"><draw:image "
+        "xlink:href=\"Pictures/p.png\"/></draw:frame>Figure <text:sequence>1</text:sequence>: caption</text:p>"
+        "</draw:text-box></draw:frame></text:p>";
+    const Document document = importOdt({{"content.xml", content(body)}, {"Pictures/p.png", png}});
+    EXPECT_EQ(blockTexts(document), (QStringList {"Contents", "Intro\t1", "See Intro, page 1.", "a new oldb", "",
+                                                  QStringLiteral("\uFFFC\nFigure 1: caption")}));
+    const Paragraph& changed = paragraphAt(document, 3);
+    const auto at = [&](int offset) {
+        const CharProps* chp = charPropsAt(document, changed, offset);
+        return chp ? *chp : CharProps();
+    };
+    EXPECT_EQ(at(2).underline, CharProps::kUnderlineSingle); // inserted
+    EXPECT_TRUE(at(7).strike);                               // deleted
+    EXPECT_FALSE(at(9).strike || at(9).underline);
+    ASSERT_EQ(document.objects.size(), 1u);
+    EXPECT_EQ(document.objects[0].widthTwips, 1440);
 }
 
 } // namespace

@@ -227,6 +227,37 @@ TEST(TableLayout, BordersResolveFromCellAndTable)
     EXPECT_EQ(frames[0].borders.insideHorizontal, Border());
 }
 
+// A cell merged over rows is one box: its continuation frames draw its
+// sides, and no line runs across it.
+TEST(TableLayout, AMergedCellIsOneBox)
+{
+    Document doc;
+    Border line;
+    line.style = Border::kSingle;
+    line.widthEighths = 4;
+    Table t;
+    t.grid = {1000, 1000};
+    t.borders.top = t.borders.bottom = t.borders.left = t.borders.right = line;
+    t.insideHorizontal = t.insideVertical = line;
+    TableCell first = cell(doc, 1);
+    first.vMerge = TableCell::kMergeRestart;
+    TableCell middle = cell(doc, 0);
+    middle.vMerge = TableCell::kMergeContinue;
+    TableCell last = middle;
+    t.rows = {row({first, cell(doc, 1)}), row({middle, cell(doc, 1)}), row({last, cell(doc, 1)})};
+    doc.mainStory = {makeTableBlock(std::move(t))};
+    const auto& frames = paginate(doc).pages[0].cellFrames;
+    ASSERT_EQ(frames.size(), 6u);
+    EXPECT_EQ(frames[0].borders.top, line);
+    EXPECT_EQ(frames[0].borders.bottom, Border());
+    EXPECT_EQ(frames[2].borders.top, Border());
+    EXPECT_EQ(frames[2].borders.left, line);
+    EXPECT_EQ(frames[2].borders.bottom, Border());
+    EXPECT_EQ(frames[4].borders.top, Border());
+    EXPECT_EQ(frames[4].borders.bottom, line);
+    EXPECT_EQ(frames[1].borders.bottom, line); // the cells beside it keep theirs
+}
+
 TEST(TableLayout, HostileSpansAndEmptyGrids)
 {
     Document doc;

@@ -1,13 +1,17 @@
 #include "importers/epub_import.h"
 
+#include "core/bounded_image.h"
+#include "core/log.h"
 #include "core/zip_archive.h"
 #include "docmodel/docx_xml.h"
+#include "importers/html_tolerant.h"
 #include "importers/import_limits.h"
 #include "importers/package_reader.h"
 #include "importers/paragraph_runs.h"
 
 #include <pugixml.hpp>
 
+#include <QSize>
 #include <QUrl>
 
 #include <cstring>
@@ -113,6 +117,14 @@ QString folderOf(const QString& name)
     return slash < 0 ? QString() : name.left(slash);
 }
 
+// The body of a book's page, in twips: Letter with one-inch margins.
+QSize pageContent()
+{
+    const Section page;
+    return QSize(page.pageWidthTwips - page.marginLeftTwips - page.marginRightTwips,
+                 page.pageHeightTwips - page.marginTopTwips - page.marginBottomTwips);
+}
+
 const QString& tooLargeMessage()
 {
     static const QString message = QStringLiteral("The EPUB package is too large to read (over 512 MiB inflated).");
@@ -214,6 +226,9 @@ private:
     void blockParagraph(const pugi::xml_node& element, std::vector<Block>& blocks, int listDepth, int xmlDepth);
     void walkInline(const pugi::xml_node& element, const CharProps& chp, const QString& href, int xmlDepth);
     void addImage(const pugi::xml_node& image, const CharProps& chp);
+    // A chapter of one picture and no text (a cover, a painting) shows it as
+    // large as the page takes.
+    void fitLonePicture(std::size_t firstBlock);
 
     PackageReader& package_;
     Document& document_;
@@ -274,9 +289,18 @@ bool EpubImporter::import(QString* error)
     bool walkedOne = false;
     for (const QString& href : spine) {
         const QString name = findEntry(href);
-        pugi::xml_document xhtml;
-        if (name.isEmpty() || !parseXmlBytes(package_.read(name), &xhtml))
+        if (name.isEmpty())
             continue;
+        const QByteArray bytes = package_.read(name);
+        pugi::xml_document xhtml;
+        if (!parseXmlBytes(bytes, &xhtml)) {
+            // Not well-formed XHTML: read as a browser would, said in the log.
+            if (!parseHtmlTolerantly(bytes, &xhtml))
+                continue;
+            const QString warning = QStringLiteral("EPUB chapter %1 is not well-formed XHTML; read as HTML").arg(name);
+            writeLog(L"GlimraHost", warning);
+            document_.warnings.append(warning);
+        }
         const pugi::xml_node body = findNamed(xhtml.document_element(), "body");
         if (!body)
             continue;
@@ -285,8 +309,10 @@ bool EpubImporter::import(QString* error)
         walkedOne = true;
         documentDirectory_ = folderOf(name);
         builder_.reset();
+        const std::size_t first = document_.mainStory.size();
         walkBlocks(body, document_.mainStory, 0, 0);
         builder_.flush(document_.mainStory);
+        fitLonePicture(first);
         if (package_.overBudget())
             break;
     }
@@ -311,8 +337,12 @@ void EpubImporter::walkBlocks(const pugi::xml_node& element, std::vector<Block>&
         } else if (child.type() != pugi::node_element) {
             continue;
         } else if (isNamed(child, "p") || headingLevel(child) > 0 || isNamed(child, "li")
-                   || isNamed(child, "blockquote")) {
+                   || isNamed(child, "blockquote") || isNamed(child, "figcaption")) {
             blockParagraph(child, blocks, listDepth, xmlDepth);
+        } else if (isNamed(child, "img") || isNamed(child, "image")) {
+            // A picture outside any paragraph (alone in the body, in a figure
+            // or an svg) joins the open paragraph or opens a plain one.
+            addImage(child, CharProps());
         } else if (isNamed(child, "ul") || isNamed(child, "ol")) {
             builder_.flush(blocks);
             if (listDepth < import_limits::kMaxNestedLists)
@@ -373,7 +403,7 @@ void EpubImporter::walkInline(const pugi::xml_node& element, const CharProps& ch
         } else if (isNamed(child, "br")) {
             builder_.appendLineBreak(chp, href);
             continue;
-        } else if (isNamed(child, "img")) {
+        } else if (isNamed(child, "img") || isNamed(child, "image")) {
             addImage(child, chp);
             continue;
         } else if (isNamed(child, "sup")) {
@@ -387,7 +417,8 @@ void EpubImporter::walkInline(const pugi::xml_node& element, const CharProps& ch
 
 void EpubImporter::addImage(const pugi::xml_node& image, const CharProps& chp)
 {
-    const QString src = attribute(image, "src");
+    // An svg picture names its source in (xlink:)href.
+    const QString src = isNamed(image, "img") ? attribute(image, "src") : attribute(image, "href");
     // Remote pictures are never fetched.
     if (src.isEmpty() || src.startsWith(QLatin1String("http")))
         return;
@@ -399,10 +430,52 @@ void EpubImporter::addImage(const pugi::xml_node& image, const CharProps& chp)
     object.kind = DrawingObject::kImage;
     object.placement = DrawingObject::kInline;
     object.imageBytes = bytes;
-    object.widthTwips = 2880; // 2 by 1.5 inches: the book's own sizes are CSS, which is not read
-    object.heightTwips = 2160;
+    // Its own size at 96 pixels an inch, within the page; 2 by 1.5 inches
+    // when it cannot be read (the book's CSS sizes are not).
+    const QSize pixels = bounded_image::declaredSize(bytes);
+    if (pixels.isEmpty()) {
+        object.widthTwips = 2880;
+        object.heightTwips = 2160;
+    } else {
+        const QSize fitted = QSize(pixels.width(), pixels.height()).scaled(pageContent(), Qt::KeepAspectRatio);
+        const bool larger = std::int64_t(pixels.width()) * 15 > pageContent().width()
+            || std::int64_t(pixels.height()) * 15 > pageContent().height();
+        object.widthTwips = larger ? fitted.width() : pixels.width() * 15;
+        object.heightTwips = larger ? fitted.height() : pixels.height() * 15;
+    }
     document_.objects.push_back(std::move(object));
     builder_.appendObject(int(document_.objects.size()) - 1, chp);
+}
+
+void EpubImporter::fitLonePicture(std::size_t firstBlock)
+{
+    int picture = -1;
+    for (std::size_t i = firstBlock; i < document_.mainStory.size(); ++i) {
+        const Block& block = document_.mainStory[i];
+        if (block.type != Block::kParagraph)
+            return;
+        for (const QChar c : block.paragraph.text) {
+            if (c != QChar(0xFFFC) && !c.isSpace())
+                return;
+        }
+        for (const Span& span : block.paragraph.spans) {
+            if (span.object < 0)
+                continue;
+            if (picture >= 0)
+                return;
+            picture = span.object;
+        }
+    }
+    if (picture < 0 || std::size_t(picture) >= document_.objects.size())
+        return;
+    DrawingObject& object = document_.objects[std::size_t(picture)];
+    if (object.widthTwips <= 0 || object.heightTwips <= 0)
+        return;
+    // A little short of the full height, so that the line it stands on fits.
+    const QSize room(pageContent().width(), pageContent().height() * 97 / 100);
+    const QSize fitted = QSize(object.widthTwips, object.heightTwips).scaled(room, Qt::KeepAspectRatio);
+    object.widthTwips = fitted.width();
+    object.heightTwips = fitted.height();
 }
 
 } // namespace

@@ -36,6 +36,15 @@ constexpr int kMaxTableColumns = 1024;
 constexpr int kMaxRepeatedSpaces = 1024;
 constexpr std::int64_t kMaxSpacesPerDocument = 1 << 20;
 
+// An EPUB chapter that is not well-formed XHTML is read by the tolerant HTML
+// parser only up to this size; a larger one is skipped. Before that parser
+// sees it, elements nested deeper than kMaxTolerantHtmlDepth lose their tags
+// (their text stays): the parser searches its stack of open elements at
+// every block tag, so a hostile nesting made it quadratic (a 200 KB chapter
+// took a minute). With both bounds a chapter takes a few seconds at worst.
+constexpr int kMaxTolerantHtmlBytes = 2 * 1024 * 1024;
+constexpr int kMaxTolerantHtmlDepth = 64;
+
 // Tables and text boxes nested in one another that the HTML page writes;
 // deeper content is left out (the importers never nest this deep).
 constexpr int kMaxHtmlNesting = 128;

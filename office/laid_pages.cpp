@@ -2,9 +2,13 @@
 
 #include "core/log.h"
 #include "core/page_scheduler.h"
+#include "layout/chart_painter.h"
 #include "layout/line_layout.h"
 #include "layout/page_painter.h"
+#include "office/drawn_text_chars.h"
 
+#include <QPainter>
+#include <QPicture>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -86,6 +90,43 @@ void emitLine(const docmodel::LaidLine& line, double scale, int pageNumber, int 
     }
 }
 
+// The labels a chart draws on the page, where it draws them: it is painted
+// once more into a recording that keeps no pixels, for its strings alone.
+void emitChartTextChars(const docmodel::LaidDocument& laid, const docmodel::DrawingObject& object,
+                        const QRectF& pointsRect, double scale, std::vector<PageTextChar>* out)
+{
+    const std::vector<chart::Model>& charts = laid.document.charts;
+    if (object.kind != docmodel::DrawingObject::kChart || object.chartIndex < 0
+        || std::size_t(object.chartIndex) >= charts.size() || !(pointsRect.width() > 0) || !(pointsRect.height() > 0))
+        return;
+    QPicture recording;
+    QPainter painter(&recording);
+    const QTransform toImage = QTransform::fromScale(scale, scale);
+    chart::paintChart(&painter, charts[std::size_t(object.chartIndex)], pointsRect,
+                      [out, &toImage](const QString& text, const QFont& font, const QRectF& rect, int flags) {
+                          appendDrawnTextChars(out, text, font, rect, flags, toImage);
+                      });
+}
+
+// Charts that stand in the lines as characters.
+void emitInlineChartChars(const docmodel::LaidDocument& laid, const std::vector<docmodel::LaidLine>& lines,
+                          double scale, std::vector<PageTextChar>* out)
+{
+    const std::vector<docmodel::DrawingObject>& objects = laid.document.objects;
+    for (const docmodel::LaidLine& line : lines) {
+        const double offset = docmodel::lineAlignmentOffset(line);
+        for (const docmodel::LaidRun& run : line.runs) {
+            if (run.object < 0 || std::size_t(run.object) >= objects.size())
+                continue;
+            const docmodel::DrawingObject& object = objects[std::size_t(run.object)];
+            const double width = run.width > 0 ? run.width : object.widthTwips / 20.0;
+            const double height = object.heightTwips / 20.0;
+            const double baseline = line.y + line.baseline;
+            emitChartTextChars(laid, object, QRectF(run.x + offset, baseline - height, width, height), scale, out);
+        }
+    }
+}
+
 } // namespace
 
 void emitLineTextChars(const std::vector<docmodel::LaidLine>& lines, double scale, int pageNumber, int pageCount,
@@ -101,11 +142,18 @@ std::vector<PageTextChar> laidPageTextChars(const docmodel::LaidDocument& laid,
 {
     std::vector<PageTextChar> chars;
     emitLineTextChars(page.bodyLines, scale, pageNumber, pageCount, &chars);
+    emitInlineChartChars(laid, page.bodyLines, scale, &chars);
     emitLineTextChars(page.footnoteLines, scale, pageNumber, pageCount, &chars);
     const std::vector<docmodel::DrawingObject>& objects = laid.document.objects;
     for (const docmodel::PlacedObject& placed : page.objects) {
-        if (placed.objectIndex < 0 || placed.objectIndex >= int(objects.size())
-            || objects[placed.objectIndex].kind != docmodel::DrawingObject::kTextBox)
+        if (placed.objectIndex < 0 || placed.objectIndex >= int(objects.size()))
+            continue;
+        if (objects[placed.objectIndex].kind == docmodel::DrawingObject::kChart) {
+            emitChartTextChars(laid, objects[placed.objectIndex],
+                               QRectF(placed.x, placed.y, placed.width, placed.height), scale, &chars);
+            continue;
+        }
+        if (objects[placed.objectIndex].kind != docmodel::DrawingObject::kTextBox)
             continue;
         std::vector<docmodel::LaidLine> lines = docmodel::layoutTextBox(laid.document, objects[placed.objectIndex]);
         for (docmodel::LaidLine& line : lines) {

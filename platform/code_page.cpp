@@ -23,6 +23,9 @@ QByteArray codecName(int codePage)
     case 1256: return QByteArrayLiteral("windows-1256");
     case 1257: return QByteArrayLiteral("windows-1257");
     case 1258: return QByteArrayLiteral("windows-1258");
+    // The Mac code pages older RTF writers name; Japanese is Shift_JIS there.
+    case 10000: return QByteArrayLiteral("macintosh");
+    case 10001: return QByteArrayLiteral("Shift_JIS");
     default: return QByteArray();
     }
 }
@@ -32,6 +35,7 @@ int forCharset(int charset)
     switch (charset) {
     case 0: return 1252;
     case 77: return 10000;
+    case 78: return 10001;
     case 128: return 932;
     case 129: return 949;
     case 130: return 1361;

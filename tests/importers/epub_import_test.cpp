@@ -1,6 +1,7 @@
 #include "importers/epub_import.h"
 #include "importers/import_limits.h"
 #include "tests/importers/import_test_support.h"
+#include "tests/support/image_bytes.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST(EpubImport, FailuresLeaveTheCallersDocumentAlone)
         {{{"META-INF/container.xml", kContainer}, {"OEBPS/content.opf", "<package"}},
          "Cannot parse the EPUB package document (OPF)."},
         {{{"META-INF/container.xml", kContainer}, {"OEBPS/content.opf", opf}}, "The EPUB spine is empty."},
-        {book({{"c1.xhtml", xhtml("<p>  </p><script>x</script>")}, {"c2.xhtml", "<html"}}),
+        {book({{"c1.xhtml", xhtml("<p>  </p><script>x</script>")}, {"c2.xhtml", ""}}),
          "The EPUB document has no readable content."},
     };
     for (const auto& c : cases) {
@@ -132,7 +133,7 @@ TEST(EpubImport, HrefResolution)
 
 TEST(EpubImport, SpineOrderAndPageBreaks)
 {
-    // The second document does not parse; "linear" "NO" is not "no"; a
+    // The second document is not well-formed (read as HTML, with a warning); "linear" "NO" is not "no"; a
     // percent-encoded href finds the entry stored with a space, and one
     // whose stored name has the percent sign is found as written.
     QByteArray opf = "<package><manifest><item id=\"a\" href=\"Text/one.xhtml\"/><item id=\"b\" href=\"Text/bad.xhtml\"/>"
@@ -147,8 +148,10 @@ TEST(EpubImport, SpineOrderAndPageBreaks)
                                           {"OEBPS/Text/my chapter.xhtml", xhtml("<p>three</p>")},
                                           {"OEBPS/Text/100%.xhtml", xhtml("<p>four</p>")},
                                           {"OEBPS/Text/a%2.xhtml", xhtml("<p>five</p>")}});
-    EXPECT_EQ(blockTexts(document), (QStringList {"one", "two", "[break]", "three", "[break]", "four", "[break]",
-                                                  "five"}));
+    EXPECT_EQ(blockTexts(document), (QStringList {"one", "two", "[break]", "x", "[break]", "three", "[break]", "four",
+                                                  "[break]", "five"}));
+    EXPECT_EQ(document.warnings,
+              QStringList {QStringLiteral("EPUB chapter OEBPS/Text/bad.xhtml is not well-formed XHTML; read as HTML")});
 }
 
 TEST(EpubImport, WhiteSpaceAndLineBreaks)
@@ -183,7 +186,7 @@ TEST(EpubImport, BlocksAndInlineFormatting)
         "<p><img src=\"http://example.com/a.png\"/><img src=\"../Images/missing.png\"/>end</p>",
         {{"OEBPS/Images/p.png", kPng}});
     ASSERT_EQ(blockTexts(document), (QStringList {"loose", "para", "Title", "iteminner", "deep", "quotenested", "biupdownlink",
-                                                  "div text not bold", "end"}));
+                                                  QStringLiteral("div text not bold\uFFFC"), "end"}));
     const ParaProps& heading = paragraphAt(document, 2).paraProps;
     EXPECT_EQ(heading.outlineLevel, 1); // h2: the second level, counted from 0
     EXPECT_EQ(heading.spacingBeforeTwips, 240);
@@ -204,9 +207,38 @@ TEST(EpubImport, BlocksAndInlineFormatting)
     EXPECT_EQ(charPropsAt(document, inline_, 2)->vertAlign, CharProps::kSuperscript);
     EXPECT_EQ(charPropsAt(document, inline_, 4)->vertAlign, CharProps::kSubscript);
     EXPECT_EQ(inline_.spans.back().href, QStringLiteral("http://x"));
-    // Outside a block paragraph, bold and pictures are transparent.
+    // Outside a block paragraph bold is transparent; a picture joins the text there.
     EXPECT_FALSE(charPropsAt(document, paragraphAt(document, 7), 10)->bold);
-    EXPECT_TRUE(document.objects.empty());
+    EXPECT_EQ(document.objects.size(), 1u);
+}
+
+// A chapter that is not well-formed is read as a browser reads HTML: open
+// elements close where their parents end, entities and bare ampersands are
+// text; hostile nesting (which made the HTML parser quadratic) loses its
+// tags past a bound and is read in a moment.
+TEST(EpubImport, ChaptersThatAreNotWellFormedAreReadAsHtml)
+{
+    const Document loose = importEpub(
+        book({{"c.xhtml", "<HTML><BODY><P>one &amp; two &nbsp;&copy; R&D<P>second<br>line<ul><li>a<li>b</ul>"
+                          "<div><img src=\"../Images/p.png\"></div><h2>Head</BODY>"}},
+             {{"OEBPS/Images/p.png", kPng}}));
+    EXPECT_EQ(blockTexts(loose), (QStringList {QStringLiteral("one & two \u00a0\u00a9 R&D"), "second\nline", "a", "b",
+                                               QStringLiteral("\uFFFC"), "Head"}));
+    EXPECT_EQ(loose.warnings.size(), 1);
+
+    const int units = 60000; // up to 1.4 MB, within the tolerant reader's size
+    for (const QByteArray& unit : {QByteArray("<div>"), QByteArray("<span><div></span></div>"),
+                                   QByteArray("<span><div></span>")}) {
+        QByteArray chapter = "<html><body><p>top</p>";
+        for (int i = 0; i < units; ++i)
+            chapter += unit;
+        chapter += "deep text<p>after";
+        const Document deep = importEpub(book({{"c.xhtml", chapter}}));
+        const QStringList texts = blockTexts(deep);
+        ASSERT_FALSE(texts.isEmpty()) << unit.constData();
+        EXPECT_EQ(texts.front(), QStringLiteral("top")) << unit.constData();
+        EXPECT_TRUE(texts.join(QLatin1Char(' ')).contains(QStringLiteral("deep text"))) << unit.constData();
+    }
 }
 
 TEST(EpubImport, PicturesResolveAgainstTheirDocument)
@@ -215,9 +247,48 @@ TEST(EpubImport, PicturesResolveAgainstTheirDocument)
                                               {{"OEBPS/Images/p q.png", kPng}}));
     ASSERT_EQ(document.objects.size(), 1u);
     EXPECT_EQ(document.objects[0].imageBytes, kPng);
-    EXPECT_EQ(document.objects[0].widthTwips, 2880);
-    EXPECT_EQ(document.objects[0].heightTwips, 2160);
+    // Its own size, one pixel at 96 an inch.
+    EXPECT_EQ(document.objects[0].widthTwips, 15);
+    EXPECT_EQ(document.objects[0].heightTwips, 15);
     EXPECT_EQ(paragraphAt(document, 0).text, QStringLiteral("a\uFFFC"));
+}
+
+// Covers and full-page paintings: a picture alone in a chapter (an img in the
+// body, an svg image, a figure) fills the page; pictures beside text keep
+// their size within the page; a picture of unknown size gets 2 by 1.5 inches.
+TEST(EpubImport, PicturesAloneFillThePage)
+{
+    QImage wide(2000, 1000, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    const QByteArray png = glimra_test::imageBytes(wide);
+    const Document document = importEpub(book(
+        {{"cover.xhtml", xhtml("<div><img src=\"../Images/w.png\" alt=\"cover\"/></div>")},
+         {"painting.xhtml", xhtml("<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\"><image width=\"10\" "
+                                  "height=\"5\" xlink:href=\"../Images/w.png\"/></svg>")},
+         {"figure.xhtml", xhtml("<figure><img src=\"../Images/w.png\"/><figcaption>A caption</figcaption></figure>")},
+         {"text.xhtml", xhtml("<p>text <img src=\"../Images/w.png\"/><img src=\"../Images/odd.png\"/></p>")}},
+        {{"OEBPS/Images/w.png", png}, {"OEBPS/Images/odd.png", "not a picture"}}));
+    EXPECT_EQ(blockTexts(document), (QStringList {QStringLiteral("\uFFFC"), "[break]", QStringLiteral("\uFFFC"), "[break]",
+                                                  QStringLiteral("\uFFFC"), "A caption", "[break]",
+                                                  QStringLiteral("text \uFFFC\uFFFC")}));
+    ASSERT_EQ(document.objects.size(), 5u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(document.objects[i].widthTwips, 9360) << i; // the width of the page's body
+        EXPECT_EQ(document.objects[i].heightTwips, 4680) << i;
+    }
+    EXPECT_EQ(document.objects[2].widthTwips, 9360); // too wide at its own size
+    EXPECT_EQ(document.objects[3].widthTwips, 9360);
+    EXPECT_EQ(document.objects[4].widthTwips, 2880);
+    EXPECT_EQ(document.objects[4].heightTwips, 2160);
+
+    // Small pictures alone grow to the page too; its height sets the limit for tall ones.
+    QImage tall(10, 40, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    const Document alone = importEpub(book({{"c.xhtml", xhtml("<img src=\"../Images/t.png\"/>")}},
+                                           {{"OEBPS/Images/t.png", glimra_test::imageBytes(tall)}}));
+    ASSERT_EQ(alone.objects.size(), 1u);
+    EXPECT_EQ(alone.objects[0].heightTwips, 12960 * 97 / 100);
+    EXPECT_EQ(alone.objects[0].widthTwips, alone.objects[0].heightTwips / 4);
 }
 
 TEST(EpubImport, DepthAndReadBudget)

@@ -132,6 +132,10 @@ TEST(RtfImport, ScanningTable)
         {"{\\rtf1{\\fonttbl{\\f1\\fcharset128 MS Mincho;}}\\f1 \\'83e}", {QStringLiteral("\u30C6")}},
         {"{\\rtf1 \\'93q\\'94 \\'e9}", {QStringLiteral("\u201Cq\u201D \u00E9")}},
         {"{\\rtf1\\ansicpg437 \\'e9}", {QStringLiteral("\u00E9")}},
+        // The Mac pages of older writers: Japanese is Shift_JIS there.
+        {"{\\rtf1\\mac\\ansicpg10001 \\'82\\'a8}", {QStringLiteral("\u304A")}},
+        {"{\\rtf1{\\fonttbl{\\f0\\fcharset78 Hiragino;}{\\f1\\fcharset77 Helvetica;}}\\f0 \\'82\\'a8\\f1 \\'8e}",
+         {QStringLiteral("\u304A\u00E9")}},
         {"{\\rtf1\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 \\'e9}", {QStringLiteral("\u00E9")}},
     };
     for (const auto& c : cases) {

@@ -1,3 +1,4 @@
+#include "docmodel/chart_model.h"
 #include "layout/page_painter.h"
 #include "layout/paginator.h"
 #include "office/laid_pages.h"
@@ -238,6 +239,48 @@ TEST(LaidPagesTest, RightToLeftLettersKeepTheirBoxes)
             }
             EXPECT_EQ(copied, text) << bidi;
         }
+    }
+}
+
+// The labels a chart draws are page text too, inline or floating.
+TEST(LaidPagesTest, ChartLabelsAreCopiedWhereTheyAreDrawn)
+{
+    LaidDocument laid;
+    chart::Model model;
+    model.title = QStringLiteral("Sales");
+    model.categories = {QStringLiteral("North"), QStringLiteral("South")};
+    model.series.push_back({QStringLiteral("Plan"), {1, 2}, {}, QColor(), false});
+    model.series.push_back({QStringLiteral("Done"), {2, 1}, {}, QColor(), false});
+    laid.document.charts.push_back(model);
+    docmodel::DrawingObject chart;
+    chart.kind = docmodel::DrawingObject::kChart;
+    chart.chartIndex = 0;
+    chart.widthTwips = 7200;
+    chart.heightTwips = 4320;
+    laid.document.objects = {chart, chart};
+    LaidPage page;
+    page.objects.push_back({0, 100, 400, 360, 216});
+    LaidLine line;
+    line.text = QString(QChar(0xFFFC));
+    line.caretX = {0.0, 360.0};
+    line.y = 50;
+    line.baseline = 216;
+    line.height = 216;
+    LaidRun run;
+    run.length = 1;
+    run.object = 1;
+    run.width = 360;
+    run.x = 72;
+    line.runs.push_back(run);
+    page.bodyLines.push_back(line);
+    const auto chars = laidPageTextChars(laid, page, 2.0, 1, 1);
+    const QString text = textOf(chars);
+    for (const char* label : {"Sales", "North", "South", "Plan", "Done"})
+        EXPECT_EQ(text.count(QLatin1String(label)), 2) << label;
+    // The floating chart's labels lie within its rectangle on the page.
+    for (const auto& c : chars) {
+        EXPECT_GE(c.box.left(), 72 * 2 - 1);
+        EXPECT_LE(c.box.bottom(), (400 + 216) * 2 + 1);
     }
 }
 

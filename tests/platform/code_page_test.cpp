@@ -8,7 +8,7 @@ namespace {
 
 TEST(CodePage, EveryTablePageHasACodecAndUnknownPagesFail)
 {
-    for (int page : {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258}) {
+    for (int page : {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 10000, 10001}) {
         const QByteArray name = code_page::codecName(page);
         ASSERT_FALSE(name.isEmpty()) << page;
         EXPECT_NE(QTextCodec::codecForName(name), nullptr) << page << " " << name.constData();
@@ -34,7 +34,7 @@ TEST(CodePage, DecodesWindowsPagesAndTakesZeroAsAnsi)
 
 TEST(CodePage, CharsetsAndLanguagesName)
 {
-    const std::pair<int, int> charsets[] = {{0, 1252}, {1, 0}, {2, 0}, {77, 10000}, {128, 932}, {134, 936},
+    const std::pair<int, int> charsets[] = {{0, 1252}, {1, 0}, {2, 0}, {77, 10000}, {78, 10001}, {128, 932}, {134, 936},
                                             {136, 950}, {204, 1251}, {238, 1250}, {255, 850}, {-1, 0}, {999, 0}};
     for (const auto& [charset, page] : charsets)
         EXPECT_EQ(code_page::forCharset(charset), page) << charset;

@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QUrl>
 
@@ -297,9 +298,11 @@ bool EpubImporter::import(QString* error)
             // Not well-formed XHTML: read as a browser would, said in the log.
             if (!parseHtmlTolerantly(bytes, &xhtml))
                 continue;
-            const QString warning = QStringLiteral("EPUB chapter %1 is not well-formed XHTML; read as HTML").arg(name);
-            writeLog(L"GlimraHost", warning);
-            document_.warnings.append(warning);
+            writeLog(L"GlimraHost",
+                     QStringLiteral("epubChapterReadAsHtml entry=%1 reason=not well-formed XHTML").arg(name));
+            document_.warnings.append(
+                QCoreApplication::translate("EpubImporter", "The chapter %1 is not well-formed XHTML; it was read as HTML.")
+                    .arg(name));
         }
         const pugi::xml_node body = findNamed(xhtml.document_element(), "body");
         if (!body)

@@ -128,6 +128,13 @@
     </message>
 </context>
 <context>
+    <name>EpubImporter</name>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
+        <translation>Das Kapitel %1 ist kein wohlgeformtes XHTML; es wurde als HTML gelesen.</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserWindow</name>
     <message>
         <source>Folder path</source>

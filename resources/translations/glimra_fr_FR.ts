@@ -128,6 +128,13 @@
     </message>
 </context>
 <context>
+    <name>EpubImporter</name>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
+        <translation>Le chapitre %1 n’est pas un XHTML bien formé ; il a été lu comme du HTML.</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserWindow</name>
     <message>
         <source>Folder path</source>

@@ -128,6 +128,13 @@
     </message>
 </context>
 <context>
+    <name>EpubImporter</name>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
+        <translation>章 %1 は整形式の XHTML ではないため、HTML として読み込みました。</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserWindow</name>
     <message>
         <source>Folder path</source>

@@ -128,6 +128,13 @@
     </message>
 </context>
 <context>
+    <name>EpubImporter</name>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
+        <translation>Глава %1 не является правильно сформированным XHTML; она прочитана как HTML.</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserWindow</name>
     <message>
         <source>Folder path</source>

@@ -128,6 +128,13 @@
     </message>
 </context>
 <context>
+    <name>EpubImporter</name>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
+        <translation>%1 bölümü iyi biçimlendirilmiş XHTML değil; HTML olarak okundu.</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserWindow</name>
     <message>
         <source>Folder path</source>

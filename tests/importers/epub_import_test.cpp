@@ -151,7 +151,7 @@ TEST(EpubImport, SpineOrderAndPageBreaks)
     EXPECT_EQ(blockTexts(document), (QStringList {"one", "two", "[break]", "x", "[break]", "three", "[break]", "four",
                                                   "[break]", "five"}));
     EXPECT_EQ(document.warnings,
-              QStringList {QStringLiteral("EPUB chapter OEBPS/Text/bad.xhtml is not well-formed XHTML; read as HTML")});
+              QStringList {QStringLiteral("The chapter OEBPS/Text/bad.xhtml is not well-formed XHTML; it was read as HTML.")});
 }
 
 TEST(EpubImport, WhiteSpaceAndLineBreaks)

@@ -96,6 +96,8 @@ struct CellLayout {
                 paragraph(block.paragraph, previous, width);
                 previous = &block.paragraph;
             } else if (block.type == Block::kTable) {
+                if (previous)
+                    spacer(paragraphSpacing(*previous, false, pointsPerPixel, 0.0), previous);
                 // Tables nested deeper than the import keeps are left out.
                 if (depth < layout_limits::kMaxTableDepth) {
                     // Nested cells add no filler of their own: only a cell
@@ -107,6 +109,21 @@ struct CellLayout {
                 previous = nullptr;
             }
         }
+        // The cell's last paragraph keeps its space after, as its first one
+        // keeps its space before: Word and other editors draw both.
+        if (previous)
+            spacer(paragraphSpacing(*previous, false, pointsPerPixel, 0.0), previous);
+    }
+
+    void spacer(double space, const Paragraph* owner)
+    {
+        if (!(space > 0.05))
+            return;
+        MeasuredLine line;
+        line.naturalHeight = space;
+        line.spacer = true;
+        lines.push_back(std::move(line));
+        paragraphs.push_back(owner);
     }
 
     void blocksOrFiller(const std::vector<Block>& cellBlocks, double width, int depth)
@@ -123,17 +140,12 @@ struct CellLayout {
     void paragraph(const Paragraph& p, const Paragraph* previous, double width)
     {
         if (previous) {
-            const double space = spacingBetween(previous->paraProps.contextualSpacing,
-                                                previous->paraProps.styleName,
-                                                paragraphSpacing(*previous, false, pointsPerPixel, 0.0), p,
-                                                paragraphSpacing(p, true, pointsPerPixel, 0.0));
-            if (space > 0.05) {
-                MeasuredLine spacer;
-                spacer.naturalHeight = space;
-                spacer.spacer = true;
-                lines.push_back(std::move(spacer));
-                paragraphs.push_back(&p);
-            }
+            spacer(spacingBetween(previous->paraProps.contextualSpacing, previous->paraProps.styleName,
+                                  paragraphSpacing(*previous, false, pointsPerPixel, 0.0), p,
+                                  paragraphSpacing(p, true, pointsPerPixel, 0.0)),
+                   &p);
+        } else {
+            spacer(paragraphSpacing(p, true, pointsPerPixel, 0.0), &p);
         }
         std::vector<MeasuredLine> measured =
             layoutParagraph(document, p, 0, true, width, p.paraProps.indentFirstLineTwips / 20.0, pointsPerPixel,

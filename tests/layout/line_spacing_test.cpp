@@ -128,6 +128,38 @@ TEST(CellLayout, SpacingBetweenParagraphsBecomesSpacerLines)
     }
 }
 
+// As in the editors: a cell's first paragraph keeps its space before and
+// its last its space after, also around a nested table.
+TEST(CellLayout, TheCellsOuterParagraphsKeepTheirSpacing)
+{
+    Document doc;
+    Paragraph spaced = paragraph(doc, QStringLiteral("x"));
+    spaced.paraProps.spacingBeforeTwips = 120;
+    spaced.paraProps.spacingAfterTwips = 240;
+    const struct {
+        const char* name;
+        std::vector<Block> blocks;
+        std::vector<double> spacers; // the spacer heights in order
+    } cases[] = {
+        {"one paragraph", {block(spaced)}, {6.0, 12.0}},
+        {"two paragraphs", {block(spaced), block(spaced)}, {6.0, 18.0, 12.0}},
+        {"before a nested table", {block(spaced), tableOf({{block(paragraph(doc, QStringLiteral("in")))}})},
+         {6.0, 12.0}},
+    };
+    for (const auto& c : cases) {
+        std::vector<MeasuredLine> lines;
+        std::vector<const Paragraph*> owners;
+        layoutCellBlocks(doc, ppp(), c.blocks, 200.0, lines, owners);
+        std::vector<double> spacers;
+        for (const MeasuredLine& line : lines)
+            if (line.spacer)
+                spacers.push_back(line.naturalHeight);
+        EXPECT_EQ(spacers, c.spacers) << c.name;
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(lines.front().spacer) << c.name;
+    }
+}
+
 TEST(CellLayout, EmptyCellsNestedTablesAndExtraSpacing)
 {
     Document doc;

@@ -244,18 +244,26 @@ void appendRunPieces(std::vector<LaidRun>& runs, const LaidRun& run, const LineC
         return carets.trailX.empty() ? carets.caretX[std::size_t(i) + 1] : carets.trailX[std::size_t(i)];
     };
     // A stretch ends where the direction turns or the next character stands
-    // apart; characters of one ligature overlap and stay together.
-    const auto forward = [&](int i) { return trailOf(i) >= carets.caretX[std::size_t(i)]; };
+    // apart: a word is never cut, or its letters would be shaped apart.
+    // Characters of one ligature overlap and stay together; a mark of no
+    // width of its own goes either way.
+    const auto way = [&](int i) {
+        const double d = trailOf(i) - carets.caretX[std::size_t(i)];
+        return d > 0.01 ? 1 : d < -0.01 ? -1 : 0;
+    };
     int pieceStart = first;
     while (pieceStart < last) {
         double low = std::min(carets.caretX[std::size_t(pieceStart)], trailOf(pieceStart));
         double high = std::max(carets.caretX[std::size_t(pieceStart)], trailOf(pieceStart));
+        int pieceWay = way(pieceStart);
         int pieceEnd = pieceStart + 1;
         while (pieceEnd < last) {
             const double lead = carets.caretX[std::size_t(pieceEnd)];
-            const bool sameWay = forward(pieceEnd) == forward(pieceStart);
-            if (!sameWay || lead < low - 0.01 || lead > high + 0.01)
+            const int next = way(pieceEnd);
+            if ((next != 0 && pieceWay != 0 && next != pieceWay) || lead < low - 0.01 || lead > high + 0.01)
                 break;
+            if (pieceWay == 0)
+                pieceWay = next;
             low = std::min({low, lead, trailOf(pieceEnd)});
             high = std::max({high, lead, trailOf(pieceEnd)});
             ++pieceEnd;

@@ -94,3 +94,16 @@ TEST(BidiLayout, AJustifiedRightToLeftParagraphEndsAtTheRight)
     // The last line is not stretched: it stays short of the left margin.
     EXPECT_GT(inkOf(page.bodyLines.back()).first, 72.0 + 20.0);
 }
+
+// A word is laid as one run, marks and all, so that its letters join.
+TEST(BidiLayout, AWordWithMarksStaysOneRun)
+{
+    Document doc;
+    doc.sections.emplace_back();
+    Paragraph p = paragraph(doc, QStringLiteral("\u0628\u0650\u0633\u0652\u0645\u0650"), font(24, QStringLiteral("DejaVu Sans")));
+    p.paraProps.bidi = true;
+    doc.mainStory = {block(p)};
+    const LaidPage page = paginate(doc).pages.front();
+    ASSERT_EQ(page.bodyLines.size(), 1u);
+    EXPECT_EQ(page.bodyLines.front().runs.size(), 1u);
+}

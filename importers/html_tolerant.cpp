@@ -169,8 +169,10 @@ QByteArray NestingBound::run()
             ++pos_;
         } else if (pos_ + 1 < size_ && (isAsciiLetter(in_[pos_ + 1]) || in_[pos_ + 1] == '/')) {
             Tag tag;
-            if (!readTag(&tag))
-                break; // a tag the file ends in says nothing
+            if (!readTag(&tag)) {
+                text = size_; // a tag the file ends in says nothing
+                break;
+            }
             if (tag.end) {
                 endTag(tag.name);
             } else {

@@ -258,8 +258,10 @@ void NestingBound::skipRawText(const std::string& name, bool keep)
 
 void NestingBound::writeText(int from, int to)
 {
-    // '<' never stands in text here: every one began a token.
-    out_.append(in_ + from, to - from);
+    // '<' never stands in text here: every one began a token. A negative
+    // length would make QByteArray measure the input as a C string.
+    if (to > from)
+        out_.append(in_ + from, to - from);
 }
 
 template <typename Stop>

@@ -30,8 +30,6 @@ const QString& lightDocxBaseCss()
     return css;
 }
 
-const char kCssColorPropertyPattern[] =
-    R"((^|[;\s"])(%1)\s*:\s*(#[0-9a-fA-F]{3}(?:[0-9a-fA-F]{3})?|rgba?\s*\([^\)]*\))\s*(?=;|"))";
 const char kCssRgbPattern[] = R"(^rgba?\s*\(\s*(\d{1,3})\s*,\s*(\d{1,3})\s*,\s*(\d{1,3})(?:\s*,\s*([0-9.]+))?\s*\)$)";
 
 struct Mode {
@@ -92,6 +90,30 @@ bool isStyleStartTag(const QString& tag)
     return name.match(tag).hasMatch();
 }
 
+// A declaration's property starts after one of these (or at the start).
+bool startsCssDeclaration(QChar c)
+{
+    return c == QLatin1Char(';') || c == QLatin1Char('"') || c.isSpace();
+}
+
+bool endsCssDeclaration(QChar c)
+{
+    return c == QLatin1Char(';') || c == QLatin1Char('"');
+}
+
+int skipCssSpaces(const QString& css, int at)
+{
+    while (at < css.size() && css.at(at).isSpace())
+        ++at;
+    return at;
+}
+
+bool isHexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+}
+
 } // namespace
 
 double relativeLuminance(const QColor& color)
@@ -148,24 +170,77 @@ QColor parseCssColor(QString value)
     return color;
 }
 
-QString rewriteCssColorProperty(const QString& html, const QString& property,
+QString rewriteCssColorProperty(const QString& css, const QString& property,
                                 const std::function<bool(const QColor&)>& test, const QString& replacement)
 {
-    const QRegularExpression expression(
-        QString::fromLatin1(kCssColorPropertyPattern).arg(QRegularExpression::escape(property)),
-        QRegularExpression::CaseInsensitiveOption);
+    // One pass: a large document has a style attribute on nearly every tag.
+    // The only span two candidates can share is an rgb() argument list, so
+    // the next ')' and what follows it are looked up once, not per candidate.
     QString out;
     int copied = 0;
-    QRegularExpressionMatchIterator it = expression.globalMatch(html);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        out += html.midRef(copied, match.capturedStart() - copied);
-        const QString value = match.captured(3);
-        out += match.captured(1) + match.captured(2) + QLatin1Char(':')
-            + (test(parseCssColor(value)) ? replacement : value);
-        copied = match.capturedEnd();
+    const int size = css.size();
+    const int length = property.size();
+    int close = -2; // the next ')' found so far; -1 when none is left
+    int closeEnd = -1; // where the value that ends at `close` ends; -1: not at ';' or '"'
+    for (int at = 0; at + length <= size; ++at) {
+        if (at > 0 && !startsCssDeclaration(css.at(at - 1)))
+            continue;
+        if (css.midRef(at, length).compare(property, Qt::CaseInsensitive) != 0)
+            continue;
+        int value = skipCssSpaces(css, at + length);
+        if (value >= size || css.at(value) != QLatin1Char(':'))
+            continue;
+        value = skipCssSpaces(css, value + 1);
+        int end = -1;
+        if (value < size && css.at(value) == QLatin1Char('#')) {
+            int digits = value + 1;
+            while (digits < size && isHexDigit(css.at(digits)))
+                ++digits;
+            const int count = digits - value - 1;
+            if (count == 3 || count == 6) {
+                end = skipCssSpaces(css, digits);
+                if (end >= size || !endsCssDeclaration(css.at(end)))
+                    end = -1;
+            }
+            if (end >= 0) {
+                out += css.midRef(copied, at - copied);
+                out += css.midRef(at, length) + QLatin1Char(':');
+                const QString written = css.mid(value, digits - value);
+                out += test(parseCssColor(written)) ? replacement : written;
+                copied = end;
+                at = end - 1;
+            }
+            continue;
+        }
+        if (css.midRef(value, 3).compare(QLatin1String("rgb"), Qt::CaseInsensitive) != 0)
+            continue;
+        int open = value + 3;
+        if (open < size && (css.at(open) == QLatin1Char('a') || css.at(open) == QLatin1Char('A')))
+            ++open;
+        open = skipCssSpaces(css, open);
+        if (open >= size || css.at(open) != QLatin1Char('('))
+            continue;
+        if (close == -2 || (close >= 0 && close <= open)) {
+            close = css.indexOf(QLatin1Char(')'), open + 1);
+            closeEnd = -1;
+            if (close >= 0) {
+                const int after = skipCssSpaces(css, close + 1);
+                if (after < size && endsCssDeclaration(css.at(after)))
+                    closeEnd = after;
+            }
+        }
+        if (close < 0)
+            break;
+        if (closeEnd < 0)
+            continue;
+        out += css.midRef(copied, at - copied);
+        out += css.midRef(at, length) + QLatin1Char(':');
+        const QString written = css.mid(value, close + 1 - value);
+        out += test(parseCssColor(written)) ? replacement : written;
+        copied = closeEnd;
+        at = closeEnd - 1;
     }
-    out += html.midRef(copied);
+    out += css.midRef(copied);
     return out;
 }
 

@@ -81,3 +81,39 @@ TEST(PaletteAdaptation, FollowsTheApplicationPalette)
     EXPECT_TRUE(adaptDocxHtmlToPalette(QStringLiteral("<span style=\"color:#000\">")).contains(QStringLiteral("color:#000\"")));
     QGuiApplication::setPalette(original);
 }
+
+// A hang guard under the test's ctest time-out: a large document puts a
+// style attribute and a character reference on nearly every tag, so the
+// palette pass and the safety check must each be one pass over the page.
+TEST(PaletteAdaptation, LargeDocumentInOnePass)
+{
+    const QString span = QStringLiteral(
+        "<span style=\"color:#000000;background-color:rgb(255, 255, 255)\">a &amp; b &#60; c &#x3E;</span>");
+    QString body;
+    for (int i = 0; i < 80000; ++i)
+        body += span;
+    const QString html = QStringLiteral("<html><head><style>p{color:#000;}</style></head><body>") + body
+        + QStringLiteral("</body></html>");
+    const QString dark = adaptDocxHtmlToMode(html, true);
+    EXPECT_EQ(dark.count(QStringLiteral("style=\"color:#e8eaed;background-color:#2a2d34\"")), 80000);
+    EXPECT_EQ(html_safety::check(dark, html_safety::docxHtmlRules({})), QString());
+}
+
+TEST(HtmlSafety, AmpersandMustStartACharacterReference)
+{
+    const struct {
+        const char* text;
+        bool safe;
+    } cases[] = {
+        {"a &amp; b", true}, {"&#60;", true}, {"&#x3e;&#x3E;", true}, {"&", false}, {"a & b", false},
+        {"&amp", false},     {"&#;", false},  {"&#x;", false},        {"&#X3E;", false}, {"&a1;", false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QLatin1String(c.text);
+        const QString problem = html_safety::check(QStringLiteral("<p>%1</p>").arg(text), html_safety::docxHtmlRules({}));
+        EXPECT_EQ(problem.isEmpty(), c.safe) << c.text << ": " << problem.toStdString();
+        const QString attribute = html_safety::check(QStringLiteral("<p style=\"font-family:%1\">x</p>").arg(text),
+                                                     html_safety::docxHtmlRules({}));
+        EXPECT_EQ(attribute.isEmpty(), c.safe) << c.text << " in an attribute: " << attribute.toStdString();
+    }
+}

@@ -29,11 +29,46 @@ QString unsafeCss(const QString& css)
     return match.hasMatch() ? QStringLiteral("unsafe CSS '%1'").arg(match.captured()) : QString();
 }
 
-// An '&' must start a character reference: text was escaped.
+bool isAsciiLetter(ushort c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiDigit(ushort c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isAsciiHexDigit(ushort c)
+{
+    return isAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// An '&' must start a character reference (a name, "#digits" or "#xhex",
+// then ';'): text was escaped. Scanned by hand: a match per '&' over the
+// whole page made the check quadratic on a large document.
 bool entityAt(const QString& text, int at)
 {
-    static const QRegularExpression entity(QStringLiteral(R"(&(?:[a-zA-Z]+|#[0-9]+|#x[0-9a-fA-F]+);)"));
-    return entity.match(text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption).hasMatch();
+    const int size = text.size();
+    int i = at + 1;
+    const auto run = [&](bool (*accepts)(ushort)) {
+        const int start = i;
+        while (i < size && accepts(text.at(i).unicode()))
+            ++i;
+        return i > start;
+    };
+    if (i < size && text.at(i) == QLatin1Char('#')) {
+        ++i;
+        if (i < size && text.at(i) == QLatin1Char('x') && i + 1 < size && isAsciiHexDigit(text.at(i + 1).unicode())) {
+            ++i;
+            run(isAsciiHexDigit);
+        } else if (!run(isAsciiDigit)) {
+            return false;
+        }
+    } else if (!run(isAsciiLetter)) {
+        return false;
+    }
+    return i < size && text.at(i) == QLatin1Char(';');
 }
 
 QString decodeEntities(QString value)

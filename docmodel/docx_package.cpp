@@ -23,19 +23,25 @@ QByteArray DocxPackageSource::readPart(const QString& partName, PartStatus* stat
 {
     const ZipArchive* archive = zip();
     ZipEntryStat stat;
-    if (!archive || partName.isEmpty() || !archive->statEntry(partName, &stat)) {
-        if (status)
-            *status = PartStatus::Missing;
-        return QByteArray();
-    }
+    // The archive refuses an entry over its own limit but still says its size.
+    const bool readable = archive && !partName.isEmpty() && archive->statEntry(partName, &stat);
     if (stat.uncompressedSize > docx_limits::kMaxXmlPartBytes) {
         if (status)
             *status = PartStatus::TooLarge;
         return QByteArray();
     }
-    QByteArray bytes = archive->readEntry(partName);
-    if (status)
-        *status = bytes.isEmpty() ? PartStatus::Missing : PartStatus::Read;
+    if (!readable) {
+        if (status)
+            *status = PartStatus::Missing;
+        return QByteArray();
+    }
+    ConvertError readError;
+    QByteArray bytes = archive->readEntry(partName, &readError);
+    if (status) {
+        *status = !bytes.isEmpty() ? PartStatus::Read
+            : readError.kind == ConvertError::Kind::resourceLimit ? PartStatus::TooLarge
+                                                                 : PartStatus::Missing;
+    }
     return bytes;
 }
 

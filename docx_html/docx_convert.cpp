@@ -1,6 +1,8 @@
 // The conversion driver: page geometry, header and footer, notes and the body walk.
 #include "core/color_value.h"
 #include "docx_html/docx_html.h"
+
+#include "core/office_open_error.h"
 #include "docx_html/docx_html_internal.h"
 #include "docx_html/xml_walk.h"
 
@@ -306,7 +308,17 @@ QString docxNotesBlockHtml(const DocxNoteMap& notes, const std::map<QString, int
 
 bool buildDocxHtml(const ZipPackage& package, DocxHtmlResult* result, QString* error)
 {
-    const QByteArray bytes = package.readPart(QStringLiteral("word/document.xml"));
+    ConvertError readError;
+    const QByteArray bytes = package.readPart(QStringLiteral("word/document.xml"), &readError);
+    if (readError.kind == ConvertError::Kind::resourceLimit) {
+        OfficeOpenError limit;
+        limit.kind = OfficeOpenError::LimitExceeded;
+        limit.part = QStringLiteral("word/document.xml");
+        limit.limit = QStringLiteral("XML part size");
+        if (error)
+            *error = limit.message();
+        return false;
+    }
     pugi::xml_document document;
     if (bytes.isEmpty() || !ooxml::parseXml(bytes, document, error)) {
         if (error && (bytes.isEmpty() || error->isEmpty()))

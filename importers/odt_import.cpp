@@ -1,6 +1,7 @@
 #include "importers/odt_import.h"
 
 #include "core/bounded_image.h"
+#include "core/office_open_error.h"
 #include "core/zip_archive.h"
 #include "docmodel/docx_xml.h"
 #include "importers/import_limits.h"
@@ -100,6 +101,7 @@ private:
         pugi::xml_node deletion;
     };
 
+    bool manifestDeclaresEncryption();
     void readPageLayout(const pugi::xml_node& stylesRoot);
     void readTrackedChanges(const pugi::xml_node& body);
 
@@ -133,8 +135,15 @@ bool OdtImporter::import(QString* error)
     if (contentXml.isEmpty())
         return failImport(error, QStringLiteral("The file is not an ODT package (content.xml missing)."));
     pugi::xml_document content;
-    if (!parseXmlBytes(contentXml, &content))
+    if (!parseXmlBytes(contentXml, &content)) {
+        // A password-protected package keeps its parts as ciphertext.
+        if (manifestDeclaresEncryption()) {
+            OfficeOpenError encrypted;
+            encrypted.kind = OfficeOpenError::Encrypted;
+            return failImport(error, encrypted.message());
+        }
         return failImport(error, QStringLiteral("Cannot parse content.xml."));
+    }
 
     const pugi::xml_node root = content.document_element();
     pugi::xml_document styles;
@@ -159,6 +168,13 @@ bool OdtImporter::import(QString* error)
         return failImport(error, QStringLiteral("The ODT package is too large to read (over 512 MiB inflated)."));
     document_.sections.push_back(section_);
     return !document_.mainStory.empty();
+}
+
+bool OdtImporter::manifestDeclaresEncryption()
+{
+    pugi::xml_document manifest;
+    return parseXmlBytes(package_.read(QStringLiteral("META-INF/manifest.xml")), &manifest)
+        && selfOrDescendant(manifest.document_element(), "encryption-data");
 }
 
 void OdtImporter::readPageLayout(const pugi::xml_node& stylesRoot)

@@ -134,8 +134,8 @@ bool statPart(const ZipPackage& package, const QString& name, ZipEntryStat* out)
 QByteArray readXmlPart(const ZipPackage& package, const QString& name, QString* tooLarge)
 {
     ZipEntryStat stat;
-    if (!statPart(package, name, &stat))
-        return QByteArray();
+    // The archive refuses an entry over its own limit but still says its size.
+    const bool readable = statPart(package, name, &stat);
     if (stat.uncompressedSize > std::uint64_t(kMaxXmlPartBytes)) {
         if (tooLarge) {
             *tooLarge = ConvertError::resourceLimitExceeded(
@@ -147,6 +147,8 @@ QByteArray readXmlPart(const ZipPackage& package, const QString& name, QString* 
         }
         return QByteArray();
     }
+    if (!readable)
+        return QByteArray();
     return package.readPart(name);
 }
 

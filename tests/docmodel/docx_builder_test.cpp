@@ -577,6 +577,8 @@ TEST(DocxBuilder, FailuresCarryTheirTexts)
     huge.name = "word/document.xml";
     huge.data = "<w:document/>";
     huge.declaredSize = 200ll * 1024 * 1024;
+    zip_fixture::Entry overArchiveLimit = huge; // refused by the archive itself
+    overArchiveLimit.declaredSize = 0xFFFFFFF0ll;
     const std::vector<Case> cases = {
         {"empty", QByteArray(), "File is empty"},
         {"not a zip", "PK but no zip at all", "File is not a valid OpenXML ZIP package"},
@@ -584,6 +586,8 @@ TEST(DocxBuilder, FailuresCarryTheirTexts)
         {"broken main part", zip_fixture::build({broken}), "Cannot read the main document part"},
         {"no body", zip_fixture::build({bodiless}), "The document has no body"},
         {"main part too large", zip_fixture::build({huge}),
+         "This document exceeds an internal safety limit (XML part size) and cannot be previewed."},
+        {"main part over the archive's limit", zip_fixture::build({overArchiveLimit}),
          "This document exceeds an internal safety limit (XML part size) and cannot be previewed."},
     };
     for (const Case& c : cases) {

@@ -25,6 +25,14 @@ TEST(DocxConversion, FailsOnlyWithoutAReadableMainPart)
     EXPECT_EQ(missing.error, QStringLiteral("DOCX is missing word/document.xml"));
     EXPECT_TRUE(missing.result.html.isEmpty());
 
+    // A main part over the archive's limit is refused from the directory, and said so.
+    zip_fixture::Entry huge {"word/document.xml", "<w:document/>"};
+    huge.declaredSize = 0xFFFFFFF0ll;
+    const auto tooLarge = docx_fixture::convertPackage(zip_fixture::build({huge}));
+    EXPECT_FALSE(tooLarge.ok);
+    EXPECT_EQ(tooLarge.error,
+              QStringLiteral("This document exceeds an internal safety limit (XML part size) and cannot be previewed."));
+
     const auto broken = docx_fixture::convertPackage(docx_fixture::package({{"word/document.xml", "<w:document><w:body>"}}));
     EXPECT_FALSE(broken.ok);
     EXPECT_TRUE(broken.error.startsWith(QStringLiteral("XML parse failed: "))) << broken.error.toStdString();

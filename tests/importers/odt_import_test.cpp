@@ -77,6 +77,11 @@ TEST(OdtImport, FailuresLeaveTheCallersDocumentAlone)
         {{{"content.xml", ""}}, notPackage},
         {{{"Content.xml", content("<text:p>x</text:p>")}}, notPackage},
         {{{"content.xml", "<office:document-content><broken"}}, "Cannot parse content.xml."},
+        {{{"content.xml", "\x8f\x13" "ciphertext\xa0"},
+          {"META-INF/manifest.xml",
+           "<manifest:manifest><manifest:file-entry manifest:full-path=\"content.xml\"><manifest:encryption-data/>"
+           "</manifest:file-entry></manifest:manifest>"}},
+         "This document is encrypted or password-protected and cannot be previewed."},
         {{{"content.xml", "<office:document-content><office:body/></office:document-content>"}},
          "The ODT document has no text body."},
         {{{"content.xml", content("<text:table-of-content><text:p>x</text:p></text:table-of-content>")}},

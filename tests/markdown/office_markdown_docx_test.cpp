@@ -81,6 +81,9 @@ TEST(OfficeMarkdownDocx, MainPartProblemsFail)
         {"declared over the limit",
          {{"word/document.xml", tooLargeDeclared, true, false, false, kMaxXmlPartBytes + 1}},
          "resource limit exceeded (maxXmlPartBytes): word/document.xml declares 134217729 bytes"},
+        {"declared over the archive's own limit",
+         {{"word/document.xml", tooLargeDeclared, true, false, false, 0xFFFFFFF0ll}},
+         "resource limit exceeded (maxXmlPartBytes): word/document.xml declares 4294967280 bytes"},
     };
     for (const auto& c : cases) {
         const QString result = convertText(writePackage(QStringLiteral("bad.docx"), c.entries));

@@ -109,8 +109,12 @@ formula::Value CellValues::valueOf(const CellId& id, bool fromFormula)
         return it->second;
     if (const auto it = entry->values.literals.find(id.key); it != entry->values.literals.end())
         return it->second;
-    if (entry->values.formulas.find(id.key) == entry->values.formulas.end())
-        return formula::Value();
+    if (entry->values.formulas.find(id.key) == entry->values.formulas.end()) {
+        if (!entry->values.leftOut.contains(cellKeyRow(id.key), cellKeyColumn(id.key)))
+            return formula::Value();
+        reachedLeftOut_ = true;
+        return cycleError();
+    }
     if (inProgress_.count(id))
         return cycleError();
     if (budgetSpent_) {
@@ -191,7 +195,13 @@ formula::Value CellValues::evaluateText(const QString& text, int home)
         const Sheet* entry = sheet(sheetIndex(sheetName, home));
         return entry ? entry->values.extent : formula::SheetExtent();
     };
-    return formula::evaluate(text, resolver, QDateTime(), extent);
+    const bool outerReachedLeftOut = reachedLeftOut_;
+    reachedLeftOut_ = false;
+    formula::Value result = formula::evaluate(text, resolver, QDateTime(), extent);
+    if (reachedLeftOut_)
+        result = cycleError();
+    reachedLeftOut_ = outerReachedLeftOut;
+    return result;
 }
 
 } // namespace xlsx_parse

@@ -7,11 +7,33 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 namespace xlsx_parse {
+
+// The rectangle around the cells with content that the reader left out
+// because they lie beyond the model's grid.
+struct LeftOutCells {
+    int top = std::numeric_limits<int>::max();
+    int left = std::numeric_limits<int>::max();
+    int bottom = -1;
+    int right = -1;
+
+    void include(int row, int column)
+    {
+        top = std::min(top, row);
+        left = std::min(left, column);
+        bottom = std::max(bottom, row);
+        right = std::max(right, column);
+    }
+    bool contains(int row, int column) const
+    {
+        return row >= top && row <= bottom && column >= left && column <= right;
+    }
+};
 
 // What one worksheet holds for formulas: the values cached in the file and
 // the formula texts, by cell.
@@ -19,11 +41,18 @@ struct SheetValues {
     std::unordered_map<SpreadsheetCellKey, formula::Value> literals;
     std::unordered_map<SpreadsheetCellKey, QString> formulas;
     formula::SheetExtent extent;
+    LeftOutCells leftOut;
 
     void includeInExtent(int row, int column)
     {
         extent.lastRow = std::max(extent.lastRow, row);
         extent.lastColumn = std::max(extent.lastColumn, column);
+    }
+    // A left-out cell widens the extent, so that a range over it meets it.
+    void includeLeftOut(int row, int column)
+    {
+        leftOut.include(row, column);
+        includeInExtent(row, column);
     }
 };
 
@@ -38,6 +67,10 @@ struct SheetValues {
 // cells are met in the order recursion would meet them and the cells "in
 // progress" are the ones recursion would have open, so the results (cycles
 // included) are those of plain recursion, at any chain length.
+//
+// A formula that reaches a cell the reader left out (beyond the model's grid)
+// gives up: it is the error a cycle gives, whatever its functions would have
+// made of the cell, and the cells that refer to it see that error.
 class CellValues {
 public:
     // Loads the values of sheet `index`; false when it cannot be read.
@@ -96,6 +129,8 @@ private:
     // Set when an evaluation met a cell beyond the inline depth: its result is
     // void, and the chain that led there waits on the work list.
     bool abandoned_ = false;
+    // Set when the formula being evaluated reached a left-out cell.
+    bool reachedLeftOut_ = false;
     std::vector<CellId> waiting_;
     std::int64_t lookupsLeft_;
     bool budgetSpent_ = false;

@@ -228,7 +228,8 @@ bool Session::readSheet(int sheetIndex, int firstScreenRows, SpreadsheetSheet* s
             else
                 return;
             raiseExtent(sheet, record.row, record.column);
-        });
+        },
+        [&values](int row, int column) { values.includeLeftOut(row, column); });
 
     values.includeInExtent(sheet->lastRow, sheet->lastColumn);
     std::vector<QString> names;
@@ -293,7 +294,8 @@ bool Session::loadSheetValues(int sheetIndex, SheetValues* values) const
                 values->formulas[key] = record.formula;
             if (record.literal.type != formula::Value::Empty || !record.formula.isEmpty())
                 values->includeInExtent(record.row, record.column);
-        });
+        },
+        [values](int row, int column) { values->includeLeftOut(row, column); });
     return true;
 }
 

@@ -34,12 +34,13 @@ bool numericCellValue(const pugi::xml_node& c, double* value);
 CellRecord readCell(const pugi::xml_node& c, int row, int column, const std::vector<QString>& sharedStrings);
 
 // Calls onRow(rowIndex, rowElement) for every row within the model's rows,
-// then onCell(CellRecord) for each of its cells within the model's grid. A
+// then onCell(CellRecord) for each of its cells within the model's grid, and
+// onLeftOut(row, column) for each cell with content that lies outside it. A
 // row without r is the one after the row before it; a cell without r is in
 // the column after the cell before it.
-template <typename OnRow, typename OnCell>
+template <typename OnRow, typename OnCell, typename OnLeftOut>
 void readSheetRows(const pugi::xml_node& sheetData, const std::vector<QString>& sharedStrings, OnRow&& onRow,
-                   OnCell&& onCell)
+                   OnCell&& onCell, OnLeftOut&& onLeftOut)
 {
     int previousRow = -1;
     for (const pugi::xml_node& row : sheetData.children()) {
@@ -48,9 +49,9 @@ void readSheetRows(const pugi::xml_node& sheetData, const std::vector<QString>& 
         const QString r = attributeValue(row, "r");
         const int rowIndex = r.isEmpty() ? previousRow + 1 : std::max(0, r.toInt() - 1);
         previousRow = rowIndex;
-        if (rowIndex >= kSpreadsheetMaxRows)
-            continue;
-        onRow(rowIndex, row);
+        const bool rowInGrid = rowIndex < kSpreadsheetMaxRows;
+        if (rowInGrid)
+            onRow(rowIndex, row);
         int previousColumn = -1;
         for (const pugi::xml_node& c : row.children()) {
             if (c.type() != pugi::node_element || !hasLocalName(c, "c"))
@@ -63,9 +64,10 @@ void readSheetRows(const pugi::xml_node& sheetData, const std::vector<QString>& 
                 column = columnIndexFromReference(reference);
             }
             previousColumn = column;
-            if (column >= kSpreadsheetMaxColumns || cellRow >= kSpreadsheetMaxRows)
-                continue;
-            onCell(readCell(c, cellRow, column, sharedStrings));
+            if (rowInGrid && column < kSpreadsheetMaxColumns && cellRow < kSpreadsheetMaxRows)
+                onCell(readCell(c, cellRow, column, sharedStrings));
+            else if (c.find_child([](const pugi::xml_node& child) { return child.type() == pugi::node_element; }))
+                onLeftOut(cellRow, column);
         }
     }
 }

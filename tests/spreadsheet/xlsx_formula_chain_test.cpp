@@ -110,3 +110,46 @@ TEST(XlsxFormulaChains, PendingFormulasStopAtTheLimit)
     EXPECT_EQ(text(sheet, "A1"), QStringLiteral("2"));
     EXPECT_EQ(text(sheet, "K2000"), QStringLiteral("<none>"));
 }
+
+TEST(XlsxFormulaChains, CellsBeyondTheGridGiveUpAsACycleDoes)
+{
+    // A ring far longer than the rows the model keeps: the link that leaves
+    // the grid gives up, and every cell before it carries the error.
+    const int ring = 100000;
+    QByteArray rows;
+    for (int i = 1; i <= ring; ++i)
+        rows += "<row r=\"" + QByteArray::number(i) + "\"><c r=\"A" + QByteArray::number(i) + "\"><f>A"
+            + QByteArray::number(i % ring + 1) + "+1</f></c></row>";
+    const SpreadsheetSheet ringSheet = readOnly(sheetData(rows));
+    for (const char* cell : {"A1", "A2", "A1999", "A2000"})
+        EXPECT_EQ(text(ringSheet, cell), QStringLiteral("#VALUE!")) << cell;
+
+    // Left out: Z5000 (past the last row) and GS1 (past the last column).
+    const struct {
+        const char* formula;
+        const char* shown;
+    } cases[] = {
+        {"Z5000+1", "#VALUE!"},
+        {"GS1*2", "#VALUE!"},
+        {"SUM(Z1:Z6000)", "#VALUE!"},
+        {"COUNTIF(Z1:Z6000,\">0\")", "#VALUE!"},
+        {"IFERROR(Z5000,7)", "#VALUE!"},
+        {"C1+1", "#VALUE!"},         // C1 reaches Z5000
+        {"IFERROR(C1,7)", "7"},      // as a cycle's error is caught
+        {"Y5000+1", "1"},            // nothing was left out there
+        {"SUM(Y:Y)", "0"},
+    };
+    QByteArray grid = "<row r=\"1\"><c r=\"C1\"><f>Z5000+1</f></c><c r=\"GS1\"><v>4</v></c></row>";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const QByteArray row = QByteArray::number(int(i) + 2);
+        QByteArray formula = cases[i].formula;
+        formula.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;");
+        grid += "<row r=\"" + row + "\"><c r=\"B" + row + "\"><f>" + formula + "</f></c></row>";
+    }
+    grid += "<row r=\"5000\"><c r=\"Z5000\"><v>5</v></c></row>";
+    const SpreadsheetSheet sheet = readOnly(sheetData(grid));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const QByteArray cell = "B" + QByteArray::number(int(i) + 2);
+        EXPECT_EQ(text(sheet, cell.constData()), QLatin1String(cases[i].shown)) << cases[i].formula;
+    }
+}

@@ -51,6 +51,13 @@ struct SlidePictureBudget {
     bool capped = false; // a picture was left out
 };
 
+class CompoundFile;
+
+// Whether the deck is password-protected: an EncryptedSummary stream, the
+// Current User atom's encrypted token, a user-edit record with a crypt
+// session, or a crypt session container among the top-level records.
+bool isEncryptedPresentation(const CompoundFile& file, const QByteArray& stream);
+
 void collectPowerPointText(const QByteArray& stream, int begin, int end, int depth, int slideIndex,
                            PowerPointTextState* state);
 // Adds each paragraph (text between carriage returns) of an atom's text.

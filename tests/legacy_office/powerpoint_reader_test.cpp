@@ -3,6 +3,7 @@
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/powerpoint_reader.h"
 #include "tests/legacy_office/word_test_support.h"
+#include "tests/support/compound_file_writer.h"
 #include "tests/support/legacy_fixture.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,58 @@ TEST(PowerPointReader, RecoveryAndRefusals)
     EXPECT_EQ(error, QStringLiteral("No readable PowerPoint slide text was found."));
     EXPECT_FALSE(readDeck(QByteArray("short"), &doc, &error));
     EXPECT_EQ(error, QStringLiteral("The PowerPoint Document stream is missing or truncated."));
+}
+
+namespace {
+
+// A Current User stream whose atom carries `token` and points at `edit`.
+QByteArray currentUser(std::uint32_t token, std::uint32_t edit)
+{
+    QByteArray body;
+    for (std::uint32_t value : {std::uint32_t(0x14), token, edit, std::uint32_t(0)})
+        body += QByteArray(reinterpret_cast<const char*>(&value), 4);
+    return atom(0x0FF6, body);
+}
+
+} // namespace
+
+TEST(PowerPointReader, EncryptedDecksAreRefusedAsEncrypted)
+{
+    const QByteArray deck = documentContainer(QByteArray()) + slide(textChars(QStringLiteral("Ciphertext")));
+    const QByteArray editAt28 = atom(0x0FF5, QByteArray(0x1C, '\0'));
+    const QByteArray editAt32 = atom(0x0FF5, QByteArray(0x20, '\0'));
+    const std::uint32_t plainToken = 0xE391C05F;
+    const struct {
+        const char* name;
+        std::vector<cfb_fixture::Stream> streams;
+        bool encrypted;
+    } cases[] = {
+        {"summary stream",
+         {{QStringLiteral("PowerPoint Document"), deck}, {QStringLiteral("EncryptedSummary"), QByteArray(16, 'x')}},
+         true},
+        {"current user token",
+         {{QStringLiteral("PowerPoint Document"), deck}, {QStringLiteral("Current User"), currentUser(0xF3D1C4DF, 0)}},
+         true},
+        {"user edit with a crypt session",
+         {{QStringLiteral("PowerPoint Document"), deck + editAt32},
+          {QStringLiteral("Current User"), currentUser(plainToken, std::uint32_t(deck.size()))}},
+         true},
+        {"crypt session container", {{QStringLiteral("PowerPoint Document"), container(0x2F14, QByteArray(8, 'x')) + deck}}, true},
+        {"plain user edit",
+         {{QStringLiteral("PowerPoint Document"), deck + editAt28},
+          {QStringLiteral("Current User"), currentUser(plainToken, std::uint32_t(deck.size()))}},
+         false},
+    };
+    for (const auto& c : cases) {
+        LegacyOfficeDocument doc;
+        QString error;
+        const bool read =
+            LegacyOfficeParser::parseBytes(cfb_fixture::build(c.streams), QStringLiteral("/tmp/Locked.ppt"), &doc, &error);
+        EXPECT_EQ(read, !c.encrypted) << c.name;
+        if (c.encrypted)
+            EXPECT_EQ(error, QStringLiteral("This document is encrypted or password-protected and cannot be previewed."))
+                << c.name;
+    }
 }
 
 TEST(PowerPointReader, PicturePropertiesAndPlacement)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/html_nesting.h"
 #include "core/ooxml.h"
 #include "core/zip_archive.h"
 #include "docmodel/docx_html_shared.h"
@@ -28,10 +29,9 @@ namespace docx_html {
 //   kMaxPictureSide pixels on its longer side).
 // - Tables and content controls open inside one another: kMaxNesting; deeper
 //   content is left out.
-// - Tables inside tables keep their grid for kMaxTableNesting levels. The
-//   rich-text engine lays a nested table out about twice per level (40
-//   levels of one cell never finished), so a deeper table's cells follow
-//   on as paragraphs in the deepest cell written.
+// - Tables inside tables keep their grid for the rich-text engine's bound
+//   (html::kMaxTableNesting levels); a deeper table's cells follow on as
+//   paragraphs in the deepest cell written.
 // - A table grid counts at most kMaxGridColumns columns, so a spanning cell
 //   cannot ask the rich-text engine for a table millions of columns wide.
 // - List levels are 0..kMaxListLevel, as in the file format.
@@ -41,7 +41,7 @@ constexpr qint64 kMaxDecodedBytes = qint64(256) * 1024 * 1024;
 constexpr double kPicturePixelsPerPoint = 4.0;
 constexpr int kMaxPictureSide = 4096;
 constexpr int kMaxNesting = 64;
-constexpr int kMaxTableNesting = 8;
+constexpr int kMaxTableNesting = html::kMaxTableNesting;
 constexpr int kMaxGridColumns = 1024;
 constexpr int kMaxListLevel = 8;
 constexpr int kMaxStyleChain = 64;

@@ -1,6 +1,7 @@
 #include "importers/document_html.h"
 
 #include "core/bounded_image.h"
+#include "core/html_nesting.h"
 #include "core/html_safety.h"
 #include "importers/import_limits.h"
 
@@ -330,7 +331,7 @@ QString documentToHtml(const Document& document)
         out += QLatin1String("</div>");
     }
     out += QLatin1String("</body></html>");
-    return out;
+    return html::flattenDeepTables(out);
 }
 
 } // namespace docmodel

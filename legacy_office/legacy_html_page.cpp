@@ -1,4 +1,5 @@
 #include "core/color_value.h"
+#include "core/html_nesting.h"
 #include "core/html_safety.h"
 #include "legacy_office/legacy_html.h"
 #include "legacy_office/legacy_office_parser.h"
@@ -277,5 +278,5 @@ QString LegacyOfficeParser::toHtml(const LegacyOfficeDocument& document)
     QString html = legacyPageHead();
     html += legacyMetaSection(document.title, kind, document.warnings);
     html += document.kind == LegacyKindPowerPoint ? slidesHtml(document.blocks) : blocksHtml(document.blocks);
-    return html + legacyPageEnd();
+    return html::flattenDeepTables(html + legacyPageEnd());
 }

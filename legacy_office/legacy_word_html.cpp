@@ -1,5 +1,6 @@
 #include "legacy_office/legacy_word_html.h"
 
+#include "core/html_nesting.h"
 #include "legacy_office/legacy_html.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_word_adapter.h"
@@ -235,6 +236,6 @@ QString buildLegacyWordHtml(const docmodel::Document& document, const QString& h
 
 QString legacyWordPageHtml(const LegacyOfficeDocument& document)
 {
-    return buildLegacyWordHtml(adaptLegacyDocument(document), document.title,
-                               LegacyOfficeParser::kindDisplayName(document.kind));
+    return html::flattenDeepTables(buildLegacyWordHtml(adaptLegacyDocument(document), document.title,
+                                                       LegacyOfficeParser::kindDisplayName(document.kind)));
 }

@@ -14,86 +14,12 @@ namespace {
 using TagKind = HtmlTag::Kind;
 using Tag = HtmlTag;
 
-bool isAsciiLetter(char16_t c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isNameChar(char16_t c)
-{
-    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == ':';
-}
-
 bool isName(QStringView name, QLatin1String expected)
 {
-    return name.size() == expected.size() && name.compare(expected, Qt::CaseInsensitive) == 0;
-}
-
-bool isVoidElement(QStringView name)
-{
-    if (name.size() < 2 || name.size() > 6)
-        return false;
-    static const QLatin1String names[] = {
-        QLatin1String("area"), QLatin1String("base"),  QLatin1String("br"),    QLatin1String("col"),
-        QLatin1String("embed"), QLatin1String("hr"),   QLatin1String("img"),   QLatin1String("input"),
-        QLatin1String("link"), QLatin1String("meta"),  QLatin1String("param"), QLatin1String("source"),
-        QLatin1String("track"), QLatin1String("wbr")};
-    for (const QLatin1String& candidate : names) {
-        if (isName(name, candidate))
-            return true;
-    }
-    return false;
+    return isHtmlName(name, expected);
 }
 
 } // namespace
-
-// The markup item that starts at the '<' at `at`. A '<' that starts no tag
-// is one character of text.
-HtmlTag readHtmlTag(QStringView html, qsizetype at)
-{
-    const qsizetype n = html.size();
-    if (html.mid(at).startsWith(QLatin1String("<!--"))) {
-        const qsizetype close = html.indexOf(QLatin1String("-->"), at + 4);
-        return close < 0 ? Tag {n, TagKind::Other, false, {}} : Tag {close + 3, TagKind::Other, true, {}};
-    }
-    qsizetype p = at + 1;
-    const bool closing = p < n && html[p] == u'/';
-    if (closing)
-        ++p;
-    if (p >= n || !isAsciiLetter(html[p].unicode())) {
-        if (!closing && p < n && (html[p] == u'!' || html[p] == u'?')) {
-            const qsizetype close = html.indexOf(QLatin1Char('>'), p);
-            return close < 0 ? Tag {n, TagKind::Other, false, {}} : Tag {close + 1, TagKind::Other, true, {}};
-        }
-        return Tag {at + 1, TagKind::Other, true, {}};
-    }
-    const qsizetype nameStart = p;
-    while (p < n && isNameChar(html[p].unicode()))
-        ++p;
-    const QStringView name = html.mid(nameStart, p - nameStart);
-    char16_t quote = 0;
-    for (; p < n; ++p) {
-        const char16_t c = html[p].unicode();
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u'>') {
-            break;
-        }
-    }
-    if (p >= n)
-        return Tag {n, TagKind::Other, false, {}};
-    const bool selfClosed = html[p - 1] == u'/';
-    const TagKind kind = closing ? TagKind::Close : (selfClosed || isVoidElement(name)) ? TagKind::Other : TagKind::Open;
-    return Tag {p + 1, kind, true, name};
-}
-
-bool isHtmlName(QStringView name, QLatin1String expected)
-{
-    return isName(name, expected);
-}
 
 // One walk over the tags does both limits: the list rules see the markup as
 // it stands once the deep tags are gone.

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "core/html_nesting.h"
+
 #include <QString>
 #include <QStringView>
 
 namespace markdown {
+
+// The markup reader lives with the engine's nesting bound in core.
+using html::HtmlTag;
+using html::isHtmlName;
+using html::readHtmlTag;
 
 // Limits that keep the text view's HTML import quick: elements nested deeper
 // than kMaxHtmlNesting lose their tags (their text stays where it was), and
@@ -12,20 +19,6 @@ namespace markdown {
 // another number than 1. True, with the new text in `out`, when anything
 // changed; false, leaving `out` empty, when the HTML can stay as it is.
 bool limitNestingAndLists(QStringView html, QString* out);
-
-// A markup item of a page: an element's open or close tag, or another item
-// (comment, declaration, void or self-closed element). A '<' that opens
-// none is one character of text (end = at + 1).
-struct HtmlTag {
-    enum class Kind { Open, Close, Other };
-    qsizetype end = 0; // one past the item
-    Kind kind = Kind::Other;
-    bool terminated = true; // false: the item runs to the end of the text
-    QStringView name;       // of an element's open or close tag
-};
-HtmlTag readHtmlTag(QStringView html, qsizetype at);
-// Element names compare without regard to ASCII case.
-bool isHtmlName(QStringView name, QLatin1String expected);
 
 // The text view lays out a run of characters without a break opportunity in
 // time that grows with its length times the number of lines it fills: 400 K

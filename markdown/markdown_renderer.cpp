@@ -2,6 +2,7 @@
 
 #include "core/appearance.h"
 #include "core/convert_error.h"
+#include "core/html_nesting.h"
 #include "core/html_safety.h"
 #include "core/log.h"
 #include "core/shared_file_reader.h"
@@ -231,7 +232,7 @@ bool MarkdownRenderer::setHtml(const QString& markdown, const QUrl& baseUrl, QTe
     QTextDocument* document = view.document();
     document->setDefaultStyleSheet(css);
     document->setBaseUrl(baseUrl);
-    view.setHtml(html);
+    view.setHtml(html::boundedRichText(html));
     document->setDocumentMargin(kDocumentMargin);
     view.moveCursor(QTextCursor::Start);
     return true;

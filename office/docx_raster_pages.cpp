@@ -1,5 +1,6 @@
 #include "office/docx_raster_pages.h"
 
+#include "core/html_nesting.h"
 #include "core/log.h"
 #include "core/page_raster_limits.h"
 #include "core/page_scheduler.h"
@@ -159,7 +160,7 @@ private:
     {
         document.setDefaultFont(font);
         addDocxImageResources(&document, result_.images);
-        document.setHtml(html);
+        html::setBoundedHtml(&document, html);
         document.setTextWidth(textWidth);
     }
 

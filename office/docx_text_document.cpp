@@ -1,5 +1,6 @@
 #include "office/docx_text_document.h"
 
+#include "core/html_nesting.h"
 #include "core/log.h"
 #include "core/zip_archive.h"
 #include "docmodel/document.h"
@@ -87,7 +88,7 @@ bool renderDocxTextDocument(const QString& absolutePath, bool viaModel, QTextEdi
     text->setDefaultFont(documentFont());
     // Pictures first, so the HTML finds them when it is laid out.
     addDocxImageResources(text, result.images);
-    target->setHtml(builder->adaptDocxHtmlToPalette(result.html));
+    target->setHtml(html::boundedRichText(builder->adaptDocxHtmlToPalette(result.html)));
     text->setDefaultFont(documentFont());
     target->moveCursor(QTextCursor::Start);
     writeLog(kCategory, QStringLiteral("renderDocxTextDocument ready images=%1 blocks=%2")

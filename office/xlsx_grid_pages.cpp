@@ -1,5 +1,6 @@
 #include "office/xlsx_grid_pages.h"
 
+#include "core/html_nesting.h"
 #include "core/log.h"
 #include "core/shared_file_reader.h"
 #include "office/drawn_text_chars.h"
@@ -130,7 +131,7 @@ bool renderHtmlFallback(const QString& path, int pageWidth, const PageImageCallb
     QFont font(gridFontFamily());
     font.setPointSizeF(9);
     document.setDefaultFont(font);
-    document.setHtml(QString::fromLocal8Bit(bytes));
+    html::setBoundedHtml(&document, QString::fromLocal8Bit(bytes));
     document.setTextWidth(pageWidth);
     const QSizeF size = document.size();
     const int width = std::max(1, int(std::ceil(std::min<double>(pageWidth, size.width()))));

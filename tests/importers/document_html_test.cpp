@@ -1,4 +1,5 @@
 #include "core/bounded_image.h"
+#include "core/html_nesting.h"
 #include "docmodel/docx_import.h"
 #include "importers/document_html.h"
 #include "importers/epub_import.h"
@@ -287,7 +288,8 @@ TEST(DocumentHtml, Tables)
                   + secondCell.arg(QStringLiteral("bottom")) + QStringLiteral("</tr><tr><td")
                   + secondCell.arg(QStringLiteral("bottom")) + QStringLiteral("</tr><tr></tr></table>"));
 
-    // Nesting deeper than the writer's bound is left out, not followed.
+    // Nesting deeper than the writer's bound is left out, not followed, and
+    // what the rich-text engine gets keeps the grid of its bound only.
     Table nested;
     for (int i = 0; i < import_limits::kMaxHtmlNesting + 50; ++i) {
         Table outer;
@@ -300,7 +302,7 @@ TEST(DocumentHtml, Tables)
     }
     Document deep;
     deep.mainStory.push_back(makeTableBlock(std::move(nested)));
-    EXPECT_EQ(documentToHtml(deep).count(QLatin1String("<table ")), import_limits::kMaxHtmlNesting);
+    EXPECT_EQ(documentToHtml(deep).count(QLatin1String("<table ")), html::kMaxTableNesting);
 }
 
 // Hostile text, font names and links from each importer stay inert in the page.

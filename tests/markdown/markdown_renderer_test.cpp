@@ -1,3 +1,4 @@
+#include "core/html_nesting.h"
 #include "core/renderer_registry.h"
 #include "markdown/markdown_renderer.h"
 #include "renderers/install_renderers.h"
@@ -282,6 +283,18 @@ TEST_F(MarkdownRendererView, SetHtmlShowsAnyText)
     ASSERT_TRUE(MarkdownRenderer::setHtml(QStringLiteral("**bold** $x^2$"), QUrl(), view, &error));
     EXPECT_TRUE(view.toPlainText().startsWith(QLatin1String("bold ")));
     EXPECT_EQ(imageWidths(*view.document()).size(), 1);
+}
+
+TEST_F(MarkdownRendererView, RawHtmlTablesKeepTheRichTextBound)
+{
+    QString nested;
+    for (int i = 0; i < 14; ++i)
+        nested += QStringLiteral("<table><tr><td>a%1</td><td>").arg(i);
+    QString error;
+    ASSERT_TRUE(MarkdownRenderer::setHtml(QStringLiteral("# t\n\n") + nested + QStringLiteral("end\n"), QUrl(), view,
+                                          &error));
+    EXPECT_EQ(view.toHtml().count(QStringLiteral("<table")), html::kMaxTableNesting);
+    EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("a13"))) << view.toPlainText().toStdString();
 }
 
 TEST_F(MarkdownRendererView, LongTextShowsItsHeadUnderANotice)

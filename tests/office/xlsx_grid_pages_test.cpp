@@ -305,6 +305,23 @@ TEST(XlsxGridPagesTest, AnHtmlFileBehindTheSuffixBecomesOnePage)
     EXPECT_LE(pages[0].height(), qRound(800 / 1200.0 * 1697));
 }
 
+// A hang guard under the test's ctest time-out: twenty tables of one row
+// inside each other took the rich-text engine half a minute to lay out,
+// and every level more doubles that.
+TEST(XlsxGridPagesTest, DeeplyNestedHtmlTablesAreFlattened)
+{
+    QByteArray html = "<!DOCTYPE html><html><body>";
+    for (int i = 0; i < 24; ++i)
+        html += "<table><tr><td>a</td><td>";
+    html += "deepest</body></html>";
+    std::vector<QImage> pages;
+    ASSERT_TRUE(renderXlsx(office_test::writeTemp(QStringLiteral("nested.xlsx"), html), 800,
+                           [&](QImage image) { return pages.push_back(image), true; }, OfficePageOptions(), nullptr,
+                           {}, 0, 119));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_FALSE(pages[0].isNull());
+}
+
 TEST(XlsxGridPagesTest, TheHtmlStandInReadsNoFileItNamesAndOnlyTheHeadOfItsOwn)
 {
     // A picture on disk that the HTML names by its absolute path.

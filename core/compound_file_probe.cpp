@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,9 @@ constexpr int kMaxDirectorySectors = 1024;
 constexpr std::uint32_t kMaxRegularSector = 0xFFFFFFFB;
 constexpr int kHeaderBytes = 512;
 constexpr int kDirectoryEntryBytes = 128;
+constexpr std::uint8_t kStreamEntry = 2;
+constexpr std::uint8_t kRootEntry = 5;
+constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
 
 
 std::uint32_t le32(const char* p)
@@ -44,6 +48,56 @@ bool sectorInside(std::uint32_t n, std::uint32_t sectorSize, std::uint64_t size)
 {
     const std::uint64_t start = sectorOffset(n, sectorSize);
     return start <= size && size - start >= sectorSize;
+}
+
+// What the classification needs of one 128-byte directory entry.
+struct DirectoryEntry {
+    QString name;
+    std::uint8_t type = 0;
+    std::uint32_t left = kNoEntry;
+    std::uint32_t right = kNoEntry;
+    std::uint32_t child = kNoEntry;
+};
+
+DirectoryEntry parseEntry(const char* entry)
+{
+    DirectoryEntry parsed;
+    const std::uint16_t nameLength = le16(entry + 64);
+    if (nameLength < 2)
+        return parsed;
+    parsed.name = readDirectoryEntryName(QByteArray::fromRawData(entry, 64), std::min<int>(nameLength, 64));
+    if (parsed.name.isEmpty())
+        return parsed;
+    parsed.type = std::uint8_t(entry[66]);
+    parsed.left = le32(entry + 68);
+    parsed.right = le32(entry + 72);
+    parsed.child = le32(entry + 76);
+    return parsed;
+}
+
+// The streams directly under the root entry: its child tree, walked by the
+// left and right sibling links. Each entry is visited once, so a link loop
+// ends the walk; a first entry that is not the root gives nothing.
+QStringList rootStreams(const std::vector<DirectoryEntry>& entries)
+{
+    QStringList names;
+    if (entries.empty() || entries.front().type != kRootEntry)
+        return names;
+    std::vector<bool> visited(entries.size(), false);
+    std::vector<std::uint32_t> pending {entries.front().child};
+    while (!pending.empty()) {
+        const std::uint32_t id = pending.back();
+        pending.pop_back();
+        if (id >= entries.size() || visited[id])
+            continue;
+        visited[id] = true;
+        const DirectoryEntry& entry = entries[id];
+        if (entry.type == kStreamEntry)
+            names.append(entry.name);
+        pending.push_back(entry.right);
+        pending.push_back(entry.left);
+    }
+    return names;
 }
 
 CompoundByteReader bufferReader(const QByteArray& data)
@@ -83,19 +137,19 @@ QString readDirectoryEntryName(const QByteArray& entry, int maxBytes)
     return name;
 }
 
-QStringList listCompoundFileStreams(const CompoundByteReader& read, std::uint64_t size)
+CompoundDirectory readCompoundDirectory(const CompoundByteReader& read, std::uint64_t size)
 {
-    QStringList names;
+    CompoundDirectory directory;
     if (size < std::uint64_t(kHeaderBytes))
-        return names;
+        return directory;
     char header[kHeaderBytes];
     if (!read(0, header, kHeaderBytes))
-        return names;
+        return directory;
     if (!hasCompoundFileSignature(header, kHeaderBytes) || le16(header + 28) != 0xFFFE)
-        return names;
+        return directory;
     const std::uint16_t shift = le16(header + 30);
     if (shift != 9 && shift != 12)
-        return names;
+        return directory;
     const std::uint32_t sectorSize = 1u << shift;
     const std::uint32_t fatCount = le32(header + 44);
     const std::uint32_t firstDirectory = le32(header + 48);
@@ -157,21 +211,36 @@ QStringList listCompoundFileStreams(const CompoundByteReader& read, std::uint64_
             break;
     }
 
+    // Entries keep their ids (their place in the chain), so that the sibling
+    // links can be followed; an unreadable sector leaves empty entries.
+    std::vector<DirectoryEntry> entries;
+    entries.reserve(std::size_t(chain.size()) * (sectorSize / kDirectoryEntryBytes));
     for (std::uint32_t n : chain) {
-        if (!sectorInside(n, sectorSize, size) || !read(sectorOffset(n, sectorSize), sector.data(), sectorSize))
-            continue;
+        const bool sectorRead =
+            sectorInside(n, sectorSize, size) && read(sectorOffset(n, sectorSize), sector.data(), sectorSize);
         for (std::uint32_t at = 0; at + kDirectoryEntryBytes <= sectorSize; at += kDirectoryEntryBytes) {
-            const char* entry = sector.constData() + at;
-            const std::uint16_t nameLength = le16(entry + 64);
-            if (std::uint8_t(entry[66]) != 2 || nameLength < 2)
-                continue;
-            const QString name = readDirectoryEntryName(QByteArray::fromRawData(entry, 64),
-                                                        std::min<int>(nameLength, 64));
-            if (!name.isEmpty())
-                names.append(name);
+            DirectoryEntry entry;
+            if (sectorRead)
+                entry = parseEntry(sector.constData() + at);
+            if (!entry.name.isEmpty())
+                directory.read = true;
+            if (entry.type == kStreamEntry)
+                directory.streams.append(entry.name);
+            entries.push_back(std::move(entry));
         }
     }
-    return names;
+    directory.rootStreams = rootStreams(entries);
+    return directory;
+}
+
+QStringList listCompoundFileStreams(const CompoundByteReader& read, std::uint64_t size)
+{
+    return readCompoundDirectory(read, size).streams;
+}
+
+CompoundDirectory readCompoundDirectory(const QByteArray& data)
+{
+    return readCompoundDirectory(bufferReader(data), std::uint64_t(data.size()));
 }
 
 QStringList listCompoundFileStreams(const QByteArray& data)

@@ -27,12 +27,23 @@ constexpr int kCompoundFileSignatureBytes = 8;
 bool hasCompoundFileSignature(const char* bytes, std::int64_t size);
 bool hasCompoundFileSignature(const QByteArray& head);
 
+// The container's directory as far as it could be read: every stream it
+// names in directory order, and those directly under its root entry (the
+// document's own, not those of objects embedded in storages).
+struct CompoundDirectory {
+    bool read = false; // at least one named entry was found
+    QStringList streams;
+    QStringList rootStreams;
+};
+
 int detectCompoundFileKind(const QByteArray& data);
 QStringList listCompoundFileStreams(const QByteArray& data);
 // The same over a file of `size` bytes read piecewise: header, FAT sectors
 // and directory sectors only.
 int detectCompoundFileKind(const CompoundByteReader& read, std::uint64_t size);
 QStringList listCompoundFileStreams(const CompoundByteReader& read, std::uint64_t size);
+CompoundDirectory readCompoundDirectory(const CompoundByteReader& read, std::uint64_t size);
+CompoundDirectory readCompoundDirectory(const QByteArray& data);
 // The kind of the file at `path`, read through SharedFileReader; None when
 // it cannot be opened.
 int detectCompoundFileKindOfFile(const QString& path);

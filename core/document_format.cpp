@@ -16,9 +16,10 @@ namespace {
 
 // Limits of the content sniffer. Detection reads a bounded head of the file
 // and never parses a whole document, so a hostile file costs at most one
-// 256 KiB read and a linear scan of it; a longer compound file whose head
-// names no stream adds the bounded directory walk of the compound-file probe
-// (header, the FAT sectors its directory chain needs, directory sectors).
+// 256 KiB read and a linear scan of it; a compound file adds the bounded
+// directory walk of the compound-file probe (header, the FAT sectors its
+// directory chain needs, directory sectors), served from that head where
+// the sectors lie inside it.
 constexpr std::int64_t kHeadBytes = 1024;            // first read, for every file
 constexpr std::int64_t kScanBytes = 256 * 1024;      // second read, compound files and ZIPs only
 constexpr int kMaxScannedEntryNames = 48;            // local headers walked in a package
@@ -124,7 +125,9 @@ const CompoundStream kCompoundStreams[] = {
     {"Book", DocumentFormat::Xls},
 };
 
-DocumentFormat classifyCompoundFile(const QByteArray& bytes)
+// The byte search of the scanned head, for a container whose directory
+// cannot be read (a damaged header, a directory cut off).
+DocumentFormat classifyCompoundBytes(const QByteArray& bytes)
 {
     for (const CompoundStream& stream : kCompoundStreams) {
         if (containsBytes(bytes, utf16le(stream.name)))
@@ -134,7 +137,7 @@ DocumentFormat classifyCompoundFile(const QByteArray& bytes)
 }
 
 // The same names looked up in the container's directory, exact case.
-DocumentFormat classifyCompoundDirectory(const QStringList& names)
+DocumentFormat classifyCompoundNames(const QStringList& names)
 {
     for (const CompoundStream& stream : kCompoundStreams) {
         if (names.contains(QLatin1String(stream.name), Qt::CaseSensitive))
@@ -143,18 +146,35 @@ DocumentFormat classifyCompoundDirectory(const QStringList& names)
     return DocumentFormat::Unknown;
 }
 
-// A compound file longer than the scanned head can keep its directory
-// anywhere (some writers put it at the end): when the head named no stream,
-// the header's directory chain is read where it lies, sector by sector.
-DocumentFormat classifyCompoundFileBeyondHead(const QString& path)
+// The directory decides wherever it lies, so text that mentions a stream
+// name cannot: first the streams at the root (a document with an embedded
+// workbook or deck stays what it is), then any stream where the root's
+// links are broken, and the byte search only without a directory.
+DocumentFormat classifyCompoundFile(const CompoundByteReader& read, std::uint64_t size, const QByteArray& scan)
+{
+    const CompoundDirectory directory = readCompoundDirectory(read, size);
+    if (!directory.read)
+        return classifyCompoundBytes(scan);
+    const DocumentFormat atRoot = classifyCompoundNames(directory.rootStreams);
+    return atRoot != DocumentFormat::Unknown ? atRoot : classifyCompoundNames(directory.streams);
+}
+
+// The scanned head serves the reads it holds; a longer file is read where
+// its directory lies.
+DocumentFormat classifyCompoundFileAt(const QString& path, const QByteArray& scan)
 {
     SharedFileReader reader;
-    if (!reader.open(path) || reader.size() <= kScanBytes)
-        return DocumentFormat::Unknown;
-    const CompoundByteReader read = [&reader](std::uint64_t offset, void* buffer, std::uint64_t length) {
-        return reader.readAt(offset, buffer, length);
+    std::uint64_t size = std::uint64_t(scan.size());
+    if (scan.size() == kScanBytes && reader.open(path))
+        size = std::max<std::uint64_t>(size, std::uint64_t(reader.size()));
+    const CompoundByteReader read = [&](std::uint64_t offset, void* buffer, std::uint64_t length) {
+        if (offset <= std::uint64_t(scan.size()) && std::uint64_t(scan.size()) - offset >= length) {
+            std::memcpy(buffer, scan.constData() + offset, length);
+            return true;
+        }
+        return reader.isOpen() && reader.readAt(offset, buffer, length);
     };
-    return classifyCompoundDirectory(listCompoundFileStreams(read, std::uint64_t(reader.size())));
+    return classifyCompoundFile(read, size, scan);
 }
 
 std::uint32_t readLittleEndian(const QByteArray& bytes, std::int64_t at, int width)
@@ -303,10 +323,13 @@ DocumentFormat detectDocumentFormatFromBytes(const QByteArray& bytes)
     switch (classifyHead(bytes.left(int(kHeadBytes)), &format)) {
     case HeadVerdict::Decided: return format;
     case HeadVerdict::NeedsScanOle: {
-        const DocumentFormat format = classifyCompoundFile(bytes.left(int(kScanBytes)));
-        if (format != DocumentFormat::Unknown || bytes.size() <= kScanBytes)
-            return format;
-        return classifyCompoundDirectory(listCompoundFileStreams(bytes));
+        const CompoundByteReader read = [&bytes](std::uint64_t offset, void* buffer, std::uint64_t length) {
+            if (offset > std::uint64_t(bytes.size()) || std::uint64_t(bytes.size()) - offset < length)
+                return false;
+            std::memcpy(buffer, bytes.constData() + offset, length);
+            return true;
+        };
+        return classifyCompoundFile(read, std::uint64_t(bytes.size()), bytes.left(int(kScanBytes)));
     }
     case HeadVerdict::NeedsScanZip: return classifyPackage(bytes.left(int(kScanBytes)));
     }
@@ -337,9 +360,7 @@ FormatDetection detectDocumentFormat(const QString& path)
         result.format = classifyPackage(scan);
         return result;
     }
-    result.format = classifyCompoundFile(scan);
-    if (result.format == DocumentFormat::Unknown && scan.size() == kScanBytes)
-        result.format = classifyCompoundFileBeyondHead(path);
+    result.format = classifyCompoundFileAt(path, scan);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "core/document_format.h"
 
+#include "tests/support/compound_file_writer.h"
 #include "tests/support/zip_fixture.h"
 #include "tests/support/test_environment.h"
 
@@ -173,6 +174,54 @@ TEST(DocumentFormat, CompoundFileDirectoryBeyondTheScannedHead)
         {"far-encrypted.docx", farCompoundFile({"Root Entry", "EncryptionInfo", "EncryptedPackage"}, 1000), F::Unknown},
         // Under the scanned head the byte search alone decides, as before.
         {"near.doc", farCompoundFile({"Root Entry", "WordDocument"}, 100), F::Doc},
+    };
+    const QString dir = makeTempDir();
+    for (const Case& c : cases) {
+        const QString path = writeFile(dir + QLatin1Char('/') + QLatin1String(c.name), c.bytes);
+        EXPECT_EQ(detectDocumentFormat(path).format, c.detected) << c.name;
+        EXPECT_EQ(detectDocumentFormatFromBytes(c.bytes), c.detected) << c.name;
+    }
+}
+
+TEST(DocumentFormat, CompoundFileKindComesFromItsDirectory)
+{
+    using F = DocumentFormat;
+    using cfb_fixture::Stream;
+    // Text that names other streams, stored as UTF-16 as CJK and Cyrillic
+    // documents store theirs, and long enough to put the directory (written
+    // after the streams) past the scanned head.
+    const QByteArray mentions = utf16le("Book Workbook PowerPoint Document") + QByteArray(300 * 1024, '\0');
+    const Stream word {QStringLiteral("WordDocument"), mentions, true};
+    const Stream table {QStringLiteral("1Table"), "x"};
+    const Stream workbook {QStringLiteral("Workbook"), mentions, true};
+    const auto embedded = [](const char* name) {
+        return Stream {QString::fromLatin1(name), "x", false, -1, QStringLiteral("ObjectPool/_1")};
+    };
+    const auto withOptions = [](std::map<int, std::map<int, std::uint32_t>> entries,
+                                std::map<int, std::uint32_t> header = {}) {
+        cfb_fixture::Options options;
+        options.entry32 = std::move(entries);
+        options.header32 = std::move(header);
+        return options;
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        F detected;
+    };
+    const Case cases[] = {
+        {"mentions.doc", cfb_fixture::build({word, table}), F::Doc},
+        {"mentions.xls", cfb_fixture::build({workbook}), F::Xls},
+        // An embedded object's streams do not make the container one of its kind.
+        {"with-sheet.doc", cfb_fixture::build({word, table, embedded("Workbook")}), F::Doc},
+        {"with-deck.xls", cfb_fixture::build({workbook, embedded("PowerPoint Document")}), F::Xls},
+        {"with-letter.xls", cfb_fixture::build({workbook, embedded("WordDocument"), embedded("1Table")}), F::Xls},
+        // Root links that loop or lead nowhere: every stream then counts.
+        {"loop.doc", cfb_fixture::build({word, table}, withOptions({{2, {{72, 1}}}})), F::Doc},
+        {"no-root.doc", cfb_fixture::build({word, table}, withOptions({{0, {{76, cfb_fixture::kFree}}}})), F::Doc},
+        // Without a readable directory the head's bytes still tell.
+        {"cut.doc", cfb_fixture::build({{QStringLiteral("WordDocument"), "x"}}, withOptions({}, {{48, 0x00FFFFFF}})),
+         F::Doc},
     };
     const QString dir = makeTempDir();
     for (const Case& c : cases) {

@@ -8,8 +8,8 @@
 namespace import_limits {
 
 // RTF groups open at once that save and restore the formatting state. Each
-// level holds a copy of the state; a group opened deeper is skipped by
-// brace counting with all its content.
+// level holds a copy of the state; a group opened deeper is only counted
+// and read as part of the deepest one (its text stays, with one warning).
 constexpr int kMaxRtfGroupDepth = 1024;
 // RTF numeric parameters are read in 64 bits and saturate at the int range,
 // so a parameter of a thousand digits neither overflows nor wraps.

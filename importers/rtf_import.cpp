@@ -7,6 +7,7 @@
 #include "platform/code_page.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +164,8 @@ private:
     void skipBinary(const ControlWord& word);
     void skipGroup();
     void openGroup();
+    void enterGroup();
+    void leaveGroup();
     void readFontTable();
     void readColorTable();
     void skipUnicodeFallback();
@@ -190,6 +193,8 @@ private:
     std::vector<QColor> colorTable_;
     int ansiCodePage_ = code_page::kAnsiCodePage;
     std::vector<RtfState> groupStack_;
+    std::int64_t extraDepth_ = 0; // groups open beyond the depth limit
+    bool warnedDepth_ = false;
     RtfState state_;
     QByteArray pendingBytes_;
 
@@ -279,7 +284,7 @@ void RtfImporter::openGroup()
     }
     // A picture in a shape's result ({\*\shppict{\pict ...}}) is the one to show.
     if (starred && std::string_view(data_ + pos_, std::size_t(std::min(size_ - pos_, 10))) == "\\*\\shppict") {
-        groupStack_.push_back(state_);
+        enterGroup();
         pos_ += 10;
         return;
     }
@@ -292,12 +297,44 @@ void RtfImporter::openGroup()
     } else if (destination == "colortbl") {
         pos_ += 1 + int(destination.size());
         readColorTable();
-    } else if (starred || isSkippedDestination(destination)
-               || groupStack_.size() >= std::size_t(import_limits::kMaxRtfGroupDepth)) {
+    } else if (starred || isSkippedDestination(destination)) {
         skipGroup();
     } else {
-        groupStack_.push_back(state_);
+        enterGroup();
     }
+}
+
+// A group past the depth limit becomes part of the deepest one kept: its
+// text shows with that group's formatting, and only its count is kept, so
+// that its '}' restores nothing.
+void RtfImporter::enterGroup()
+{
+    if (groupStack_.size() < std::size_t(import_limits::kMaxRtfGroupDepth)) {
+        groupStack_.push_back(state_);
+        return;
+    }
+    if (!warnedDepth_) {
+        warnedDepth_ = true;
+        document_.warnings.append(
+            QCoreApplication::translate("RtfImporter",
+                                        "Groups nested deeper than %1 levels were read as part of the group at level %1.")
+                .arg(import_limits::kMaxRtfGroupDepth));
+    }
+    ++extraDepth_;
+}
+
+void RtfImporter::leaveGroup()
+{
+    if (extraDepth_ > 0) {
+        --extraDepth_;
+        return;
+    }
+    // The document's own closing brace keeps the state, so a last
+    // paragraph without \par keeps its formatting.
+    if (groupStack_.size() > 1)
+        state_ = std::move(groupStack_.back());
+    if (!groupStack_.empty())
+        groupStack_.pop_back();
 }
 
 // {\fonttbl{\f0\fswiss\fcharset0 Arial;}...}: names by font number, and the
@@ -467,12 +504,7 @@ void RtfImporter::run()
         } else if (c == '}') {
             flushPending();
             ++pos_;
-            // The document's own closing brace keeps the state, so a last
-            // paragraph without \par keeps its formatting.
-            if (groupStack_.size() > 1)
-                state_ = std::move(groupStack_.back());
-            if (!groupStack_.empty())
-                groupStack_.pop_back();
+            leaveGroup();
         } else {
             pendingBytes_ += c;
             ++pos_;

@@ -1708,6 +1708,13 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
 </context>
 <context>
+    <name>RtfImporter</name>
+    <message>
+        <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
+        <translation>قُرئت المجموعات المتداخلة لأكثر من %1 مستوى كجزء من المجموعة في المستوى %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>

@@ -1708,6 +1708,13 @@ Verze z obchodu Store nepřebírají bez upozornění stávající přidružení
     </message>
 </context>
 <context>
+    <name>RtfImporter</name>
+    <message>
+        <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
+        <translation>Skupiny vnořené hlouběji než %1 úrovní byly načteny jako součást skupiny na úrovni %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>

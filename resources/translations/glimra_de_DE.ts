@@ -1708,6 +1708,13 @@ Store-Builds übernehmen vorhandene Vorschauzuordnungen nicht stillschweigend. L
     </message>
 </context>
 <context>
+    <name>RtfImporter</name>
+    <message>
+        <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
+        <translation>Gruppen, die tiefer als %1 Ebenen verschachtelt sind, wurden als Teil der Gruppe auf Ebene %1 gelesen.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>

@@ -1708,6 +1708,13 @@ Las versiones de la Store no toman el control de las asociaciones de vista previ
     </message>
 </context>
 <context>
+    <name>RtfImporter</name>
+    <message>
+        <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
+        <translation>Los grupos anidados a más de %1 niveles se leyeron como parte del grupo del nivel %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>

@@ -1708,6 +1708,13 @@ Les versions du Store ne s&apos;approprient pas en silence les associations d&ap
     </message>
 </context>
 <context>
+    <name>RtfImporter</name>
+    <message>
+        <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
+        <translation>Les groupes imbriqués sur plus de %1 niveaux ont été lus comme faisant partie du groupe de niveau %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>

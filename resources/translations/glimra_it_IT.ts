@@ -1708,6 +1708,13 @@ Le versioni dello Store non si appropriano in modo silenzioso delle associazioni
     </message>
 </context>
 <context>
+    <name>RtfImporter</name>
+    <message>
+        <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
+        <translation>I gruppi annidati oltre %1 livelli sono stati letti come parte del gruppo al livello %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>

@@ -1708,6 +1708,13 @@ Store 빌드는 기존 미리 보기 연결을 자동으로 가져오지 않습�
     </message>
 </context>
 <context>
+    <name>RtfImporter</name>
+    <message>
+        <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
+        <translation>%1단계보다 깊게 중첩된 그룹은 %1단계 그룹의 일부로 읽었습니다.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>

@@ -1708,6 +1708,13 @@ Parduotuvės versijos tyliai neperima esamų peržiūros susiejimų. Naudokite P
     </message>
 </context>
 <context>
+    <name>RtfImporter</name>
+    <message>
+        <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
+        <translation>Grupės, įdėtos giliau nei %1 lygių, perskaitytos kaip %1 lygio grupės dalis.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>

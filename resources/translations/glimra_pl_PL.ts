@@ -1708,6 +1708,13 @@ Wersje ze sklepu Store nie przejmują po cichu istniejących skojarzeń podgląd
     </message>
 </context>
 <context>
+    <name>RtfImporter</name>
+    <message>
+        <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
+        <translation>Grupy zagnieżdżone głębiej niż na %1 poziomach zostały odczytane jako część grupy na poziomie %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>

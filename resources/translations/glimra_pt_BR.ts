@@ -1708,6 +1708,13 @@ As versões da Store não assumem silenciosamente as associações de visualiza�
     </message>
 </context>
 <context>
+    <name>RtfImporter</name>
+    <message>
+        <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
+        <translation>Os grupos aninhados em mais de %1 níveis foram lidos como parte do grupo no nível %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>

@@ -1708,6 +1708,13 @@ Store-versioner tar inte över befintliga förhandsgranskningskopplingar i tysth
     </message>
 </context>
 <context>
+    <name>RtfImporter</name>
+    <message>
+        <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
+        <translation>Grupper som är nästlade djupare än %1 nivåer lästes som en del av gruppen på nivå %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>

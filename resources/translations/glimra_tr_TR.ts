@@ -1708,6 +1708,13 @@ Store sürümleri mevcut önizleme ilişkilendirmelerini sessizce devralmaz. Gli
     </message>
 </context>
 <context>
+    <name>RtfImporter</name>
+    <message>
+        <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
+        <translation>%1 düzeyden daha derin iç içe geçmiş gruplar, %1. düzeydeki grubun parçası olarak okundu.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>

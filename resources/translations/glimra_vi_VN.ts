@@ -1708,6 +1708,13 @@ Bản dựng Store không âm thầm chiếm các liên kết xem trước hiệ
     </message>
 </context>
 <context>
+    <name>RtfImporter</name>
+    <message>
+        <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
+        <translation>Các nhóm lồng sâu hơn %1 cấp đã được đọc như một phần của nhóm ở cấp %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>

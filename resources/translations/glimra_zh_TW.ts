@@ -1708,6 +1708,13 @@ Store 版本不會自動接管現有的預覽關聯。請使用「設定」為�
     </message>
 </context>
 <context>
+    <name>RtfImporter</name>
+    <message>
+        <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
+        <translation>巢狀超過 %1 層的群組已作為第 %1 層群組的一部分讀取。</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Preview Associations</source>

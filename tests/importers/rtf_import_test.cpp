@@ -146,12 +146,6 @@ TEST(RtfImport, ScanningTable)
 
 TEST(RtfImport, DeepGroupsAndLongParametersStayBounded)
 {
-    // Groups beyond the cap are skipped whole; those within it still count.
-    const auto nested = [](int depth, const QByteArray& inner) {
-        return "{\\rtf1 " + QByteArray(depth, '{') + inner + QByteArray(depth, '}') + "Y}";
-    };
-    EXPECT_EQ(blockTexts(importRtf(nested(1000, "X"))), QStringList {QStringLiteral("XY")});
-    EXPECT_EQ(blockTexts(importRtf(nested(100000, "X"))), QStringList {QStringLiteral("Y")});
     // A deep group's closing braces do not pop the state of the groups around it.
     const Document bold = importRtf("{\\rtf1\\b " + QByteArray(2000, '{') + QByteArray(2000, '}') + "B}");
     ASSERT_NE(charPropsAt(bold, firstParagraph(bold), 0), nullptr);
@@ -167,6 +161,47 @@ TEST(RtfImport, DeepGroupsAndLongParametersStayBounded)
     EXPECT_EQ(charPropsAt(big, cellParagraph, 0)->sizeHalfPoints, INT_MAX);
     // \u with a huge parameter keeps one code unit.
     EXPECT_EQ(blockTexts(importRtf("{\\rtf1\\uc0\\u" + QByteArray(50, '9') + " }")).value(0).size(), 1);
+}
+
+TEST(RtfImport, TextBeyondTheGroupLimitStays)
+{
+    // Groups past the limit are read as part of the deepest one kept: their
+    // text shows with its formatting, their words still apply, and the
+    // destinations skipped anyway stay skipped.
+    const auto nested = [](int depth, const QByteArray& open, const QByteArray& inner) {
+        QByteArray rtf = "{\\rtf1 ";
+        for (int i = 0; i < depth; ++i)
+            rtf += open;
+        return rtf + inner + QByteArray(depth, '}') + " end}";
+    };
+    struct Case {
+        QByteArray rtf;
+        QString text;
+        bool deepBold;
+        bool deepItalic;
+        int warnings;
+    };
+    const Case cases[] = {
+        {nested(1000, "{\\b ", "deep"), QStringLiteral("deep end"), true, false, 0},
+        {nested(100000, "{\\b ", "deep"), QStringLiteral("deep end"), true, false, 1},
+        {nested(2000, "{", "\\i deep{\\b {\\*\\x hidden}{\\info hidden}{\\fonttbl{\\f0 F;}}}"),
+         QStringLiteral("deep end"), false, true, 1},
+        {nested(3000, "{\\*\\shppict", "deep"), QStringLiteral("deep end"), false, false, 1},
+        {nested(2000, "{\\b ", "de}ep"), QStringLiteral("deep end"), true, false, 1},
+    };
+    for (const Case& c : cases) {
+        const Document document = importRtf(c.rtf);
+        ASSERT_EQ(blockTexts(document), QStringList {c.text}) << c.rtf.right(80).constData();
+        const CharProps* deep = charPropsAt(document, firstParagraph(document), 0);
+        const CharProps* after = charPropsAt(document, firstParagraph(document), 5);
+        ASSERT_NE(deep, nullptr);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(deep->bold, c.deepBold) << c.rtf.right(80).constData();
+        EXPECT_EQ(deep->italic, c.deepItalic) << c.rtf.right(80).constData();
+        // The groups around the deep ones restore their own state.
+        EXPECT_FALSE(after->bold || after->italic) << c.rtf.right(80).constData();
+        EXPECT_EQ(document.warnings.size(), c.warnings) << c.rtf.right(80).constData();
+    }
 }
 
 TEST(RtfImport, CharacterFormattingAndColours)

@@ -7,10 +7,12 @@
 
 #include <QGuiApplication>
 
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 // Fontconfig keeps pattern caches for every family substituted on first use;
 // they are its own, released at exit only.
@@ -22,6 +24,8 @@ extern "C" const char* __lsan_default_suppressions()
 namespace {
 
 using namespace docmodel;
+
+constexpr int kMaxCheckedPages = 64;
 
 class Bytes {
 public:
@@ -277,8 +281,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Builder builder {in, {}};
     builder.build();
     const Document& doc = builder.doc;
-    const PageLayout layout = paginate(doc);
-    check(!layout.pages.empty());
+    // A few hundred bytes can build a document of hundreds of ordinary pages;
+    // the pages past the first ones add time, not paths.
+    PaginateOptions options;
+    options.cancel = std::make_shared<std::atomic<bool>>(false);
+    options.pageFinished = [&options](int pageIndex, const LaidPage&) {
+        if (pageIndex + 1 >= kMaxCheckedPages)
+            options.cancel->store(true);
+    };
+    const PageLayout layout = paginate(doc, options);
+    check(isCancelled(options.cancel) || !layout.pages.empty());
     for (const LaidPage& page : layout.pages) {
         check(page.widthPt > 0 && page.heightPt > 0);
         for (const auto* lines : {&page.bodyLines, &page.headerLines, &page.footerLines, &page.footnoteLines})

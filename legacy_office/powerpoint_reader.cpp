@@ -35,15 +35,7 @@ enum PptRecord : std::uint16_t {
     kProperties = 0xF00B,
     kChildAnchor = 0xF00F,
     kClientAnchor = 0xF010,
-    kUserEditAtom = 0x0FF5,
-    kCurrentUserAtom = 0x0FF6,
-    kCryptSession = 0x2F14,
 };
-
-// The Current User atom's header token of an encrypted deck, and the length
-// of a user-edit record that carries a crypt session's persist id.
-constexpr std::uint32_t kEncryptedUserToken = 0xF3D1C4DF;
-constexpr std::uint32_t kEncryptedUserEditLength = 0x20;
 
 struct Header {
     int version = 0;
@@ -377,32 +369,8 @@ void collectSlideImages(const QByteArray& stream, int begin, int end, int depth,
 
 bool isEncryptedPresentation(const CompoundFile& file, const QByteArray& stream)
 {
-    if (file.findStream(QStringLiteral("EncryptedSummary")))
-        return true;
-    // The Current User atom's token, and the user-edit record it points to:
-    // that record grows by the crypt session's persist id when encrypted.
-    const QByteArray user = file.stream(QStringLiteral("Current User"));
-    if (user.size() >= 20 && u16(user, 2) == kCurrentUserAtom) {
-        if (u32(user, 12) == kEncryptedUserToken)
-            return true;
-        const std::uint32_t edit = u32(user, 16);
-        if (fits(stream, edit, 8)) {
-            const Header h = headerAt(stream, edit);
-            if (h.type == kUserEditAtom && h.length >= kEncryptedUserEditLength)
-                return true;
-        }
-    }
-    // A crypt session among the top-level records; those after it may be
-    // ciphertext, so the walk ends at the first record it cannot follow.
-    for (std::int64_t pos = 0; fits(stream, pos, 8);) {
-        const Header h = headerAt(stream, pos);
-        if (h.type == kCryptSession)
-            return true;
-        if (!fits(stream, pos + 8, h.length))
-            break;
-        pos += 8 + std::int64_t(h.length);
-    }
-    return false;
+    return file.findStream(QStringLiteral("EncryptedSummary"))
+        || powerPointStreamIsEncrypted(stream, file.stream(QStringLiteral("Current User")));
 }
 
 bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const QString& path,

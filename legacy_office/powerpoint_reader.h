@@ -30,6 +30,10 @@ struct PowerPointSlideEntry {
 // container (found through the user edits and persist directories); empty
 // when the stream has no such list. At most 500 slides.
 std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stream, const QByteArray& currentUser);
+// Whether the stream is a password-protected deck's: the Current User atom's
+// encrypted token, a newest user edit that carries a crypt session, or a
+// crypt session container among the top-level records.
+bool powerPointStreamIsEncrypted(const QByteArray& stream, const QByteArray& currentUser);
 
 // A group's own coordinate space and where it sits in its parent's space.
 struct ShapeGroupFrame {
@@ -53,9 +57,8 @@ struct SlidePictureBudget {
 
 class CompoundFile;
 
-// Whether the deck is password-protected: an EncryptedSummary stream, the
-// Current User atom's encrypted token, a user-edit record with a crypt
-// session, or a crypt session container among the top-level records.
+// Whether the deck is password-protected: an EncryptedSummary stream, or
+// what powerPointStreamIsEncrypted finds.
 bool isEncryptedPresentation(const CompoundFile& file, const QByteArray& stream);
 
 void collectPowerPointText(const QByteArray& stream, int begin, int end, int depth, int slideIndex,

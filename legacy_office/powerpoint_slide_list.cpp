@@ -20,7 +20,13 @@ enum SlideListRecord : std::uint16_t {
     kUserEdit = 4085,
     kCurrentUser = 4086,
     kPersistDirectory = 6002,
+    kCryptSession = 12052,
 };
+
+// The Current User atom's header token of an encrypted deck, and the length
+// of a user edit that carries a crypt session's persist id.
+constexpr std::uint32_t kEncryptedUserToken = 0xF3D1C4DF;
+constexpr std::int64_t kEncryptedUserEditLength = 0x20;
 
 constexpr int kSlideListInstance = 0; // 1 lists the masters, 2 the notes
 constexpr int kMaxEdits = 4096;
@@ -125,6 +131,30 @@ RecordAt documentContainer(const QByteArray& stream, const std::map<std::uint32_
 }
 
 } // namespace
+
+bool powerPointStreamIsEncrypted(const QByteArray& stream, const QByteArray& currentUser)
+{
+    const RecordAt user = recordAt(currentUser, 0, currentUser.size());
+    if (user.valid && user.type == kCurrentUser && user.end - user.content >= 8
+        && u32(currentUser, user.content + 4) == kEncryptedUserToken)
+        return true;
+    const std::int64_t edit = currentEditOffset(stream, currentUser);
+    if (edit >= 0) {
+        const RecordAt r = recordAt(stream, edit, stream.size());
+        if (r.end - r.content >= kEncryptedUserEditLength)
+            return true;
+    }
+    // Records after a crypt session may be ciphertext: the walk ends at the
+    // first one it cannot follow.
+    for (std::int64_t pos = 0;;) {
+        const RecordAt r = recordAt(stream, pos, stream.size());
+        if (!r.valid)
+            return false;
+        if (r.type == kCryptSession)
+            return true;
+        pos = r.end;
+    }
+}
 
 std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stream, const QByteArray& currentUser)
 {

@@ -219,9 +219,10 @@ TEST(PowerPointReader, EncryptedDecksAreRefusedAsEncrypted)
         const bool read =
             LegacyOfficeParser::parseBytes(cfb_fixture::build(c.streams), QStringLiteral("/tmp/Locked.ppt"), &doc, &error);
         EXPECT_EQ(read, !c.encrypted) << c.name;
-        if (c.encrypted)
+        if (c.encrypted) {
             EXPECT_EQ(error, QStringLiteral("This document is encrypted or password-protected and cannot be previewed."))
                 << c.name;
+        }
     }
 }
 

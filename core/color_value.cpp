@@ -8,7 +8,6 @@
 #include <cstring>
 
 namespace color_value {
-namespace {
 
 int hexDigit(char16_t c)
 {
@@ -20,6 +19,8 @@ int hexDigit(char16_t c)
         return c - 'A' + 10;
     return -1;
 }
+
+namespace {
 
 template <typename Char>
 QColor fromSixDigits(const Char* text)

@@ -12,6 +12,9 @@
 // colour, which each reader treats as "no colour".
 namespace color_value {
 
+// The value of one hex digit in either case, -1 for any other character.
+int hexDigit(char16_t c);
+
 // "1F2328" in either case: exactly six hex digits.
 bool isHex(QStringView text);
 QColor fromHex(QStringView text);

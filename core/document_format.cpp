@@ -150,9 +150,8 @@ DocumentFormat classifyCompoundNames(const QStringList& names)
 // name cannot: first the streams at the root (a document with an embedded
 // workbook or deck stays what it is), then any stream where the root's
 // links are broken, and the byte search only without a directory.
-DocumentFormat classifyCompoundFile(const CompoundByteReader& read, std::uint64_t size, const QByteArray& scan)
+DocumentFormat classifyCompoundFile(const CompoundDirectory& directory, const QByteArray& scan)
 {
-    const CompoundDirectory directory = readCompoundDirectory(read, size);
     if (!directory.read)
         return classifyCompoundBytes(scan);
     const DocumentFormat atRoot = classifyCompoundNames(directory.rootStreams);
@@ -174,7 +173,7 @@ DocumentFormat classifyCompoundFileAt(const QString& path, const QByteArray& sca
         }
         return reader.isOpen() && reader.readAt(offset, buffer, length);
     };
-    return classifyCompoundFile(read, size, scan);
+    return classifyCompoundFile(readCompoundDirectory(read, size), scan);
 }
 
 std::uint32_t readLittleEndian(const QByteArray& bytes, std::int64_t at, int width)
@@ -322,15 +321,8 @@ DocumentFormat detectDocumentFormatFromBytes(const QByteArray& bytes)
     DocumentFormat format;
     switch (classifyHead(bytes.left(int(kHeadBytes)), &format)) {
     case HeadVerdict::Decided: return format;
-    case HeadVerdict::NeedsScanOle: {
-        const CompoundByteReader read = [&bytes](std::uint64_t offset, void* buffer, std::uint64_t length) {
-            if (offset > std::uint64_t(bytes.size()) || std::uint64_t(bytes.size()) - offset < length)
-                return false;
-            std::memcpy(buffer, bytes.constData() + offset, length);
-            return true;
-        };
-        return classifyCompoundFile(read, std::uint64_t(bytes.size()), bytes.left(int(kScanBytes)));
-    }
+    case HeadVerdict::NeedsScanOle:
+        return classifyCompoundFile(readCompoundDirectory(bytes), bytes.left(int(kScanBytes)));
     case HeadVerdict::NeedsScanZip: return classifyPackage(bytes.left(int(kScanBytes)));
     }
     return DocumentFormat::Unknown;

@@ -4,6 +4,7 @@
 #include "core/ooxml.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -19,17 +20,6 @@ const char* localPart(const char* name)
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool parseInteger(const char* text, int base, std::int64_t* value)
@@ -48,7 +38,7 @@ bool parseInteger(const char* text, int base, std::int64_t* value)
                                          : std::uint64_t(std::numeric_limits<std::int64_t>::max());
     int digits = 0;
     for (; *text; ++text, ++digits) {
-        const int digit = base == 16 ? hexDigit(*text) : (*text >= '0' && *text <= '9' ? *text - '0' : -1);
+        const int digit = base == 16 ? color_value::hexDigit(char16_t(std::uint8_t(*text))) : (*text >= '0' && *text <= '9' ? *text - '0' : -1);
         if (digit < 0)
             break;
         if (magnitude > (limit - std::uint64_t(digit)) / std::uint64_t(base))

@@ -1,6 +1,7 @@
 #include "importers/rtf_import.h"
 
 #include "core/bounded_image.h"
+#include "core/color_value.h"
 #include "core/shared_file_reader.h"
 #include "importers/import_limits.h"
 #include "importers/paragraph_runs.h"
@@ -116,13 +117,7 @@ bool isDigit(char c)
 
 int hexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return color_value::hexDigit(char16_t(std::uint8_t(c)));
 }
 
 int saturatedInt(std::int64_t value)

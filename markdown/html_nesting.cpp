@@ -14,11 +14,6 @@ namespace {
 using TagKind = HtmlTag::Kind;
 using Tag = HtmlTag;
 
-bool isName(QStringView name, QLatin1String expected)
-{
-    return isHtmlName(name, expected);
-}
-
 } // namespace
 
 // One walk over the tags does both limits: the list rules see the markup as
@@ -54,10 +49,10 @@ bool limitNestingAndLists(QStringView html, QString* out)
                 copiedUpTo = tag.end;
                 changed = true;
             } else {
-                const bool ordered = isName(tag.name, QLatin1String("ol"));
-                if (ordered || isName(tag.name, QLatin1String("ul"))) {
+                const bool ordered = isHtmlName(tag.name, QLatin1String("ol"));
+                if (ordered || isHtmlName(tag.name, QLatin1String("ul"))) {
                     lists.push_back({ordered, html.mid(at, tag.end - at), keptDepth + 1, 0});
-                } else if (isName(tag.name, QLatin1String("li")) && !lists.empty()
+                } else if (isHtmlName(tag.name, QLatin1String("li")) && !lists.empty()
                            && lists.back().depth == keptDepth) {
                     OpenList& list = lists.back();
                     if (!list.ordered && list.items == kMaxListItems) {
@@ -79,7 +74,7 @@ bool limitNestingAndLists(QStringView html, QString* out)
                 changed = true;
             } else {
                 if (!lists.empty() && lists.back().depth == keptDepth
-                    && (isName(tag.name, QLatin1String("ol")) || isName(tag.name, QLatin1String("ul"))))
+                    && (isHtmlName(tag.name, QLatin1String("ol")) || isHtmlName(tag.name, QLatin1String("ul"))))
                     lists.pop_back();
                 if (keptDepth > 0)
                     --keptDepth;
@@ -134,7 +129,7 @@ bool endsRun(QStringView name)
         QLatin1String("blockquote"),
     };
     for (const QLatin1String& candidate : names) {
-        if (isName(name, candidate))
+        if (isHtmlName(name, candidate))
             return true;
     }
     return false;

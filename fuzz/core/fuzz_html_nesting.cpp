@@ -3,8 +3,8 @@
 // deeper than the bound, however the markup spells it. Only the engine's
 // parse runs; the layout, whose cost the bound keeps down, never does.
 #include "core/html_nesting.h"
+#include "fuzz/support/gui_application.h"
 
-#include <QGuiApplication>
 #include <QString>
 #include <QTextDocument>
 
@@ -13,20 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-// Fontconfig keeps pattern caches for every family substituted on first use;
-// they are its own, released at exit only.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication* app = new QGuiApplication(*argc, *argv);
-    Q_UNUSED(app);
-    return 0;
-}
+GLIMRA_FUZZ_GUI_APPLICATION()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

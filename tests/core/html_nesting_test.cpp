@@ -1,13 +1,8 @@
 #include "core/html_nesting.h"
 
 #include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -16,16 +11,7 @@ int engineTableDepth(const QString& html)
 {
     QTextDocument document;
     document.setHtml(html);
-    int deepest = 0;
-    std::vector<std::pair<QTextFrame*, int>> open {{document.rootFrame(), 0}};
-    while (!open.empty()) {
-        const auto [frame, depth] = open.back();
-        open.pop_back();
-        deepest = std::max(deepest, depth);
-        for (QTextFrame* child : frame->childFrames())
-            open.emplace_back(child, depth + (qobject_cast<QTextTable*>(child) ? 1 : 0));
-    }
-    return deepest;
+    return html::tableNesting(document);
 }
 
 QString nested(const QString& open, int levels)

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -36,7 +37,7 @@ bool postToApplication(std::function<void()> call)
     return QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
 }
 
-bool runOnApplicationThread(std::function<void()> call)
+bool runOnApplicationThread(std::function<void()> call, const std::shared_ptr<std::atomic<bool>>& cancel)
 {
     if (QCoreApplication* app = QCoreApplication::instance(); app && app->thread() == QThread::currentThread()) {
         call();
@@ -44,14 +45,35 @@ bool runOnApplicationThread(std::function<void()> call)
     }
     // Only the queued call holds the promise: when the application goes away
     // with the call still queued, the promise breaks and the wait ends.
+    struct Start {
+        std::mutex mutex;
+        bool begun = false;
+        bool abandoned = false;
+    };
+    auto start = std::make_shared<Start>();
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> finished = done->get_future();
-    const bool posted = postToApplication([call = std::move(call), done = std::move(done)] {
+    const bool posted = postToApplication([call = std::move(call), done = std::move(done), start] {
+        {
+            std::lock_guard<std::mutex> lock(start->mutex);
+            if (start->abandoned)
+                return; // the caller left: what the call refers to may be gone
+            start->begun = true;
+        }
         call();
         done->set_value();
     });
     if (!posted)
         return false;
+    while (finished.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+        if (cancel && cancel->load()) {
+            std::lock_guard<std::mutex> lock(start->mutex);
+            if (!start->begun) {
+                start->abandoned = true;
+                return false;
+            }
+        }
+    }
     try {
         finished.get();
         return true;

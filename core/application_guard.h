@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 // Worker threads hand results to the GUI thread by posting to the
 // application object. An entry that deletes the application object it made
@@ -13,8 +15,11 @@
 bool postToApplication(std::function<void()> call);
 
 // Like postToApplication, then waits until the call has run. False when it
-// was dropped, or the application went away before running it.
-bool runOnApplicationThread(std::function<void()> call);
+// was dropped, or the application went away before running it, or `cancel`
+// (the caller's render token, looked at every few milliseconds) was set
+// before it began: the GUI thread may be the one waiting for the caller to end.
+bool runOnApplicationThread(std::function<void()> call,
+                            const std::shared_ptr<std::atomic<bool>>& cancel = nullptr);
 
 class ApplicationTeardown {
 public:

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <atomic>
 #include <chrono>
@@ -14,8 +15,8 @@
 #include <utility>
 
 // How work leaves the GUI thread and how its results come back: one start
-// (a detached thread of its own), one cancel flag, and delivery on the GUI
-// thread through a guarded pointer.
+// (a thread of its own that the application's end stops and waits for), one
+// cancel flag, and delivery on the GUI thread through a guarded pointer.
 
 // The cancel flag of a render, refresh or load: false while current, set
 // when a newer request supersedes it or its view goes away. A null flag is
@@ -27,9 +28,24 @@ inline bool isCancelled(const RenderToken& token)
     return token && token->load();
 }
 
-// Runs `work` once on a thread of its own that is never joined and ends by
-// itself. Throws std::system_error when the system cannot start a thread.
-void startBackgroundWork(std::function<void()> work);
+// Runs `work` once on a Qt thread of its own: Qt objects made there (a rich
+// text layout, its timers) find the event dispatcher they need. `cancel` is
+// the work's token: stopBackgroundWork sets it. False, with the reason in
+// *error, when the system cannot start a thread; `work` then never runs.
+// A worker never outlives what it uses: whoever destroys the application
+// (or fonts, documents and pools a worker reads) calls stopBackgroundWork
+// first. The application's aboutToQuit and its destruction call it too.
+bool startBackgroundWork(RenderToken cancel, std::function<void()> work, QString* error = nullptr);
+
+// Sets the token of every running work and waits until each has ended,
+// including work started meanwhile. Never call it from a worker.
+void stopBackgroundWork();
+
+// Works started and not yet ended.
+int runningBackgroundWorkCount();
+
+// While set, every start fails as when the system has no thread left.
+void setBackgroundWorkStartFailsForTesting(bool fails);
 
 // Results posted to the GUI thread and not yet taken there. A producer waits
 // while the gate is full, so a fast worker cannot pile page rasters (each

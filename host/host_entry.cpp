@@ -1,6 +1,7 @@
 #include "host/host_entry.h"
 
 #include "core/appearance.h"
+#include "core/background_work.h"
 #include "core/log.h"
 #include "core/settings_store.h"
 #include "core/translations.h"
@@ -45,5 +46,8 @@ int runGlimraHost(int argc, char** argv)
         options = parseHostOptions(QCoreApplication::arguments(), qgetenv("GLIMRA_MARKDOWN_MODE"),
                                    int(markdownMode()));
     }
-    return options.singlePreview() ? runSinglePreviewMode(options) : runServerMode(options);
+    const int result = options.singlePreview() ? runSinglePreviewMode(options) : runServerMode(options);
+    // The previews are gone; their workers end before the application does.
+    stopBackgroundWork();
+    return result;
 }

@@ -665,6 +665,8 @@ void layoutPlainSegment(ParagraphContext& c, int segmentStart, int segmentEnd)
                 lineAvailable = span.width;
             }
         }
+        if (c.stopped())
+            break;
         QTextLine qtLine = layout.createLine();
         if (!qtLine.isValid())
             break;
@@ -722,10 +724,12 @@ void attachLineFeed(ParagraphContext& c, std::size_t segmentFirstLine)
 
 std::vector<MeasuredLine> layoutParagraph(const Document& document, const Paragraph& paragraph, int startOffset,
                                           bool allowLabel, double availableWidth, double firstLineIndent,
-                                          double pointsPerPixel, const LayoutOrigin* origin, double indentLeft)
+                                          double pointsPerPixel, const LayoutOrigin* origin, double indentLeft,
+                                          const RenderToken& cancel)
 {
     ParagraphContext c(document, paragraph, startOffset, allowLabel, availableWidth, firstLineIndent, pointsPerPixel,
                        origin, indentLeft);
+    c.cancel = cancel;
     if (c.laid.isEmpty()) {
         MeasuredLine line = c.newLine();
         line.textStart = c.startOffset;
@@ -746,7 +750,7 @@ std::vector<MeasuredLine> layoutParagraph(const Document& document, const Paragr
             ll::layoutTabSegment(c, segmentStart, segmentEnd);
         else
             layoutPlainSegment(c, segmentStart, segmentEnd);
-        if (lineFeed < 0)
+        if (lineFeed < 0 || c.stopped())
             break;
         attachLineFeed(c, firstLine);
         segmentStart = lineFeed + 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/background_work.h"
 #include "layout/laid_model.h"
 
 #include <QFont>
@@ -27,10 +28,12 @@ bool hasOverlongRun(const QString& text);
 // result has at least one line, in text order. Heights are the natural ones;
 // the caller applies the line-spacing rule (lineHeight) when it places them.
 // origin, when it is not null and has exclusions, makes the lines flow around
-// those areas.
+// those areas. Once `cancel` is set the lines end early (one at least): the
+// caller drops them.
 std::vector<MeasuredLine> layoutParagraph(const Document& document, const Paragraph& paragraph, int startOffset,
                                           bool allowLabel, double availableWidth, double firstLineIndent,
-                                          double pointsPerPixel, const LayoutOrigin* origin, double indentLeft);
+                                          double pointsPerPixel, const LayoutOrigin* origin, double indentLeft,
+                                          const RenderToken& cancel = nullptr);
 
 // The lines of a text-box object inside its own rectangle (box coordinates),
 // cut at the box's bottom; empty for any other kind of object.

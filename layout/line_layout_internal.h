@@ -3,6 +3,7 @@
 // Shared between the plain and the tab segment procedures of the paragraph
 // line layout; not for use outside layout/.
 
+#include "core/background_work.h"
 #include "layout/laid_model.h"
 
 #include <QFont>
@@ -119,6 +120,10 @@ struct ParagraphContext {
     double y = 0.0;
     double estimatedLineHeight = 0.0;
     int spacersLeft = 0;
+
+    // Set when the render is superseded: a long paragraph stops between lines.
+    RenderToken cancel;
+    bool stopped() const { return !lines.empty() && isCancelled(cancel); }
 
     bool firstLineMade = false;
     std::vector<MeasuredLine> lines;

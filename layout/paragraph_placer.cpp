@@ -125,7 +125,12 @@ void Paginator::placeParagraph(int blockIndex, const Paragraph& paragraph)
         if (!reuse) {
             const LayoutOrigin origin {indentLeft + column.x, y, &exclusions};
             lines = layoutParagraph(*document, paragraph, start, start == 0, availableWidth,
-                                    start == 0 ? firstLineIndent : 0.0, pointsPerPixel, &origin, indentLeft);
+                                    start == 0 ? firstLineIndent : 0.0, pointsPerPixel, &origin, indentLeft,
+                                    options.cancel);
+            if (isCancelled(options.cancel)) {
+                wasCancelled = true;
+                return;
+            }
             base = 0;
             reusable = exclusions.empty();
             measuredWidth = availableWidth;

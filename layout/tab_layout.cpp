@@ -120,6 +120,8 @@ struct TabSegment {
         layout.beginLayout();
         bool firstQtLine = true;
         for (;;) {
+            if (!firstQtLine && isCancelled(c.cancel))
+                break;
             const double lx = firstQtLine ? x : 0.0;
             QTextLine qtLine = layout.createLine();
             if (!qtLine.isValid())
@@ -195,7 +197,7 @@ void layoutTabSegment(ParagraphContext& c, int start, int end)
         }
         if (chunkEnd > chunkStart)
             segment.layChunk(chunkStart, chunkEnd);
-        if (chunkEnd >= end)
+        if (chunkEnd >= end || isCancelled(c.cancel))
             break;
         chunkStart = chunkEnd + 1;
         firstChunk = false;

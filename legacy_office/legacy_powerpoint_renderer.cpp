@@ -5,84 +5,16 @@
 #include "core/page_receiver.h"
 #include "legacy_office/legacy_slide_painter.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
 
 #include <chrono>
-#include <condition_variable>
 #include <exception>
-#include <map>
 #include <memory>
-#include <mutex>
-#include <system_error>
 
 namespace {
 
 using Token = RenderToken;
 using TextChars = std::vector<PageTextChar>;
-
-// Every slide worker that runs, with its token, so that the application's
-// end can supersede them all and wait: a worker must not paint on after
-// the fonts and the application object are gone.
-class SlideWorkers {
-public:
-    static SlideWorkers& instance()
-    {
-        static SlideWorkers workers;
-        return workers;
-    }
-
-    quint64 add(const Token& token)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!routineInstalled_) {
-            qAddPostRoutine(&LegacyPowerPointRenderer::stopAllWorkers);
-            routineInstalled_ = true;
-        }
-        // Once per application object: its end stops the workers before teardown.
-        QCoreApplication* app = QCoreApplication::instance();
-        if (app && quitWatched_ != app) {
-            quitWatched_ = app;
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app,
-                             [] { LegacyPowerPointRenderer::stopAllWorkers(); });
-        }
-        running_[++lastId_] = token;
-        return lastId_;
-    }
-
-    void remove(quint64 id)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        running_.erase(id);
-        ended_.notify_all();
-    }
-
-    void stopAll()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        for (auto& entry : running_)
-            if (entry.second)
-                entry.second->store(true);
-        ended_.wait(lock, [this] { return running_.empty(); });
-        // Post routines run once per application object.
-        routineInstalled_ = false;
-    }
-
-    int count()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return int(running_.size());
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    std::map<quint64, Token> running_;
-    quint64 lastId_ = 0;
-    bool routineInstalled_ = false;
-    QPointer<QCoreApplication> quitWatched_;
-};
 
 // Slides a worker has posted that the GUI thread has not taken yet. The
 // worker paints faster than the view takes pages, so without a bound a long
@@ -211,9 +143,10 @@ bool LegacyPowerPointRenderer::renderPages(const QString& path, PageReceiver& ta
     job.lastPage = lastPage;
     job.refresh = refresh;
 
-    const quint64 id = SlideWorkers::instance().add(job.token);
-    try {
-        startBackgroundWork([job = std::move(job), id] {
+    const Token token = job.token;
+    return startBackgroundWork(
+        token,
+        [job = std::move(job)] {
             try {
                 legacySlideRenderWorker(job);
             } catch (const std::exception& exception) {
@@ -221,24 +154,6 @@ bool LegacyPowerPointRenderer::renderPages(const QString& path, PageReceiver& ta
             } catch (...) {
                 postFinish(job, tr("Unknown legacy PowerPoint rendering error"));
             }
-            SlideWorkers::instance().remove(id);
-        });
-    } catch (const std::system_error& failure) {
-        // No worker: nothing may wait for it at the application's end.
-        SlideWorkers::instance().remove(id);
-        if (error)
-            *error = QString::fromLocal8Bit(failure.what());
-        return false;
-    }
-    return true;
-}
-
-void LegacyPowerPointRenderer::stopAllWorkers()
-{
-    SlideWorkers::instance().stopAll();
-}
-
-int LegacyPowerPointRenderer::runningWorkerCount()
-{
-    return SlideWorkers::instance().count();
+        },
+        error);
 }

@@ -64,9 +64,4 @@ public:
     // failures arrive as the render's finish notice.
     static bool renderPages(const QString& path, PageReceiver& target, int firstPage, int lastPage, int width,
                             bool refresh, QString* error);
-
-    // Supersedes every running slide worker and waits until all have ended.
-    // Runs by itself when the application quits or is destroyed.
-    static void stopAllWorkers();
-    static int runningWorkerCount();
 };

@@ -276,8 +276,7 @@ bool refreshDocumentPages(const RenderRequest& request, PageReceiver& target, in
     refresh.isDocx = isDocx;
     refresh.kind = kind;
     refresh.layoutCache = office_layout_caches::forRefresh(target);
-    startBackgroundWork([refresh] { runDocumentRefresh(refresh); });
-    return true;
+    return startBackgroundWork(refresh.token, [refresh] { runDocumentRefresh(refresh); }, error);
 }
 
 bool refreshPptxPages(const RenderRequest& request, PageReceiver& target, int firstPage, int lastPage, int width,
@@ -290,8 +289,7 @@ bool refreshPptxPages(const RenderRequest& request, PageReceiver& target, int fi
     if (firstPage < 0 || lastPage < firstPage || width < 1)
         return fail(error, OfficeRenderer::tr("Invalid page range for PPTX partial refresh"));
     const Refresh refresh = refreshOf(request, target, firstPage, lastPage, width);
-    startBackgroundWork([refresh] { runPptxRefresh(refresh); });
-    return true;
+    return startBackgroundWork(refresh.token, [refresh] { runPptxRefresh(refresh); }, error);
 }
 
 void scaleTextAndLinks(std::vector<PageTextChar>* chars, std::vector<PageLink>* links, double factor)

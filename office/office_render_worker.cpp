@@ -73,10 +73,14 @@ void runOfficeRenderWorker(OfficeRenderRequest& request, const OfficeProducer& p
     request.complete(ok ? QString() : error);
 }
 
-void startOfficeRenderWorker(OfficeRenderRequest request, OfficeProducer producer)
+bool startOfficeRenderWorker(OfficeRenderRequest request, OfficeProducer producer, QString* error)
 {
+    const RenderToken token = request.token;
     // The request holds only copyable members, so the closure is a std::function.
-    startBackgroundWork([request = std::move(request), producer = std::move(producer)]() mutable {
-        runOfficeRenderWorker(request, producer);
-    });
+    return startBackgroundWork(
+        token,
+        [request = std::move(request), producer = std::move(producer)]() mutable {
+            runOfficeRenderWorker(request, producer);
+        },
+        error);
 }

@@ -14,8 +14,8 @@
 using OfficeProducer = std::function<bool(OfficeRenderRequest& request, QString* error)>;
 
 // Starts a thread of its own for the render (startBackgroundWork, as every
-// Office worker starts); it is never joined.
-void startOfficeRenderWorker(OfficeRenderRequest request, OfficeProducer producer);
+// Office worker starts). False with the reason in *error when none can start.
+bool startOfficeRenderWorker(OfficeRenderRequest request, OfficeProducer producer, QString* error = nullptr);
 
 // The worker's body on the calling thread.
 void runOfficeRenderWorker(OfficeRenderRequest& request, const OfficeProducer& producer);

@@ -164,8 +164,7 @@ bool OfficeRenderer::renderFile(const RenderRequest& request, PageReceiver& targ
         cache = office_layout_caches::startRender(target, render.token);
     else
         office_layout_caches::forget(target);
-    startOfficeRenderWorker(std::move(render), producerFor(pages, cache));
-    return true;
+    return startOfficeRenderWorker(std::move(render), producerFor(pages, cache), error);
 }
 
 bool OfficeRenderer::renderFileAsTextDocument(const RenderRequest& request, QTextEdit* target, QString* error)

@@ -2,6 +2,7 @@
 
 #include "core/appearance.h"
 #include "core/application_guard.h"
+#include "core/background_work.h"
 #include "core/log.h"
 #include "core/translations.h"
 #include "settings/program_location.h"
@@ -172,7 +173,9 @@ int runSettingsProgram(int argc, char** argv)
         exitCode = runSettingsWindow(arguments);
     }
 
-    // Workers posting results must not reach the application while it dies.
+    // Workers end before the application and its fonts go, and none may
+    // post to the application while it dies.
+    stopBackgroundWork();
     ApplicationTeardown teardown;
     application.reset();
     return exitCode;

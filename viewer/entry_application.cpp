@@ -1,6 +1,7 @@
 #include "viewer/entry_application.h"
 
 #include "core/application_guard.h"
+#include "core/background_work.h"
 
 EntryApplication::EntryApplication(int argc, char** argv, std::initializer_list<Qt::ApplicationAttribute> attributes,
                                    const char* refusal)
@@ -25,6 +26,8 @@ void EntryApplication::release()
 {
     if (!owned_)
         return;
+    // Workers use the application and its fonts: they end first.
+    stopBackgroundWork();
     ApplicationTeardown teardown;
     owned_.reset();
 }

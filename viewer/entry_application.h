@@ -6,8 +6,9 @@
 #include <memory>
 
 // The widget application an exported entry runs on: the caller's, or one the
-// entry makes and deletes again when this goes, with ApplicationTeardown
-// held so that no worker's late result reaches the dying object. A caller's
+// entry makes and deletes again when this goes, after every background work
+// has ended and with ApplicationTeardown held so that no late result reaches
+// the dying object. A caller's
 // application that cannot show widgets is refused: a second application
 // object cannot be made.
 class EntryApplication {

@@ -97,10 +97,12 @@ private:
         const QString path = job_.path;
         globalLock.unlock();
         // False when the application went away before the prompt could run.
-        const bool invoked = runOnApplicationThread([view, path, &accepted, &entered] {
-            if (PdfPreviewWidget* shown = view.get())
-                entered = shown->requestPassword(path, &accepted);
-        });
+        const bool invoked = runOnApplicationThread(
+            [view, path, &accepted, &entered] {
+                if (PdfPreviewWidget* shown = view.get())
+                    entered = shown->requestPassword(path, &accepted);
+            },
+            job_.token);
         globalLock.lock();
         if (!invoked || !accepted)
             return false;
@@ -370,7 +372,8 @@ bool PdfRenderer::renderPdf(const QString& path, PdfPreviewWidget& view, QString
     job.document = document;
     // Read here on the GUI thread: the worker never calls into the view.
     job.rememberedPassword = view.rememberedPassword(path);
-    startBackgroundWork([job = std::move(job)]() mutable { LoadWorker(std::move(job)).run(); });
+    if (!startBackgroundWork(token, [job = std::move(job)]() mutable { LoadWorker(std::move(job)).run(); }, error))
+        return false;
 
     if (markdownOut && PdfiumMarkdownConverter::isAvailable()) {
         office_markdown::ConversionResult result;
@@ -407,8 +410,8 @@ bool PdfRenderer::refreshPages(const QString& path, PdfPreviewWidget& view, int 
     job.view = ViewTarget(&view, &view);
     job.token = view.beginPageRefresh();
     job.document = view.pdfDocument;
-    startBackgroundWork([job = std::move(job)]() mutable { runRefreshWorker(std::move(job)); });
-    return true;
+    const Token token = job.token;
+    return startBackgroundWork(token, [job = std::move(job)]() mutable { runRefreshWorker(std::move(job)); }, error);
 }
 
 bool PdfRenderer::refreshShownPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage,

@@ -1,9 +1,10 @@
 #include "views/pdfium_runtime.h"
 
+#include "core/background_work.h"
 #include "core/log.h"
 
-#include <QRunnable>
-#include <QThreadPool>
+#include <QCoreApplication>
+#include <QThread>
 
 #include <chrono>
 #include <thread>
@@ -54,16 +55,22 @@ PreviewDocument::PreviewDocument() : file(std::make_shared<PdfFileAccess>()) {}
 PreviewDocument::~PreviewDocument()
 {
     if (document) {
-        // Closing needs the global lock, which a worker may hold for a while:
-        // hand it to a pool thread so the GUI thread never waits here.
         pdf_engine::Document* handle = document;
         std::shared_ptr<PdfFileAccess> keepFile = std::move(file);
         document = nullptr;
-        QThreadPool::globalInstance()->start(QRunnable::create([handle, keepFile]() mutable {
+        auto close = [handle, keepFile]() mutable {
             std::lock_guard<std::mutex> lock(globalMutex());
             pdf_engine::closeDocument(handle);
             keepFile.reset();
-        }));
+        };
+        // Closing needs the global lock, which a worker may hold for a while:
+        // on the GUI thread a worker of its own closes, so the GUI thread never
+        // waits here. A worker dropping the last hold closes at once; it must
+        // not leave a job behind while the application goes away.
+        const QCoreApplication* app = QCoreApplication::instance();
+        const bool onGuiThread = app && QThread::currentThread() == app->thread();
+        if (!onGuiThread || !startBackgroundWork(nullptr, close))
+            close();
     }
     file.reset();
 }

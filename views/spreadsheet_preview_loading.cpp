@@ -15,7 +15,6 @@
 #include <cmath>
 #include <exception>
 #include <optional>
-#include <system_error>
 
 struct SpreadsheetPreviewWidget::XlsxParseJob {
     GuiTarget<SpreadsheetPreviewWidget> view;
@@ -23,6 +22,8 @@ struct SpreadsheetPreviewWidget::XlsxParseJob {
     QString path;
     int firstRows = 1;
     std::shared_ptr<LoadState> state;
+    // Set when the application ends: the parse stops between sheets.
+    RenderToken cancel = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<const spreadsheet_view_services::WorkbookReaderSlot::Function> makeReader;
 };
 
@@ -73,11 +74,10 @@ bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, int firstRows,
             *error = tr("The XLSX reader is not available in this build");
         return false;
     }
-    try {
-        startSpreadsheetThread([job] { runXlsxParse(job); });
-    } catch (const std::system_error& failure) {
+    QString reason;
+    if (!startSpreadsheetThread(job.cancel, [job] { runXlsxParse(job); }, &reason)) {
         // No thread: the load fails like any other, through loadFailed.
-        const QString message = tr("Unable to start reading the workbook: %1").arg(QString::fromLocal8Bit(failure.what()));
+        const QString message = tr("Unable to start reading the workbook: %1").arg(reason);
         writeLog(L"GlimraHost", QStringLiteral("SpreadsheetPreviewWidget.loadXlsxAsync threadStartFailed serial=%1").arg(serial));
         job.view.post([serial, message](SpreadsheetPreviewWidget& view) {
             if (view.loadSerial() == serial)
@@ -89,7 +89,7 @@ bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, int firstRows,
 
 void SpreadsheetPreviewWidget::runXlsxParse(const XlsxParseJob& job)
 {
-    const auto current = [&job] { return job.state->serial.load() == job.serial; };
+    const auto current = [&job] { return job.state->serial.load() == job.serial && !isCancelled(job.cancel); };
     // Handlers run on the GUI thread, only while the view lives and the load is current.
     const auto post = [&job](std::function<void(SpreadsheetPreviewWidget*)> handler) {
         job.view.post([serial = job.serial, handler = std::move(handler)](SpreadsheetPreviewWidget& view) {

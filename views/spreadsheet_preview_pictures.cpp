@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
 
 struct SpreadsheetPreviewWidget::SheetImageLoad {
     GuiTarget<SpreadsheetPreviewWidget> view;
@@ -137,9 +136,7 @@ void SpreadsheetPreviewWidget::loadSheetImagesAsync(int sheet)
     job.maximumSize = QSize(int(std::lround(sheet_pictures::kMaxDecodedWidth * ratio)),
                             int(std::lround(sheet_pictures::kMaxDecodedHeight * ratio)));
     job.focusRow = imageFocusRow;
-    try {
-        startSpreadsheetThread([job] { decodeSheetImages(job); });
-    } catch (const std::system_error&) {
+    if (!startSpreadsheetThread(job.cancel, [job] { decodeSheetImages(job); }, nullptr)) {
         writeLog(L"GlimraHost", QStringLiteral("SpreadsheetPreviewWidget.loadSheetImagesAsync threadStartFailed sheet=%1")
                                     .arg(sheet));
         cancelBackgroundLoads();

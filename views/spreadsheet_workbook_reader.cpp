@@ -1,7 +1,5 @@
 #include "views/spreadsheet_workbook_reader.h"
 
-#include "core/background_work.h"
-
 #include <mutex>
 
 namespace {
@@ -25,18 +23,16 @@ spreadsheet_view_services::WorkbookReaderSlot& spreadsheet_view_services::workbo
     return slot;
 }
 
-void startSpreadsheetThread(std::function<void()> work)
+bool startSpreadsheetThread(const RenderToken& cancel, std::function<void()> work, QString* error)
 {
     SpreadsheetThreadStarter starter;
     {
         std::lock_guard<std::mutex> lock(installedSlots().mutex);
         starter = installedSlots().threadStarter;
     }
-    if (starter) {
-        starter(std::move(work));
-        return;
-    }
-    startBackgroundWork(std::move(work));
+    if (starter)
+        return starter(cancel, std::move(work), error);
+    return startBackgroundWork(cancel, std::move(work), error);
 }
 
 void setSpreadsheetThreadStarterForTesting(SpreadsheetThreadStarter starter)

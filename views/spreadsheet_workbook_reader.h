@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/background_work.h"
 #include "core/service_slot.h"
 #include "core/workbook_reader.h"
 
@@ -16,9 +17,10 @@ WorkbookReaderSlot& workbookReader();
 
 } // namespace spreadsheet_view_services
 
-// Starts work on a detached thread of its own (startBackgroundWork); throws
-// std::system_error when the system cannot start one.
-using SpreadsheetThreadStarter = std::function<void(std::function<void()> work)>;
-void startSpreadsheetThread(std::function<void()> work);
+// Starts work on a thread of its own (startBackgroundWork, stopped through
+// `cancel`); false with the reason in *error when the system cannot start one.
+using SpreadsheetThreadStarter =
+    std::function<bool(const RenderToken& cancel, std::function<void()> work, QString* error)>;
+bool startSpreadsheetThread(const RenderToken& cancel, std::function<void()> work, QString* error);
 // Replaces startBackgroundWork for the view's workers; an empty starter restores it.
 void setSpreadsheetThreadStarterForTesting(SpreadsheetThreadStarter starter);

@@ -2,6 +2,7 @@
 // first slide of a deck and the memory of a long deck.
 // bench/legacy_xp_vs_soffice.sh runs this beside a document converter.
 
+#include "core/background_work.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_renderers.h"
 #include "legacy_office/legacy_slide_painter.h"
@@ -247,7 +248,7 @@ int measureDeck(const QString& path)
         QApplication::processEvents(QEventLoop::AllEvents, 1);
     const double firstMs = timer.nsecsElapsed() / 1e6;
     const int pagesAtFirst = view.renderedPageCount();
-    while (LegacyPowerPointRenderer::runningWorkerCount() > 0 && timer.elapsed() < 600000)
+    while (runningBackgroundWorkCount() > 0 && timer.elapsed() < 600000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     QApplication::sendPostedEvents();
     QApplication::processEvents();

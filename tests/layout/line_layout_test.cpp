@@ -339,3 +339,29 @@ TEST(TextBox, RunsOfInlineAndFloatingObjects)
     EXPECT_EQ(lines[0].runs[1].object, 0);
     EXPECT_DOUBLE_EQ(lines[0].runs[1].width, 30.0);
 }
+
+// A superseded render stops inside a long paragraph: the lines end after the
+// first instead of running through the whole text.
+TEST(LineLayout, ACancelledLayoutStopsInsideTheParagraph)
+{
+    const struct {
+        const char* name;
+        QString separator;
+    } cases[] = {{"words", QStringLiteral(" ")}, {"tabs", QStringLiteral("\t")}, {"line feeds", QStringLiteral("\n")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document doc;
+        QString text;
+        for (int i = 0; i < 400; ++i)
+            text += kLong + c.separator;
+        const Paragraph p = paragraph(doc, text);
+        const RenderToken current = std::make_shared<std::atomic<bool>>(false);
+        const RenderToken cancelled = std::make_shared<std::atomic<bool>>(true);
+        const auto whole = layoutParagraph(doc, p, 0, true, 400.0, 0.0, ppp(), nullptr, 0.0, current);
+        const auto stopped = layoutParagraph(doc, p, 0, true, 400.0, 0.0, ppp(), nullptr, 0.0, cancelled);
+        EXPECT_GT(whole.size(), 400u);
+        ASSERT_FALSE(stopped.empty());
+        EXPECT_LT(stopped.size(), 3u);
+        EXPECT_TRUE(stopped.back().lastLine);
+    }
+}

@@ -1,3 +1,4 @@
+#include "core/background_work.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_renderers.h"
 #include "legacy_office/legacy_word_html.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <system_error>
+
 namespace {
 
 class LegacyRendererTest : public ::testing::Test {
@@ -23,7 +26,7 @@ protected:
     void SetUp() override { dir = glimra_test::makeTempDir(QStringLiteral("legacy-render")); }
     void TearDown() override
     {
-        LegacyPowerPointRenderer::stopAllWorkers();
+        stopBackgroundWork();
     }
 
     QString file(const QString& name, const QByteArray& bytes)
@@ -41,7 +44,7 @@ protected:
 
     static bool workersDone()
     {
-        return QTest::qWaitFor([] { return LegacyPowerPointRenderer::runningWorkerCount() == 0; }, 20000);
+        return QTest::qWaitFor([] { return runningBackgroundWorkCount() == 0; }, 20000);
     }
 
     QString dir;
@@ -216,11 +219,25 @@ TEST_F(LegacyRendererTest, WorkersStopAndAreWaitedForAtExit)
     PdfPreviewWidget view;
     ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(path, view, 0, -1, 4096, false, nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() >= 1; }, 20000));
-    LegacyPowerPointRenderer::stopAllWorkers();
-    EXPECT_EQ(LegacyPowerPointRenderer::runningWorkerCount(), 0);
+    stopBackgroundWork();
+    EXPECT_EQ(runningBackgroundWorkCount(), 0);
     deliverQueued();
     EXPECT_LT(view.pageCount(), 200);
     EXPECT_TRUE(logLines(QStringLiteral("count=200")).isEmpty());
+}
+
+TEST_F(LegacyRendererTest, AThreadThatCannotStartFailsTheRenderWithTheReason)
+{
+    PdfPreviewWidget view;
+    QString error;
+    setBackgroundWorkStartFailsForTesting(true);
+    const bool started = LegacyPowerPointRenderer::renderPages(deck(QStringLiteral("a.ppt"), 2), view, 0, -1, 960,
+                                                               false, &error);
+    setBackgroundWorkStartFailsForTesting(false);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(error,
+              QString::fromStdString(std::make_error_code(std::errc::resource_unavailable_try_again).message()));
+    EXPECT_EQ(runningBackgroundWorkCount(), 0);
 }
 
 TEST_F(LegacyRendererTest, WordDocumentShowsItsModelPage)

@@ -1,3 +1,4 @@
+#include "core/background_work.h"
 #include "office/office_file_type.h"
 #include "office/office_render_worker.h"
 #include "office/office_renderer.h"
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -123,6 +125,28 @@ TEST_F(OfficeRendererTest, RefusedFilesKeepTheEarlierPagesAndSayWhy)
     EXPECT_EQ(error, QStringLiteral("Unable to open Office document: gone.docx"));
     EXPECT_FALSE(renderer.renderFile(glimra_test::makeTempDir(QStringLiteral("folder.docx")), view, &error));
     EXPECT_EQ(view.renderedPageCount(), 1);
+    EXPECT_TRUE(logSince(QStringLiteral("OfficeRenderer.worker")).isEmpty());
+}
+
+TEST_F(OfficeRendererTest, AThreadThatCannotStartFailsTheRenderAndTheRefreshWithTheReason)
+{
+    const QString reason = QString::fromStdString(std::make_error_code(std::errc::resource_unavailable_try_again).message());
+    const QString docx = office_test::writeTemp(QStringLiteral("letter.docx"), zip_fixture::officePackage("docx"));
+    const QString pptx = office_test::writeTemp(QStringLiteral("deck.pptx"), zip_fixture::officePackage("pptx"));
+    setBackgroundWorkStartFailsForTesting(true);
+    QString errors[4];
+    const bool results[] = {
+        renderer.renderFile(docx, view, &errors[0]),
+        renderer.renderFile(workbook(QStringLiteral("book.xlsx")), view, &errors[1]),
+        renderer.refreshDocumentPages(office_test::requestFor(docx), view, 0, 0, 100, &errors[2]),
+        renderer.refreshPptxPages(office_test::requestFor(pptx), view, 0, 0, 100, &errors[3]),
+    };
+    setBackgroundWorkStartFailsForTesting(false);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(results[i]) << i;
+        EXPECT_EQ(errors[i], reason) << i;
+    }
+    EXPECT_EQ(runningBackgroundWorkCount(), 0);
     EXPECT_TRUE(logSince(QStringLiteral("OfficeRenderer.worker")).isEmpty());
 }
 

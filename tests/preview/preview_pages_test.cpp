@@ -4,6 +4,7 @@
 #include "tests/preview/preview_test_support.h"
 #include "tests/support/test_environment.h"
 
+#include "core/background_work.h"
 #include "core/settings_store.h"
 #include "preview/preview_views.h"
 #include "tests/views/pdf_fixtures.h"
@@ -18,6 +19,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <system_error>
 
 using namespace preview_test;
 using P = PreviewWidgetProbe;
@@ -312,6 +315,21 @@ TEST_F(PreviewPages, PdfAsMarkdownShowsTheConvertedText)
     EXPECT_TRUE(P::textBrowser(*w)->toPlainText().startsWith(QStringLiteral("Preview Failed")));
 }
 
+
+TEST_F(PreviewPages, AThreadThatCannotStartShowsTheReasonInThePreview)
+{
+    stubs().realPdf = true;
+    const QString path = pdf("paper.pdf", {textPage("first page")});
+    setBackgroundWorkStartFailsForTesting(true);
+    bool ok = true;
+    const bool shown = showFile(*w, path, &ok);
+    setBackgroundWorkStartFailsForTesting(false);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(P::textBrowser(*w)->toPlainText(),
+              QStringLiteral("Preview Failed\n")
+                  + QString::fromStdString(std::make_error_code(std::errc::resource_unavailable_try_again).message()));
+}
 
 TEST_F(PreviewPages, PdfPagesGivenUpForMemoryAreRefreshedWhenScrolledBack)
 {

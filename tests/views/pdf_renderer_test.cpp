@@ -1,3 +1,4 @@
+#include "core/background_work.h"
 #include "tests/support/test_environment.h"
 #include "tests/views/pdf_fixtures.h"
 #include "views/pdf_markdown_converter.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <system_error>
 
 namespace {
 
@@ -115,6 +117,23 @@ TEST_F(PdfRendererTest, RefusesMissingPathsBeforeRendering)
         EXPECT_FALSE(renderer.refreshPages(pdf, view, first, last, width, &error));
         EXPECT_EQ(error, QStringLiteral("Invalid PDF rerender parameters"));
     }
+}
+
+TEST_F(PdfRendererTest, AThreadThatCannotStartFailsTheRenderAndTheRefreshWithTheReason)
+{
+    const QString pdf = fixture(QStringLiteral("a.pdf"), pdf_fixture::simplePages({QStringLiteral("a")}));
+    const QString reason = QString::fromStdString(std::make_error_code(std::errc::resource_unavailable_try_again).message());
+    setBackgroundWorkStartFailsForTesting(true);
+    QString renderError;
+    QString refreshError;
+    const bool rendered = renderer.renderFile(pdf, view, &renderError);
+    const bool refreshed = renderer.refreshPages(pdf, view, 0, 0, 100, &refreshError);
+    setBackgroundWorkStartFailsForTesting(false);
+    EXPECT_FALSE(rendered);
+    EXPECT_EQ(renderError, reason);
+    EXPECT_FALSE(refreshed);
+    EXPECT_EQ(refreshError, reason);
+    EXPECT_EQ(runningBackgroundWorkCount(), 0);
 }
 
 TEST_F(PdfRendererTest, FailureNoticesReachTheView)

@@ -286,13 +286,15 @@ TEST_F(SpreadsheetLoadingTest, FailuresArriveAsLoadFailed)
     EXPECT_TRUE(view->currentWorkbook().sheets.empty());
 
     // A thread that cannot start fails the load the same way, without throwing.
-    setSpreadsheetThreadStarterForTesting(
-        [](std::function<void()>) { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); });
+    setSpreadsheetThreadStarterForTesting([](const RenderToken&, std::function<void()>, QString* reason) {
+        *reason = QStringLiteral("no thread");
+        return false;
+    });
     useScript(script({3}));
     QString error;
     EXPECT_TRUE(view->loadXlsxAsync(QStringLiteral("b.xlsx"), 60, 16, &error));
     ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 2; }, kWaitMs));
-    EXPECT_TRUE(failed.at(1).at(0).toString().startsWith(QStringLiteral("Unable to start reading the workbook: ")));
+    EXPECT_EQ(failed.at(1).at(0).toString(), QStringLiteral("Unable to start reading the workbook: no thread"));
 }
 
 TEST_F(SpreadsheetLoadingTest, FirstRowsAreClampedAndSmallSheetsArriveAtOnce)
@@ -536,7 +538,10 @@ TEST_F(SpreadsheetLoadingTest, PicturesOfAnotherSheetNeverReachTheShownOne)
     load(writeBook(pictureBook(image_test::encodePng(QImage(40, 30, QImage::Format_RGB32)), {0, 2}, 2)));
     // The parse thread runs; picture jobs from here on are held back and run
     // by the test while the view moves on.
-    setSpreadsheetThreadStarterForTesting([&held](std::function<void()> work) { held.push_back(std::move(work)); });
+    setSpreadsheetThreadStarterForTesting([&held](const RenderToken&, std::function<void()> work, QString*) {
+        held.push_back(std::move(work));
+        return true;
+    });
     ASSERT_TRUE(QTest::qWaitFor([] { return realSessionsAlive() == 0; }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->currentWorkbook().sheets.size() == 2 && view->currentWorkbook().sheets[1].complete; },
                                 kWaitMs));

@@ -51,6 +51,8 @@ public:
     bool start(RenderToken cancel, std::function<void()> work, QString* error)
     {
         joinEnded();
+        // Destroyed after the lock is given back: the work it holds may start work.
+        std::unique_ptr<QThread> unstarted;
         std::lock_guard<std::mutex> lock(mutex_);
         if (failStarts_)
             return refuse(error);
@@ -62,6 +64,7 @@ public:
         started->start();
         // A thread that could not be made is neither running nor finished.
         if (!started->isRunning() && !started->isFinished()) {
+            unstarted = std::move(running_[id].thread);
             running_.erase(id);
             return refuse(error);
         }

@@ -1,6 +1,7 @@
 #include "docmodel/docx_story.h"
 
 #include "docmodel/docx_xml.h"
+#include "platform/symbol_font.h"
 
 #include <QStringList>
 
@@ -330,13 +331,17 @@ void readRun(const pugi::xml_node& run, StoryContext& context, const CharProps& 
         context.styles->resolveCharProps(runStyle, chp);
     applyCharPropsPatch(chp, readRunProperties(rPr, *context.theme));
     const int chpIndex = context.document->internCharProps(chp);
+    // Text in a symbol font keeps that font's codes; they are read as the characters it draws.
+    symbol_font::Font symbolFont = symbol_font::fontNamed(chp.fontAscii);
+    if (symbolFont == symbol_font::Font::None)
+        symbolFont = symbol_font::fontNamed(chp.fontHAnsi);
 
     for (pugi::xml_node item = run.first_child(); item; item = item.next_sibling()) {
         if (item.type() != pugi::node_element)
             continue;
         const char* name = localNameOf(item);
         if (is(name, "t")) {
-            builder.appendText(elementText(item), chpIndex, href);
+            builder.appendText(symbol_font::mapText(symbolFont, elementText(item)), chpIndex, href);
         } else if (is(name, "tab")) {
             builder.appendText(QStringLiteral("\t"), chpIndex, href);
         } else if (is(name, "br")) {
@@ -365,8 +370,12 @@ void readRun(const pugi::xml_node& run, StoryContext& context, const CharProps& 
                 builder.fieldInstruction += elementText(item);
         } else if (is(name, "sym")) {
             std::int64_t code = 0;
-            if (parseHexInt64(docxAttrRaw(item, "char"), &code))
-                builder.appendText(QString(QChar(ushort(code & 0xFFFF))), chpIndex, href);
+            if (parseHexInt64(docxAttrRaw(item, "char"), &code)) {
+                const symbol_font::Font font = symbol_font::fontNamed(docxAttr(item, "font"));
+                builder.appendText(symbol_font::mapText(font == symbol_font::Font::None ? symbolFont : font,
+                                                        QString(QChar(ushort(code & 0xFFFF)))),
+                                   chpIndex, href);
+            }
         } else if (is(name, "footnoteReference") || is(name, "endnoteReference")) {
             appendNoteReference(item, is(name, "endnoteReference"), context, chp, href, builder);
         } else if (is(name, "drawing") || is(name, "pict")) {

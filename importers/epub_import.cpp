@@ -82,6 +82,22 @@ int headingLevel(const pugi::xml_node& node)
     return 0;
 }
 
+// Elements that stand as blocks of their own in a browser, though the walk
+// reads through them: their text never runs into the text beside them.
+bool isBlockBoundary(const pugi::xml_node& node)
+{
+    static const char* const names[] = {
+        "div",   "section", "article", "aside", "header", "footer", "nav",     "main",  "figure", "address",
+        "dl",    "dt",      "dd",      "table", "thead",  "tbody",  "tfoot",   "tr",    "td",     "th",
+        "caption", "pre",   "hr",      "form",  "fieldset", "details", "summary", "center", "hgroup",
+    };
+    for (const char* name : names) {
+        if (isNamed(node, name))
+            return true;
+    }
+    return false;
+}
+
 bool isTextNode(const pugi::xml_node& node)
 {
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
@@ -332,8 +348,13 @@ void EpubImporter::walkBlocks(const pugi::xml_node& element, std::vector<Block>&
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (isTextNode(child)) {
             const QString text = QString::fromUtf8(child.value());
-            if (text.trimmed().isEmpty())
+            // White space between two inline elements separates their words;
+            // at a paragraph's ends it is trimmed.
+            if (text.trimmed().isEmpty()) {
+                if (builder_.isOpen())
+                    builder_.appendText(QStringLiteral(" "), CharProps(), QString());
                 continue;
+            }
             // Loose text joins the open paragraph or opens a plain one.
             builder_.paragraphMarkChp = CharProps();
             builder_.appendText(text, CharProps(), QString());
@@ -350,6 +371,10 @@ void EpubImporter::walkBlocks(const pugi::xml_node& element, std::vector<Block>&
             builder_.flush(blocks);
             if (listDepth < import_limits::kMaxNestedLists)
                 walkBlocks(child, blocks, listDepth + 1, xmlDepth);
+        } else if (isBlockBoundary(child)) {
+            builder_.flush(blocks);
+            walkBlocks(child, blocks, listDepth, xmlDepth);
+            builder_.flush(blocks);
         } else if (!isNamed(child, "script") && !isNamed(child, "style") && !isNamed(child, "head")) {
             walkBlocks(child, blocks, listDepth, xmlDepth);
         }

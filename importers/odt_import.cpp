@@ -439,6 +439,7 @@ Table OdtImporter::buildTable(const pugi::xml_node& element, WalkDepth depth)
     // take no column of their own.
     std::vector<int> rowsLeft;  // by the first column of a merge: rows it still covers
     std::vector<int> mergeSpan; // and the columns it spans
+    std::vector<TableCell> mergeLook; // and its borders and fill, for covered cells without a style
     for (const pugi::xml_node& rowElement : rows) {
         TableRow row;
         int column = 0;
@@ -458,9 +459,11 @@ Table OdtImporter::buildTable(const pugi::xml_node& element, WalkDepth depth)
             if (std::size_t(column) >= rowsLeft.size()) {
                 rowsLeft.resize(std::size_t(column) + 1, 0);
                 mergeSpan.resize(std::size_t(column) + 1, 1);
+                mergeLook.resize(std::size_t(column) + 1);
             }
             TableCell cell;
-            if (const odt::CellStyle* style = styles_.cellStyle(docxAttrRaw(child, "style-name"))) {
+            const odt::CellStyle* style = styles_.cellStyle(docxAttrRaw(child, "style-name"));
+            if (style) {
                 cell.borders = style->borders;
                 cell.shading = style->shading;
                 cell.verticalAlign = style->verticalAlign;
@@ -473,6 +476,11 @@ Table OdtImporter::buildTable(const pugi::xml_node& element, WalkDepth depth)
                 if (rowsLeft[std::size_t(column)] <= 0)
                     continue; // covered by nothing: as the cells beside spans, no cell
                 --rowsLeft[std::size_t(column)];
+                // The spanning cell's box goes on down: its sides, fill and bottom.
+                if (!style) {
+                    cell.borders = mergeLook[std::size_t(column)].borders;
+                    cell.shading = mergeLook[std::size_t(column)].shading;
+                }
                 cell.gridSpan = mergeSpan[std::size_t(column)];
                 cell.vMerge = TableCell::kMergeContinue;
                 cell.blocks.push_back(makeParagraphBlock(Paragraph()));
@@ -482,6 +490,8 @@ Table OdtImporter::buildTable(const pugi::xml_node& element, WalkDepth depth)
                 const int spannedRows = intAttributeOr(child, "number-rows-spanned", 1);
                 rowsLeft[std::size_t(column)] = std::max(0, spannedRows - 1);
                 mergeSpan[std::size_t(column)] = cell.gridSpan;
+                mergeLook[std::size_t(column)].borders = cell.borders;
+                mergeLook[std::size_t(column)].shading = cell.shading;
                 if (spannedRows > 1)
                     cell.vMerge = TableCell::kMergeRestart;
                 // List levels start again inside a cell.

@@ -6,6 +6,7 @@
 #include "importers/import_limits.h"
 #include "importers/paragraph_runs.h"
 #include "platform/code_page.h"
+#include "platform/symbol_font.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -29,6 +30,12 @@ struct RtfState {
     ParaProps paraProps;
     bool inTable = false;
     int unicodeSkip = 1;
+    bool inShapePicture = false; // in {\*\shppict}: only its picture shows
+    // The paragraph's shading words: pattern colours (colour table indexes)
+    // and the foreground's share in hundredths of a percent; -1 = not given.
+    int shadingBack = -1;
+    int shadingFore = -1;
+    int shadingShare = -1;
 };
 
 struct ControlWord {
@@ -54,7 +61,7 @@ enum class Word {
     ParagraphBorderTop, ParagraphBorderLeft, ParagraphBorderBottom, ParagraphBorderRight, ParagraphBorderBetween,
     ParagraphBox, BorderSingle, BorderThick, BorderDouble, BorderDotted, BorderDashed, BorderWave, BorderNone,
     BorderWidth, BorderColor, BorderSpace, CellShading, CellMergeFirst, CellMergeNext, CellTop, CellCenter,
-    CellBottom, RowHeight,
+    CellBottom, RowHeight, Hidden, ShadingBack, ShadingFore, ShadingShare,
 };
 
 const std::unordered_map<std::string_view, Word>& controlWords()
@@ -88,7 +95,8 @@ const std::unordered_map<std::string_view, Word>& controlWords()
         {"brdrw", Word::BorderWidth}, {"brdrcf", Word::BorderColor}, {"brsp", Word::BorderSpace},
         {"clcbpat", Word::CellShading}, {"clvmgf", Word::CellMergeFirst}, {"clvmrg", Word::CellMergeNext},
         {"clvertalt", Word::CellTop}, {"clvertalc", Word::CellCenter}, {"clvertalb", Word::CellBottom},
-        {"trrh", Word::RowHeight},
+        {"trrh", Word::RowHeight}, {"v", Word::Hidden}, {"cbpat", Word::ShadingBack},
+        {"cfpat", Word::ShadingFore}, {"shading", Word::ShadingShare},
     };
     return words;
 }
@@ -168,9 +176,11 @@ private:
     void readPicture();
     void targetBorders(std::initializer_list<Border*> borders);
     void setBorderStyle(int style);
+    void applyParagraphShading();
 
     QString decode(const QByteArray& bytes, int codePage) const;
     int fontCodePage(int fontIndex) const;
+    QString currentFontName() const;
     void flushPending();
     void appendText(const QString& text);
     CharProps currentCharProps() const;
@@ -279,8 +289,14 @@ void RtfImporter::openGroup()
     }
     // A picture in a shape's result ({\*\shppict{\pict ...}}) is the one to show.
     if (starred && std::string_view(data_ + pos_, std::size_t(std::min(size_ - pos_, 10))) == "\\*\\shppict") {
+        const bool kept = groupStack_.size() < std::size_t(import_limits::kMaxRtfGroupDepth);
         enterGroup();
         pos_ += 10;
+        // The space after the word ends it; it is no text.
+        if (!atEnd() && at(pos_) == ' ')
+            ++pos_;
+        if (kept)
+            state_.inShapePicture = true;
         return;
     }
     if (destination == "pict") {
@@ -535,6 +551,7 @@ void RtfImporter::handle(const ControlWord& word)
     case Word::Pard:
         para = ParaProps();
         state_.inTable = false;
+        state_.shadingBack = state_.shadingFore = state_.shadingShare = -1;
         break;
     case Word::Uc:
         if (has && n >= 0)
@@ -667,7 +684,39 @@ void RtfImporter::handle(const ControlWord& word)
     case Word::CellCenter: pendingCell_.verticalAlign = TableCell::kCenter; break;
     case Word::CellBottom: pendingCell_.verticalAlign = TableCell::kBottom; break;
     case Word::RowHeight: if (has) rowHeight_ = n; break;
+    case Word::Hidden: chp.hidden = on; break;
+    case Word::ShadingBack:
+    case Word::ShadingFore:
+    case Word::ShadingShare:
+        if (!has)
+            break;
+        (found->second == Word::ShadingBack    ? state_.shadingBack
+         : found->second == Word::ShadingFore ? state_.shadingFore
+                                               : state_.shadingShare) = n;
+        applyParagraphShading();
+        break;
     }
+}
+
+// The paragraph's fill: the background pattern colour, with the foreground
+// colour mixed in by its share (\shading10000 is the foreground alone).
+void RtfImporter::applyParagraphShading()
+{
+    const auto entry = [this](int index, const QColor& automatic) {
+        return index > 0 && std::size_t(index) < colorTable_.size() && colorTable_[std::size_t(index)].isValid()
+            ? colorTable_[std::size_t(index)]
+            : automatic;
+    };
+    const int share = std::clamp(state_.shadingShare, 0, 10000);
+    if (state_.shadingBack < 0 && share == 0) {
+        state_.paraProps.shading = QColor();
+        return;
+    }
+    const QColor back = entry(state_.shadingBack, Qt::white);
+    const QColor fore = entry(state_.shadingFore, Qt::black);
+    const auto mix = [share](int f, int b) { return (f * share + b * (10000 - share) + 5000) / 10000; };
+    state_.paraProps.shading = QColor(mix(fore.red(), back.red()), mix(fore.green(), back.green()),
+                                      mix(fore.blue(), back.blue()));
 }
 
 // The side words (\clbrdrt, \brdrb, \box ...) start their borders afresh;
@@ -810,19 +859,30 @@ void RtfImporter::flushPending()
 {
     if (pendingBytes_.isEmpty())
         return;
-    appendText(decode(pendingBytes_, fontCodePage(state_.fontIndex)));
+    // A symbol font's bytes are its own codes, in no code page.
+    if (symbol_font::fontNamed(currentFontName()) != symbol_font::Font::None)
+        appendText(QString::fromLatin1(pendingBytes_));
+    else
+        appendText(decode(pendingBytes_, fontCodePage(state_.fontIndex)));
     pendingBytes_.clear();
 }
 
 void RtfImporter::appendText(const QString& text)
 {
-    if (text.isEmpty())
+    // Hidden text and the words of a shape's picture group are not shown.
+    if (text.isEmpty() || state_.chp.hidden || state_.inShapePicture)
         return;
     if (!paragraphOpen_) {
         runs_.clear();
         paragraphOpen_ = true;
     }
-    runs_.appendText(text, currentCharProps());
+    runs_.appendText(symbol_font::mapText(currentFontName(), text), currentCharProps());
+}
+
+QString RtfImporter::currentFontName() const
+{
+    const auto font = fontTable_.find(state_.fontIndex);
+    return font == fontTable_.end() ? QString() : font->second;
 }
 
 CharProps RtfImporter::currentCharProps() const

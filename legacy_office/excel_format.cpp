@@ -39,13 +39,19 @@ QString formatExcelCellValue(double value, int xfIndex, const ExcelFormatContext
         : 0;
     const auto custom = context.formatCodes.find(formatIndex);
     const bool hasCustom = custom != context.formatCodes.end();
+    const QString code = hasCustom ? custom->second : builtinNumberFormatCode(formatIndex);
+    // A format of time parts alone shows the time as it writes it, for any day.
+    if (isTimeOnlyFormatCode(code)) {
+        const QString text = formatSpreadsheetNumber(value, code, context.date1904);
+        if (!text.isEmpty())
+            return text;
+    }
     const bool date = hasCustom ? isDateFormatCode(custom->second) : isBuiltinDateIndex(formatIndex);
     if (date) {
         const QString text = formatExcelSerialDate(value, context.date1904, formatIndex);
         if (!text.isEmpty())
             return text;
     }
-    const QString code = hasCustom ? custom->second : builtinNumberFormatCode(formatIndex);
     if (!code.isEmpty() && code != QLatin1String("General") && code != QLatin1String("@")) {
         const QString text = formatSpreadsheetNumber(value, code, context.date1904);
         if (!text.isEmpty())
@@ -54,9 +60,36 @@ QString formatExcelCellValue(double value, int xfIndex, const ExcelFormatContext
     return plainNumber(value);
 }
 
-bool isDateFormatCode(const QString& code)
-{
+namespace {
+
+struct DateLetters {
     bool y = false, m = false, d = false, h = false, s = false;
+    bool elapsed = false; // [h], [mm] or [ss]
+};
+
+// "[h]", "[mm]", "[ss]": elapsed time, not a colour or a condition.
+bool isElapsedBracket(const QString& code, int open, int close)
+{
+    if (close - open < 2)
+        return false;
+    const QChar first = code.at(open + 1).toLower();
+    if (first != QLatin1Char('h') && first != QLatin1Char('m') && first != QLatin1Char('s'))
+        return false;
+    for (int i = open + 1; i < close; ++i)
+        if (code.at(i).toLower() != first)
+            return false;
+    return true;
+}
+
+// The date and time letters of a code outside its quotes and brackets.
+DateLetters dateLettersOf(const QString& code)
+{
+    DateLetters letters;
+    bool& y = letters.y;
+    bool& m = letters.m;
+    bool& d = letters.d;
+    bool& h = letters.h;
+    bool& s = letters.s;
     for (int i = 0; i < code.size(); ++i) {
         const QChar c = code.at(i);
         if (c == QLatin1Char('"')) {
@@ -70,6 +103,7 @@ bool isDateFormatCode(const QString& code)
             const int close = code.indexOf(QLatin1Char(']'), i + 1);
             if (close < 0)
                 break;
+            letters.elapsed = letters.elapsed || isElapsedBracket(code, i, close);
             i = close;
             continue;
         }
@@ -85,7 +119,21 @@ bool isDateFormatCode(const QString& code)
         default: break;
         }
     }
-    return y || d || (h && s) || (m && h);
+    return letters;
+}
+
+} // namespace
+
+bool isDateFormatCode(const QString& code)
+{
+    const DateLetters l = dateLettersOf(code);
+    return l.y || l.d || (l.h && l.s) || (l.m && l.h);
+}
+
+bool isTimeOnlyFormatCode(const QString& code)
+{
+    const DateLetters l = dateLettersOf(code);
+    return (l.h || l.elapsed) && !l.y && !l.d;
 }
 
 QString formatExcelSerialDate(double serial, bool date1904, int formatIndex)

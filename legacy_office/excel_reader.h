@@ -74,4 +74,6 @@ void addSheetCell(LegacyOfficeSheet* sheet, int row, int column, QString text);
 // Value formatting.
 QString formatExcelCellValue(double value, int xfIndex, const ExcelFormatContext& context);
 bool isDateFormatCode(const QString& code);
+// Hours, minutes, seconds and AM/PM only: no year, day or month.
+bool isTimeOnlyFormatCode(const QString& code);
 QString formatExcelSerialDate(double serial, bool date1904, int formatIndex);

@@ -79,6 +79,7 @@ struct LegacyCharacterStyle {
     bool hidden = false;
     bool smallCaps = false;
     bool allCaps = false;
+    char16_t symbolCode = 0; // an inserted symbol's code in `font`, shown for each character of the run
 
     bool operator==(const LegacyCharacterStyle& other) const;
     bool operator!=(const LegacyCharacterStyle& other) const { return !(*this == other); }

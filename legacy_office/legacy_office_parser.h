@@ -38,6 +38,9 @@ public:
     static bool readPowerPointDocument(const CompoundFile& file, const QString& path, LegacyOfficeDocument* out,
                                        QString* error);
 
+    // The warning of a Word 6.0/95 file, whose text is shown without its formatting.
+    static QString word6PlainTextWarning();
+
     // The document as one self-styled HTML page; never fails.
     static QString toHtml(const LegacyOfficeDocument& document);
 };

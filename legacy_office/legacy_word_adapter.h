@@ -11,6 +11,10 @@
 // Other kinds give an empty model with a warning. Never fails.
 docmodel::Document adaptLegacyDocument(const LegacyOfficeDocument& source);
 
+// The warnings the pages show above the text, as the text view shows them
+// above its own: the notice that a Word 6.0/95 file is shown as plain text.
+void addLegacyPageNotices(docmodel::Document& document);
+
 // The steps, in the order the adaptation calls them; each adds to the
 // document's objects and character-property pool as it goes.
 docmodel::Paragraph adaptLegacyParagraph(docmodel::Document& document, const LegacyOfficeBlock& block);

@@ -45,9 +45,10 @@ QString cellCss(const docmodel::TableCell& cell)
                                                                      {"left", &cell.borders.left},
                                                                      {"bottom", &cell.borders.bottom},
                                                                      {"right", &cell.borders.right}};
+    // A side without a border says so, or the page's style sheet would draw its own.
     for (const auto& side : sides)
-        if (side.second->style != docmodel::Border::kNone)
-            css += legacyBorderDeclaration(side.first, side.second->widthEighths);
+        css += legacyBorderDeclaration(side.first,
+                                       side.second->style == docmodel::Border::kNone ? 0 : side.second->widthEighths);
     if (cell.shading.isValid())
         css += QStringLiteral("background-color:%1;").arg(cell.shading.name());
     return css;

@@ -8,6 +8,7 @@
 #include "legacy_office/legacy_text.h"
 #include "legacy_office/office_art.h"
 #include "legacy_office/word_reader.h"
+#include "platform/symbol_font.h"
 
 #include <QFileInfo>
 
@@ -26,6 +27,7 @@ enum PptRecord : std::uint16_t {
     kMainMaster = 1016,
     kTextChars = 4000,
     kTextBytes = 4008,
+    kFontEntity = 4023,
     kCString = 4026,
     kProgTags = 5000,
     kGroupContainer = 0xF003,
@@ -167,6 +169,32 @@ int mapGroupX(const ShapeGroupFrame& f, int x)
 int mapGroupY(const ShapeGroupFrame& f, int y)
 {
     return mapAxis(y, f.groupTop, f.groupBottom, f.anchorTop, f.anchorBottom);
+}
+
+// The first symbol font of the document's font collection (document,
+// environment, font collection, font entities).
+symbol_font::Font deckSymbolFont(const QByteArray& stream, int begin, int end, int depth)
+{
+    if (depth > 3 || !walkable(stream, begin, end))
+        return symbol_font::Font::None;
+    for (std::int64_t pos = begin; pos + 8 <= end;) {
+        const Header h = headerAt(stream, pos);
+        if (std::int64_t(h.length) > end - (pos + 8))
+            break;
+        const int content = int(pos + 8);
+        if (h.type == kFontEntity && h.length >= 64) {
+            const QString name = decodeUtf16LeText(stream, content, 64).section(QChar(0), 0, 0);
+            const symbol_font::Font font = symbol_font::fontNamed(name);
+            if (font != symbol_font::Font::None)
+                return font;
+        } else if (h.version == 0xF && (h.type == 1000 || h.type == 1010 || h.type == 2005)) {
+            const symbol_font::Font font = deckSymbolFont(stream, content, int(content + h.length), depth + 1);
+            if (font != symbol_font::Font::None)
+                return font;
+        }
+        pos += 8 + std::int64_t(h.length);
+    }
+    return symbol_font::Font::None;
 }
 
 void addPowerPointText(PowerPointTextState* state, int slideIndex, QString text)
@@ -438,6 +466,15 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
     }
     out->kind = LegacyKindPowerPoint;
     out->title = QFileInfo(path).completeBaseName();
+    // The runs' fonts are not read: private-use characters, which only a
+    // symbol font draws, are read in the deck's symbol font.
+    if (const symbol_font::Font font = deckSymbolFont(stream, 0, stream.size(), 0); font != symbol_font::Font::None) {
+        for (QStringList& texts : text.slideTexts)
+            for (QString& line : texts)
+                line = symbol_font::mapPrivateUse(font, line);
+        for (QString& line : text.looseTexts)
+            line = symbol_font::mapPrivateUse(font, line);
+    }
 
     for (std::size_t j = 0; j < text.slideTexts.size() && int(out->blocks.size()) < kMaxSlideBlocks; ++j) {
         // A listed slide without text is still a page: an empty title keeps its place.

@@ -5,6 +5,7 @@
 #include "legacy_office/legacy_text.h"
 #include "legacy_office/office_art.h"
 #include "legacy_office/word_tables.h"
+#include "platform/symbol_font.h"
 
 #include <algorithm>
 
@@ -148,7 +149,7 @@ void flushWordRun(WordRunState* state)
     if (state->pendingText.isEmpty())
         return;
     LegacyRun run;
-    run.text = state->pendingText;
+    run.text = symbol_font::mapText(state->style.font, state->pendingText);
     run.style = state->style;
     run.href = state->hyperlink;
     if (!run.style.hidden) {
@@ -210,6 +211,8 @@ void appendWordRunText(const QString& piece, const LegacyCharacterStyle& style, 
             state->pendingText.append(QLatin1String("    "));
         } else if (c == kLineBreak) {
             state->pendingText.append(QChar(0x000A));
+        } else if (style.symbolCode != 0 && c.unicode() >= 0x20) {
+            state->pendingText.append(QChar(style.symbolCode));
         } else if (c == QChar(0x000A) || c.unicode() >= 0x20) {
             state->pendingText.append(c);
         }

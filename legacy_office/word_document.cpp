@@ -331,8 +331,7 @@ bool readWord6Text(const QByteArray& doc, int codePage, QString* mainText)
 // Roman at 10 points, since its styles are not read.
 void buildWord6Blocks(const QString& text, LegacyOfficeDocument* out)
 {
-    out->warnings = QStringList {
-        LegacyOfficeParser::tr("This Word 6.0/95 document is shown as plain text, without its formatting.")};
+    out->warnings = QStringList {LegacyOfficeParser::word6PlainTextWarning()};
     buildWordPlainBlocks(text, out);
     LegacyCharacterStyle plain;
     plain.font = QStringLiteral("Times New Roman");
@@ -341,6 +340,15 @@ void buildWord6Blocks(const QString& text, LegacyOfficeDocument* out)
         if (!block.text.isEmpty())
             block.runs.push_back({block.text, plain, QByteArray(), 0, 0, QString()});
 }
+
+} // namespace
+
+QString LegacyOfficeParser::word6PlainTextWarning()
+{
+    return tr("This Word 6.0/95 document is shown as plain text, without its formatting.");
+}
+
+namespace {
 
 QString pieceTableWarning()
 {

@@ -104,6 +104,13 @@ void applyWordCharacterSprms(const QByteArray& bytes, int start, int end, const 
                 style->font = fonts[ftc];
             break;
         }
+        case 0x6A09:
+            // An inserted symbol: its font and code stand for the run's mark character.
+            if (length >= 4 && u16(bytes, at) < fonts.size()) {
+                style->font = fonts[u16(bytes, at)];
+                style->symbolCode = u16(bytes, at + 2);
+            }
+            break;
         case 0x6A03:
             if (length >= 4 && pictureOffset)
                 *pictureOffset = i32(bytes, at);
@@ -569,5 +576,14 @@ WordStylesheet readWordStylesheet(const QByteArray& stsh, const std::vector<QStr
     if (cycle && warnings)
         warnings->append(LegacyOfficeParser::tr(
             "A cyclic Word style inheritance chain was cut; remaining styles were applied from the acyclic prefix."));
+    // Text whose styles name no font is in the stylesheet's standard font
+    // (its first standard character font, the one for Latin text).
+    if (cbStshi >= 14 && fits(stsh, 14, 2) && u16(stsh, 14) < fonts.size()) {
+        const QString standardFont = fonts[u16(stsh, 14)];
+        stylesheet.defaultProperties.characterStyle.font = standardFont;
+        for (auto& entry : stylesheet.styles)
+            if (entry.second.characterStyle.font.isEmpty())
+                entry.second.characterStyle.font = standardFont;
+    }
     return stylesheet;
 }

@@ -104,8 +104,10 @@ public:
         if (!LegacyOfficeParser::parseFile(path, &parsed, error))
             return false;
         *legacyKind = parsed.kind;
-        if (parsed.kind == LegacyKindWord)
+        if (parsed.kind == LegacyKindWord) {
             *document = adaptLegacyDocument(parsed);
+            addLegacyPageNotices(*document);
+        }
         return true;
     }
 

@@ -65,6 +65,13 @@ bool isDateFormatCode(const QString& text)
             const int close = text.indexOf(QLatin1Char(u == '"' ? '"' : ']'), i + 1);
             if (close < 0)
                 break;
+            // Elapsed hours, minutes or seconds ([h], [mm], [ss]) are time parts.
+            const QString inside = text.mid(i + 1, close - i - 1).toLower();
+            if (u == '[' && !inside.isEmpty() && inside.count(inside.at(0)) == inside.size()) {
+                h = h || inside.at(0) == QLatin1Char('h');
+                m = m || inside.at(0) == QLatin1Char('m');
+                s = s || inside.at(0) == QLatin1Char('s');
+            }
             i = close;
             continue;
         }

@@ -602,3 +602,19 @@ TEST(DocxBuilder, FailuresCarryTheirTexts)
     }
     EXPECT_FALSE(buildDocxPreviewModelFromBytes("x", nullptr, nullptr));
 }
+
+namespace {
+
+// Runs in a symbol font and symbols of one read as the characters the font draws.
+TEST(DocxBuilder, SymbolFontCharactersReadAsTheirCharacters)
+{
+    const QByteArray body =
+        "<w:p><w:r><w:rPr><w:rFonts w:ascii='Symbol' w:hAnsi='Symbol'/></w:rPr><w:t>\xEF\x82\xB7 a</w:t></w:r>"
+        "<w:r><w:sym w:font='Wingdings' w:char='F0FC'/><w:sym w:font='Symbol' w:char='00B3'/></w:r>"
+        "<w:r><w:rPr><w:rFonts w:ascii='Arial'/></w:rPr><w:t>a\xEF\x82\xB7</w:t></w:r></w:p>";
+    const Document document = build(package(body));
+    EXPECT_EQ(paragraphAt(document.mainStory, 0).text,
+              QString::fromUtf8("\xE2\x80\xA2 \xCE\xB1\xE2\x9C\x93\xE2\x89\xA5" "a\xEF\x82\xB7"));
+}
+
+} // namespace

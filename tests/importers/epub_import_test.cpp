@@ -338,3 +338,20 @@ TEST(EpubImport, DepthAndReadBudget)
 }
 
 } // namespace
+
+namespace {
+
+// Lines kept in blocks the walk reads through stay lines of their own, and
+// white space between inline elements stays a space.
+TEST(EpubImport, BlocksReadThroughKeepTheirWordsApart)
+{
+    const Document document = importBody(
+        "<div class=\"poem\"><div>First line</div><div>Second <em>line</em></div></div>"
+        "<div><span>Matt</span> <span>Garrish</span>\n<a href=\"#x\">link</a></div>"
+        "<section>the test</section><section>Each test</section><p><b>bold</b> <i>it</i></p>");
+    EXPECT_EQ(blockTexts(document), (QStringList {QStringLiteral("First line"), QStringLiteral("Second line"),
+                                                  QStringLiteral("Matt Garrish link"), QStringLiteral("the test"),
+                                                  QStringLiteral("Each test"), QStringLiteral("bold it")}));
+}
+
+} // namespace

@@ -540,3 +540,43 @@ TEST(OdtImport, StoredFieldResultsIndexesTextBoxesAndTrackedChanges)
 }
 
 } // namespace
+
+namespace {
+
+// A covered cell without a style of its own goes on with the spanning
+// cell's box; one with a style keeps it.
+TEST(OdtImport, CoveredCellsWithoutAStyleContinueTheSpanningBox)
+{
+    const QByteArray cellStyles =
+        "<style:style style:name=\"Dark\" style:family=\"table-cell\"><style:table-cell-properties "
+        "fo:background-color=\"#203040\" fo:border=\"1pt solid #000000\"/></style:style>"
+        "<style:style style:name=\"Plain\" style:family=\"table-cell\"><style:table-cell-properties "
+        "fo:border=\"none\"/></style:style>";
+    const Document document = importBody(
+        "<table:table><table:table-column table:number-columns-repeated=\"2\"/>"
+        "<table:table-row><table:table-cell table:style-name=\"Dark\" table:number-rows-spanned=\"3\">"
+        "<text:p>tall</text:p></table:table-cell><table:table-cell table:number-rows-spanned=\"2\" "
+        "table:style-name=\"Dark\"><text:p>x</text:p></table:table-cell></table:table-row>"
+        "<table:table-row><table:covered-table-cell/><table:covered-table-cell table:style-name=\"Plain\"/>"
+        "</table:table-row><table:table-row><table:covered-table-cell/><table:table-cell><text:p>y</text:p>"
+        "</table:table-cell></table:table-row></table:table>",
+        cellStyles);
+    const Table& table = document.mainStory.at(0).table;
+    ASSERT_EQ(table.rows.size(), 3u);
+    const TableCell& tall = table.rows[0].cells.at(0);
+    for (std::size_t r = 1; r < 3; ++r) {
+        const TableCell& covered = table.rows[r].cells.at(0);
+        EXPECT_EQ(covered.vMerge, TableCell::kMergeContinue) << r;
+        EXPECT_EQ(covered.shading, QColor(0x20, 0x30, 0x40)) << r;
+        EXPECT_EQ(covered.borders.left, tall.borders.left) << r;
+        EXPECT_EQ(covered.borders.right, tall.borders.right) << r;
+        EXPECT_EQ(covered.borders.bottom, tall.borders.bottom) << r;
+        EXPECT_EQ(covered.borders.left.style, Border::kSingle) << r;
+    }
+    const TableCell& styled = table.rows[1].cells.at(1);
+    EXPECT_FALSE(styled.shading.isValid());
+    EXPECT_EQ(styled.borders.left.style, Border::kNone);
+    EXPECT_FALSE(table.rows[2].cells.at(1).shading.isValid());
+}
+
+} // namespace

@@ -186,7 +186,9 @@ TEST(RtfImport, TextBeyondTheGroupLimitStays)
         {nested(100000, "{\\b ", "deep"), QStringLiteral("deep end"), true, false, 1},
         {nested(2000, "{", "\\i deep{\\b {\\*\\x hidden}{\\info hidden}{\\fonttbl{\\f0 F;}}}"),
          QStringLiteral("deep end"), false, true, 1},
-        {nested(3000, "{\\*\\shppict", "deep"), QStringLiteral("deep end"), false, false, 1},
+        // Shape picture groups count too; their words are no text.
+        {"{\\rtf1 deep" + QByteArray("{\\*\\shppict").repeated(3000) + "hidden" + QByteArray(3000, '}') + " end}",
+         QStringLiteral("deep end"), false, false, 1},
         {nested(2000, "{\\b ", "de}ep"), QStringLiteral("deep end"), true, false, 1},
     };
     for (const Case& c : cases) {
@@ -418,6 +420,46 @@ TEST(RtfImport, TwoHundredThousandDistinctRunsInternOnce)
     const Paragraph& p = firstParagraph(document);
     ASSERT_EQ(p.spans.size(), std::size_t(kRuns + 1));
     EXPECT_EQ(p.spans.back().chp, p.spans.front().chp);
+}
+
+} // namespace
+
+namespace {
+
+// Symbol-font text arrives as bytes, private-use escapes or plain letters;
+// each reads as the character the font draws.
+TEST(RtfImport, SymbolFontCharactersReadAsTheirCharacters)
+{
+    const Document document = importRtf(
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fnil\\fcharset2 Symbol;}{\\f2\\fnil\\fcharset2 Wingdings;}}"
+        "\\f1\\'b7 a\\u-3917?\\f2\\u-3844?\\'fc\\f0 \\'b7\\u-3917?}");
+    EXPECT_EQ(firstParagraph(document).text, QString::fromUtf8("\xE2\x80\xA2 \xCE\xB1\xE2\x89\xA5\xE2\x9C\x93\xE2\x9C\x93"
+                                                               "\xC2\xB7\xEF\x82\xB3"));
+}
+
+TEST(RtfImport, HiddenTextAndShapePictureWordsAreNotShown)
+{
+    const QByteArray png = glimra_test::imageBytes(QImage(2, 2, QImage::Format_RGB32), "PNG");
+    const Document document = importRtf("{\\rtf1 open {\\v secret}\\v more\\v0  end"
+                                        "{\\*\\shppict {\\*\\shppict {\\pict\\pngblip " + png.toHex()
+                                        + "}stray}}z}");
+    EXPECT_EQ(firstParagraph(document).text, QStringLiteral("open  end\uFFFCz"));
+    EXPECT_EQ(document.objects.size(), 1u);
+}
+
+TEST(RtfImport, ParagraphShadingFillsTheParagraph)
+{
+    const Document document = importRtf("{\\rtf1{\\colortbl;\\red0\\green0\\blue128;\\red255\\green255\\blue255;}"
+                                        "\\cbpat1\\cf2 dark\\par"
+                                        "\\pard\\cfpat1\\shading10000 fore\\par"
+                                        "\\pard\\cfpat1\\cbpat2\\shading5000 half\\par"
+                                        "\\pard plain}");
+    ASSERT_EQ(document.mainStory.size(), 4u);
+    const auto shading = [&](std::size_t i) { return document.mainStory[i].paragraph.paraProps.shading; };
+    EXPECT_EQ(shading(0), QColor(0, 0, 128));
+    EXPECT_EQ(shading(1), QColor(0, 0, 128));
+    EXPECT_EQ(shading(2), QColor(128, 128, 192));
+    EXPECT_FALSE(shading(3).isValid());
 }
 
 } // namespace

@@ -334,6 +334,32 @@ TEST(ExcelValueFormat, CellValues)
     EXPECT_EQ(formatExcelCellValue(std::numeric_limits<double>::quiet_NaN(), 0, context), QString());
 }
 
+// Formats of time parts alone show the time as they write it, on any day,
+// and zero as their zero time; built-in time formats too.
+TEST(ExcelValueFormat, TimeOnlyFormatsShowTheTimeTheyWrite)
+{
+    ExcelFormatContext context;
+    context.xfFormatIndexes = {0, 164, 165, 20, 19, 166};
+    context.formatCodes[164] = QStringLiteral("HH:MM");
+    context.formatCodes[165] = QStringLiteral("h:mm:ss AM/PM");
+    context.formatCodes[166] = QStringLiteral("[h]:mm");
+    struct Case {
+        double value;
+        int xf;
+        const char* text;
+    } cases[] = {
+        {0.2736111111, 1, "06:34"},     {45000.2736111111, 1, "06:34"}, {0, 1, "00:00"},
+        {45000.7736111111, 2, "6:34:00 PM"}, {0, 2, "12:00:00 AM"}, {0.5, 3, "12:00"},
+        {45000.25, 4, "6:00:00 AM"},    {1.5, 5, "36:00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatExcelCellValue(c.value, c.xf, context), QString::fromUtf8(c.text)) << c.value << " " << c.xf;
+    for (const char* code : {"hh:mm", "h:mm AM/PM", "HH:MM:SS", "[h]:mm", "[mm]:ss"})
+        EXPECT_TRUE(isTimeOnlyFormatCode(QString::fromLatin1(code))) << code;
+    for (const char* code : {"yyyy-mm-dd hh:mm", "d h:mm", "mm:ss", "[Red]0", "0.00", "\"h\"0"})
+        EXPECT_FALSE(isTimeOnlyFormatCode(QString::fromLatin1(code))) << code;
+}
+
 TEST(ExcelReader, RecordRangesFollowStreamOrder)
 {
     const QByteArray stream = record(1, QByteArray()) + record(2, QByteArray(3, 'x')) + record(3, QByteArray())

@@ -1,6 +1,7 @@
 #include "legacy_office/legacy_html.h"
 #include "legacy_office/legacy_model_json.h"
 #include "legacy_office/legacy_word_adapter.h"
+#include "layout/paginator.h"
 #include "legacy_office/legacy_word_html.h"
 #include "tests/legacy_office/word_test_support.h"
 #include "tests/support/html_safety.h"
@@ -8,12 +9,15 @@
 #include "tests/support/word_fixture.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const QChar kObject(0xFFFC);
+// The style of a cell without borders: every side says so.
+const QString kNoBorders = QStringLiteral("style=\"border-top:none;border-left:none;border-bottom:none;border-right:none;\"");
 
 QString body(const docmodel::Document& doc)
 {
@@ -160,7 +164,7 @@ TEST(LegacyWordPage, TablesSpanRowsAndSkipCoveredContinuations)
     first.cells = {cell(doc, QStringLiteral("A"), docmodel::TableCell::kMergeRestart), cell(doc, QStringLiteral("B"))};
     first.cells[0].verticalAlign = docmodel::TableCell::kBottom;
     first.cells[0].borders.top.style = docmodel::Border::kSingle;
-    first.cells[0].borders.left.widthEighths = 8; // style none: nothing
+    first.cells[0].borders.left.widthEighths = 8; // style none: no border
     first.cells[0].borders.bottom = {docmodel::Border::kDouble, 12, QColor(Qt::red), 2};
     first.cells[0].shading = QColor(0x12, 0x34, 0x56);
     docmodel::TableRow second;
@@ -186,10 +190,11 @@ TEST(LegacyWordPage, TablesSpanRowsAndSkipCoveredContinuations)
     EXPECT_EQ(body(doc),
               QStringLiteral("<table class=\"legacy-table\" width=\"288\"><colgroup><col width=\"96\"><col width=\"192\">"
                              "</colgroup><tr height=\"20\"><td rowspan=\"3\" valign=\"bottom\" style=\"border-top:none;"
-                             "border-bottom:2px solid #7c838d;background-color:#123456;\">A</td><td>B</td></tr>"
-                             "<tr><td>C</td></tr><tr><td colspan=\"2\">D</td></tr><tr><td>E</td><td>F</td></tr>"
-                             "<tr><td>abcd<table class=\"legacy-table\" width=\"640\"><tr><td>in</td></tr></table></td></tr>"
-                             "</table>"));
+                             "border-left:none;border-bottom:2px solid #7c838d;border-right:none;background-color:#123456;\">"
+                             "A</td><td NONE>B</td></tr><tr><td NONE>C</td></tr><tr><td colspan=\"2\" NONE>D</td></tr>"
+                             "<tr><td NONE>E</td><td NONE>F</td></tr><tr><td NONE>abcd<table class=\"legacy-table\" "
+                             "width=\"640\"><tr><td NONE>in</td></tr></table></td></tr></table>")
+                  .replace(QLatin1String("NONE"), kNoBorders));
 }
 
 // A restart and its continuation as the Word reader delivers them: the
@@ -210,8 +215,9 @@ TEST(LegacyWordPage, VerticalMergeFromTheReaderKeepsTheColumns)
     legacy.kind = LegacyKindWord;
     legacy.blocks = {table};
     EXPECT_EQ(body(adaptLegacyDocument(legacy)),
-              QStringLiteral("<table class=\"legacy-table\" width=\"640\"><tr><td rowspan=\"2\">A</td><td>B</td></tr>"
-                             "<tr><td>C</td></tr></table>"));
+              QStringLiteral("<table class=\"legacy-table\" width=\"640\"><tr><td rowspan=\"2\" NONE>A</td>"
+                             "<td NONE>B</td></tr><tr><td NONE>C</td></tr></table>")
+                  .replace(QLatin1String("NONE"), kNoBorders));
 }
 
 TEST(LegacyWordPage, LinksAndHiddenText)
@@ -314,6 +320,96 @@ TEST(LegacyWordPage, OutputsAgreeOnTablesInPlace)
     ASSERT_GE(paragraph.spans[0].object, 0);
     EXPECT_EQ(model.objects.at(std::size_t(paragraph.spans[0].object)).imageBytes, png);
     EXPECT_EQ(model.mainStory[1].table.grid, (std::vector<int> {2000, 2000}));
+}
+
+} // namespace
+
+namespace {
+
+// The declarations of one side in the style of every cell of a page.
+QStringList cellSides(const QString& page, const char* side)
+{
+    QStringList found;
+    const QRegularExpression cell(QStringLiteral("<td[^>]*>"));
+    const QRegularExpression declaration(QStringLiteral("border-%1:([^;\"]*)").arg(QLatin1String(side)));
+    for (auto match = cell.globalMatch(page); match.hasNext();) {
+        const QRegularExpressionMatch side = declaration.match(match.next().captured(0));
+        found << (side.hasMatch() ? side.captured(1) : QStringLiteral("(sheet default)"));
+    }
+    return found;
+}
+
+// One table, with and without borders, is drawn alike by both HTML pages,
+// the model and the laid-out page.
+TEST(LegacyWordPage, EveryOutputDrawsTheTableBordersTheFileGives)
+{
+    using namespace word_fixture;
+    const struct {
+        int eighths;
+        const char* css;
+    } cases[] = {{0, "none"}, {8, "1px solid #7c838d"}};
+    for (const auto& c : cases) {
+        QByteArray borders;
+        for (int side = 0; side < 6; ++side)
+            borders += QByteArray(1, char(c.eighths)) + QByteArray(1, c.eighths ? '\1' : '\0') + QByteArray(2, '\0');
+        Document source;
+        source.paragraphs = {
+            wordParagraph(QStringLiteral("a"), sprm8(0x2416, 1)),
+            wordParagraph(QStringLiteral("b"), sprm8(0x2416, 1)),
+            wordParagraph(QString(), sprm8(0x2416, 1) + sprm8(0x2417, 1) + tableDefinition({0, 2000, 4000})
+                                         + sprmVariable(0xD605, borders)),
+        };
+        for (auto& paragraph : source.paragraphs)
+            paragraph.mark = QChar(7);
+        LegacyOfficeDocument doc;
+        ASSERT_TRUE(readWordBytes(buildFile(source), &doc));
+        const QStringList expected {QString::fromLatin1(c.css), QString::fromLatin1(c.css)};
+        for (const char* side : {"top", "left", "bottom", "right"}) {
+            EXPECT_EQ(cellSides(LegacyOfficeParser::toHtml(doc), side), expected) << side << c.eighths;
+            EXPECT_EQ(cellSides(legacyWordPageHtml(doc), side), expected) << side << c.eighths;
+        }
+
+        const docmodel::Document model = adaptLegacyDocument(doc);
+        const docmodel::PageLayout layout = docmodel::paginate(model);
+        ASSERT_EQ(layout.pages.size(), 1u);
+        ASSERT_EQ(layout.pages[0].cellFrames.size(), 2u);
+        for (const docmodel::CellFrame& frame : layout.pages[0].cellFrames) {
+            for (const docmodel::Border* border :
+                 {&frame.borders.top, &frame.borders.left, &frame.borders.bottom, &frame.borders.right}) {
+                EXPECT_EQ(border->style, c.eighths ? docmodel::Border::kSingle : docmodel::Border::kNone) << c.eighths;
+                EXPECT_EQ(border->widthEighths, c.eighths) << c.eighths;
+            }
+        }
+    }
+}
+
+// A Word 6.0/95 file says on its pages, above the text, that it is shown as
+// plain text, as the text view says it above its own.
+TEST(LegacyWordPage, Word6PagesShowTheirNotice)
+{
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(readWordBytes(word_fixture::word6File(QByteArray("Old text\r"), false), &doc));
+    docmodel::Document model = adaptLegacyDocument(doc);
+    addLegacyPageNotices(model);
+    ASSERT_EQ(model.mainStory.size(), 2u);
+    const docmodel::Paragraph& notice = model.mainStory[0].paragraph;
+    EXPECT_EQ(notice.text, LegacyOfficeParser::word6PlainTextWarning());
+    EXPECT_EQ(notice.paraProps.borders.left.style, docmodel::Border::kSingle);
+    EXPECT_EQ(model.mainStory[1].paragraph.text, QStringLiteral("Old text"));
+    const QStringList lines = [&] {
+        QStringList texts;
+        for (const docmodel::LaidLine& line : docmodel::paginate(model).pages.at(0).bodyLines)
+            texts << line.text;
+        return texts;
+    }();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().startsWith(QLatin1String("This Word 6.0/95 document"))) << lines.first();
+
+    // Other documents get no notice.
+    docmodel::Document plain;
+    plain.mainStory.push_back(docmodel::makeParagraphBlock(docmodel::Paragraph()));
+    addLegacyPageNotices(plain);
+    EXPECT_EQ(plain.mainStory.size(), 1u);
 }
 
 } // namespace

@@ -349,3 +349,36 @@ TEST(PowerPointReader, PicturesAreCappedPerSlideAndPerDocument)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray fontEntity(const QString& name)
+{
+    QByteArray body(68, '\0');
+    for (int i = 0; i < name.size() && i < 32; ++i) {
+        body[2 * i] = char(name.at(i).unicode() & 0xFF);
+        body[2 * i + 1] = char(name.at(i).unicode() >> 8);
+    }
+    return atom(4023, body);
+}
+
+// Private-use characters read in the symbol font the deck lists; a deck
+// without one keeps them.
+TEST(PowerPointReader, PrivateUseCharactersReadInTheDecksSymbolFont)
+{
+    const QString text = QStringLiteral("Think \uF04A a\uF0FC");
+    const struct {
+        const char* font;
+        const char* shown;
+    } cases[] = {{"Wingdings", "Think \xE2\x98\xBA a\xE2\x9C\x93"}, {"Arial", "Think \xEF\x81\x8A a\xEF\x83\xBC"}};
+    for (const auto& c : cases) {
+        const QByteArray fonts = container(1010, container(2005, fontEntity(QStringLiteral("Arial"))
+                                                                    + fontEntity(QString::fromLatin1(c.font))));
+        LegacyOfficeDocument doc;
+        QString error;
+        ASSERT_TRUE(readDeck(documentContainer(fonts) + slide(textChars(text)), &doc, &error)) << error;
+        EXPECT_EQ(slideBlocks(doc), QStringList {QStringLiteral("0/5:") + QString::fromUtf8(c.shown)}) << c.font;
+    }
+}
+
+} // namespace

@@ -425,3 +425,33 @@ TEST(WordParagraphs, OverlappingRunsCannotStallTheWalk)
 }
 
 } // namespace
+
+namespace {
+
+// Characters of symbol fonts, in runs of such a font or inserted as a
+// symbol over a mark character, read as the characters the fonts draw.
+TEST(WordParagraphs, SymbolFontCharactersReadAsTheirCharacters)
+{
+    const QString text = QString(QChar(0xF0B7)) + QStringLiteral(" item(\xB7\r");
+    std::vector<WordCharacterRun> runs(3);
+    const std::pair<std::uint32_t, std::uint32_t> ranges[] = {{0, 2}, {6, 7}, {7, 8}};
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        runs[i].cpStart = ranges[i].first;
+        runs[i].cpEnd = ranges[i].second;
+    }
+    runs[0].grpprl = sprm16(0x4A4F, 1);
+    runs[1].grpprl = sprm(0x6A09, le16(2) + le16(0xF0FC));
+    runs[2].grpprl = sprm16(0x4A4F, 1);
+    WordStoryContext context;
+    context.fonts = {QStringLiteral("Arial"), QStringLiteral("Symbol"), QStringLiteral("Wingdings")};
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(buildWordBlocks(text, {record(0, 9)}, runs, context, &doc));
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    QString shown;
+    for (const LegacyRun& run : doc.blocks[0].runs)
+        shown += run.text;
+    EXPECT_EQ(shown, QString::fromUtf8("\xE2\x80\xA2 item\xE2\x9C\x93\xE2\x80\xA2"));
+    EXPECT_EQ(doc.blocks[0].runs.back().style.font, QStringLiteral("Symbol"));
+}
+
+} // namespace

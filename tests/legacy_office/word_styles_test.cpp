@@ -217,3 +217,25 @@ TEST(WordFonts, TableEntriesAndBounds)
 }
 
 } // namespace
+
+namespace {
+
+// Styles that name no font take the stylesheet's standard font; a style's
+// own font wins.
+TEST(WordStylesheet, StylesWithoutAFontTakeTheStandardFont)
+{
+    std::vector<Style> styles(2);
+    styles[1].istdBase = 0;
+    styles[1].characterGrpprl = sprm16(0x4A4F, 0);
+    QByteArray bytes = stylesheet(styles);
+    bytes[14] = 1; // the standard font for Latin text: Courier New
+    QStringList warnings;
+    const WordStylesheet sheet = readWordStylesheet(bytes, kFonts, &warnings);
+    EXPECT_EQ(sheet.properties(0).characterStyle.font, QStringLiteral("Courier New"));
+    EXPECT_EQ(sheet.properties(1).characterStyle.font, QStringLiteral("Arial"));
+    EXPECT_EQ(sheet.properties(7).characterStyle.font, QStringLiteral("Courier New"));
+    bytes[14] = 9; // past the font table: no font
+    EXPECT_TRUE(readWordStylesheet(bytes, kFonts, &warnings).properties(0).characterStyle.font.isEmpty());
+}
+
+} // namespace

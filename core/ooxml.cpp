@@ -1,6 +1,7 @@
 #include "core/ooxml.h"
 
 #include "core/zip_archive.h"
+#include "platform/symbol_font.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -99,6 +100,25 @@ QString collectText(const pugi::xml_node& node)
             text += QString::fromUtf8(item.text().get());
     }
     return text;
+}
+
+QString wordRunText(const pugi::xml_node& item)
+{
+    const pugi::xml_node run = item.parent();
+    const pugi::xml_node fonts = hasLocalName(run, "r") ? child(child(run, "rPr"), "rFonts") : pugi::xml_node();
+    symbol_font::Font font = symbol_font::fontNamed(attribute(fonts, QStringLiteral("ascii")));
+    if (font == symbol_font::Font::None)
+        font = symbol_font::fontNamed(attribute(fonts, QStringLiteral("hAnsi")));
+    if (hasLocalName(item, "t"))
+        return symbol_font::mapText(font, QString::fromUtf8(item.text().get()));
+    if (!hasLocalName(item, "sym"))
+        return QString();
+    bool ok = false;
+    const uint code = attribute(item, QStringLiteral("char")).toUInt(&ok, 16);
+    if (!ok || code == 0 || code > 0xFFFF)
+        return QString();
+    const symbol_font::Font own = symbol_font::fontNamed(attribute(item, QStringLiteral("font")));
+    return symbol_font::mapText(own == symbol_font::Font::None ? font : own, QString(QChar(char16_t(code))));
 }
 
 bool normalizePartPath(QString path, QString* out)

@@ -41,6 +41,9 @@ pugi::xml_node child(const pugi::xml_node& node, const char* name);
 pugi::xml_node descendant(const pugi::xml_node& node, const char* name);
 // Texts of every "t" element in the subtree, the node included, in document order.
 QString collectText(const pugi::xml_node& node);
+// The text of a Word run's "t" or "sym" element, the codes of a symbol font
+// (the run's own rFonts, a symbol's font) read as the characters it draws.
+QString wordRunText(const pugi::xml_node& item);
 
 // Separators to '/', no leading '/', "." and ".." applied; false when the path
 // is empty, climbs above the root or has a segment with ':'.

@@ -142,9 +142,11 @@ QString docxRunHtml(const ZipPackage& package, const pugi::xml_node& run, const 
         if (item.type() != pugi::node_element)
             continue;
         if (isNamed(item, "t")) {
-            text += QString::fromUtf8(item.text().get());
+            text += ooxml::wordRunText(item);
             if (attr(item, "space") == QLatin1String("preserve"))
                 preserve = true;
+        } else if (isNamed(item, "sym")) {
+            text += ooxml::wordRunText(item);
         } else if (isNamed(item, "footnoteReference") || isNamed(item, "endnoteReference")) {
             if (!result)
                 continue;
@@ -177,8 +179,8 @@ QString docxNodeText(const pugi::xml_node& node)
 {
     QString text;
     findInSubtree(node, [&](const pugi::xml_node& item) {
-        if (isNamed(item, "t"))
-            text += QString::fromUtf8(item.text().get());
+        if (isNamed(item, "t") || isNamed(item, "sym"))
+            text += ooxml::wordRunText(item);
         else if (isNamed(item, "tab"))
             text += QLatin1Char(' ');
         else if (isNamed(item, "br") || isNamed(item, "p"))

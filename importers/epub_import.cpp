@@ -98,6 +98,16 @@ bool isBlockBoundary(const pugi::xml_node& node)
     return false;
 }
 
+// Inside a formula, white space between its parts is layout, not a space.
+bool inMath(pugi::xml_node node)
+{
+    for (; node && node.type() == pugi::node_element; node = node.parent()) {
+        if (isNamed(node, "math"))
+            return true;
+    }
+    return false;
+}
+
 bool isTextNode(const pugi::xml_node& node)
 {
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
@@ -351,7 +361,7 @@ void EpubImporter::walkBlocks(const pugi::xml_node& element, std::vector<Block>&
             // White space between two inline elements separates their words;
             // at a paragraph's ends it is trimmed.
             if (text.trimmed().isEmpty()) {
-                if (builder_.isOpen())
+                if (builder_.isOpen() && !inMath(element))
                     builder_.appendText(QStringLiteral(" "), CharProps(), QString());
                 continue;
             }

@@ -46,8 +46,8 @@ QString plainText(const pugi::xml_node& node)
     QString text;
     auto take = [&text](const pugi::xml_node& item) {
         const char* name = localPart(item.name());
-        if (std::strcmp(name, "t") == 0)
-            text += QString::fromUtf8(item.text().get());
+        if (std::strcmp(name, "t") == 0 || std::strcmp(name, "sym") == 0)
+            text += ooxml::wordRunText(item);
         else if (std::strcmp(name, "tab") == 0)
             text += QLatin1Char('\t');
         else if (std::strcmp(name, "br") == 0 || std::strcmp(name, "cr") == 0)

@@ -240,3 +240,17 @@ TEST(Ooxml, RelationshipTargetRules)
     EXPECT_EQ(ooxml::clampedPartPath(QStringLiteral("\\a\\..\\..\\b/./c.xml")), QStringLiteral("b/c.xml"));
     EXPECT_EQ(ooxml::clampedPartPath(QStringLiteral("..")), QString());
 }
+
+// The text views of a Word run read a symbol font's codes as the characters it draws.
+TEST(Ooxml, WordRunTextReadsSymbolFonts)
+{
+    const pugi::xml_document document = parse(
+        "<w:p xmlns:w=\"x\"><w:r><w:rPr><w:rFonts w:ascii=\"Wingdings\"/></w:rPr><w:t>\xEF\x83\xBC" "J</w:t>"
+        "<w:sym w:char=\"F0FC\"/><w:sym w:font=\"Symbol\" w:char=\"F0B7\"/><w:sym w:char=\"zz\"/></w:r>"
+        "<w:r><w:t>\xEF\x83\xBC</w:t><w:sym w:char=\"F0E0\"/></w:r></w:p>");
+    QString text;
+    for (pugi::xml_node run = document.first_child().first_child(); run; run = run.next_sibling())
+        for (pugi::xml_node item = run.first_child(); item; item = item.next_sibling())
+            text += ooxml::wordRunText(item);
+    EXPECT_EQ(text, QString::fromUtf8("\xE2\x9C\x93\xE2\x98\xBA\xE2\x9C\x93\xE2\x80\xA2\xEF\x83\xBC\xEF\x83\xA0"));
+}

@@ -348,10 +348,11 @@ TEST(EpubImport, BlocksReadThroughKeepTheirWordsApart)
     const Document document = importBody(
         "<div class=\"poem\"><div>First line</div><div>Second <em>line</em></div></div>"
         "<div><span>Matt</span> <span>Garrish</span>\n<a href=\"#x\">link</a></div>"
-        "<section>the test</section><section>Each test</section><p><b>bold</b> <i>it</i></p>");
+        "<section>the test</section><section>Each test</section><p><b>bold</b> <i>it</i></p>"
+        "<math><mn>2</mn> <mi>x</mi>\n<mo>+</mo></math>");
     EXPECT_EQ(blockTexts(document), (QStringList {QStringLiteral("First line"), QStringLiteral("Second line"),
                                                   QStringLiteral("Matt Garrish link"), QStringLiteral("the test"),
-                                                  QStringLiteral("Each test"), QStringLiteral("bold it")}));
+                                                  QStringLiteral("Each test"), QStringLiteral("bold it"), QStringLiteral("2x+")}));
 }
 
 } // namespace

@@ -64,6 +64,11 @@ TEST(NumberFormat, ReferenceTable)
         {0.5, "h am/pm", "12 pm"},
         {0, "h AM/PM", "12 AM"},
         {1.5, "[h]:mm:ss", "36:00:00"},
+        // Elapsed hours and minutes alone are times too, zero included.
+        {1.5, "[h]:mm", "36:00"},
+        {0, "[h]:mm", "0:00"},
+        {0, "HH:MM", "00:00"},
+        {45000.2736111111, "HH:MM", "06:34"},
         {0.999999, "h:mm:ss", "0:00:00"},
     });
     EXPECT_EQ(formatSpreadsheetNumber(45000, QStringLiteral("yyyy-mm-dd"), true), QStringLiteral("2027-03-16"));

@@ -83,8 +83,8 @@ docmodel::DrawingObject pictureObject(const LegacyRun& run)
     return object;
 }
 
-// A notice above the text: a paragraph with an amber bar at its left, as
-// the text view marks its warnings.
+// A notice above the text: a lightly filled paragraph with an amber bar at
+// its left, as the text view marks its warnings.
 docmodel::Paragraph warningParagraph(docmodel::Document& document, const QString& text)
 {
     docmodel::Paragraph paragraph;
@@ -93,7 +93,7 @@ docmodel::Paragraph warningParagraph(docmodel::Document& document, const QString
     paragraph.paraProps.borders.left.widthEighths = 18;
     paragraph.paraProps.borders.left.color = QColor(0xd6, 0x92, 0x00);
     paragraph.paraProps.borders.left.spacePoints = 6;
-    paragraph.paraProps.indentLeftTwips = 150;
+    paragraph.paraProps.shading = QColor(0xfd, 0xf3, 0xe1);
     paragraph.paraProps.spacingAfterTwips = 240;
     docmodel::CharProps chp;
     chp.fontAscii = chp.fontHAnsi = chp.fontEastAsia = QStringLiteral("Arial");

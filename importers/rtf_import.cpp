@@ -685,16 +685,9 @@ void RtfImporter::handle(const ControlWord& word)
     case Word::CellBottom: pendingCell_.verticalAlign = TableCell::kBottom; break;
     case Word::RowHeight: if (has) rowHeight_ = n; break;
     case Word::Hidden: chp.hidden = on; break;
-    case Word::ShadingBack:
-    case Word::ShadingFore:
-    case Word::ShadingShare:
-        if (!has)
-            break;
-        (found->second == Word::ShadingBack    ? state_.shadingBack
-         : found->second == Word::ShadingFore ? state_.shadingFore
-                                               : state_.shadingShare) = n;
-        applyParagraphShading();
-        break;
+    case Word::ShadingBack: if (has) state_.shadingBack = n; applyParagraphShading(); break;
+    case Word::ShadingFore: if (has) state_.shadingFore = n; applyParagraphShading(); break;
+    case Word::ShadingShare: if (has) state_.shadingShare = n; applyParagraphShading(); break;
     }
 }
 

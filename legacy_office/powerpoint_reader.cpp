@@ -21,10 +21,13 @@ using namespace legacy_limits;
 namespace {
 
 enum PptRecord : std::uint16_t {
+    kDocument = 1000,
     kSlide = 1006,
     kNotes = 1008,
+    kEnvironment = 1010,
     kNotSlide1014 = 1014,
     kMainMaster = 1016,
+    kFontCollection = 2005,
     kTextChars = 4000,
     kTextBytes = 4008,
     kFontEntity = 4023,
@@ -187,7 +190,7 @@ symbol_font::Font deckSymbolFont(const QByteArray& stream, int begin, int end, i
             const symbol_font::Font font = symbol_font::fontNamed(name);
             if (font != symbol_font::Font::None)
                 return font;
-        } else if (h.version == 0xF && (h.type == 1000 || h.type == 1010 || h.type == 2005)) {
+        } else if (h.version == 0xF && (h.type == kDocument || h.type == kEnvironment || h.type == kFontCollection)) {
             const symbol_font::Font font = deckSymbolFont(stream, content, int(content + h.length), depth + 1);
             if (font != symbol_font::Font::None)
                 return font;

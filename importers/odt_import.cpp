@@ -439,7 +439,11 @@ Table OdtImporter::buildTable(const pugi::xml_node& element, WalkDepth depth)
     // take no column of their own.
     std::vector<int> rowsLeft;  // by the first column of a merge: rows it still covers
     std::vector<int> mergeSpan; // and the columns it spans
-    std::vector<TableCell> mergeLook; // and its borders and fill, for covered cells without a style
+    struct Look {
+        CellBorders borders;
+        QColor shading;
+    };
+    std::vector<Look> mergeLook; // and its borders and fill, for covered cells without a style
     for (const pugi::xml_node& rowElement : rows) {
         TableRow row;
         int column = 0;

@@ -133,7 +133,7 @@ bool isDateFormatCode(const QString& code)
 bool isTimeOnlyFormatCode(const QString& code)
 {
     const DateLetters l = dateLettersOf(code);
-    return (l.h || l.elapsed) && !l.y && !l.d;
+    return (l.h || l.s || l.elapsed) && !l.y && !l.d;
 }
 
 QString formatExcelSerialDate(double serial, bool date1904, int formatIndex)

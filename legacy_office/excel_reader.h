@@ -74,6 +74,7 @@ void addSheetCell(LegacyOfficeSheet* sheet, int row, int column, QString text);
 // Value formatting.
 QString formatExcelCellValue(double value, int xfIndex, const ExcelFormatContext& context);
 bool isDateFormatCode(const QString& code);
-// Hours, minutes, seconds and AM/PM only: no year, day or month.
+// Hours, minutes, seconds and AM/PM only: hours or seconds (elapsed ones
+// too), and no year or day.
 bool isTimeOnlyFormatCode(const QString& code);
 QString formatExcelSerialDate(double serial, bool date1904, int formatIndex);

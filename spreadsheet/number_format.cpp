@@ -754,7 +754,8 @@ QString formatSpreadsheetNumber(double value, const QString& formatCode, bool da
         const QString text = renderLiteralSection(section.text, formatGeneralNumber(std::fabs(value)), &replaced);
         return replaced && value < 0 && minus ? QLatin1Char('-') + text : text;
     }
-    if (dateCode)
+    // The chosen section decides: a time format's number section is no date.
+    if (dateSection)
         return renderDateTime(value, section.text, date1904);
     const QString text = renderNumberPattern(std::fabs(value), section.text);
     return value < 0 && minus ? QLatin1Char('-') + text : text;

@@ -339,7 +339,7 @@ TEST(ExcelValueFormat, CellValues)
 TEST(ExcelValueFormat, TimeOnlyFormatsShowTheTimeTheyWrite)
 {
     ExcelFormatContext context;
-    context.xfFormatIndexes = {0, 164, 165, 20, 19, 166};
+    context.xfFormatIndexes = {0, 164, 165, 20, 19, 166, 45};
     context.formatCodes[164] = QStringLiteral("HH:MM");
     context.formatCodes[165] = QStringLiteral("h:mm:ss AM/PM");
     context.formatCodes[166] = QStringLiteral("[h]:mm");
@@ -350,13 +350,13 @@ TEST(ExcelValueFormat, TimeOnlyFormatsShowTheTimeTheyWrite)
     } cases[] = {
         {0.2736111111, 1, "06:34"},     {45000.2736111111, 1, "06:34"}, {0, 1, "00:00"},
         {45000.7736111111, 2, "6:34:00 PM"}, {0, 2, "12:00:00 AM"}, {0.5, 3, "12:00"},
-        {45000.25, 4, "6:00:00 AM"},    {1.5, 5, "36:00"},
+        {45000.25, 4, "6:00:00 AM"},    {1.5, 5, "36:00"}, {45000.00070601851, 6, "01:01"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatExcelCellValue(c.value, c.xf, context), QString::fromUtf8(c.text)) << c.value << " " << c.xf;
-    for (const char* code : {"hh:mm", "h:mm AM/PM", "HH:MM:SS", "[h]:mm", "[mm]:ss"})
+    for (const char* code : {"hh:mm", "h:mm AM/PM", "HH:MM:SS", "[h]:mm", "[mm]:ss", "mm:ss"})
         EXPECT_TRUE(isTimeOnlyFormatCode(QString::fromLatin1(code))) << code;
-    for (const char* code : {"yyyy-mm-dd hh:mm", "d h:mm", "mm:ss", "[Red]0", "0.00", "\"h\"0"})
+    for (const char* code : {"yyyy-mm-dd hh:mm", "d h:mm", "mmm", "[Red]0", "0.00", "\"h\"0"})
         EXPECT_FALSE(isTimeOnlyFormatCode(QString::fromLatin1(code))) << code;
 }
 

@@ -69,6 +69,8 @@ TEST(NumberFormat, ReferenceTable)
         {0, "[h]:mm", "0:00"},
         {0, "HH:MM", "00:00"},
         {45000.2736111111, "HH:MM", "06:34"},
+        // A time format's zero section of digits is a number, not a time.
+        {0, "h:mm:ss AM/PM;h:mm:ss AM/PM;0.0", "0.0"},
         {0.999999, "h:mm:ss", "0:00:00"},
     });
     EXPECT_EQ(formatSpreadsheetNumber(45000, QStringLiteral("yyyy-mm-dd"), true), QStringLiteral("2027-03-16"));

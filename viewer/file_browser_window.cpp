@@ -43,7 +43,13 @@ QString initialBrowserFolder(const QString& path)
 {
     if (!path.isEmpty()) {
         const QFileInfo info(path);
-        return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+        if (info.isDir())
+            return info.absoluteFilePath();
+        // A missing file opens the nearest folder above it that exists.
+        QDir folder(info.absolutePath());
+        while (!folder.exists() && !folder.isRoot())
+            folder.setPath(QFileInfo(folder.absolutePath()).absolutePath());
+        return folder.absolutePath();
     }
     const QString saved = lastBrowserPath();
     if (!saved.isEmpty())
@@ -156,7 +162,9 @@ FileBrowserWindow::FileBrowserWindow(const ViewerOptions& options) : QMainWindow
     connect(folderTree, &QTreeView::customContextMenuRequested, this, &FileBrowserWindow::showTreeContextMenu);
 
     openFolder(initialBrowserFolder(options.file));
-    if (!options.file.isEmpty())
+    if (!options.file.isEmpty() && !QFileInfo::exists(options.file))
+        previewFile(QFileInfo(options.file).absoluteFilePath()); // the pane says it is missing
+    else if (!options.file.isEmpty())
         selectFile(options.file);
     applyWindowStyle();
 }

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -219,7 +220,9 @@ PreviewAssociationPage::PreviewAssociationPage(const QString& dllPath, QWidget* 
 
     const HRESULT recovered = recoverAssociationJournal();
     refresh();
-    if (FAILED(recovered)) {
+    // A damaged file is named by its own banner; nothing was changed, so no
+    // change is reported as unfinished.
+    if (FAILED(recovered) && unreadableFilesText().isEmpty()) {
         AssociationChangeResult failure;
         failure.code = recovered;
         showAssociationResult(failure, true);
@@ -664,7 +667,21 @@ void PreviewAssociationPage::updateFormatColumnWidths()
     if (!formatTree)
         return;
     const int width = formatTree->viewport()->width();
-    formatTree->setColumnWidth(0, std::max(128, width * 23 / 100));
-    formatTree->setColumnWidth(1, std::max(130, width * 25 / 100));
-    formatTree->setColumnWidth(3, QFontMetrics(font()).horizontalAdvance(tr("Switch to Glimra")) + 25);
+    const int names = std::max(128, width * 23 / 100);
+    const int extensions = std::max(130, width * 25 / 100);
+    // The actions take what their buttons and caption need, no more; the room
+    // they leave lets the file type names show whole before the status column
+    // (which keeps its caption whole) takes the rest.
+    QHeaderView* header = formatTree->header();
+    int actions = header->sectionSizeHint(3);
+    for (QTreeWidgetItemIterator it(formatTree); *it; ++it) {
+        if (const QWidget* button = formatTree->itemWidget(*it, 3))
+            actions = std::max(actions, button->sizeHint().width() + 8);
+    }
+    actions = std::min(actions, QFontMetrics(font()).horizontalAdvance(tr("Switch to Glimra")) + 25);
+    const int wantedNames = std::max(formatTree->sizeHintForColumn(0), header->sectionSizeHint(0));
+    const int room = width - extensions - actions - header->sectionSizeHint(2);
+    formatTree->setColumnWidth(0, std::max(names, std::min(wantedNames, room)));
+    formatTree->setColumnWidth(1, extensions);
+    formatTree->setColumnWidth(3, actions);
 }

@@ -513,13 +513,17 @@ TEST_F(AssociationPageTest, AnUnreadableJournalIsReportedAndLeftAlone)
     QDir().mkpath(QFileInfo(associationJournalPath()).absolutePath());
     glimra_test::writeFile(associationJournalPath(), "{\"originals\":{},\"pend");
     auto page = makePage();
-    EXPECT_EQ(page->statusText(), QStringLiteral("Unable to finish the change (0X8007000D)"));
-    EXPECT_TRUE(button(*page, QStringLiteral("detailsButton"))->isVisible());
-    // The page and Details name the file and say what the user can do.
+    // Only the line naming the file: the user has changed nothing yet.
     const QString line = QStringLiteral("Cannot read the association journal %1. Repair it, or move it aside (the "
                                         "previous previewers it recorded are then forgotten), then try again.")
                              .arg(associationJournalPath());
     EXPECT_EQ(page->unreadableFilesText(), line);
+    EXPECT_EQ(page->statusText(), QString());
+    EXPECT_FALSE(button(*page, QStringLiteral("detailsButton"))->isVisibleTo(page.get()));
+    // A change the user asks for fails, and Details names the file too.
+    onNextModal([](QWidget* dialog) { clickButton(dialog, QStringLiteral("Apply Changes")); });
+    page->startAssociationBatch(PreviewAssociationPage::SelectedExtensions, {QStringLiteral(".png")});
+    EXPECT_EQ(page->statusText(), QStringLiteral("Unable to finish the change (0X8007000D)"));
     QStringList details;
     onNextModal([&details](QWidget* dialog) {
         auto* list = dialog->findChild<QListWidget*>(QStringLiteral("associationDetailsList"));
@@ -529,9 +533,6 @@ TEST_F(AssociationPageTest, AnUnreadableJournalIsReportedAndLeftAlone)
     });
     button(*page, QStringLiteral("detailsButton"))->click();
     EXPECT_EQ(details, (QStringList {QStringLiteral("Unable to finish the change (0X8007000D)"), line}));
-    onNextModal([](QWidget* dialog) { clickButton(dialog, QStringLiteral("Apply Changes")); });
-    page->startAssociationBatch(PreviewAssociationPage::SelectedExtensions, {QStringLiteral(".png")});
-    EXPECT_EQ(page->statusText(), QStringLiteral("Unable to finish the change (0X8007000D)"));
     EXPECT_EQ(page->failedExtensionList(), QStringList {QStringLiteral(".png")});
     QFile file(associationJournalPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -60,8 +60,9 @@ TEST(KnownFolders, RuntimeFolderOnlyInsideAPrivateRuntimeFolder)
     for (const auto& c : unusable) {
         RuntimeVariable variable(QFile::encodeName(c.variable));
         EXPECT_TRUE(platform::runtimeFolder().isEmpty()) << c.variable.toStdString();
-        if (!c.untouched.isEmpty())
+        if (!c.untouched.isEmpty()) {
             EXPECT_FALSE(QFileInfo::exists(c.untouched)) << c.untouched.toStdString();
+        }
     }
 
     const QString usable = root + QStringLiteral("/run");

@@ -53,19 +53,20 @@ bool usableRuntimeBase(const QString& path)
 // nothing does.
 QString privateFolderProblem(const QString& path)
 {
-    const auto text = [](const char* source) { return QCoreApplication::translate("RuntimeFolder", source); };
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
         if (errno == ENOENT)
-            return text("The runtime folder %1 does not exist.").arg(path);
-        return text("The runtime folder %1 cannot be read: %2.").arg(path, systemErrorText(errno));
+            return QCoreApplication::translate("RuntimeFolder", "The runtime folder %1 does not exist.").arg(path);
+        return QCoreApplication::translate("RuntimeFolder", "The runtime folder %1 cannot be read: %2.")
+            .arg(path, systemErrorText(errno));
     }
     if (!S_ISDIR(st.st_mode))
-        return text("The runtime folder %1 is not a folder.").arg(path);
+        return QCoreApplication::translate("RuntimeFolder", "The runtime folder %1 is not a folder.").arg(path);
     if (st.st_uid != ::getuid())
-        return text("The runtime folder %1 does not belong to this user.").arg(path);
+        return QCoreApplication::translate("RuntimeFolder", "The runtime folder %1 does not belong to this user.")
+            .arg(path);
     if ((st.st_mode & 077) != 0)
-        return text("The runtime folder %1 is open to other users (mode %2).")
+        return QCoreApplication::translate("RuntimeFolder", "The runtime folder %1 is open to other users (mode %2).")
             .arg(path, QString::number(st.st_mode & 0777, 8).rightJustified(4, QLatin1Char('0')));
     return QString();
 }

@@ -161,11 +161,16 @@ FileBrowserWindow::FileBrowserWindow(const ViewerOptions& options) : QMainWindow
     });
     connect(folderTree, &QTreeView::customContextMenuRequested, this, &FileBrowserWindow::showTreeContextMenu);
 
-    openFolder(initialBrowserFolder(options.file));
-    if (!options.file.isEmpty() && !QFileInfo::exists(options.file))
-        previewFile(QFileInfo(options.file).absoluteFilePath()); // the pane says it is missing
-    else if (!options.file.isEmpty())
+    const QString folder = initialBrowserFolder(options.file);
+    openFolder(folder);
+    if (!options.file.isEmpty() && !QFileInfo::exists(options.file)) {
+        // The pane says it is missing; the folder itself is current, so the
+        // tree does not make its first file current (and previewed) later.
+        previewFile(QFileInfo(options.file).absoluteFilePath());
+        folderTree->setCurrentIndex(fileModel->index(folder));
+    } else if (!options.file.isEmpty()) {
         selectFile(options.file);
+    }
     applyWindowStyle();
 }
 

@@ -93,16 +93,20 @@ int runPrimaryAgent(QuickLookAgent& agent, Desktop& desktop, const QuickLookOpti
 
 QStringList notPrimaryReport(bool anotherAgentRuns, const QuickLookOptions& options, const QString& runtimeProblem)
 {
-    const auto text = [](const char* source) { return QCoreApplication::translate("QuickLookEntry", source); };
     const QString program = QStringLiteral("GlimraQuickLook: ");
     QStringList lines;
     if (anotherAgentRuns) {
         // Nothing reaches the running agent from here: say what was left undone.
         if (!options.file.isEmpty())
-            lines << program + text("another agent is running; --file %1 was not shown by this start.").arg(options.file);
+            lines << program
+                    + QCoreApplication::translate("QuickLookEntry",
+                                                  "another agent is running; --file %1 was not shown by this start.")
+                          .arg(options.file);
         if (!options.screenshotPath.isEmpty())
             lines << program
-                    + text("another agent is running; --screenshot %1 was not written.").arg(options.screenshotPath);
+                    + QCoreApplication::translate("QuickLookEntry",
+                                                  "another agent is running; --screenshot %1 was not written.")
+                          .arg(options.screenshotPath);
         // The run ends with 0 as any second start does; a check reading
         // only the code would take that for a pass.
         if (!options.selfTestFile.isEmpty())
@@ -110,8 +114,11 @@ QStringList notPrimaryReport(bool anotherAgentRuns, const QuickLookOptions& opti
         return lines;
     }
     lines << program
-            + (runtimeProblem.isEmpty() ? text("the agent's lock in the runtime folder cannot be taken.") : runtimeProblem)
-            + QLatin1Char(' ') + text("Quick Preview does not start.");
+            + (runtimeProblem.isEmpty()
+                   ? QCoreApplication::translate("QuickLookEntry",
+                                                 "the agent's lock in the runtime folder cannot be taken.")
+                   : runtimeProblem)
+            + QLatin1Char(' ') + QCoreApplication::translate("QuickLookEntry", "Quick Preview does not start.");
     if (!options.selfTestFile.isEmpty())
         lines << program
                 + QStringLiteral("--self-test-file: the agent's lock in the runtime folder cannot be taken; nothing "

@@ -679,7 +679,7 @@ void PreviewAssociationPage::updateFormatColumnWidths()
             actions = std::max(actions, button->sizeHint().width() + 8);
     }
     actions = std::min(actions, QFontMetrics(font()).horizontalAdvance(tr("Switch to Glimra")) + 25);
-    const int wantedNames = std::max(formatTree->sizeHintForColumn(0), header->sectionSizeHint(0));
+    const int wantedNames = std::max(static_cast<QAbstractItemView*>(formatTree)->sizeHintForColumn(0), header->sectionSizeHint(0));
     const int room = width - extensions - actions - header->sectionSizeHint(2);
     formatTree->setColumnWidth(0, std::max(names, std::min(wantedNames, room)));
     formatTree->setColumnWidth(1, extensions);

@@ -6,8 +6,10 @@
 #include "settings/custom_format_store.h"
 #include "settings/settings_combo_box.h"
 #include "tests/support/dialog_driver.h"
+#include "viewer/qwk/style_agent.h"
 
 #include <QDialog>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,8 +24,13 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 using namespace association_test;
 using glimra_test::clickButton;
@@ -433,20 +440,37 @@ TEST_F(AssociationPageTest, GuideStaysDismissedAndTheHeaderFollowsTheWidth)
     QSettings settings = openSettings();
     EXPECT_TRUE(settings.value(QLatin1String(settings_keys::kPreviewAssociationsGuideDismissed)).toBool());
 
+    // The names of the file types and the status caption show whole where the
+    // width allows; the actions take what their buttons need, no more.
     QTreeWidget* formats = tree(*page);
-    for (const auto& size : {std::pair<int, std::pair<int, int>> {400, {128, 130}}, {1000, {230, 250}}}) {
-        formats->viewport()->resize(size.first, 300);
-        formats->setFixedWidth(size.first + (formats->width() - formats->viewport()->width()));
+    QHeaderView* header = formats->header();
+    for (const int width : {400, 1000, 1400}) {
+        formats->viewport()->resize(width, 300);
+        formats->setFixedWidth(width + (formats->width() - formats->viewport()->width()));
         page->updateFormatColumnWidths();
-        if (formats->viewport()->width() != size.first)
-            continue;  // the layout gave another width; the rule is checked below
-        EXPECT_EQ(formats->columnWidth(0), size.second.first);
-        EXPECT_EQ(formats->columnWidth(1), size.second.second);
+        const int viewport = formats->viewport()->width();
+        if (viewport != width)
+            continue;  // the layout gave another width
+        EXPECT_EQ(formats->columnWidth(1), std::max(130, width * 25 / 100)) << width;
+        EXPECT_GE(formats->columnWidth(0), std::max(128, width * 23 / 100)) << width;
+        int buttons = header->sectionSizeHint(3);
+        for (QTreeWidgetItemIterator it(formats); *it; ++it) {
+            if (const QWidget* action = formats->itemWidget(*it, 3))
+                buttons = std::max(buttons, action->sizeHint().width());
+        }
+        EXPECT_GE(formats->columnWidth(3), buttons) << width;
+        EXPECT_LE(formats->columnWidth(3),
+                  QFontMetrics(page->font()).horizontalAdvance(QStringLiteral("Switch to Glimra")) + 25);
+        const bool room = width - formats->columnWidth(1) - formats->columnWidth(3) - header->sectionSizeHint(2)
+            >= static_cast<QAbstractItemView*>(formats)->sizeHintForColumn(0);
+        EXPECT_EQ(room, width > 400) << width;
+        if (room) {
+            EXPECT_GE(formats->columnWidth(0), static_cast<QAbstractItemView*>(formats)->sizeHintForColumn(0)) << width;
+            EXPECT_GE(header->sectionSize(2), header->sectionSizeHint(2)) << width;
+        } else {
+            EXPECT_EQ(formats->columnWidth(0), 128) << width;
+        }
     }
-    const int viewport = formats->viewport()->width();
-    page->updateFormatColumnWidths();
-    EXPECT_EQ(formats->columnWidth(0), std::max(128, viewport * 23 / 100));
-    EXPECT_EQ(formats->columnWidth(3), QFontMetrics(page->font()).horizontalAdvance(QStringLiteral("Switch to Glimra")) + 25);
 
     // As a child the page may become narrower than its layout's minimum.
     QWidget host;
@@ -589,3 +613,54 @@ TEST(AssociationPageHelpers, HresultTextAndLabels)
 }
 
 } // namespace
+
+// Whichever program makes a folder of ours first, it is 0700 and every file
+// written into it 0600: the settings, the registry the settings window
+// watches, the journal and the example copies, under the usual umask.
+TEST_F(AssociationPageTest, EveryFolderAndFileOfOursIsPrivate)
+{
+    const QString config = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    const QString data = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));
+    const QString registry = QString::fromLocal8Bit(qgetenv("GLIMRA_REGISTRY_ROOT"));
+    const mode_t savedMask = ::umask(022);
+    const struct {
+        const char* creator;
+        std::function<void()> create;
+    } creators[] = {
+        {"settings window theme watch", [] { QWK::StyleAgent agent; }},
+        {"settings", [] { openSettings().setValue(QStringLiteral("privateFilesTest"), 1); }},
+        {"registry", [] {
+             reg::setKeyValue(reg::Hive::CurrentUser, QStringLiteral("Software\\Glimra\\PrivateFilesTest"),
+                              QStringLiteral("v"), reg::REG_SZ, reg::encodeString(QStringLiteral("x")));
+         }},
+        {"association journal", [] { applyPreviewAssociations({}, QString(), QString()); }},
+        {"example copy", [this] {
+             selectPreviewer(QStringLiteral(".pdf"), productClsid());
+             makePage()->tryExample(QStringLiteral(".pdf"));
+         }},
+    };
+    for (const auto& c : creators) {
+        for (const QString& folder : {config + QStringLiteral("/Glimra"), data + QStringLiteral("/Glimra")})
+            QDir(folder).removeRecursively();
+        for (const QFileInfo& entry : QDir(registry).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
+        c.create();
+        QStringList open;
+        for (const QString& root : {config, data, registry}) {
+            QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                struct stat st {};
+                if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISLNK(st.st_mode)
+                    || S_ISSOCK(st.st_mode))
+                    continue;
+                const mode_t expected = S_ISDIR(st.st_mode) ? 0700 : 0600;
+                if ((st.st_mode & 0777) != expected)
+                    open << QStringLiteral("%1 %2").arg(QString::number(st.st_mode & 0777, 8), path);
+            }
+        }
+        EXPECT_TRUE(open.isEmpty()) << c.creator << ": " << open.join(QLatin1Char('\n')).toStdString();
+    }
+    ::umask(savedMask);
+}

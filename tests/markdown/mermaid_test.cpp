@@ -79,6 +79,8 @@ TEST(MermaidParser, ReadsTheFlowchartSubset)
          "TD|A:A:rect B:B:rect|A>B:yes:a A>B:yes:a A>B:|no|:a A>B:maybe:"},
         {"graph TD\nA((Hub)); B([Pill]); C(Soft); D{{Hex}}; E>Flag]; F[[Sub]]; G[(Db)]",
          "TD|A:Hub:circle B:Pill:stadium C:Soft:round D:Hex:rect E:Flag:rect F:Sub:rect G:Db:rect|"},
+        {"graph TD\nretry[/Retry later/] --> B[\\Input\\]; C[/Top\\]; D[\\Base/]; E[/a/b/]",
+         "TD|retry:Retry later:rect B:Input:rect C:Top:rect D:Base:rect E:a/b:rect|retry>B::a"},
         {"graph TD\nA[\"Quoted\"] --> B[\"] --> C[ spaced ]", "TD|A:Quoted:rect B:\":rect C:spaced:rect|A>B::a B>C::a"},
         {"graph TD\nA --> B\nB(Round)\nB", "TD|A:A:rect B:Round:round|A>B::a"},
         {"graph TD\nsubgraph One\nA --> B\nend\nclassDef x fill:#f00\nstyle A fill:#f00\nclass A x\nclick A cb\n"

@@ -40,6 +40,12 @@ QTableView* SpreadsheetPreviewWidget::createFrozenView(const char* name)
     view->setItemDelegate(itemDelegate());
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
+    // The frozen rows' labels, when this pane shows them, look like the grid's
+    // and keep the sizes the grid gives the rows.
+    view->verticalHeader()->setDefaultAlignment(verticalHeader()->defaultAlignment());
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setMinimumSectionSize(1);
+    view->horizontalHeader()->setMinimumSectionSize(1);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

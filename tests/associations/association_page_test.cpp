@@ -451,17 +451,24 @@ TEST_F(AssociationPageTest, GuideStaysDismissedAndTheHeaderFollowsTheWidth)
         const int viewport = formats->viewport()->width();
         if (viewport != width)
             continue;  // the layout gave another width
-        EXPECT_EQ(formats->columnWidth(1), std::max(130, width * 25 / 100)) << width;
+        // The elided extensions give way to the names, down to their minimum.
+        EXPECT_LE(formats->columnWidth(1), std::max(130, width * 25 / 100)) << width;
+        EXPECT_GE(formats->columnWidth(1), std::max(130, header->sectionSizeHint(1))) << width;
         EXPECT_GE(formats->columnWidth(0), std::max(128, width * 23 / 100)) << width;
-        int buttons = header->sectionSizeHint(3);
-        for (QTreeWidgetItemIterator it(formats); *it; ++it) {
-            if (const QWidget* action = formats->itemWidget(*it, 3))
-                buttons = std::max(buttons, action->sizeHint().width());
-        }
-        EXPECT_GE(formats->columnWidth(3), buttons) << width;
+        const auto buttons = [&] {
+            int widest = header->sectionSizeHint(3);
+            for (QTreeWidgetItemIterator it(formats); *it; ++it) {
+                const QWidget* action = formats->itemWidget(*it, 3);
+                if (action && (*it)->parent()->isExpanded())
+                    widest = std::max(widest, action->sizeHint().width());
+            }
+            return widest;
+        };
+        EXPECT_GE(formats->columnWidth(3), buttons()) << width;
         EXPECT_LE(formats->columnWidth(3),
                   QFontMetrics(page->font()).horizontalAdvance(QStringLiteral("Switch to Glimra")) + 25);
-        const bool room = width - formats->columnWidth(1) - formats->columnWidth(3) - header->sectionSizeHint(2)
+        const bool room = width - std::max(130, header->sectionSizeHint(1)) - formats->columnWidth(3)
+                - header->sectionSizeHint(2)
             >= static_cast<QAbstractItemView*>(formats)->sizeHintForColumn(0);
         EXPECT_EQ(room, width > 400) << width;
         if (room) {
@@ -471,6 +478,14 @@ TEST_F(AssociationPageTest, GuideStaysDismissedAndTheHeaderFollowsTheWidth)
             EXPECT_EQ(formats->columnWidth(0), 128) << width;
         }
     }
+    // An opened group's buttons get their room.
+    formats->expandAll();
+    EXPECT_GE(formats->columnWidth(3), header->sectionSizeHint(3));
+    for (QTreeWidgetItemIterator it(formats); *it; ++it) {
+        if (const QWidget* action = formats->itemWidget(*it, 3))
+            EXPECT_GE(formats->columnWidth(3), action->sizeHint().width()) << (*it)->text(0).toStdString();
+    }
+    formats->collapseAll();
 
     // As a child the page may become narrower than its layout's minimum.
     QWidget host;

@@ -143,7 +143,7 @@ void SpreadsheetPreviewWidget::updateFrozenPanes()
         shapeColumns(pane, frozenColumnsOnly);
         shapeRows(pane, frozenRowsOnly);
         copySpans(pane, frozenColumnsOnly, frozenRowsOnly);
-        const bool labels = pane == labelledPane && verticalHeader()->isVisible();
+        const bool labels = pane == labelledPane && !verticalHeader()->isHidden();
         pane->verticalHeader()->setVisible(labels);
         if (labels) {
             pane->verticalHeader()->setFont(verticalHeader()->font());

@@ -482,8 +482,9 @@ TEST_F(AssociationPageTest, GuideStaysDismissedAndTheHeaderFollowsTheWidth)
     formats->expandAll();
     EXPECT_GE(formats->columnWidth(3), header->sectionSizeHint(3));
     for (QTreeWidgetItemIterator it(formats); *it; ++it) {
-        if (const QWidget* action = formats->itemWidget(*it, 3))
+        if (const QWidget* action = formats->itemWidget(*it, 3)) {
             EXPECT_GE(formats->columnWidth(3), action->sizeHint().width()) << (*it)->text(0).toStdString();
+        }
     }
     formats->collapseAll();
 

@@ -233,8 +233,9 @@ TEST_F(SpreadsheetViewTest, FrozenRowsShowTheirMergesPicturesAndLabels)
         ASSERT_TRUE(top->isVisible()) << index;
         // The title spans A1:D1 (B1:D1 beside a frozen column A).
         EXPECT_EQ(top->columnSpan(0, index), 4 - index) << index;
-        if (index == 1)
+        if (index == 1) {
             EXPECT_EQ(frozen("frozenCorner")->columnSpan(0, 0), 1);
+        }
 
         // The picture over the top pane stands where it does in the grid, whole.
         const auto paneCopy = [&] { return top->viewport()->findChildren<SheetPictureWidget*>(); };

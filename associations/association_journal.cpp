@@ -1,6 +1,7 @@
 #include "associations/association_journal.h"
 
 #include "associations/handler_registration.h"
+#include "platform/file.h"
 #include "platform/registry.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace limits = association_journal_limits;
@@ -190,13 +190,9 @@ HRESULT saveAssociationJournal(const AssociationJournal& journal)
         return kNotWritable;
     const QString path = associationJournalPath();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return kNotWritable;
     // The journal holds the user's registry values: private like the hive files.
-    if (::fchmod(file.handle(), 0600) != 0) {
-        file.cancelWriting();
+    if (!platform::openOwnerOnly(&file))
         return kNotWritable;
-    }
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return kNotWritable;

@@ -1,10 +1,12 @@
 #include "associations/association_store.h"
 
 #include "associations/handler_registration.h"
+#include "platform/file.h"
 #include "platform/program_files.h"
 #include "platform/shell_association.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
@@ -268,12 +270,14 @@ HRESULT uninstallPreviewComponent()
 
 HRESULT openAssociationJournal(QLockFile* lock, AssociationJournal* journal)
 {
-    if (!QDir().mkpath(QFileInfo(associationJournalPath()).absolutePath()))
+    if (!platform::makePrivateFolder(QFileInfo(associationJournalPath()).absolutePath()))
         return codes::kNotWritable;
     // Never taken over for its age; a lock whose owner died counts as free.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(codes::kLockWaitMs))
         return codes::kLockBusy;
+    // The lock file names this process and host: private like the journal.
+    QFile::setPermissions(associationJournalLockPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const HRESULT loaded = loadAssociationJournal(journal);
     if (FAILED(loaded))
         return loaded;

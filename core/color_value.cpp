@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -106,6 +107,42 @@ QColor drawingRgbColor(const pugi::xml_node& srgbClr, DrawingTransforms transfor
 {
     const QColor color = fromHex(ooxml::attribute(srgbClr, QStringLiteral("val")));
     return transforms == DrawingTransforms::Apply ? applyDrawingColorTransforms(color, srgbClr) : color;
+}
+
+namespace {
+
+double linearChannel(double v)
+{
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+} // namespace
+
+double relativeLuminance(const QColor& color)
+{
+    return 0.2126 * linearChannel(color.redF()) + 0.7152 * linearChannel(color.greenF())
+        + 0.0722 * linearChannel(color.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor withContrast(const QColor& color, const QColor& toward, const QColor& background, double minimum)
+{
+    constexpr int kSteps = 20;
+    for (int step = 0; step < kSteps; ++step) {
+        const double t = double(step) / kSteps;
+        const QColor mixed = QColor::fromRgbF(color.redF() + (toward.redF() - color.redF()) * t,
+                                              color.greenF() + (toward.greenF() - color.greenF()) * t,
+                                              color.blueF() + (toward.blueF() - color.blueF()) * t);
+        if (contrastRatio(mixed, background) >= minimum)
+            return mixed;
+    }
+    return toward;
 }
 
 } // namespace color_value

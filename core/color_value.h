@@ -34,4 +34,13 @@ enum class DrawingTransforms { Ignore, Apply };
 // An srgbClr element's six-digit "val", with its modifiers when asked.
 QColor drawingRgbColor(const pugi::xml_node& srgbClr, DrawingTransforms transforms);
 
+// WCAG's relative luminance of an sRGB colour (0 black to 1 white), and the
+// contrast ratio of two colours (1 to 21).
+double relativeLuminance(const QColor& color);
+double contrastRatio(const QColor& a, const QColor& b);
+// `color` moved toward `toward` just far enough (in steps of a twentieth)
+// to stand at least `minimum` : 1 against `background`; `toward` itself when
+// no step short of it does.
+QColor withContrast(const QColor& color, const QColor& toward, const QColor& background, double minimum);
+
 } // namespace color_value

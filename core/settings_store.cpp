@@ -16,7 +16,7 @@ const char kApplication[] = "GlimraSettings";
 // keeps the permissions of an existing file when it saves.
 void ensurePrivateFile(const QString& path)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    platform::makePrivateFolder(QFileInfo(path).absolutePath());
     platform::ensureOwnerOnlyFile(path);
 }
 

@@ -21,6 +21,9 @@ int runGlimraHost(int argc, char** argv);
 int runServerMode(const HostOptions& options);
 int runSinglePreviewMode(const HostOptions& options);
 
+// Says on standard error (and in the log) which runtime folder is unusable and why.
+void reportUnusableRuntimeFolder();
+
 // "GlimraHost Server <pid>".
 QString hostServerWindowTitle(std::uint32_t ownerPid);
 // The per-owner mutex, or null when another host holds it (after waiting up

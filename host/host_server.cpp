@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -28,6 +29,13 @@ constexpr int kExistingServerPollMs = 25;
 
 
 } // namespace
+
+void reportUnusableRuntimeFolder()
+{
+    const QString problem = platform::runtimeFolderProblem();
+    hostLog(QStringLiteral("runtime folder unusable: ") + problem);
+    std::fprintf(stderr, "GlimraHost: %s\n", problem.toLocal8Bit().constData());
+}
 
 QString hostServerWindowTitle(std::uint32_t ownerPid)
 {
@@ -78,6 +86,7 @@ int runServerMode(const HostOptions& options)
     // of the server can be registered.
     if (platform::runtimeFolder().isEmpty()) {
         hostLog(QStringLiteral("failed to register server class runtimeFolder=unusable"));
+        reportUnusableRuntimeFolder();
         return 5;
     }
     std::unique_ptr<platform::NamedMutex> mutex = acquireServerMutex(ownerPid);
@@ -93,6 +102,7 @@ int runServerMode(const HostOptions& options)
     if (!window) {
         if (error == platform::MessageWindow::Error::RuntimeFolder) {
             hostLog(QStringLiteral("failed to register server class"));
+            reportUnusableRuntimeFolder();
             return 5;
         }
         hostLog(QStringLiteral("failed to create server window"));

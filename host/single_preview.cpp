@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "host/host_preview_widget.h"
 #include "host/hosted_previews.h"
+#include "platform/known_folders.h"
 #include "platform/message_window.h"
 #include "platform/x11_window.h"
 
@@ -43,6 +44,8 @@ int runSinglePreviewMode(const HostOptions& options)
                                           [](const platform::WindowMessage&) { return true; });
     if (!preview) {
         hostLog(QStringLiteral("Failed to create noactivate container"));
+        if (platform::runtimeFolder().isEmpty())
+            reportUnusableRuntimeFolder();
         delete widget;
         return 4;
     }

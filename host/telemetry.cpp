@@ -1,5 +1,6 @@
 #include "host/telemetry.h"
 
+#include "platform/file.h"
 #include "platform/program_files.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ QSettings openTelemetrySettings()
 {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/Glimra/Telemetry.conf");
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    platform::makePrivateFolder(QFileInfo(path).absolutePath());
     // Owner-only before QSettings first writes it; it keeps existing permissions.
     QFile file(path);
     if (file.open(QIODevice::ReadWrite))

@@ -1,5 +1,6 @@
 #include "markdown/html_postprocess.h"
 
+#include "core/color_value.h"
 #include "core/image_format.h"
 #include "core/shared_file_reader.h"
 #include "markdown/html_nesting.h"
@@ -44,7 +45,12 @@ struct RenderSettings {
     QColor textColor = Qt::black;
     QColor fillColor = QColor(QStringLiteral("#f3f5f8"));
     QColor borderColor = QColor(QStringLiteral("#e0e3e7"));
+    QColor backgroundColor = Qt::white;
 };
+
+// Diagram lines and their labels stand on the page itself: the faint rule
+// colour of tables and headings would all but vanish there.
+constexpr double kMinimumDiagramContrast = 4.5;
 
 QString firstCapture(const QString& text, const QString& pattern)
 {
@@ -58,6 +64,9 @@ RenderSettings readSettings(const QString& css)
     const QString size = firstCapture(css, QStringLiteral("font-size:\\s*([0-9.]+)pt"));
     if (!size.isNull())
         settings.fontSize = size.toDouble();
+    const QString background = firstCapture(css, QStringLiteral("body\\{[^}]*?background:\\s*(#[0-9a-fA-F]+)"));
+    if (!background.isNull())
+        settings.backgroundColor = QColor(background);
     const QString text = firstCapture(css, QStringLiteral("body\\{[^}]*?color:\\s*(#[0-9a-fA-F]+)"));
     if (!text.isNull())
         settings.textColor = QColor(text);
@@ -303,8 +312,12 @@ QString renderMathAndDiagrams(const QString& html, const QString& css)
         out = replaceMatches(out, diagram, [&](const QRegularExpressionMatch& match) {
             if (++diagrams > kMaxDiagramImagesPerPage)
                 return QString();
-            const QImage image = renderMermaid(htmlUnescape(match.captured(1)), settings.textColor,
-                                               settings.borderColor, settings.fillColor, kPictureRatio);
+            const QColor lines = color_value::withContrast(settings.borderColor, settings.textColor,
+                                                           settings.backgroundColor, kMinimumDiagramContrast);
+            const QColor labels = color_value::withContrast(settings.textColor, lines, settings.backgroundColor,
+                                                            kMinimumDiagramContrast);
+            const QImage image = renderMermaid(htmlUnescape(match.captured(1)), labels, lines, settings.fillColor,
+                                               kPictureRatio);
             if (image.isNull())
                 return QString();
             const QString tag = pngImageTag(image, kPictureRatio);

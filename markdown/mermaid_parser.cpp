@@ -106,7 +106,11 @@ bool parseMermaidNode(const QString& statement, int* position, ParsedMermaidNode
         const char* shape;
     } forms[] = {
         {"((", "))", "circle"}, {"([", "])", "stadium"}, {"[[", "]]", "rect"}, {"[(", ")]", "rect"},
-        {"{{", "}}", "rect"}, {"[", "]", "rect"}, {"(", ")", "round"}, {"{", "}", "diamond"},
+        {"{{", "}}", "rect"},
+        // Slanted boxes (parallelograms, trapezoids) are drawn as boxes; their
+        // slashes belong to the shape, not to the label.
+        {"[/", "/]", "rect"}, {"[\\", "\\]", "rect"}, {"[/", "\\]", "rect"}, {"[\\", "/]", "rect"},
+        {"[", "]", "rect"}, {"(", ")", "round"}, {"{", "}", "diamond"},
     };
     bool bracketed = false;
     for (const auto& form : forms) {

@@ -244,11 +244,17 @@ MermaidLayout layoutMermaid(const MermaidGraph& graph, double ratio)
         layerCount = std::max(layerCount, layers[i] + 1);
     }
 
+    // Layers run down (left to right for a horizontal graph); the nodes of a
+    // layer stand side by side across that direction. Boxes keep their own
+    // width and height either way, so a label is never cut.
+    const bool horizontal = graph.horizontal;
+    const auto across = [horizontal](const MermaidNodeLayout& r) { return horizontal ? r.height : r.width; };
+    const auto along = [horizontal](const MermaidNodeLayout& r) { return horizontal ? r.width : r.height; };
     std::vector<double> length(layerCount, 0.0);
     std::vector<double> thickness(layerCount, 0.0);
     for (const MermaidNodeLayout& record : layout.nodes) {
-        length[record.layer] += record.width + kNodeGap;
-        thickness[record.layer] = std::max(thickness[record.layer], record.height);
+        length[record.layer] += across(record) + kNodeGap;
+        thickness[record.layer] = std::max(thickness[record.layer], along(record));
     }
     double widest = 0;
     double depth = 0;
@@ -263,13 +269,12 @@ MermaidLayout layoutMermaid(const MermaidGraph& graph, double ratio)
     for (int k = 0; k < layerCount; ++k)
         start[k] = (widest - (length[k] - kNodeGap)) / 2;
     for (MermaidNodeLayout& record : layout.nodes) {
-        record.x = start[record.layer];
-        start[record.layer] += record.width + kNodeGap;
-        record.y = offset[record.layer];
+        const double side = start[record.layer];
+        start[record.layer] += across(record) + kNodeGap;
+        record.x = horizontal ? offset[record.layer] : side;
+        record.y = horizontal ? side : offset[record.layer];
     }
 
-    layout.width = widest;
-    layout.height = depth;
     // A back or sideways edge detours beside its ends; without room for it
     // the detour of a node at the row's end would fall off the picture.
     bool detours = false;
@@ -278,14 +283,9 @@ MermaidLayout layoutMermaid(const MermaidGraph& graph, double ratio)
             detours = true;
     }
     if (detours)
-        layout.width += kDetour;
-    if (graph.horizontal) {
-        for (MermaidNodeLayout& record : layout.nodes) {
-            std::swap(record.x, record.y);
-            std::swap(record.width, record.height);
-        }
-        std::swap(layout.width, layout.height);
-    }
+        widest += kDetour;
+    layout.width = horizontal ? depth : widest;
+    layout.height = horizontal ? widest : depth;
     return layout;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/document_format.h"
 #include "markdown/office_markdown_support.h"
+#include "platform/file.h"
 #include "platform/known_folders.h"
 
 #include <QCryptographicHash>
@@ -80,7 +81,7 @@ bool convert(const QString& path, ConversionResult* result, QString* error)
     ResourceContext context;
     context.assetDirectory = cacheDirectory(path);
     if (!context.assetDirectory.isEmpty())
-        QDir().mkpath(context.assetDirectory); // a failure shows as picture notices
+        platform::makePrivateFolder(context.assetDirectory); // a failure shows as picture notices
 
     QString markdown;
     if (!converter(package, QFileInfo(path).fileName(), &markdown, &context, error))

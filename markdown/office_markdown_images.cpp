@@ -2,6 +2,7 @@
 // are copied into the file's cache folder and linked by relative paths.
 
 #include "markdown/office_markdown_support.h"
+#include "platform/file.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,8 +196,8 @@ QString ResourceContext::imageMarkdown(const ZipPackage& package, const QString&
     // Never relative to the working folder: no cache folder, no pictures.
     QFile file(assetDirectory.isEmpty() ? QString() : QDir(assetDirectory).absoluteFilePath(relative));
     if (!file.fileName().isEmpty())
-        QDir().mkpath(QFileInfo(file.fileName()).absolutePath());
-    if (file.fileName().isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        platform::makePrivateFolder(QFileInfo(file.fileName()).absolutePath());
+    if (file.fileName().isEmpty() || !platform::openOwnerOnly(&file, QIODevice::WriteOnly | QIODevice::Truncate)) {
         warnings.append(OfficeMarkdownConverter::tr("Unable to write image cache: %1").arg(fileName));
         return QString();
     }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -208,6 +209,22 @@ bool makePrivateFolder(const QString& path)
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
         return false;
     return (st.st_mode & 077) == 0 || ::chmod(native.constData(), st.st_mode & 0700) == 0;
+}
+
+bool openOwnerOnly(QFileDevice* file, QIODevice::OpenMode mode)
+{
+    if (!file->open(mode))
+        return false;
+    if (::fchmod(file->handle(), 0600) == 0)
+        return true;
+    // A save file may not be closed: cancelled, its commit drops the temporary file.
+    if (auto* save = qobject_cast<QSaveFile*>(file)) {
+        save->cancelWriting();
+        save->commit();
+    } else {
+        file->close();
+    }
+    return false;
 }
 
 bool appendToPrivateFile(const QString& path, const QByteArray& bytes)

@@ -2,6 +2,9 @@
 
 #include "platform/file_identity.h"
 
+class QFileDevice;
+
+#include <QIODevice>
 #include <QString>
 
 #include <cstdint>
@@ -74,6 +77,11 @@ bool ensureOwnerOnlyFile(const QString& path);
 // afterwards a folder of this user that only it may enter; a symbolic link
 // there counts as no folder.
 bool makePrivateFolder(const QString& path);
+
+// Opens the file (a QFile or QSaveFile) for writing and gives it mode 0600,
+// whatever mode a file it truncates or replaces had. False, with the file
+// closed (a save file's writing cancelled), when either step fails.
+bool openOwnerOnly(QFileDevice* file, QIODevice::OpenMode mode = QIODevice::WriteOnly);
 
 // Appends the bytes to the file at the path, created with mode 0600 when
 // missing; a symbolic link is never followed. False when the file cannot be

@@ -2,7 +2,10 @@
 
 #include "platform/file.h"
 
+#include <QCoreApplication>
 #include <QDir>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,6 +49,36 @@ bool usableRuntimeBase(const QString& path)
         && (st.st_mode & 077) == 0;
 }
 
+// What keeps a folder from being a private folder of this user; empty when
+// nothing does.
+QString privateFolderProblem(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return QCoreApplication::translate("RuntimeFolder", "The runtime folder %1 does not exist.").arg(path);
+        return QCoreApplication::translate("RuntimeFolder", "The runtime folder %1 cannot be read: %2.")
+            .arg(path, systemErrorText(errno));
+    }
+    if (!S_ISDIR(st.st_mode))
+        return QCoreApplication::translate("RuntimeFolder", "The runtime folder %1 is not a folder.").arg(path);
+    if (st.st_uid != ::getuid())
+        return QCoreApplication::translate("RuntimeFolder", "The runtime folder %1 does not belong to this user.")
+            .arg(path);
+    if ((st.st_mode & 077) != 0)
+        return QCoreApplication::translate("RuntimeFolder", "The runtime folder %1 is open to other users (mode %2).")
+            .arg(path, QString::number(st.st_mode & 0777, 8).rightJustified(4, QLatin1Char('0')));
+    return QString();
+}
+
+QString runtimeBase()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && runtime.startsWith('/'))
+        return QDir::cleanPath(QString::fromLocal8Bit(runtime));
+    return QString();
+}
+
 } // namespace
 
 QString localAppDataFolder()
@@ -65,13 +98,29 @@ QString userTempFolder()
 
 QString runtimeFolder()
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && runtime.startsWith('/')) {
-        const QString base = QDir::cleanPath(QString::fromLocal8Bit(runtime));
+    const QString base = runtimeBase();
+    if (!base.isEmpty())
         return usableRuntimeBase(base) ? privateFolder(base + QStringLiteral("/glimra")) : QString();
-    }
     const QString temp = userTempFolder();
     return temp.isEmpty() ? QString() : privateFolder(temp + QStringLiteral("/runtime"));
+}
+
+QString runtimeFolderProblem()
+{
+    if (!runtimeFolder().isEmpty())
+        return QString();
+    // The login's folder first: nothing of ours is made while it is unusable.
+    QString base = runtimeBase();
+    if (base.isEmpty())
+        base = QDir::tempPath() + QStringLiteral("/Glimra-") + QString::number(::getuid());
+    const QString problem = privateFolderProblem(base);
+    if (!problem.isEmpty())
+        return problem;
+    const QString own = base + (runtimeBase().isEmpty() ? QStringLiteral("/runtime") : QStringLiteral("/glimra"));
+    const QString ownProblem = privateFolderProblem(own);
+    return !ownProblem.isEmpty() ? ownProblem
+                                 : QCoreApplication::translate("RuntimeFolder", "The runtime folder %1 cannot be used.")
+                                       .arg(own);
 }
 
 } // namespace platform

@@ -16,5 +16,9 @@ QString userTempFolder();
 // 0700; empty when it does not. Without the variable (or with a relative
 // one) the private temporary folder's "runtime" stands in.
 QString runtimeFolder();
+// Why runtimeFolder() is empty, as one translated sentence naming the folder
+// and what is wrong with it (missing, not a folder, not the user's, open to
+// others); empty when the runtime folder is usable.
+QString runtimeFolderProblem();
 
 } // namespace platform

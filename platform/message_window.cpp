@@ -1,5 +1,6 @@
 #include "platform/message_window.h"
 
+#include "platform/file.h"
 #include "platform/known_folders.h"
 #include "platform/log_sink.h"
 #include "platform/process.h"
@@ -322,7 +323,7 @@ std::unique_ptr<MessageWindow> MessageWindow::create(const QString& className, c
     }
     QSaveFile index(indexPath(folder, handle));
     const QByteArray text = className.toUtf8() + '\n' + title.toUtf8() + '\n' + QByteArray::number(qlonglong(processId())) + '\n';
-    if (!index.open(QIODevice::WriteOnly) || index.write(text) != text.size() || !index.commit()) {
+    if (!openOwnerOnly(&index) || index.write(text) != text.size() || !index.commit()) {
         ::close(fd);
         QFile::remove(path);
         return fail(Error::RuntimeFolder);

@@ -195,13 +195,7 @@ void storeInCache(HiveFile file, const QString& path, std::shared_ptr<const Node
 // The registry folder must be ours and private before hive files go into it.
 bool ensurePrivateFolder(const QString& folder)
 {
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return false;
-    const QByteArray native = QFile::encodeName(folder);
-    struct stat st {};
-    if (::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        return false;
-    return (st.st_mode & 077) == 0 || ::chmod(native.constData(), 0700) == 0;
+    return !folder.isEmpty() && makePrivateFolder(folder);
 }
 
 long writeFileAtomically(const QString& path, const QByteArray& bytes)

@@ -350,7 +350,10 @@ void PreviewWidget::dispatchPreview()
     currentFormat = resolveDocumentFormat(currentDetection, path);
     currentSwitches = entrySwitches();
     QString error;
-    if (markdownViewMode == 1 && isMarkdownPath(path))
+    if (!QFileInfo::exists(path))
+        // Named as missing, not as a file of its kind that failed to open.
+        error = tr("File not found: %1").arg(QFileInfo(path).fileName());
+    else if (markdownViewMode == 1 && isMarkdownPath(path))
         ok = showSourceFile(path, &error);
     else
         ok = renderFile(path, &error);

@@ -5,6 +5,7 @@
 #include "core/settings_store.h"
 #include "core/svg_icons.h"
 #include "core/translations.h"
+#include "platform/file.h"
 #include "settings/preview_host_restart.h"
 #include "settings/program_location.h"
 #include "settings/settings_appearance.h"
@@ -535,7 +536,7 @@ void SettingsWindow::openLogFolder()
     const QString folder = QString::fromStdString(logDirectory(true).string());
     if (folder.isEmpty())
         return;
-    QDir().mkpath(folder);
+    platform::makePrivateFolder(folder);
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 

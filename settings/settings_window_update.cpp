@@ -3,6 +3,7 @@
 #include "core/html_safety.h"
 #include "core/log.h"
 #include "core/translations.h"
+#include "platform/file.h"
 #include "platform/registry.h"
 #include "settings/custom_message_dialog.h"
 #include "settings/program_location.h"
@@ -249,7 +250,7 @@ bool SettingsWindow::startInstaller(bool reopen)
                   << QStringLiteral("/GLUPDATEPID=%1").arg(QCoreApplication::applicationPid())
                   << QStringLiteral("/GLREOPEN=%1").arg(reopen ? 1 : 0);
         const QString logFolder = QString::fromStdString(logDirectory(false).string());
-        if (!logFolder.isEmpty() && QDir().mkpath(logFolder))
+        if (!logFolder.isEmpty() && platform::makePrivateFolder(logFolder))
             arguments << QStringLiteral("/LOG=%1").arg(QDir::toNativeSeparators(QDir(logFolder).filePath(QStringLiteral("update-install.log"))));
     }
     // Only the owner may run it.

@@ -1,5 +1,6 @@
 #include "settings/update_checker.h"
 
+#include "platform/file.h"
 #include "platform/known_folders.h"
 #include "platform/program_files.h"
 
@@ -196,7 +197,7 @@ void UpdateChecker::startInstallerDownload()
     bytesWritten = 0;
     delete downloadFile;
     downloadFile = new QSaveFile(installerPath, this);
-    if (!downloadFile->open(QIODevice::WriteOnly)) {
+    if (!platform::openOwnerOnly(downloadFile)) {
         const QString error = downloadFile->errorString();
         delete downloadFile;
         downloadFile = nullptr;

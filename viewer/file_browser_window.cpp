@@ -43,7 +43,13 @@ QString initialBrowserFolder(const QString& path)
 {
     if (!path.isEmpty()) {
         const QFileInfo info(path);
-        return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+        if (info.isDir())
+            return info.absoluteFilePath();
+        // A missing file opens the nearest folder above it that exists.
+        QDir folder(info.absolutePath());
+        while (!folder.exists() && !folder.isRoot())
+            folder.setPath(QFileInfo(folder.absolutePath()).absolutePath());
+        return folder.absolutePath();
     }
     const QString saved = lastBrowserPath();
     if (!saved.isEmpty())
@@ -155,9 +161,16 @@ FileBrowserWindow::FileBrowserWindow(const ViewerOptions& options) : QMainWindow
     });
     connect(folderTree, &QTreeView::customContextMenuRequested, this, &FileBrowserWindow::showTreeContextMenu);
 
-    openFolder(initialBrowserFolder(options.file));
-    if (!options.file.isEmpty())
+    const QString folder = initialBrowserFolder(options.file);
+    openFolder(folder);
+    if (!options.file.isEmpty() && !QFileInfo::exists(options.file)) {
+        // The pane says it is missing; the folder itself is current, so the
+        // tree does not make its first file current (and previewed) later.
+        previewFile(QFileInfo(options.file).absoluteFilePath());
+        folderTree->setCurrentIndex(fileModel->index(folder));
+    } else if (!options.file.isEmpty()) {
         selectFile(options.file);
+    }
     applyWindowStyle();
 }
 

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/translations.h"
 #include "platform/key_events.h"
+#include "platform/known_folders.h"
 #include "renderers/install_renderers.h"
 #include "viewer/entry_application.h"
 #include "viewer/quicklook_agent.h"
@@ -60,7 +61,9 @@ int runPrimaryAgent(QuickLookAgent& agent, Desktop& desktop, const QuickLookOpti
     }
     if (!options.screenshotPath.isEmpty()) {
         QuickLookAgent* target = &agent;
-        QTimer::singleShot(options.screenshotAfterMs, application, [target, path = options.screenshotPath] {
+        const bool endsByOwnVerdict = !options.selfTestFile.isEmpty() || options.trayCheck;
+        QTimer::singleShot(options.screenshotAfterMs, application, [target, path = options.screenshotPath,
+                                                                    endsByOwnVerdict] {
             const QString folder = QFileInfo(path).path();
             if (!folder.isEmpty())
                 QDir().mkpath(folder);
@@ -68,6 +71,9 @@ int runPrimaryAgent(QuickLookAgent& agent, Desktop& desktop, const QuickLookOpti
                 // A run that was asked for a picture and made none has failed.
                 qCritical("%s", QStringLiteral("--screenshot: cannot write %1").arg(path).toLocal8Bit().constData());
                 QCoreApplication::exit(kScreenshotWriteFailed);
+            } else if (!endsByOwnVerdict) {
+                // The picture was the run's job, as with the viewer's screenshot.
+                QCoreApplication::exit(0);
             }
         });
     }
@@ -84,6 +90,41 @@ int runPrimaryAgent(QuickLookAgent& agent, Desktop& desktop, const QuickLookOpti
 }
 
 } // namespace
+
+QStringList notPrimaryReport(bool anotherAgentRuns, const QuickLookOptions& options, const QString& runtimeProblem)
+{
+    const QString program = QStringLiteral("GlimraQuickLook: ");
+    QStringList lines;
+    if (anotherAgentRuns) {
+        // Nothing reaches the running agent from here: say what was left undone.
+        if (!options.file.isEmpty())
+            lines << program
+                    + QCoreApplication::translate("QuickLookEntry",
+                                                  "another agent is running; --file %1 was not shown by this start.")
+                          .arg(options.file);
+        if (!options.screenshotPath.isEmpty())
+            lines << program
+                    + QCoreApplication::translate("QuickLookEntry",
+                                                  "another agent is running; --screenshot %1 was not written.")
+                          .arg(options.screenshotPath);
+        // The run ends with 0 as any second start does; a check reading
+        // only the code would take that for a pass.
+        if (!options.selfTestFile.isEmpty())
+            lines << program + QStringLiteral("--self-test-file: another agent is running; it was not tested");
+        return lines;
+    }
+    lines << program
+            + (runtimeProblem.isEmpty()
+                   ? QCoreApplication::translate("QuickLookEntry",
+                                                 "the agent's lock in the runtime folder cannot be taken.")
+                   : runtimeProblem)
+            + QLatin1Char(' ') + QCoreApplication::translate("QuickLookEntry", "Quick Preview does not start.");
+    if (!options.selfTestFile.isEmpty())
+        lines << program
+                + QStringLiteral("--self-test-file: the agent's lock in the runtime folder cannot be taken; nothing "
+                                 "was tested");
+    return lines;
+}
 
 bool selectFileInExplorer(Desktop& desktop, const QString& path)
 {
@@ -157,14 +198,10 @@ int runGlimraQuickLook(int argc, char** argv)
         if (agent.isPrimary()) {
             quicklook::PreviewerBusService bus(&agent);
             result = quicklook::runPrimaryAgent(agent, *desktop, options);
-        } else if (!options.selfTestFile.isEmpty()) {
-            // The run ends with 0 as any second start does; a check reading
-            // only the code would take that for a pass.
-            std::fprintf(stderr, "%s\n",
-                         agent.anotherAgentRuns()
-                             ? "GlimraQuickLook: --self-test-file: another agent is running; it was not tested"
-                             : "GlimraQuickLook: --self-test-file: the agent's lock in the runtime folder cannot be "
-                               "taken; nothing was tested");
+        } else {
+            const QString problem = agent.anotherAgentRuns() ? QString() : platform::runtimeFolderProblem();
+            for (const QString& line : quicklook::notPrimaryReport(agent.anotherAgentRuns(), options, problem))
+                std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         }
     }
 

@@ -18,8 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMainWindow>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -62,6 +64,8 @@ int runWithOptions(ViewerOptions& options, std::unique_ptr<QWidget>& topWindow)
         if (options.file.isEmpty())
             return 0;
     }
+    if (!options.file.isEmpty() && !QFileInfo::exists(options.file))
+        std::fprintf(stderr, "--file: file not found: %s\n", options.file.toLocal8Bit().constData());
     if (!options.dumpOfficePagesDir.isEmpty() && dumpsPagesWithoutWindow(resolveDocumentFormat(options.file)))
         runOfficePageDump(options.file, viewerOfficeDump(options.dumpOfficePagesDir));  // ends the process
 

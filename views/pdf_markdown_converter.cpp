@@ -2,6 +2,8 @@
 
 #include "core/log.h"
 #include "core/shared_file_reader.h"
+#include "platform/file.h"
+#include "platform/known_folders.h"
 #include "views/pdfium_runtime.h"
 
 #include <QCryptographicHash>
@@ -64,7 +66,7 @@ template <typename Write>
 bool saveAtomically(const QString& path, Write write)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!platform::openOwnerOnly(&file))
         return false;
     if (!write(file)) {
         file.cancelWriting();
@@ -111,7 +113,7 @@ QString exportImage(pdf_engine::Page* page, int imageObject, const QString& cach
     }
     const QString relative = QStringLiteral("images/page-%1-image-%2.png").arg(pageIndex + 1).arg(imageIndex + 1);
     const QString absolute = QDir(cacheDir).filePath(relative);
-    QDir().mkpath(QFileInfo(absolute).absolutePath());
+    platform::makePrivateFolder(QFileInfo(absolute).absolutePath());
     if (!saveImageAtomically(absolute, image)) {
         *warnings << PdfiumMarkdownConverter::tr("Unable to write PDF image cache: %1").arg(QFileInfo(absolute).fileName());
         return QString();
@@ -163,8 +165,9 @@ QString PdfiumMarkdownConverter::cacheDirectory(const QString& path)
         + QByteArray::number(info.size()) + '|' + QByteArray::number(info.lastModified().toMSecsSinceEpoch());
     const QString key = QString::fromLatin1(QCryptographicHash::hash(keyBytes, QCryptographicHash::Sha1).toHex());
     QString base = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    // Never the shared temporary folder: other users could read or plant files there.
     if (base.isEmpty())
-        base = QDir::tempPath() + QStringLiteral("/Glimra");
+        base = platform::userTempFolder();
     return QDir(base).absoluteFilePath(QStringLiteral("pdf-markdown-cache/%1").arg(key));
 }
 
@@ -186,7 +189,7 @@ bool PdfiumMarkdownConverter::readCache(const QString& cacheDir, office_markdown
 
 void PdfiumMarkdownConverter::writeCache(const QString& cacheDir, const office_markdown::ConversionResult& result)
 {
-    QDir().mkpath(cacheDir);
+    platform::makePrivateFolder(cacheDir);
     const QDir dir(cacheDir);
     // Markdown last: its presence is what makes the folder a cache hit.
     saveBytesAtomically(dir.filePath(QStringLiteral("warnings.txt")), result.warnings.join(QLatin1Char('\n')).toUtf8());
@@ -227,7 +230,7 @@ bool PdfiumMarkdownConverter::convertFileToMarkdown(const QString& path, office_
         return true;
     }
     QDir(cacheDir).removeRecursively();
-    QDir().mkpath(cacheDir);
+    platform::makePrivateFolder(cacheDir);
 
     pdf_engine::Document* document = pdf_engine::loadMemDocument(bytes, nullptr);
     if (!document) {

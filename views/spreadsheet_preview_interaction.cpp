@@ -40,6 +40,12 @@ QTableView* SpreadsheetPreviewWidget::createFrozenView(const char* name)
     view->setItemDelegate(itemDelegate());
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
+    // The frozen rows' labels, when this pane shows them, look like the grid's
+    // and keep the sizes the grid gives the rows.
+    view->verticalHeader()->setDefaultAlignment(verticalHeader()->defaultAlignment());
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setMinimumSectionSize(1);
+    view->horizontalHeader()->setMinimumSectionSize(1);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -104,10 +110,31 @@ void SpreadsheetPreviewWidget::updateFrozenPanes()
         }
     };
 
+    // Merges keep their span within what the pane shows.
+    const std::vector<SpreadsheetMergeRange>& merges = workbook.sheets[size_t(currentSheet)].merges;
+    const auto copySpans = [&](QTableView* view, bool frozenColumnsOnly, bool frozenRowsOnly) {
+        view->clearSpans();
+        const int firstShownRow = frozenRowsOnly ? 0 : frozenRows;
+        const int lastShownRow = frozenRowsOnly ? frozenRows - 1 : rows - 1;
+        const int firstShownColumn = frozenColumnsOnly ? 0 : frozenColumns;
+        const int lastShownColumn = frozenColumnsOnly ? frozenColumns - 1 : columns - 1;
+        for (const SpreadsheetMergeRange& merge : merges) {
+            const int top = std::max(merge.firstRow, firstShownRow);
+            const int bottom = std::min(merge.lastRow, lastShownRow);
+            const int left = std::max(merge.firstColumn, firstShownColumn);
+            const int right = std::min(merge.lastColumn, lastShownColumn);
+            if (top <= bottom && left <= right && (bottom > top || right > left))
+                view->setSpan(top, left, bottom - top + 1, right - left + 1);
+        }
+    };
+
     // A pane that shows only frozen columns (rows) stays put that way; one that
-    // shows the others scrolls with the main view.
+    // shows the others scrolls with the main view. The leftmost pane of the
+    // frozen rows carries their own row labels over the main view's, which
+    // number the rows scrolled beneath.
+    const QTableView* labelledPane = frozenColumns > 0 ? frozenCorner : frozenTop;
     const auto place = [&](QTableView* pane, bool shown, bool frozenColumnsOnly, bool frozenRowsOnly,
-                           const QRect& geometry) {
+                           QRect geometry) {
         if (!shown) {
             pane->hide();
             return;
@@ -115,6 +142,14 @@ void SpreadsheetPreviewWidget::updateFrozenPanes()
         pane->setFont(font());
         shapeColumns(pane, frozenColumnsOnly);
         shapeRows(pane, frozenRowsOnly);
+        copySpans(pane, frozenColumnsOnly, frozenRowsOnly);
+        const bool labels = pane == labelledPane && !verticalHeader()->isHidden();
+        pane->verticalHeader()->setVisible(labels);
+        if (labels) {
+            pane->verticalHeader()->setFont(verticalHeader()->font());
+            pane->verticalHeader()->setFixedWidth(verticalHeader()->width());
+            geometry.adjust(-verticalHeader()->width(), 0, 0, 0);
+        }
         pane->setGeometry(geometry);
         pane->horizontalScrollBar()->setValue(frozenColumnsOnly ? 0 : horizontalScrollBar()->value());
         pane->verticalScrollBar()->setValue(frozenRowsOnly ? 0 : verticalScrollBar()->value());
@@ -130,18 +165,24 @@ void SpreadsheetPreviewWidget::updateFrozenPanes()
     place(frozenLeft, frozenColumns > 0, true, false,
           QRect(vp.x(), vp.y() + h, frozenWidth, std::max(vp.height() - h, 0)));
     sheetTabs->raise();
+    layoutSheetPictures();
 }
 
 void SpreadsheetPreviewWidget::syncHorizontalScroll(int value)
 {
-    if (frozenTop && frozenTop->isVisible())
+    if (frozenTop && frozenTop->isVisible()) {
         frozenTop->horizontalScrollBar()->setValue(value);
+        // The pane's scroll moved the pictures over it as well: place them again.
+        layoutSheetPictures();
+    }
 }
 
 void SpreadsheetPreviewWidget::syncVerticalScroll(int value)
 {
-    if (frozenLeft && frozenLeft->isVisible())
+    if (frozenLeft && frozenLeft->isVisible()) {
         frozenLeft->verticalScrollBar()->setValue(value);
+        layoutSheetPictures();
+    }
     if (imageFocusRow)
         imageFocusRow->store(std::max({0, rowAt(0), rowAt(viewport()->height() / 2)}));
 }

@@ -58,8 +58,11 @@ void SheetPictureWidget::paintEvent(QPaintEvent*)
 
 void SpreadsheetPreviewWidget::clearSheetPictures()
 {
-    for (const PlacedPicture& placed : placedPictures)
+    for (const PlacedPicture& placed : placedPictures) {
         delete placed.widget;
+        for (QWidget* copy : placed.frozenCopies)
+            delete copy;
+    }
     placedPictures.clear();
 }
 
@@ -69,7 +72,7 @@ void SpreadsheetPreviewWidget::placeSheetImage(const SpreadsheetImage& picture)
         || picture.column < 0 || picture.column >= sheetModel->columnCount())
         return;
     auto* widget = new SheetPictureWidget(picture.image, viewport());
-    placedPictures.push_back({widget, picture});
+    placedPictures.push_back({widget, picture, {}});
     layoutSheetPictures();
 }
 
@@ -99,10 +102,36 @@ QRect SpreadsheetPreviewWidget::pictureRect(const SpreadsheetImage& picture) con
 
 void SpreadsheetPreviewWidget::layoutSheetPictures()
 {
-    for (const PlacedPicture& placed : placedPictures) {
+    const bool hasSheet = currentSheet >= 0 && currentSheet < int(workbook.sheets.size());
+    const int frozenRows = hasSheet ? workbook.sheets[size_t(currentSheet)].frozenRows : 0;
+    const int frozenColumns = hasSheet ? workbook.sheets[size_t(currentSheet)].frozenColumns : 0;
+    // The frozen panes cover the main view's first rows and columns: a picture
+    // anchored there is drawn again over each pane that shows its anchor,
+    // standing still along the frozen direction as its cells do.
+    const std::array<QTableView*, 3> panes {frozenCorner, frozenTop, frozenLeft};
+    for (PlacedPicture& placed : placedPictures) {
         const QRect box = pictureRect(placed.picture);
         placed.widget->setGeometry(box);
         placed.widget->setVisible(!box.isEmpty());
+
+        const bool rowFrozen = placed.picture.row < frozenRows;
+        const bool columnFrozen = placed.picture.column < frozenColumns;
+        const std::array<bool, 3> anchored {rowFrozen && columnFrozen, rowFrozen, columnFrozen};
+        const QRect still = box.translated(columnFrozen ? horizontalOffset() : 0, rowFrozen ? verticalOffset() : 0);
+        for (std::size_t i = 0; i < panes.size(); ++i) {
+            QWidget*& copy = placed.frozenCopies[i];
+            const bool shown = panes[i] && panes[i]->isVisible() && anchored[i] && !box.isEmpty();
+            if (!shown) {
+                if (copy)
+                    copy->hide();
+                continue;
+            }
+            if (!copy)
+                copy = new SheetPictureWidget(placed.picture.image, panes[i]->viewport());
+            const QPoint shift = viewport()->mapTo(this, QPoint()) - panes[i]->viewport()->mapTo(this, QPoint());
+            copy->setGeometry(still.translated(shift));
+            copy->show();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QTableView>
 
+#include <array>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -95,6 +96,9 @@ private:
     struct PlacedPicture {
         QWidget* widget;
         SpreadsheetImage picture;
+        // Its copies over the corner, top and left frozen panes, made when
+        // its anchor lies in their frozen rows or columns.
+        std::array<QWidget*, 3> frozenCopies {};
     };
     struct FindMatch {
         int sheet;

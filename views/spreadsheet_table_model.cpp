@@ -20,11 +20,6 @@ const SpreadsheetCellFormat& defaultFormat()
     return format;
 }
 
-double linearChannel(double v)
-{
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
 QString columnLetters(int section)
 {
     QString letters;
@@ -37,19 +32,6 @@ QString columnLetters(int section)
 }
 
 } // namespace
-
-double relativeLuminance(const QColor& colour)
-{
-    return 0.2126 * linearChannel(colour.redF()) + 0.7152 * linearChannel(colour.greenF())
-        + 0.0722 * linearChannel(colour.blueF());
-}
-
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QColor contrastTextColour(const QColor& background)
 {

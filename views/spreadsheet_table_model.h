@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/color_value.h"
 #include "core/spreadsheet_model.h"
 
 #include <QAbstractTableModel>
@@ -16,8 +17,8 @@ constexpr int DataBarRole = Qt::UserRole + 7;
 // lines (within the row height the sheet gives) and long lines wrap.
 constexpr int WrapTextRole = Qt::UserRole + 8;
 
-double relativeLuminance(const QColor& colour);
-double contrastRatio(const QColor& a, const QColor& b);
+using color_value::contrastRatio;
+using color_value::relativeLuminance;
 QColor contrastTextColour(const QColor& background);
 
 // One sheet of the view's workbook, read in place (cells are never copied).

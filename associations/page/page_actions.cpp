@@ -3,6 +3,7 @@
 #include "associations/handler_registration.h"
 #include "associations/unreadable_files.h"
 #include "associations/page/file_selector.h"
+#include "platform/file.h"
 #include "settings/custom_format_store.h"
 
 #include <QDialog>
@@ -59,7 +60,7 @@ QString copySample(const QString& extension)
 {
     const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
                                .filePath(QStringLiteral("preview-samples"));
-    if (!QDir().mkpath(folder))
+    if (!platform::makePrivateFolder(folder))
         return QString();
     QFile resource(sampleResourcePath(extension));
     if (!resource.open(QIODevice::ReadOnly))
@@ -67,7 +68,7 @@ QString copySample(const QString& extension)
     const QByteArray bytes = resource.readAll();
     const QString target = QDir(folder).filePath(QStringLiteral("Glimra example") + extension);
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!platform::openOwnerOnly(&file))
         return QString();
     if (file.write(bytes) != resource.size() || !file.commit())
         return QString();

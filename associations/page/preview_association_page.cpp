@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -219,7 +220,9 @@ PreviewAssociationPage::PreviewAssociationPage(const QString& dllPath, QWidget* 
 
     const HRESULT recovered = recoverAssociationJournal();
     refresh();
-    if (FAILED(recovered)) {
+    // A damaged file is named by its own banner; nothing was changed, so no
+    // change is reported as unfinished.
+    if (FAILED(recovered) && unreadableFilesText().isEmpty()) {
         AssociationChangeResult failure;
         failure.code = recovered;
         showAssociationResult(failure, true);
@@ -414,6 +417,9 @@ void PreviewAssociationPage::connectActions()
     connect(addFormatButton_, &QPushButton::clicked, this, [this] { showAddCustomFormatDialog(); });
     connect(formatTree, &QTreeWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { showFormatContextMenu(pos); });
+    // An opened or closed group shows or hides its action buttons.
+    connect(formatTree, &QTreeWidget::itemExpanded, this, [this] { updateFormatColumnWidths(); });
+    connect(formatTree, &QTreeWidget::itemCollapsed, this, [this] { updateFormatColumnWidths(); });
     connect(formatTree, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* item, int) {
         if (item->childCount() > 0)
             item->setExpanded(!item->isExpanded());
@@ -664,7 +670,27 @@ void PreviewAssociationPage::updateFormatColumnWidths()
     if (!formatTree)
         return;
     const int width = formatTree->viewport()->width();
-    formatTree->setColumnWidth(0, std::max(128, width * 23 / 100));
-    formatTree->setColumnWidth(1, std::max(130, width * 25 / 100));
-    formatTree->setColumnWidth(3, QFontMetrics(font()).horizontalAdvance(tr("Switch to Glimra")) + 25);
+    const int names = std::max(128, width * 23 / 100);
+    const int extensions = std::max(130, width * 25 / 100);
+    // The actions take what their caption and the buttons of the open groups
+    // need, no more; the room they leave lets the file type names show whole
+    // before the status column (which keeps its caption whole) takes the rest.
+    QHeaderView* header = formatTree->header();
+    int actions = header->sectionSizeHint(3);
+    for (QTreeWidgetItemIterator it(formatTree); *it; ++it) {
+        const QWidget* button = formatTree->itemWidget(*it, 3);
+        if (button && (!(*it)->parent() || (*it)->parent()->isExpanded()))
+            actions = std::max(actions, button->sizeHint().width() + 8);
+    }
+    actions = std::min(actions, QFontMetrics(font()).horizontalAdvance(tr("Switch to Glimra")) + 25);
+    // The extensions list is elided anyway: it gives way to the names first,
+    // down to its own minimum and caption.
+    const int wantedNames =
+        std::max(static_cast<QAbstractItemView*>(formatTree)->sizeHintForColumn(0), header->sectionSizeHint(0));
+    const int room = width - actions - header->sectionSizeHint(2);
+    const int fewestExtensions = std::max(130, header->sectionSizeHint(1));
+    const int shownExtensions = std::max(fewestExtensions, std::min(extensions, room - wantedNames));
+    formatTree->setColumnWidth(0, std::max(names, std::min(wantedNames, room - shownExtensions)));
+    formatTree->setColumnWidth(1, shownExtensions);
+    formatTree->setColumnWidth(3, actions);
 }

@@ -1699,6 +1699,10 @@ Store builds do not silently take over existing preview associations. Use Settin
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>عرض PDF بتنسيق Markdown غير متوفر لأن دعم PDF غير ممكّن في هذا الإصدار.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>الملف غير موجود: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>يعمل وكيل آخر؛ لم يعرض هذا التشغيل ‎--file %1.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>يعمل وكيل آخر؛ لم تتم كتابة ‎--screenshot %1.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>يتعذر أخذ قفل الوكيل في مجلد وقت التشغيل.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>لا تبدأ المعاينة السريعة.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>قُرئت المجموعات المتداخلة لأكثر من %1 مستوى كجزء من المجموعة في المستوى %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>لا يمكن استخدام مجلد وقت التشغيل %1.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>مجلد وقت التشغيل %1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>تتعذر قراءة مجلد وقت التشغيل %1: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>مجلد وقت التشغيل %1 ليس مجلدًا.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>مجلد وقت التشغيل %1 لا يخص هذا المستخدم.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>مجلد وقت التشغيل %1 مفتوح لمستخدمين آخرين (الوضع %2).</translation>
     </message>
 </context>
 <context>

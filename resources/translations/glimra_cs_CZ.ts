@@ -1699,6 +1699,10 @@ Verze z obchodu Store nepřebírají bez upozornění stávající přidružení
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>Vykreslení PDF jako Markdown není k dispozici, protože podpora PDF není v tomto sestavení povolena.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Soubor nenalezen: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Verze z obchodu Store nepřebírají bez upozornění stávající přidružení
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>běží jiný agent; --file %1 tímto spuštěním zobrazen nebyl.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>běží jiný agent; --screenshot %1 nebyl zapsán.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>zámek agenta v běhové složce nelze získat.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>Rychlý náhled se nespustí.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Skupiny vnořené hlouběji než %1 úrovní byly načteny jako součást skupiny na úrovni %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>Běhovou složku %1 nelze použít.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>Běhová složka %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>Běhovou složku %1 nelze přečíst: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>Běhová složka %1 není složka.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>Běhová složka %1 nepatří tomuto uživateli.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>Běhová složka %1 je přístupná jiným uživatelům (režim %2).</translation>
     </message>
 </context>
 <context>

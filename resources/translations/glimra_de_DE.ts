@@ -1699,6 +1699,10 @@ Store-Builds übernehmen vorhandene Vorschauzuordnungen nicht stillschweigend. L
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>Die Markdown-Darstellung von PDF-Dateien ist nicht verfügbar, da die PDF-Unterstützung in diesem Build nicht aktiviert ist.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Store-Builds übernehmen vorhandene Vorschauzuordnungen nicht stillschweigend. L
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>ein anderer Agent läuft; --file %1 wurde von diesem Start nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>ein anderer Agent läuft; --screenshot %1 wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>die Sperre des Agenten im Laufzeitordner kann nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>Die Schnellvorschau startet nicht.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Gruppen, die tiefer als %1 Ebenen verschachtelt sind, wurden als Teil der Gruppe auf Ebene %1 gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>Der Laufzeitordner %1 kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>Der Laufzeitordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>Der Laufzeitordner %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>Der Laufzeitordner %1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>Der Laufzeitordner %1 gehört nicht diesem Benutzer.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>Der Laufzeitordner %1 ist für andere Benutzer offen (Modus %2).</translation>
     </message>
 </context>
 <context>

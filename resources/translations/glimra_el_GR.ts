@@ -1699,6 +1699,10 @@ Store builds do not silently take over existing preview associations. Use Settin
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>Η απόδοση PDF σε Markdown δεν είναι διαθέσιμη, επειδή η υποστήριξη PDF δεν είναι ενεργοποιημένη σε αυτή την έκδοση.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Το αρχείο δεν βρέθηκε: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>εκτελείται άλλος πράκτορας· το --file %1 δεν εμφανίστηκε από αυτή την εκκίνηση.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>εκτελείται άλλος πράκτορας· το --screenshot %1 δεν γράφτηκε.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>το κλείδωμα του πράκτορα στον φάκελο εκτέλεσης δεν μπορεί να ληφθεί.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>Η Γρήγορη προεπισκόπηση δεν ξεκινά.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Οι ομάδες με εμφώλευση βαθύτερη από %1 επίπεδα διαβάστηκαν ως μέρος της ομάδας στο επίπεδο %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>Ο φάκελος εκτέλεσης %1 δεν μπορεί να χρησιμοποιηθεί.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>Ο φάκελος εκτέλεσης %1 δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>Ο φάκελος εκτέλεσης %1 δεν μπορεί να διαβαστεί: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>Ο φάκελος εκτέλεσης %1 δεν είναι φάκελος.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>Ο φάκελος εκτέλεσης %1 δεν ανήκει σε αυτόν τον χρήστη.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>Ο φάκελος εκτέλεσης %1 είναι ανοιχτός σε άλλους χρήστες (λειτουργία %2).</translation>
     </message>
 </context>
 <context>

@@ -1699,6 +1699,10 @@ Store builds do not silently take over existing preview associations. Use Settin
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>another agent is running; --file %1 was not shown by this start.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>another agent is running; --screenshot %1 was not written.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>the agent&apos;s lock in the runtime folder cannot be taken.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>Quick Preview does not start.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Groups nested deeper than %1 levels were read as part of the group at level %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>The runtime folder %1 cannot be used.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>The runtime folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>The runtime folder %1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>The runtime folder %1 is not a folder.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>The runtime folder %1 does not belong to this user.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>The runtime folder %1 is open to other users (mode %2).</translation>
     </message>
 </context>
 <context>

@@ -1699,6 +1699,10 @@ Las versiones de la Store no toman el control de las asociaciones de vista previ
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>La renderización de PDF en Markdown no está disponible porque la compatibilidad con PDF no está habilitada en esta compilación.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>No se encontró el archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Las versiones de la Store no toman el control de las asociaciones de vista previ
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>hay otro agente en ejecución; este inicio no mostró --file %1.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>hay otro agente en ejecución; no se escribió --screenshot %1.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>no se puede tomar el bloqueo del agente en la carpeta de ejecución.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>La Vista previa rápida no se inicia.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Los grupos anidados a más de %1 niveles se leyeron como parte del grupo del nivel %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>No se puede usar la carpeta de ejecución %1.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>La carpeta de ejecución %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>No se puede leer la carpeta de ejecución %1: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>La carpeta de ejecución %1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>La carpeta de ejecución %1 no pertenece a este usuario.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>La carpeta de ejecución %1 está abierta a otros usuarios (modo %2).</translation>
     </message>
 </context>
 <context>

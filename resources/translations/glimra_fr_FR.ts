@@ -1699,6 +1699,10 @@ Les versions du Store ne s&apos;approprient pas en silence les associations d&ap
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>Le rendu Markdown des PDF n&apos;est pas disponible, car la prise en charge des PDF n&apos;est pas activée dans cette version.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Les versions du Store ne s&apos;approprient pas en silence les associations d&ap
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>un autre agent est en cours d’exécution ; --file %1 n’a pas été affiché par ce lancement.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>un autre agent est en cours d’exécution ; --screenshot %1 n’a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>le verrou de l’agent dans le dossier d’exécution ne peut pas être pris.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>L’Aperçu rapide ne démarre pas.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Les groupes imbriqués sur plus de %1 niveaux ont été lus comme faisant partie du groupe de niveau %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>Le dossier d’exécution %1 ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>Le dossier d’exécution %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>Impossible de lire le dossier d’exécution %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>Le dossier d’exécution %1 n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>Le dossier d’exécution %1 n’appartient pas à cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>Le dossier d’exécution %1 est ouvert aux autres utilisateurs (mode %2).</translation>
     </message>
 </context>
 <context>

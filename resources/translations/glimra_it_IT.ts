@@ -1699,6 +1699,10 @@ Le versioni dello Store non si appropriano in modo silenzioso delle associazioni
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>Il rendering Markdown dei PDF non è disponibile perché il supporto PDF non è abilitato in questa versione.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File non trovato: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Le versioni dello Store non si appropriano in modo silenzioso delle associazioni
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>è in esecuzione un altro agente; --file %1 non è stato mostrato da questo avvio.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>è in esecuzione un altro agente; --screenshot %1 non è stato scritto.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>impossibile acquisire il blocco dell’agente nella cartella di runtime.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>L’Anteprima rapida non si avvia.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>I gruppi annidati oltre %1 livelli sono stati letti come parte del gruppo al livello %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>Impossibile usare la cartella di runtime %1.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>La cartella di runtime %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>Impossibile leggere la cartella di runtime %1: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>La cartella di runtime %1 non è una cartella.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>La cartella di runtime %1 non appartiene a questo utente.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>La cartella di runtime %1 è aperta ad altri utenti (modalità %2).</translation>
     </message>
 </context>
 <context>

@@ -1699,6 +1699,10 @@ Store builds do not silently take over existing preview associations. Use Settin
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>このビルドでは PDF のサポートが有効になっていないため、PDF を Markdown で表示できません。</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>ファイルが見つかりません: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>別のエージェントが実行中です。この起動では --file %1 は表示されませんでした。</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>別のエージェントが実行中です。--screenshot %1 は書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>ランタイム フォルダー内のエージェントのロックを取得できません。</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>クイック プレビューは起動しません。</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>%1 階層より深く入れ子になったグループは、階層 %1 のグループの一部として読み込まれました。</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>ランタイム フォルダー %1 を使用できません。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>ランタイム フォルダー %1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>ランタイム フォルダー %1 を読み取れません: %2。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>ランタイム フォルダー %1 はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>ランタイム フォルダー %1 はこのユーザーのものではありません。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>ランタイム フォルダー %1 は他のユーザーに開かれています (モード %2)。</translation>
     </message>
 </context>
 <context>

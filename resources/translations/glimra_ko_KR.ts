@@ -1699,6 +1699,10 @@ Store 빌드는 기존 미리 보기 연결을 자동으로 가져오지 않습�
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>이 빌드에서는 PDF 지원을 사용하지 않으므로 PDF Markdown 렌더링을 사용할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>파일을 찾을 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Store 빌드는 기존 미리 보기 연결을 자동으로 가져오지 않습�
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>다른 에이전트가 실행 중입니다. 이번 실행에서는 --file %1을(를) 표시하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>다른 에이전트가 실행 중입니다. --screenshot %1을(를) 기록하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>런타임 폴더에서 에이전트 잠금을 얻을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>빠른 미리 보기가 시작되지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>%1단계보다 깊게 중첩된 그룹은 %1단계 그룹의 일부로 읽었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>런타임 폴더 %1을(를) 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>런타임 폴더 %1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>런타임 폴더 %1을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>런타임 폴더 %1은(는) 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>런타임 폴더 %1은(는) 이 사용자의 것이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>런타임 폴더 %1이(가) 다른 사용자에게 열려 있습니다(모드 %2).</translation>
     </message>
 </context>
 <context>

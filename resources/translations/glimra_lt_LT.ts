@@ -1699,6 +1699,10 @@ Parduotuvės versijos tyliai neperima esamų peržiūros susiejimų. Naudokite P
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>PDF atvaizdavimas kaip Markdown nepasiekiamas, nes šioje versijoje neįjungtas PDF palaikymas.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Failas nerastas: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Parduotuvės versijos tyliai neperima esamų peržiūros susiejimų. Naudokite P
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>veikia kitas agentas; šis paleidimas --file %1 neparodė.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>veikia kitas agentas; --screenshot %1 neįrašytas.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>nepavyksta užimti agento užrakto vykdymo aplanke.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>Sparčioji peržiūra nepaleidžiama.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Grupės, įdėtos giliau nei %1 lygių, perskaitytos kaip %1 lygio grupės dalis.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>Vykdymo aplanko %1 naudoti negalima.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>Vykdymo aplanko %1 nėra.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>Nepavyksta perskaityti vykdymo aplanko %1: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>Vykdymo aplankas %1 nėra aplankas.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>Vykdymo aplankas %1 nepriklauso šiam naudotojui.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>Vykdymo aplankas %1 atviras kitiems naudotojams (režimas %2).</translation>
     </message>
 </context>
 <context>

@@ -1699,6 +1699,10 @@ Store-versies nemen bestaande voorbeeldkoppelingen niet ongemerkt over. Gebruik 
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>Markdown-weergave van PDF&apos;s is niet beschikbaar omdat PDF-ondersteuning in deze versie niet is ingeschakeld.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Bestand niet gevonden: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Store-versies nemen bestaande voorbeeldkoppelingen niet ongemerkt over. Gebruik 
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>er draait al een andere agent; --file %1 is door deze start niet getoond.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>er draait al een andere agent; --screenshot %1 is niet geschreven.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>de vergrendeling van de agent in de runtimemap kan niet worden verkregen.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>Snel voorbeeld start niet.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Groepen die dieper dan %1 niveaus zijn genest, zijn gelezen als deel van de groep op niveau %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>De runtimemap %1 kan niet worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>De runtimemap %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>De runtimemap %1 kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>De runtimemap %1 is geen map.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>De runtimemap %1 is niet van deze gebruiker.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>De runtimemap %1 is open voor andere gebruikers (modus %2).</translation>
     </message>
 </context>
 <context>

@@ -1699,6 +1699,10 @@ Wersje ze sklepu Store nie przejmują po cichu istniejących skojarzeń podgląd
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>Renderowanie PDF jako Markdown jest niedostępne, ponieważ w tej kompilacji nie włączono obsługi PDF.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Nie znaleziono pliku: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Wersje ze sklepu Store nie przejmują po cichu istniejących skojarzeń podgląd
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>działa inny agent; to uruchomienie nie pokazało --file %1.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>działa inny agent; --screenshot %1 nie został zapisany.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>nie można uzyskać blokady agenta w folderze wykonawczym.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>Szybki podgląd nie uruchamia się.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Grupy zagnieżdżone głębiej niż na %1 poziomach zostały odczytane jako część grupy na poziomie %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>Nie można użyć folderu wykonawczego %1.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>Folder wykonawczy %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>Nie można odczytać folderu wykonawczego %1: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>Folder wykonawczy %1 nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>Folder wykonawczy %1 nie należy do tego użytkownika.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>Folder wykonawczy %1 jest otwarty dla innych użytkowników (tryb %2).</translation>
     </message>
 </context>
 <context>

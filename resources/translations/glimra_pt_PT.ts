@@ -1699,6 +1699,10 @@ As versões da Store não assumem discretamente as associações de pré-visuali
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>A apresentação de PDF em Markdown não está disponível porque o suporte de PDF não está ativado nesta versão.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Ficheiro não encontrado: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ As versões da Store não assumem discretamente as associações de pré-visuali
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>outro agente está em execução; --file %1 não foi mostrado por este arranque.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>outro agente está em execução; --screenshot %1 não foi gravado.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>não é possível obter o bloqueio do agente na pasta de execução.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>A Pré-visualização rápida não é iniciada.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Os grupos aninhados a mais de %1 níveis foram lidos como parte do grupo no nível %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>Não é possível utilizar a pasta de execução %1.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>A pasta de execução %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>Não é possível ler a pasta de execução %1: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>A pasta de execução %1 não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>A pasta de execução %1 não pertence a este utilizador.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>A pasta de execução %1 está aberta a outros utilizadores (modo %2).</translation>
     </message>
 </context>
 <context>

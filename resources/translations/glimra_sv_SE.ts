@@ -1699,6 +1699,10 @@ Store-versioner tar inte över befintliga förhandsgranskningskopplingar i tysth
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>Markdown-återgivning av PDF är inte tillgänglig eftersom PDF-stöd inte är aktiverat i den här versionen.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Filen hittades inte: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Store-versioner tar inte över befintliga förhandsgranskningskopplingar i tysth
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>en annan agent körs; --file %1 visades inte av den här starten.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>en annan agent körs; --screenshot %1 skrevs inte.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>agentens lås i körningsmappen kan inte tas.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>Snabbgranskning startar inte.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Grupper som är nästlade djupare än %1 nivåer lästes som en del av gruppen på nivå %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>Körningsmappen %1 kan inte användas.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>Körningsmappen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>Körningsmappen %1 kan inte läsas: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>Körningsmappen %1 är ingen mapp.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>Körningsmappen %1 tillhör inte den här användaren.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>Körningsmappen %1 är öppen för andra användare (läge %2).</translation>
     </message>
 </context>
 <context>

@@ -1699,6 +1699,10 @@ Store sürümleri mevcut önizleme ilişkilendirmelerini sessizce devralmaz. Gli
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>PDF desteği bu derlemede etkin olmadığından PDF&apos;nin Markdown olarak işlenmesi kullanılamıyor.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Dosya bulunamadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Store sürümleri mevcut önizleme ilişkilendirmelerini sessizce devralmaz. Gli
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>başka bir aracı çalışıyor; --file %1 bu başlatmada gösterilmedi.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>başka bir aracı çalışıyor; --screenshot %1 yazılmadı.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>çalışma zamanı klasöründeki aracı kilidi alınamıyor.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>Hızlı Önizleme başlamıyor.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>%1 düzeyden daha derin iç içe geçmiş gruplar, %1. düzeydeki grubun parçası olarak okundu.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>Çalışma zamanı klasörü %1 kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>Çalışma zamanı klasörü %1 yok.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>Çalışma zamanı klasörü %1 okunamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>Çalışma zamanı klasörü %1 bir klasör değil.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>Çalışma zamanı klasörü %1 bu kullanıcıya ait değil.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>Çalışma zamanı klasörü %1 diğer kullanıcılara açık (kip %2).</translation>
     </message>
 </context>
 <context>

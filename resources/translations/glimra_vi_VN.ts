@@ -1699,6 +1699,10 @@ Bản dựng Store không âm thầm chiếm các liên kết xem trước hiệ
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>Không thể kết xuất PDF dưới dạng Markdown vì bản dựng này chưa bật hỗ trợ PDF.</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Không tìm thấy tệp: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Bản dựng Store không âm thầm chiếm các liên kết xem trước hiệ
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>một tác nhân khác đang chạy; lần khởi động này không hiển thị --file %1.</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>một tác nhân khác đang chạy; --screenshot %1 chưa được ghi.</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>không thể lấy khóa của tác nhân trong thư mục thời gian chạy.</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>Xem nhanh không khởi động.</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Các nhóm lồng sâu hơn %1 cấp đã được đọc như một phần của nhóm ở cấp %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>Không thể dùng thư mục thời gian chạy %1.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>Thư mục thời gian chạy %1 không tồn tại.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>Không thể đọc thư mục thời gian chạy %1: %2.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>Thư mục thời gian chạy %1 không phải là thư mục.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>Thư mục thời gian chạy %1 không thuộc về người dùng này.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>Thư mục thời gian chạy %1 đang mở cho người dùng khác (chế độ %2).</translation>
     </message>
 </context>
 <context>

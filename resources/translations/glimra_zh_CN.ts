@@ -1699,6 +1699,10 @@ Store builds do not silently take over existing preview associations. Use Settin
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>此版本未启用 PDF 支持，无法将 PDF 呈现为 Markdown。</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>找不到文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>另一个代理正在运行；本次启动未显示 --file %1。</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>另一个代理正在运行；未写入 --screenshot %1。</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>无法获取运行时文件夹中的代理锁。</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>快速预览未启动。</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>嵌套超过 %1 层的组已作为第 %1 层组的一部分读取。</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>无法使用运行时文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>运行时文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>无法读取运行时文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>运行时文件夹 %1 不是文件夹。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>运行时文件夹 %1 不属于此用户。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>运行时文件夹 %1 对其他用户开放（模式 %2）。</translation>
     </message>
 </context>
 <context>

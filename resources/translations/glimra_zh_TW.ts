@@ -1699,6 +1699,10 @@ Store 版本不會自動接管現有的預覽關聯。請使用「設定」為�
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
         <translation>此版本未啟用 PDF 支援，無法將 PDF 轉譯為 Markdown。</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>找不到檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1708,10 +1712,56 @@ Store 版本不會自動接管現有的預覽關聯。請使用「設定」為�
     </message>
 </context>
 <context>
+    <name>QuickLookEntry</name>
+    <message>
+        <source>another agent is running; --file %1 was not shown by this start.</source>
+        <translation>另一個代理程式正在執行；本次啟動未顯示 --file %1。</translation>
+    </message>
+    <message>
+        <source>another agent is running; --screenshot %1 was not written.</source>
+        <translation>另一個代理程式正在執行；未寫入 --screenshot %1。</translation>
+    </message>
+    <message>
+        <source>the agent&apos;s lock in the runtime folder cannot be taken.</source>
+        <translation>無法取得執行階段資料夾中的代理程式鎖定。</translation>
+    </message>
+    <message>
+        <source>Quick Preview does not start.</source>
+        <translation>快速預覽未啟動。</translation>
+    </message>
+</context>
+<context>
     <name>RtfImporter</name>
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>巢狀超過 %1 層的群組已作為第 %1 層群組的一部分讀取。</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>The runtime folder %1 cannot be used.</source>
+        <translation>無法使用執行階段資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not exist.</source>
+        <translation>執行階段資料夾 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 cannot be read: %2.</source>
+        <translation>無法讀取執行階段資料夾 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not a folder.</source>
+        <translation>執行階段資料夾 %1 不是資料夾。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 does not belong to this user.</source>
+        <translation>執行階段資料夾 %1 不屬於此使用者。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is open to other users (mode %2).</source>
+        <translation>執行階段資料夾 %1 對其他使用者開放（模式 %2）。</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,10 @@
 #include "settings/custom_format_store.h"
 #include "settings/settings_combo_box.h"
 #include "tests/support/dialog_driver.h"
+#include "viewer/qwk/style_agent.h"
 
 #include <QDialog>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,8 +24,13 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 using namespace association_test;
 using glimra_test::clickButton;
@@ -433,20 +440,53 @@ TEST_F(AssociationPageTest, GuideStaysDismissedAndTheHeaderFollowsTheWidth)
     QSettings settings = openSettings();
     EXPECT_TRUE(settings.value(QLatin1String(settings_keys::kPreviewAssociationsGuideDismissed)).toBool());
 
+    // The names of the file types and the status caption show whole where the
+    // width allows; the actions take what their buttons need, no more.
     QTreeWidget* formats = tree(*page);
-    for (const auto& size : {std::pair<int, std::pair<int, int>> {400, {128, 130}}, {1000, {230, 250}}}) {
-        formats->viewport()->resize(size.first, 300);
-        formats->setFixedWidth(size.first + (formats->width() - formats->viewport()->width()));
+    QHeaderView* header = formats->header();
+    for (const int width : {400, 1000, 1400}) {
+        formats->viewport()->resize(width, 300);
+        formats->setFixedWidth(width + (formats->width() - formats->viewport()->width()));
         page->updateFormatColumnWidths();
-        if (formats->viewport()->width() != size.first)
-            continue;  // the layout gave another width; the rule is checked below
-        EXPECT_EQ(formats->columnWidth(0), size.second.first);
-        EXPECT_EQ(formats->columnWidth(1), size.second.second);
+        const int viewport = formats->viewport()->width();
+        if (viewport != width)
+            continue;  // the layout gave another width
+        // The elided extensions give way to the names, down to their minimum.
+        EXPECT_LE(formats->columnWidth(1), std::max(130, width * 25 / 100)) << width;
+        EXPECT_GE(formats->columnWidth(1), std::max(130, header->sectionSizeHint(1))) << width;
+        EXPECT_GE(formats->columnWidth(0), std::max(128, width * 23 / 100)) << width;
+        const auto buttons = [&] {
+            int widest = header->sectionSizeHint(3);
+            for (QTreeWidgetItemIterator it(formats); *it; ++it) {
+                const QWidget* action = formats->itemWidget(*it, 3);
+                if (action && (*it)->parent()->isExpanded())
+                    widest = std::max(widest, action->sizeHint().width());
+            }
+            return widest;
+        };
+        EXPECT_GE(formats->columnWidth(3), buttons()) << width;
+        EXPECT_LE(formats->columnWidth(3),
+                  QFontMetrics(page->font()).horizontalAdvance(QStringLiteral("Switch to Glimra")) + 25);
+        const bool room = width - std::max(130, header->sectionSizeHint(1)) - formats->columnWidth(3)
+                - header->sectionSizeHint(2)
+            >= static_cast<QAbstractItemView*>(formats)->sizeHintForColumn(0);
+        EXPECT_EQ(room, width > 400) << width;
+        if (room) {
+            EXPECT_GE(formats->columnWidth(0), static_cast<QAbstractItemView*>(formats)->sizeHintForColumn(0)) << width;
+            EXPECT_GE(header->sectionSize(2), header->sectionSizeHint(2)) << width;
+        } else {
+            EXPECT_EQ(formats->columnWidth(0), 128) << width;
+        }
     }
-    const int viewport = formats->viewport()->width();
-    page->updateFormatColumnWidths();
-    EXPECT_EQ(formats->columnWidth(0), std::max(128, viewport * 23 / 100));
-    EXPECT_EQ(formats->columnWidth(3), QFontMetrics(page->font()).horizontalAdvance(QStringLiteral("Switch to Glimra")) + 25);
+    // An opened group's buttons get their room.
+    formats->expandAll();
+    EXPECT_GE(formats->columnWidth(3), header->sectionSizeHint(3));
+    for (QTreeWidgetItemIterator it(formats); *it; ++it) {
+        if (const QWidget* action = formats->itemWidget(*it, 3)) {
+            EXPECT_GE(formats->columnWidth(3), action->sizeHint().width()) << (*it)->text(0).toStdString();
+        }
+    }
+    formats->collapseAll();
 
     // As a child the page may become narrower than its layout's minimum.
     QWidget host;
@@ -513,13 +553,17 @@ TEST_F(AssociationPageTest, AnUnreadableJournalIsReportedAndLeftAlone)
     QDir().mkpath(QFileInfo(associationJournalPath()).absolutePath());
     glimra_test::writeFile(associationJournalPath(), "{\"originals\":{},\"pend");
     auto page = makePage();
-    EXPECT_EQ(page->statusText(), QStringLiteral("Unable to finish the change (0X8007000D)"));
-    EXPECT_TRUE(button(*page, QStringLiteral("detailsButton"))->isVisible());
-    // The page and Details name the file and say what the user can do.
+    // Only the line naming the file: the user has changed nothing yet.
     const QString line = QStringLiteral("Cannot read the association journal %1. Repair it, or move it aside (the "
                                         "previous previewers it recorded are then forgotten), then try again.")
                              .arg(associationJournalPath());
     EXPECT_EQ(page->unreadableFilesText(), line);
+    EXPECT_EQ(page->statusText(), QString());
+    EXPECT_FALSE(button(*page, QStringLiteral("detailsButton"))->isVisibleTo(page.get()));
+    // A change the user asks for fails, and Details names the file too.
+    onNextModal([](QWidget* dialog) { clickButton(dialog, QStringLiteral("Apply Changes")); });
+    page->startAssociationBatch(PreviewAssociationPage::SelectedExtensions, {QStringLiteral(".png")});
+    EXPECT_EQ(page->statusText(), QStringLiteral("Unable to finish the change (0X8007000D)"));
     QStringList details;
     onNextModal([&details](QWidget* dialog) {
         auto* list = dialog->findChild<QListWidget*>(QStringLiteral("associationDetailsList"));
@@ -529,9 +573,6 @@ TEST_F(AssociationPageTest, AnUnreadableJournalIsReportedAndLeftAlone)
     });
     button(*page, QStringLiteral("detailsButton"))->click();
     EXPECT_EQ(details, (QStringList {QStringLiteral("Unable to finish the change (0X8007000D)"), line}));
-    onNextModal([](QWidget* dialog) { clickButton(dialog, QStringLiteral("Apply Changes")); });
-    page->startAssociationBatch(PreviewAssociationPage::SelectedExtensions, {QStringLiteral(".png")});
-    EXPECT_EQ(page->statusText(), QStringLiteral("Unable to finish the change (0X8007000D)"));
     EXPECT_EQ(page->failedExtensionList(), QStringList {QStringLiteral(".png")});
     QFile file(associationJournalPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -588,3 +629,54 @@ TEST(AssociationPageHelpers, HresultTextAndLabels)
 }
 
 } // namespace
+
+// Whichever program makes a folder of ours first, it is 0700 and every file
+// written into it 0600: the settings, the registry the settings window
+// watches, the journal and the example copies, under the usual umask.
+TEST_F(AssociationPageTest, EveryFolderAndFileOfOursIsPrivate)
+{
+    const QString config = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    const QString data = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));
+    const QString registry = QString::fromLocal8Bit(qgetenv("GLIMRA_REGISTRY_ROOT"));
+    const mode_t savedMask = ::umask(022);
+    const struct {
+        const char* creator;
+        std::function<void()> create;
+    } creators[] = {
+        {"settings window theme watch", [] { QWK::StyleAgent agent; }},
+        {"settings", [] { openSettings().setValue(QStringLiteral("privateFilesTest"), 1); }},
+        {"registry", [] {
+             reg::setKeyValue(reg::Hive::CurrentUser, QStringLiteral("Software\\Glimra\\PrivateFilesTest"),
+                              QStringLiteral("v"), reg::REG_SZ, reg::encodeString(QStringLiteral("x")));
+         }},
+        {"association journal", [] { applyPreviewAssociations({}, QString(), QString()); }},
+        {"example copy", [this] {
+             selectPreviewer(QStringLiteral(".pdf"), productClsid());
+             makePage()->tryExample(QStringLiteral(".pdf"));
+         }},
+    };
+    for (const auto& c : creators) {
+        for (const QString& folder : {config + QStringLiteral("/Glimra"), data + QStringLiteral("/Glimra")})
+            QDir(folder).removeRecursively();
+        for (const QFileInfo& entry : QDir(registry).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
+        c.create();
+        QStringList open;
+        for (const QString& root : {config, data, registry}) {
+            QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                struct stat st {};
+                if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISLNK(st.st_mode)
+                    || S_ISSOCK(st.st_mode))
+                    continue;
+                const mode_t expected = S_ISDIR(st.st_mode) ? 0700 : 0600;
+                if ((st.st_mode & 0777) != expected)
+                    open << QStringLiteral("%1 %2").arg(QString::number(st.st_mode & 0777, 8), path);
+            }
+        }
+        EXPECT_TRUE(open.isEmpty()) << c.creator << ": " << open.join(QLatin1Char('\n')).toStdString();
+    }
+    ::umask(savedMask);
+}

@@ -11,6 +11,8 @@
 #include <QStandardItemModel>
 #include <QTreeWidgetItem>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -400,4 +402,49 @@ TEST(NavigationTree, BranchesDrawGuidesAndReadingDirectionChevrons)
     }
     for (int x = 0; x < 22; ++x)
         EXPECT_FALSE(isColor(topImage, x, 0, colors.border)) << x;
+}
+
+// In a shown tree, whichever way it reads, a collapsed chevron points from
+// the edge toward its item's text, as the tree itself paints it.
+TEST(NavigationTree, CollapsedChevronsPointTowardTheTextInAShownTree)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        navigation_tree::Tree<QTreeWidget> tree;
+        tree.setLayoutDirection(direction);
+        applyNavigationTreeStyle(&tree, lightPalette());
+        tree.setHeaderHidden(true);
+        auto* folder = new QTreeWidgetItem({QStringLiteral("Folder")});
+        new QTreeWidgetItem(folder, {QStringLiteral("Inside")});
+        tree.addTopLevelItem(folder);
+        tree.resize(300, 120);
+        tree.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+        const QImage shown = tree.viewport()->grab().toImage();
+        const QRect row = tree.visualItemRect(folder);
+        const bool rtl = direction == Qt::RightToLeft;
+        // The branch area lies between the edge and the row's content.
+        const QRect branch = rtl ? QRect(row.right() + 1, row.top(), shown.width() - row.right() - 1, row.height())
+                                 : QRect(0, row.top(), row.left(), row.height());
+        ASSERT_GT(branch.width(), 4) << "rtl " << rtl;
+        const QImage area = shown.copy(branch);
+        int tipRow = -1;
+        int tip = rtl ? area.width() : -1;
+        int edgeRow = -1;
+        for (int y = 0; y < area.height(); ++y) {
+            const int ink = inkExtent(area, y, !rtl);
+            if (ink < 0)
+                continue;
+            if (rtl ? ink < tip : ink > tip) {
+                tip = ink;
+                tipRow = y;
+            }
+            edgeRow = y;
+        }
+        ASSERT_GE(tipRow, 0) << "rtl " << rtl;
+        // The tip (nearest the text) is the chevron's middle row, its ends lie toward the edge.
+        const int end = inkExtent(area, edgeRow, !rtl);
+        EXPECT_TRUE(rtl ? tip < end : tip > end) << "rtl " << rtl << " tip " << tip << " end " << end;
+        EXPECT_GT(tipRow, 0);
+        EXPECT_LT(tipRow, edgeRow);
+    }
 }

@@ -5,9 +5,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace host_test;
 
@@ -79,19 +82,33 @@ TEST(HostProcess, OnlyTheOwnerDrivesTheServerAndItsCloseEndsIt)
     EXPECT_FALSE(platform::isMessageWindow(ownServer));
 }
 
-TEST(HostProcess, UnusableRuntimeFolderExitsWithFive)
+TEST(HostProcess, UnusableRuntimeFolderExitsWithFiveAndSaysWhy)
 {
-    // A file, and a folder that does not exist: neither is used, and the
-    // missing one is not created.
+    // A file, a folder that does not exist and one open to others: none is
+    // used, the missing one is not created, and standard error names each.
     const QString root = glimra_test::makeTempDir();
     const QString notAFolder = glimra_test::writeFile(root + QStringLiteral("/file"), "x");
-    for (const QString& runtime : {notAFolder, root + QStringLiteral("/missing/x")}) {
+    const QString open = root + QStringLiteral("/open");
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+    const struct {
+        QString runtime;
+        QString said;
+    } cases[] = {
+        {notAFolder, QStringLiteral("GlimraHost: The runtime folder %1 is not a folder.").arg(notAFolder)},
+        {root + QStringLiteral("/missing/x"),
+         QStringLiteral("GlimraHost: The runtime folder %1/missing/x does not exist.").arg(root)},
+        {open, QStringLiteral("GlimraHost: The runtime folder %1 is open to other users (mode 0755).").arg(open)},
+    };
+    for (const auto& c : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), c.runtime);
         ChildProcess host(hostProgram(), serverArguments(ownPid()), environment);
         ASSERT_TRUE(host.waitForExit());
-        EXPECT_EQ(host.exitCode(), 5) << runtime.toStdString();
+        EXPECT_EQ(host.exitCode(), 5) << c.runtime.toStdString();
         EXPECT_FALSE(hostLogLines(host.pid()).filter(QStringLiteral("failed to register server class")).isEmpty());
+        const QString said = QString::fromLocal8Bit(host.process.readAllStandardError());
+        EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/missing")));
 }

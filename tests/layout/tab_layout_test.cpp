@@ -187,8 +187,9 @@ TEST(TabLayout, OneCaretPerCharacterBoundary)
             // Right after each tab the caret stands at the text that follows it.
             for (const LaidRun& run : line.runs) {
                 const int i = run.start - line.textStart;
-                if (run.start > 0 && p.text.at(run.start - 1) == QLatin1Char('\t'))
+                if (run.start > 0 && p.text.at(run.start - 1) == QLatin1Char('\t')) {
                     EXPECT_NEAR(line.caretX[std::size_t(i)], run.x, 1e-6) << c.text << " at " << run.start;
+                }
             }
         }
     }

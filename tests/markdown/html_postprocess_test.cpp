@@ -1,3 +1,5 @@
+#include "core/appearance.h"
+#include "core/color_value.h"
 #include "markdown/html_postprocess.h"
 #include "markdown/markdown_limits.h"
 #include "markdown/markdown_renderer.h"
@@ -8,11 +10,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QImage>
 #include <QPalette>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 using namespace markdown;
 using namespace markdown_test;
@@ -43,10 +48,14 @@ TEST(RenderMathAndDiagrams, TypesetsInThePageFontAndColours)
     const QString mermaid = QStringLiteral("graph TD\nA --> B");
     const QString html = QStringLiteral("<p>a <x-equation>x &lt; y</x-equation></p>\n"
                                         "<pre><code class=\"language-mermaid\">graph TD\nA --&gt; B\n</code></pre>\n");
+    // Diagram lines: the rule colour darkened until it reads on the white page.
+    const auto lines = [](const QColor& towards) {
+        return color_value::withContrast(QColor(QStringLiteral("#e0e3e7")), towards, Qt::white, 4.5);
+    };
     const QString expected =
         QStringLiteral("<p>a %1</p>\n<p style=\"text-align:center;line-height:100%\">%2</p>\n")
             .arg(equationTag(QStringLiteral("x < y"), 10.5, text, false),
-                 pngImageTag(renderMermaid(mermaid + QLatin1Char('\n'), text, QColor(QStringLiteral("#e0e3e7")),
+                 pngImageTag(renderMermaid(mermaid + QLatin1Char('\n'), text, lines(text),
                                            QColor(QStringLiteral("#f3f5f8")), 2.0),
                              2.0));
     EXPECT_EQ(renderMathAndDiagrams(html, pageCss()), expected);
@@ -54,11 +63,47 @@ TEST(RenderMathAndDiagrams, TypesetsInThePageFontAndColours)
     // A style sheet without the four properties: 12 pt, black, default diagram colours.
     const QString plain = QStringLiteral("<p>a %1</p>\n<p style=\"text-align:center;line-height:100%\">%2</p>\n")
                               .arg(equationTag(QStringLiteral("x < y"), 12, Qt::black, false),
-                                   pngImageTag(renderMermaid(mermaid + QLatin1Char('\n'), Qt::black,
-                                                             QColor(QStringLiteral("#e0e3e7")),
+                                   pngImageTag(renderMermaid(mermaid + QLatin1Char('\n'), Qt::black, lines(Qt::black),
                                                              QColor(QStringLiteral("#f3f5f8")), 2.0),
                                                2.0));
     EXPECT_EQ(renderMathAndDiagrams(html, QStringLiteral("p{margin:0}")), plain);
+}
+
+// A diagram's arrows and their labels stand on the page itself: in either
+// theme they read at 4.5 : 1 or better against the page background.
+TEST(RenderMathAndDiagrams, DiagramLinesAndLabelsReadInBothThemes)
+{
+    for (const auto& [theme, edge] : {std::pair<ThemeMode, const char*> {ThemeMode::Light, "--&gt;"},
+                                      {ThemeMode::Dark, "--&gt;"}, {ThemeMode::Light, "--&gt;|label|"},
+                                      {ThemeMode::Dark, "--&gt;|label|"}}) {
+        const QPalette palette = paletteForTheme(theme);
+        const QColor page = palette.color(QPalette::Base);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(10.5);
+        const QString html = renderMathAndDiagrams(
+            QStringLiteral("<pre><code class=\"language-mermaid\">graph TD\nA[a] %1 B[b]\n</code></pre>\n")
+                .arg(QLatin1String(edge)),
+            markdownStyleSheet(palette, font));
+        const QString source = htmlAttributeValue(html.mid(html.indexOf(QLatin1String("<img"))), QStringLiteral("src"));
+        const QImage image = QImage::fromData(
+            QByteArray::fromBase64(source.mid(source.indexOf(QLatin1Char(',')) + 1).toLatin1()), "PNG");
+        ASSERT_FALSE(image.isNull()) << int(theme);
+        // What shows between the two boxes is the arrow and its label, drawn
+        // over the page: the strongest colour there, blended onto the page.
+        const int x = image.width() / 2;
+        double strongest = 1;
+        for (int y = image.height() * 2 / 5; y < image.height() * 3 / 5; ++y) {
+            for (int dx = -30; dx <= 30; ++dx) {
+                const QColor pixel = image.pixelColor(x + dx, y);
+                const double a = pixel.alphaF();
+                const QColor shown = QColor::fromRgbF(pixel.redF() * a + page.redF() * (1 - a),
+                                                      pixel.greenF() * a + page.greenF() * (1 - a),
+                                                      pixel.blueF() * a + page.blueF() * (1 - a));
+                strongest = std::max(strongest, color_value::contrastRatio(shown, page));
+            }
+        }
+        EXPECT_GE(strongest, 4.5) << (theme == ThemeMode::Dark ? "dark " : "light ") << edge;
+    }
 }
 
 TEST(RenderMathAndDiagrams, ReplacesEquationsByPlace)

@@ -79,6 +79,8 @@ TEST(MermaidParser, ReadsTheFlowchartSubset)
          "TD|A:A:rect B:B:rect|A>B:yes:a A>B:yes:a A>B:|no|:a A>B:maybe:"},
         {"graph TD\nA((Hub)); B([Pill]); C(Soft); D{{Hex}}; E>Flag]; F[[Sub]]; G[(Db)]",
          "TD|A:Hub:circle B:Pill:stadium C:Soft:round D:Hex:rect E:Flag:rect F:Sub:rect G:Db:rect|"},
+        {"graph TD\nretry[/Retry later/] --> B[\\Input\\]; C[/Top\\]; D[\\Base/]; E[/a/b/]",
+         "TD|retry:Retry later:rect B:Input:rect C:Top:rect D:Base:rect E:a/b:rect|retry>B::a"},
         {"graph TD\nA[\"Quoted\"] --> B[\"] --> C[ spaced ]", "TD|A:Quoted:rect B:\":rect C:spaced:rect|A>B::a B>C::a"},
         {"graph TD\nA --> B\nB(Round)\nB", "TD|A:A:rect B:Round:round|A>B::a"},
         {"graph TD\nsubgraph One\nA --> B\nend\nclassDef x fill:#f00\nstyle A fill:#f00\nclass A x\nclick A cb\n"
@@ -134,14 +136,20 @@ TEST(MermaidLayout, LayersRowsAndTransposition)
     EXPECT_NEAR(layout.width, width("one") + width("three") + 26, 1e-9);
     EXPECT_NEAR(layout.height, h, 1e-9);
 
-    // The same chain left to right is the transpose.
-    ASSERT_TRUE(parseMermaid(QStringLiteral("graph LR\nA[a] --> B[wide label] --> C[c]"), &graph));
+    // Left to right the layers run across the picture and every box keeps its
+    // own size, so labels show whole; a layer's nodes stack down, centred.
+    ASSERT_TRUE(parseMermaid(QStringLiteral("graph LR\nA[a] --> B[wide label] --> C[c]\nB --> D[Process]"), &graph));
     layout = layoutMermaid(graph, 2.0);
-    EXPECT_NEAR(layout.width, 3 * h + 88, 1e-9);
-    EXPECT_DOUBLE_EQ(layout.height, widest);
-    EXPECT_NEAR(layout.nodes[2].x, 2 * (h + 44), 1e-9);
-    EXPECT_NEAR(layout.nodes[1].width, h, 1e-9);
-    EXPECT_NEAR(layout.nodes[1].height, widest, 1e-9);
+    EXPECT_NEAR(layout.width, width("a") + widest + std::max(width("c"), width("Process")) + 88, 1e-9);
+    EXPECT_NEAR(layout.height, 2 * h + 26, 1e-9);
+    EXPECT_NEAR(layout.nodes[1].x, width("a") + 44, 1e-9);
+    EXPECT_NEAR(layout.nodes[0].y, (h + 26) / 2, 1e-9);
+    for (const auto& [index, label] : {std::pair<int, const char*> {1, "wide label"}, {3, "Process"}}) {
+        EXPECT_NEAR(layout.nodes[std::size_t(index)].width, width(label), 1e-9) << label;
+        EXPECT_NEAR(layout.nodes[std::size_t(index)].height, h, 1e-9) << label;
+    }
+    EXPECT_NEAR(layout.nodes[3].y, h + 26, 1e-9);
+    EXPECT_NEAR(layout.nodes[3].x, layout.nodes[2].x, 1e-9);
 }
 
 TEST(MermaidLayout, ShapesSizeTheirBoxes)

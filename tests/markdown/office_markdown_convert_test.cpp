@@ -98,9 +98,22 @@ TEST(OfficeMarkdownConvert, CacheFolderPerFileVersion)
     EXPECT_EQ(cacheDirectory(path), first);
 
     ConversionResult result;
+    const mode_t savedMask = ::umask(022);
     convertText(path, &result);
+    ::umask(savedMask);
     EXPECT_EQ(result.assetDirectory, first);
-    EXPECT_TRUE(QFile::exists(first + QStringLiteral("/docx/media/image1.png")));
+    const QString picture = first + QStringLiteral("/docx/media/image1.png");
+    EXPECT_TRUE(QFile::exists(picture));
+    // Pictures taken from a document are the user's alone, whatever the umask:
+    // every folder the cache made is 0700 and the picture 0600.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(picture).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    for (QString folder = QFileInfo(picture).absolutePath(); folder != dataHome;
+         folder = QFileInfo(folder).absolutePath()) {
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0) << folder.toStdString();
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder.toStdString();
+    }
 
     // A touched file is another version with a folder of its own; the old one stays.
     QFile file(path);

@@ -4,6 +4,7 @@
 #include "tests/support/test_environment.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,49 @@ TEST(PlatformFile, OwnerOnlyFileIsCreatedTightenedAndNeverFollowed)
     EXPECT_FALSE(platform::ensureOwnerOnlyFile(link));
     EXPECT_EQ(modeOf(target), mode_t(0644));
     EXPECT_FALSE(platform::ensureOwnerOnlyFile(dir));
+}
+
+// Written files are the owner's alone whether they are new, truncated or
+// replaced by a save file, and whatever mode the old file had.
+TEST(PlatformFile, FilesOpenedForWritingAreOwnerOnly)
+{
+    const QString dir = makeTempDir();
+    const mode_t savedMask = ::umask(022);
+    const struct {
+        const char* name;
+        bool exists;
+        bool save;
+    } cases[] = {
+        {"new.bin", false, false},
+        {"old.bin", true, false},
+        {"new-saved.bin", false, true},
+        {"old-saved.bin", true, true},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir + QLatin1Char('/') + QLatin1String(c.name);
+        if (c.exists) {
+            writeFile(path, "old");
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+        }
+        bool written = false;
+        if (c.save) {
+            QSaveFile file(path);
+            written = platform::openOwnerOnly(&file) && file.write("new") == 3 && file.commit();
+        } else {
+            QFile file(path);
+            written = platform::openOwnerOnly(&file, QIODevice::WriteOnly | QIODevice::Truncate) && file.write("new") == 3;
+        }
+        EXPECT_TRUE(written) << c.name;
+        EXPECT_EQ(modeOf(path), mode_t(0600)) << c.name;
+        QFile check(path);
+        ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+        EXPECT_EQ(check.readAll(), QByteArray("new")) << c.name;
+    }
+    // Every folder a private folder makes on its way down is 0700.
+    ASSERT_TRUE(platform::makePrivateFolder(dir + QStringLiteral("/a/b/c")));
+    for (const char* folder : {"/a", "/a/b", "/a/b/c"})
+        EXPECT_EQ(modeOf(dir + QLatin1String(folder)), mode_t(0700)) << folder;
+    ::umask(savedMask);
 }
 
 TEST(PlatformFile, ReadsStayInsideTheFileAndFollowTheMovedHandle)

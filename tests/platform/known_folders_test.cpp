@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
 
 using glimra_test::makeTempDir;
 using glimra_test::writeFile;
@@ -60,8 +63,9 @@ TEST(KnownFolders, RuntimeFolderOnlyInsideAPrivateRuntimeFolder)
     for (const auto& c : unusable) {
         RuntimeVariable variable(QFile::encodeName(c.variable));
         EXPECT_TRUE(platform::runtimeFolder().isEmpty()) << c.variable.toStdString();
-        if (!c.untouched.isEmpty())
+        if (!c.untouched.isEmpty()) {
             EXPECT_FALSE(QFileInfo::exists(c.untouched)) << c.untouched.toStdString();
+        }
     }
 
     const QString usable = root + QStringLiteral("/run");
@@ -79,5 +83,41 @@ TEST(KnownFolders, RuntimeFolderOnlyInsideAPrivateRuntimeFolder)
         EXPECT_EQ(fallback, platform::userTempFolder() + QStringLiteral("/runtime"));
         EXPECT_EQ(modeOf(fallback), mode_t(0700));
         EXPECT_EQ(modeOf(platform::userTempFolder()), mode_t(0700));
+    }
+}
+
+// An unusable runtime folder is named with what is wrong with it; a usable
+// one has nothing to say.
+TEST(KnownFolders, RuntimeFolderProblemNamesTheFolderAndWhy)
+{
+    const QString root = makeTempDir();
+    const QString open = root + QStringLiteral("/open");
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0750), 0);
+    const QString file = writeFile(root + QStringLiteral("/file"), "x");
+    const QString usable = root + QStringLiteral("/run");
+    ASSERT_TRUE(QDir().mkpath(usable));
+    ASSERT_EQ(::chmod(QFile::encodeName(usable).constData(), 0700), 0);
+    struct Case {
+        QString variable;
+        QString problem;
+    };
+    std::vector<Case> cases = {
+        {root + QStringLiteral("/missing"), QStringLiteral("The runtime folder %1/missing does not exist.").arg(root)},
+        {file, QStringLiteral("The runtime folder %1 is not a folder.").arg(file)},
+        {open, QStringLiteral("The runtime folder %1 is open to other users (mode 0750).").arg(open)},
+        {usable, QString()},
+    };
+    // Only the superuser can hand a folder to someone else.
+    if (::getuid() == 0) {
+        const QString foreign = root + QStringLiteral("/foreign");
+        ASSERT_TRUE(QDir().mkpath(foreign));
+        ASSERT_EQ(::chmod(QFile::encodeName(foreign).constData(), 0700), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        cases.push_back({foreign, QStringLiteral("The runtime folder %1 does not belong to this user.").arg(foreign)});
+    }
+    for (const Case& c : cases) {
+        RuntimeVariable variable(QFile::encodeName(c.variable));
+        EXPECT_EQ(platform::runtimeFolderProblem(), c.problem) << c.variable.toStdString();
     }
 }

@@ -116,12 +116,34 @@ TEST_F(FileBrowserWindowTest, InitialFolderRules)
     EXPECT_EQ(initialBrowserFolder(QString()), folder_ + QStringLiteral("/sub"));
     EXPECT_EQ(initialBrowserFolder(folder_ + QStringLiteral("/sub")), folder_ + QStringLiteral("/sub"));
     EXPECT_EQ(initialBrowserFolder(folder_ + QStringLiteral("/a.txt")), folder_);
-    EXPECT_EQ(initialBrowserFolder(folder_ + QStringLiteral("/none/x.txt")), folder_ + QStringLiteral("/none"));
+    // A missing file opens the nearest folder above it that exists.
+    EXPECT_EQ(initialBrowserFolder(folder_ + QStringLiteral("/none/x.txt")), folder_);
+    EXPECT_EQ(initialBrowserFolder(folder_ + QStringLiteral("/sub/gone/deeper/x.pdf")), folder_ + QStringLiteral("/sub"));
 
     // A folder in the options opens and nothing is previewed.
     auto window = open(folder_ + QStringLiteral("/sub"));
     EXPECT_EQ(window->currentFolder(), folder_ + QStringLiteral("/sub"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Glimra"));
+}
+
+// A file that is not there opens the nearest existing folder, and the pane
+// names it as missing rather than as a file of its kind that would not open.
+TEST_F(FileBrowserWindowTest, AMissingFileIsNamedAsMissing)
+{
+    for (const char* name : {"/gone/x.pdf", "/x.pdf", "/sub/y.docx"}) {
+        const QString missing = folder_ + QLatin1String(name);
+        auto window = open(missing);
+        EXPECT_EQ(window->currentFolder(), initialBrowserFolder(missing)) << name;
+        const QString shown = QStringLiteral("PreviewWidget.showMessage title=Preview Failed message=File not found: ")
+            + QFileInfo(missing).fileName();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !glimra_test::processLogLines(QCoreApplication::applicationPid()).filter(shown).isEmpty(); },
+            5000))
+            << name;
+        EXPECT_TRUE(glimra_test::processLogLines(QCoreApplication::applicationPid())
+                        .filter(QStringLiteral("Unable to open PDF"))
+                        .isEmpty());
+    }
 }
 
 TEST_F(FileBrowserWindowTest, FoldersSwitchOnlyToExistingFolders)

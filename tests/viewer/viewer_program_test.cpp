@@ -139,6 +139,26 @@ TEST_F(ViewerProgramTest, BrowserWindowOpensOnTheFile)
     EXPECT_EQ(openSettings().value(QLatin1String(settings_keys::kLastBrowserPath)).toString(), folder_);
 }
 
+// A missing file is said to be missing on standard error, in the browser and
+// in the bare preview window alike, and the pane names it so.
+TEST_F(ViewerProgramTest, AMissingFileIsSaidToBeMissing)
+{
+    const QString missing = folder_ + QStringLiteral("/gone/report.pdf");
+    for (const QStringList& mode : {QStringList(), QStringList {QStringLiteral("--preview-only")}}) {
+        const auto run = runViewer(QStringList {QStringLiteral("--file"), missing, QStringLiteral("--screenshot"),
+                                                folder_ + QStringLiteral("/missing.png"), QStringLiteral("--screenshot-delay"),
+                                                QStringLiteral("300")}
+                                   + mode);
+        ASSERT_TRUE(run.finished);
+        EXPECT_TRUE(run.err.contains(("--file: file not found: " + missing).toUtf8())) << run.err.constData();
+        EXPECT_FALSE(glimra_test::processLogLines(run.pid)
+                         .filter(QStringLiteral("PreviewWidget.showMessage title=Preview Failed message=File not found: "
+                                                "report.pdf"))
+                         .isEmpty())
+            << mode.join(' ').toStdString();
+    }
+}
+
 TEST_F(ViewerProgramTest, ScreenshotThatCannotBeSavedFails)
 {
     const QString input = file(QStringLiteral("a.txt"), "text\n");

@@ -1,6 +1,7 @@
 #include "views/spreadsheet_preview_widget.h"
 
 #include "tests/views/spreadsheet_fixtures.h"
+#include "views/spreadsheet_pictures.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -183,7 +184,8 @@ TEST_F(SpreadsheetViewTest, FrozenPanesFollowTheSheet)
     EXPECT_FALSE(frozen("frozenLeft")->isVisible());
     EXPECT_FALSE(frozen("frozenCorner")->isVisible());
     EXPECT_EQ(frozen("frozenTop")->height(), 56);
-    EXPECT_EQ(frozen("frozenTop")->width(), view->viewport()->width());
+    // Beside the grid, over its row labels: the frozen rows' own labels.
+    EXPECT_EQ(frozen("frozenTop")->viewport()->width(), view->viewport()->width());
     EXPECT_TRUE(frozen("frozenTop")->isRowHidden(2));
     EXPECT_EQ(frozen("frozenTop")->model(), view->model());
     EXPECT_EQ(frozen("frozenTop")->selectionModel(), view->selectionModel());
@@ -191,13 +193,72 @@ TEST_F(SpreadsheetViewTest, FrozenPanesFollowTheSheet)
     view->setCurrentSheet(1);
     EXPECT_TRUE(frozen("frozenCorner")->isVisible());
     EXPECT_EQ(frozen("frozenCorner")->height(), 4 * 28);
-    EXPECT_EQ(frozen("frozenCorner")->width(), 96);
+    EXPECT_EQ(frozen("frozenCorner")->viewport()->width(), 96);
     EXPECT_TRUE(frozen("frozenLeft")->isVisible());
     EXPECT_EQ(frozen("frozenLeft")->height(), view->viewport()->height() - 4 * 28);
 
     view->setCurrentSheet(2);
     EXPECT_FALSE(frozen("frozenTop")->isVisible());
     EXPECT_FALSE(frozen("frozenCorner")->isVisible());
+}
+
+// The frozen rows cover the top of the grid: they must show their merged
+// cells, the pictures anchored in them and their own row labels, scrolled or
+// not, in the top pane alone and beside frozen columns.
+TEST_F(SpreadsheetViewTest, FrozenRowsShowTheirMergesPicturesAndLabels)
+{
+    SpreadsheetSheet sheet = sheetOf(QStringLiteral("S"), {{"A title across four columns", "", "", "", "", "", "t"}});
+    for (int r = 1; r < 120; ++r) {
+        SpreadsheetCell cell;
+        cell.text = QString::number(r);
+        sheet.cells.emplace(cellKey(r, 0), cell);
+    }
+    sheet.lastRow = 119;
+    sheet.frozenRows = 2;
+    sheet.merges.push_back({0, 0, 0, 3});
+    QImage logo(60, 40, QImage::Format_ARGB32);
+    logo.fill(Qt::red);
+    SpreadsheetImage picture;
+    picture.row = 0;
+    picture.column = 4;
+    picture.image = logo;
+    sheet.images.push_back(picture);
+    SpreadsheetSheet withColumn = sheet;
+    withColumn.frozenColumns = 1;
+    ASSERT_TRUE(load(workbookOf({sheet, withColumn})));
+
+    for (const auto& [index, labelled] : {std::pair<int, const char*> {0, "frozenTop"}, {1, "frozenCorner"}}) {
+        view->setCurrentSheet(index);
+        QTableView* top = frozen("frozenTop");
+        ASSERT_TRUE(top->isVisible()) << index;
+        // The title spans A1:D1 (B1:D1 beside a frozen column A).
+        EXPECT_EQ(top->columnSpan(0, index), 4 - index) << index;
+        if (index == 1) {
+            EXPECT_EQ(frozen("frozenCorner")->columnSpan(0, 0), 1);
+        }
+
+        // The picture over the top pane stands where it does in the grid, whole.
+        const auto paneCopy = [&] { return top->viewport()->findChildren<SheetPictureWidget*>(); };
+        ASSERT_EQ(paneCopy().size(), 1) << index;
+        const QRect inGrid = view->viewport()->findChildren<SheetPictureWidget*>().front()->geometry();
+        const QPoint paneOrigin = top->viewport()->mapTo(view.get(), QPoint()) - view->viewport()->mapTo(view.get(), QPoint());
+        EXPECT_EQ(paneCopy().front()->geometry().translated(paneOrigin), inGrid) << index;
+        EXPECT_EQ(paneCopy().front()->size(), QSize(60, 40));
+
+        // Scrolled far down, the frozen rows keep the picture and their labels.
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
+        ASSERT_GT(view->rowAt(0), 10);
+        EXPECT_EQ(paneCopy().front()->geometry().translated(paneOrigin), inGrid) << index;
+        EXPECT_TRUE(paneCopy().front()->isVisible());
+        QTableView* withLabels = frozen(labelled);
+        for (QTableView* pane : {frozen("frozenTop"), frozen("frozenCorner"), frozen("frozenLeft")})
+            EXPECT_EQ(pane->verticalHeader()->isVisible(), pane == withLabels) << pane->objectName().toStdString();
+        EXPECT_EQ(withLabels->verticalHeader()->width(), view->verticalHeader()->width());
+        EXPECT_EQ(withLabels->mapTo(view.get(), QPoint()).x(), view->verticalHeader()->mapTo(view.get(), QPoint()).x());
+        EXPECT_EQ(withLabels->verticalHeader()->logicalIndexAt(2), 0) << index;
+        EXPECT_EQ(withLabels->verticalHeader()->logicalIndexAt(withLabels->rowHeight(0) + 2), 1) << index;
+        view->verticalScrollBar()->setValue(0);
+    }
 }
 
 TEST_F(SpreadsheetViewTest, FindOrdersMatchesAndHighlights)

@@ -1,6 +1,7 @@
 #include "viewer/qwk/style_agent.h"
 
 #include "core/appearance.h"
+#include "platform/file.h"
 #include "platform/registry.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ StyleAgent::StyleAgent(QObject* parent)
     const QString hive = platform::registry::hiveFilePath(platform::registry::Hive::CurrentUser);
     // The hive file is replaced by a rename on every write, so its folder is
     // watched as well and the file is added again when it comes back.
-    QDir().mkpath(QFileInfo(hive).absolutePath());
+    platform::makePrivateFolder(QFileInfo(hive).absolutePath());
     watcher_->addPath(QFileInfo(hive).absolutePath());
     if (QFileInfo::exists(hive))
         watcher_->addPath(hive);

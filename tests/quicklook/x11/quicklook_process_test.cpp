@@ -193,13 +193,26 @@ TEST_F(QuickLookProcessTest, ASelfTestWithoutItsOwnAgentSaysItTestedNothing)
         QuickLook run({QStringLiteral("--self-test-file"), note});
         EXPECT_EQ(run.finish(5000), 0);
         EXPECT_TRUE(run.errors().contains(QStringLiteral("another agent is running; it was not tested")));
+        // A file and a picture asked of a second start are said to be left undone.
+        const QString shot = folder + QStringLiteral("/second.png");
+        QuickLook second({QStringLiteral("--file"), note, QStringLiteral("--screenshot"), shot});
+        EXPECT_EQ(second.finish(5000), 0);
+        const QString errors = second.errors();
+        EXPECT_TRUE(errors.contains(QStringLiteral("--file %1 was not shown by this start").arg(note)))
+            << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QStringLiteral("--screenshot %1 was not written").arg(shot))) << errors.toStdString();
+        EXPECT_FALSE(QFile::exists(shot));
     }
     QProcessEnvironment environment = childEnvironment();
     // Two levels: Qt itself makes a missing runtime folder whose parent exists.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/missing/run"));
     QuickLook run({QStringLiteral("--self-test-file"), note}, environment);
     EXPECT_EQ(run.finish(5000), 0);
-    EXPECT_TRUE(run.errors().contains(QStringLiteral("cannot be taken; nothing was tested")));
+    const QString errors = run.errors();
+    EXPECT_TRUE(errors.contains(QStringLiteral("cannot be taken; nothing was tested"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("The runtime folder %1/missing/run does not exist. Quick Preview does not "
+                                               "start.").arg(folder)))
+        << errors.toStdString();
 }
 
 TEST_F(QuickLookProcessTest, TheSelfTestPressesSpaceInTheFileManager)
@@ -243,9 +256,10 @@ TEST_F(QuickLookProcessTest, ASelfTestThatCannotSelectEndsWith2AtOnce)
 
 TEST_F(QuickLookProcessTest, TheScreenshotIsThePictureOfTheWindowOrTheRunEndsWith2)
 {
+    // The picture, once written, ends the run long before the timed exit.
     const QString shot = folder + QStringLiteral("/shots/new/window.png");
     QuickLook run({QStringLiteral("--file"), note, QStringLiteral("--screenshot"), shot, QStringLiteral("--exit-after-ms"),
-                   QStringLiteral("2000")});
+                   QStringLiteral("120000")});
     EXPECT_EQ(run.finish(), 0) << run.errors().toStdString();
     const QImage image(shot);
     ASSERT_FALSE(image.isNull());

@@ -38,6 +38,9 @@ public:
     static bool readPowerPointDocument(const CompoundFile& file, const QString& path, LegacyOfficeDocument* out,
                                        QString* error);
 
+    // The one warning of a reader limit that left content out.
+    static QString contentLimitWarning();
+
     // The document as one self-styled HTML page; never fails.
     static QString toHtml(const LegacyOfficeDocument& document);
 };

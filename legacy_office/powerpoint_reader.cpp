@@ -434,6 +434,9 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
         }
     }
 
+    // A cancelled read makes nothing: its caller drops the document anyway.
+    if (legacyReadCancelled())
+        return false;
     std::vector<QByteArray> blips;
     {
         const QByteArray pictures = file.stream(QStringLiteral("Pictures"));
@@ -477,6 +480,8 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
     if (textCut || text.cut || budget.cut)
         out->warnings.append(contentLimitWarning());
 
+    if (legacyReadCancelled())
+        return false;
     if (text.slideTexts.empty() && text.looseTexts.empty()) {
         text.looseTexts = recoverReadableText(stream, 1252).split(QChar(0x000D), Qt::SkipEmptyParts);
         out->warnings.append(tr("PowerPoint text records were incomplete; readable text recovery was used."));

@@ -1,6 +1,7 @@
 #include "office/pptx_placeholders.h"
 
 #include "core/ooxml.h"
+#include "office/pptx_theme.h"
 
 #include <functional>
 
@@ -150,7 +151,7 @@ bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_doc
     if (part.isEmpty())
         return false;
     const QByteArray bytes = package.readPart(part);
-    return !bytes.isEmpty() && ooxml::parseXml(bytes, document);
+    return !bytes.isEmpty() && bytes.size() <= pptx_limits::kMaxPartXmlBytes && ooxml::parseXml(bytes, document);
 }
 
 std::shared_ptr<const PptxSharedPart> PptxPartCache::part(const ZipPackage& package, const QString& name)

@@ -90,7 +90,7 @@ std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package)
         return {};
     pugi::xml_document document;
     const QByteArray bytes = package.readPart(themePart);
-    if (bytes.isEmpty() || !ooxml::parseXml(bytes, document))
+    if (bytes.isEmpty() || bytes.size() > pptx_limits::kMaxPartXmlBytes || !ooxml::parseXml(bytes, document))
         return {};
     return pptxThemePartColors(document);
 }

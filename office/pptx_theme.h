@@ -22,6 +22,10 @@ constexpr int kMaxSlides = 80;                    // a longer deck shows its fir
 constexpr double kDefaultSlideWidthEmu = 12192000;  // 960 pt, 16:9
 constexpr double kDefaultSlideHeightEmu = 6858000;  // 540 pt
 constexpr double kEmuPerPoint = 12700;
+// Slide, layout, master and theme parts larger than this are not read: a
+// layout of 48 MB, millions of empty elements, took 600 MB as a tree. Real
+// parts hold well under a megabyte; pictures and charts are parts of their own.
+constexpr int kMaxPartXmlBytes = 8 * 1024 * 1024;
 } // namespace pptx_limits
 
 // Slide part names in presentation order (at most kMaxSlides) and the slide

@@ -151,7 +151,7 @@ bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_doc
     if (part.isEmpty())
         return false;
     const QByteArray bytes = package.readPart(part);
-    return !bytes.isEmpty() && bytes.size() <= pptx_limits::kMaxPartXmlBytes && ooxml::parseXml(bytes, document);
+    return !bytes.isEmpty() && pptxPartWithinLimits(bytes) && ooxml::parseXml(bytes, document);
 }
 
 std::shared_ptr<const PptxSharedPart> PptxPartCache::part(const ZipPackage& package, const QString& name)

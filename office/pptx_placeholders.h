@@ -86,7 +86,7 @@ struct PptxSlideParts {
     bool hasMaster = false;
 };
 
-// Parses one part; false when it is missing, empty, over kMaxPartXmlBytes or no XML.
+// Parses one part; false when it is missing, empty, past the part limits or no XML.
 bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_document& document);
 
 // The slide, then its first layout and that layout's master with their

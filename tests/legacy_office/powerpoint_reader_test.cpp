@@ -396,8 +396,8 @@ TEST(PowerPointHostileShapes, SharedRecordsAreReadOnce)
         QStringList firstBlocks;
         int lastPage;
     } cases[] = {
-        {"edits naming one directory", oneDirectory, currentUser(edit), {QStringLiteral("0/5:Title"), QStringLiteral("0/6:Body")}, 0},
-        {"slides naming one container", oneContainer, currentUser(edit), {QStringLiteral("0/5:Line 0"), QStringLiteral("0/6:Line 1")},
+        {"edits naming one directory", oneDirectory, ppt_fixture::currentUser(edit), {QStringLiteral("0/5:Title"), QStringLiteral("0/6:Body")}, 0},
+        {"slides naming one container", oneContainer, ppt_fixture::currentUser(edit), {QStringLiteral("0/5:Line 0"), QStringLiteral("0/6:Line 1")},
          legacy_limits::kMaxSlideBlocks / 150 - 1},
     };
     for (const auto& c : cases) {
@@ -424,7 +424,7 @@ TEST(PowerPointHostileShapes, SlideListTextIsBoundedAndCancelStopsTheRead)
         QByteArray stream;
         const std::uint32_t edit =
             appendSave(&stream, {{1, documentContainer(slideList({{2, texts}}))}, {2, slide(QByteArray())}}, 1);
-        return pptFile(stream, QByteArray(), currentUser(edit));
+        return pptFile(stream, QByteArray(), ppt_fixture::currentUser(edit));
     };
     const struct {
         const char* name;

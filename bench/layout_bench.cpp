@@ -333,6 +333,32 @@ BENCHMARK(BM_Paginate)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
+// One paragraph of small inline pictures, as a hostile RTF file makes it:
+// laid out in one pass, 10,000 of them take about a second with the pages
+// painted (they took 6 s, and 100,000 more than ten minutes).
+void BM_InlinePicturesInOneParagraph(benchmark::State& state)
+{
+    Document doc;
+    Paragraph p;
+    const int count = int(state.range(0));
+    const int chp = doc.internCharProps(CharProps());
+    for (int i = 0; i < count; ++i) {
+        DrawingObject picture;
+        picture.widthTwips = picture.heightTwips = 144;
+        doc.objects.push_back(picture);
+        p.spans.push_back(Span(i, 1, chp, i));
+    }
+    p.text = QString(count, QChar(0xFFFC));
+    doc.mainStory.push_back(makeParagraphBlock(std::move(p)));
+    std::size_t pages = 0;
+    for (auto _ : state) {
+        pages = paginate(doc).pages.size();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = double(pages);
+}
+BENCHMARK(BM_InlinePicturesInOneParagraph)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 int writeDocx(const QString& folder)
 {
     QDir().mkpath(folder);

@@ -322,8 +322,15 @@ bool EpubImporter::import(QString* error)
         pugi::xml_document xhtml;
         if (!parseXmlBytes(bytes, &xhtml)) {
             // Not well-formed XHTML: read as a browser would, said in the log.
-            if (!parseHtmlTolerantly(bytes, &xhtml))
+            if (!parseHtmlTolerantly(bytes, &xhtml)) {
+                if (bytes.size() > import_limits::kMaxTolerantHtmlBytes)
+                    document_.warnings.append(
+                        QCoreApplication::translate("EpubImporter",
+                                                    "The chapter %1 is not well-formed XHTML and too large to read "
+                                                    "as HTML; it was left out.")
+                            .arg(name));
                 continue;
+            }
             writeLog(L"GlimraHost",
                      QStringLiteral("epubChapterReadAsHtml entry=%1 reason=not well-formed XHTML").arg(name));
             document_.warnings.append(

@@ -37,7 +37,7 @@ constexpr int kMaxRepeatedSpaces = 1024;
 constexpr std::int64_t kMaxSpacesPerDocument = 1 << 20;
 
 // An EPUB chapter that is not well-formed XHTML is read by the tolerant HTML
-// parser only up to this size; a larger one is skipped. Before that parser
+// parser only up to this size; a larger one is left out with a warning. Before that parser
 // sees it, elements nested deeper than kMaxTolerantHtmlDepth lose their tags
 // (their text stays): the parser searches its stack of open elements at
 // every block tag, so a hostile nesting made it quadratic (a 200 KB chapter

@@ -523,6 +523,16 @@ ChunkLayout::ChunkLayout(const ParagraphContext& context, int start, int end)
         }
         document_->setPlainText(plain);
         QTextCursor cursor(document_.get());
+        // The runs' fonts and the objects go into the document in one edit,
+        // so the block is laid out once: as formats over a document's block,
+        // or format by format, each object cost a pass over all the others
+        // (10,000 pictures in a paragraph took 6 s, 100,000 minutes).
+        cursor.beginEditBlock();
+        for (const QTextLayout::FormatRange& range : formats) {
+            cursor.setPosition(range.start);
+            cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(range.format);
+        }
         context.spans.forOverlapping(start, end, [&](const LaidSpan& span) {
             if (!span.inlineObject || span.start < start)
                 return;
@@ -530,6 +540,9 @@ ChunkLayout::ChunkLayout(const ParagraphContext& context, int start, int end)
             const DrawingObject& drawing = document.objects[std::size_t(object)];
             const double ppp = context.pointsPerPixel;
             QTextImageFormat image;
+            if (span.validChp)
+                image.setFont(runFont(document.chpPool[std::size_t(context.paragraph.spans[std::size_t(span.index)].chp)],
+                                      context.laid.mid(span.start, 1), context.fontSize));
             image.setName(QStringLiteral("docmodel-inline-%1").arg(object));
             image.setWidth(std::clamp(drawing.widthTwips / 20.0 / ppp, 1.0, layout_limits::kMaxQtLength));
             image.setHeight(std::clamp(drawing.heightTwips / 20.0 / ppp, 1.0, layout_limits::kMaxQtLength));
@@ -537,6 +550,8 @@ ChunkLayout::ChunkLayout(const ParagraphContext& context, int start, int end)
             cursor.setPosition(span.start - start + 1, QTextCursor::KeepAnchor);
             cursor.setCharFormat(image);
         });
+        cursor.endEditBlock();
+        formats.clear();
         document_->documentLayout(); // made now, so it never lays the block out under us
         layout_ = document_->firstBlock().layout();
     } else {

@@ -25,6 +25,10 @@ constexpr int kMaxStyles = 4096;
 constexpr int kMaxUpxPerStyle = 8;
 constexpr int kMaxStyleNameChars = 255;
 constexpr int kMaxTableCells = 63;     // cells a table definition may declare
+// Table cells of a document, the empty ones a row definition pads out
+// counted too: 20,000 one-letter rows that declare 63 cells each took 1.2 GB
+// for the model and 2.4 GB for the pages. Rows past it are left out.
+constexpr int kMaxDocumentTableCells = 65536;
 constexpr int kMaxShadedCell = 62;     // last cell index shading reaches
 constexpr int kMaxGridColumns = 252;   // grid lines a table's rows may add up to
 constexpr int kMaxShapeAnchors = 32;
@@ -33,6 +37,9 @@ constexpr int kMaxStoredPictures = 4096;   // picture store entries
 constexpr int kMaxTextBoxBreaks = 64;
 constexpr int kMaxDrawingDepth = 24;
 constexpr int kMaxPlainTextBlocks = 12000;
+// Characters of Word 6.0/95 text, which comes out as plain paragraphs: a
+// 20 MB file of one paragraph took 14 s and 1 GB for its pages.
+constexpr int kMaxWord6TextChars = 1 << 20;
 // Word documents embedded as objects: read one level deep, a few per document.
 constexpr int kMaxEmbeddingDepth = 1;
 constexpr int kMaxEmbeddedDocuments = 16;
@@ -70,7 +77,10 @@ constexpr int kMaxSharedStrings = 200000;
 constexpr int kMaxSlideTextDepth = 20;
 constexpr int kMaxSlidePictureDepth = 24;
 constexpr int kMaxSlideLists = 500;       // slides whose text is kept apart
-constexpr int kMaxStringsPerSlide = 200;
+constexpr int kMaxStringsPerSlide = 200;    // text lines, and text bodies the slide list gives a slide
+// Text bodies the slide list holds, in characters: a deck of 90 MB of text
+// atoms took 800 MB.
+constexpr std::int64_t kMaxSlideListTextChars = 4 * 1024 * 1024;
 constexpr int kMaxSlideBlocks = 12000;
 constexpr int kMaxSlideCoordinate = 46080; // 80 inches in master units
 // Pictures placed on slides; each can be a picture of up to the decoder's

@@ -72,6 +72,11 @@ LegacyOfficeKind LegacyOfficeParser::detectKind(const CompoundFile& file, const 
     return suffixKind(path);
 }
 
+QString LegacyOfficeParser::contentLimitWarning()
+{
+    return tr("Part of this document was left out because it goes past a limit of the preview.");
+}
+
 bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path, LegacyOfficeDocument* out,
                                     QString* error)
 {

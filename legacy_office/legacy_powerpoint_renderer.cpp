@@ -3,6 +3,7 @@
 #include "core/background_work.h"
 #include "core/log.h"
 #include "core/page_receiver.h"
+#include "legacy_office/legacy_read_cancel.h"
 #include "legacy_office/legacy_slide_painter.h"
 
 #include <QFileInfo>
@@ -95,6 +96,8 @@ void legacySlideRenderWorker(const SlideRenderJob& job)
         return;
     LegacyOfficeDocument document;
     QString error;
+    // The parse looks at the token as it goes: a closed window ends it.
+    const LegacyReadCancelScope cancelScope(job.token);
     const bool read = readLegacyFileOfKind(
         job.path, LegacyKindPowerPoint,
         LegacyPowerPointRenderer::tr("The selected file is not a supported legacy PowerPoint presentation."), &document,

@@ -5,6 +5,7 @@
 #include "legacy_office/legacy_bytes.h"
 #include "legacy_office/legacy_limits.h"
 #include "legacy_office/legacy_office_parser.h"
+#include "legacy_office/legacy_read_cancel.h"
 #include "legacy_office/legacy_text.h"
 #include "legacy_office/office_art.h"
 #include "legacy_office/word_reader.h"
@@ -223,6 +224,10 @@ void collectPowerPointText(const QByteArray& stream, int begin, int end, int dep
         return;
     std::int64_t pos = begin;
     while (pos + 8 <= end) {
+        if (--state->recordsLeft < 0 || legacyReadCancelled()) {
+            state->cut = true;
+            return;
+        }
         const Header h = headerAt(stream, pos);
         if (std::int64_t(h.length) > end - (pos + 8))
             return;
@@ -373,6 +378,10 @@ void collectSlideImages(const QByteArray& stream, int begin, int end, int depth,
         return;
     int counter = slideIndex;
     for (std::int64_t pos = begin; pos + 8 <= end;) {
+        if (budget && (--budget->recordsLeft < 0 || legacyReadCancelled())) {
+            budget->cut = true;
+            return;
+        }
         const Header h = headerAt(stream, pos);
         if (std::int64_t(h.length) > end - (pos + 8))
             return;
@@ -424,23 +433,41 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
     // The slide list gives the slides in show order with most of their text;
     // the stream also keeps masters, notes and the slides' earlier versions.
     // Without a list, every Slide record in stream order is a slide.
+    bool textCut = false;
     const std::vector<PowerPointSlideEntry> slides =
-        readPowerPointSlideList(stream, file.stream(QStringLiteral("Current User")));
+        readPowerPointSlideList(stream, file.stream(QStringLiteral("Current User")), &textCut);
+    // Each record is walked about once in a sound deck; twice as many visits
+    // as the stream can hold records ends the walk.
+    const std::int64_t recordVisits = 2 * (std::int64_t(stream.size()) / 8) + 64;
+    // Slides may name one container: it is walked for the first of them, and
+    // the others show what that walk found.
+    std::map<std::int64_t, std::size_t> firstSlideOf;
+    std::vector<std::size_t> sameAs(slides.size());
+    for (std::size_t j = 0; j < slides.size(); ++j)
+        sameAs[j] = slides[j].offset >= 0 ? firstSlideOf.emplace(slides[j].offset, j).first->second : j;
     PowerPointTextState text;
+    text.recordsLeft = recordVisits;
     if (slides.empty()) {
         collectPowerPointText(stream, 0, stream.size(), 0, -1, &text);
     } else {
         text.slideTexts.resize(slides.size());
-        for (std::size_t j = 0; j < slides.size(); ++j) {
+        for (std::size_t j = 0; j < slides.size() && !legacyReadCancelled(); ++j) {
             for (const QString& body : slides[j].texts)
                 addPowerPointText(&text, int(j), body);
-            if (slides[j].offset >= 0)
+            if (sameAs[j] != j) {
+                for (const QString& line : text.slideTexts[sameAs[j]])
+                    addPowerPointText(&text, int(j), line);
+            } else if (slides[j].offset >= 0) {
                 collectPowerPointText(stream, int(slides[j].offset + 8), int(slides[j].end), 1, int(j), &text);
+            }
             // A Slide record inside a slide is no slide of the presentation.
             text.slideTexts.resize(slides.size());
         }
     }
 
+    // A cancelled read makes nothing: its caller drops the document anyway.
+    if (legacyReadCancelled())
+        return false;
     std::vector<QByteArray> blips;
     {
         const QByteArray pictures = file.stream(QStringLiteral("Pictures"));
@@ -449,20 +476,43 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
     if (blips.empty())
         collectBlipImages(stream, 0, stream.size(), 0, &blips);
     SlidePictureBudget budget;
+    budget.recordsLeft = recordVisits;
     if (slides.empty())
         collectSlideImages(stream, 0, stream.size(), 0, -1, 0, ShapeGroupFrame(), &blips, out, &budget);
-    for (std::size_t j = 0; j < slides.size(); ++j) {
-        // Walked from the Slide record itself, which numbers it j.
-        if (slides[j].offset >= 0)
+    for (std::size_t j = 0; j < slides.size() && !legacyReadCancelled(); ++j) {
+        if (sameAs[j] != j) {
+            // The pictures of the slide walked for this container, placed again.
+            const std::size_t placed = out->slideImages.size();
+            for (std::size_t k = 0; k < placed; ++k) {
+                if (out->slideImages[k].pageIndex != int(sameAs[j]))
+                    continue;
+                int& onThisSlide = budget.perSlide[int(j)];
+                if (budget.total >= kMaxPicturesPerDocument) {
+                    budget.capped = true;
+                    break;
+                }
+                ++onThisSlide;
+                ++budget.total;
+                LegacySlideImage copy = out->slideImages[k];
+                copy.pageIndex = int(j);
+                out->slideImages.push_back(std::move(copy));
+            }
+        } else if (slides[j].offset >= 0) {
+            // Walked from the Slide record itself, which numbers it j.
             collectSlideImages(stream, int(slides[j].offset), int(slides[j].end), 0, int(j) - 1, 0, ShapeGroupFrame(),
                                &blips, out, &budget);
+        }
     }
     if (budget.capped)
         out->warnings.append(tr("Some slide pictures were left out: a slide shows at most %1 pictures and a "
                                 "presentation at most %2.")
                                  .arg(kMaxPicturesPerSlide)
                                  .arg(kMaxPicturesPerDocument));
+    if (textCut || text.cut || budget.cut)
+        out->warnings.append(contentLimitWarning());
 
+    if (legacyReadCancelled())
+        return false;
     if (text.slideTexts.empty() && text.looseTexts.empty()) {
         text.looseTexts = recoverReadableText(stream, 1252).split(QChar(0x000D), Qt::SkipEmptyParts);
         out->warnings.append(tr("PowerPoint text records were incomplete; readable text recovery was used."));

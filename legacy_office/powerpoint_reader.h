@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct PowerPointTextState {
     std::vector<QStringList> slideTexts; // one list per Slide record met, at most 500
     QStringList looseTexts;              // text met outside any slide
     int codePage = 1252;                 // of TextBytesAtom text
+    // Records the walks may still visit; slides whose containers nest in one
+    // another would otherwise walk the same records once per slide.
+    std::int64_t recordsLeft = std::numeric_limits<std::int64_t>::max();
+    bool cut = false; // the walk stopped at the bound or the cancel flag
 };
 
 // One slide of the presentation as the document's slide list names it.
@@ -28,8 +33,11 @@ struct PowerPointSlideEntry {
 
 // The slides in show order from the slide list of the newest document
 // container (found through the user edits and persist directories); empty
-// when the stream has no such list. At most 500 slides.
-std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stream, const QByteArray& currentUser);
+// when the stream has no such list. At most 500 slides, each with at most 200
+// text bodies, and kMaxSlideListTextChars characters in all; `textCut` (may
+// be null) is set when text was left out.
+std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stream, const QByteArray& currentUser,
+                                                         bool* textCut = nullptr);
 // Whether the stream is a password-protected deck's: the Current User atom's
 // encrypted token, a newest user edit that carries a crypt session, or a
 // crypt session container among the top-level records.
@@ -53,6 +61,9 @@ struct SlidePictureBudget {
     std::map<int, int> perSlide;
     int total = 0;
     bool capped = false; // a picture was left out
+    // Records the walks may still visit, as for the text walk.
+    std::int64_t recordsLeft = std::numeric_limits<std::int64_t>::max();
+    bool cut = false;
 };
 
 class CompoundFile;

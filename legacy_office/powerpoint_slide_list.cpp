@@ -1,5 +1,6 @@
 #include "legacy_office/legacy_bytes.h"
 #include "legacy_office/legacy_limits.h"
+#include "legacy_office/legacy_read_cancel.h"
 #include "legacy_office/legacy_text.h"
 #include "legacy_office/powerpoint_reader.h"
 
@@ -60,22 +61,33 @@ RecordAt recordAt(const QByteArray& bytes, std::int64_t pos, std::int64_t limit)
 }
 
 // Each edit of the file appends a user edit and a persist directory; the
-// newest edit's entry for an id wins.
-void readPersistDirectory(const QByteArray& stream, std::uint32_t offset, std::map<std::uint32_t, std::uint32_t>* out)
-{
-    const RecordAt dir = recordAt(stream, offset, stream.size());
-    if (!dir.valid || dir.type != kPersistDirectory)
-        return;
-    std::int64_t pos = dir.content;
-    while (pos + 4 <= dir.end) {
-        const std::uint32_t entry = u32(stream, pos);
-        const std::uint32_t firstId = entry & 0xFFFFF;
-        const std::uint32_t count = entry >> 20;
-        pos += 4;
-        for (std::uint32_t k = 0; k < count && pos + 4 <= dir.end; ++k, pos += 4)
-            out->emplace(firstId + k, u32(stream, pos));
+// newest edit's entry for an id wins. Edits may name one directory many
+// times, and directories may overlap: each is read once, and the entries read
+// in all stay within what the stream can hold (four bytes each).
+struct PersistReader {
+    const QByteArray& stream;
+    std::map<std::uint32_t, std::uint32_t> persist;
+    std::set<std::int64_t> directoriesRead;
+    std::int64_t entriesLeft = stream.size() / 4;
+
+    void read(std::uint32_t offset)
+    {
+        if (!directoriesRead.insert(offset).second)
+            return;
+        const RecordAt dir = recordAt(stream, offset, stream.size());
+        if (!dir.valid || dir.type != kPersistDirectory)
+            return;
+        std::int64_t pos = dir.content;
+        while (pos + 4 <= dir.end && entriesLeft > 0 && !legacyReadCancelled()) {
+            const std::uint32_t entry = u32(stream, pos);
+            const std::uint32_t firstId = entry & 0xFFFFF;
+            const std::uint32_t count = entry >> 20;
+            pos += 4;
+            for (std::uint32_t k = 0; k < count && pos + 4 <= dir.end && entriesLeft > 0; ++k, pos += 4, --entriesLeft)
+                persist.emplace(firstId + k, u32(stream, pos));
+        }
     }
-}
+};
 
 // The newest user edit: the one the "Current User" stream names, else the
 // last one at the top level of the stream.
@@ -156,29 +168,49 @@ bool powerPointStreamIsEncrypted(const QByteArray& stream, const QByteArray& cur
     }
 }
 
-std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stream, const QByteArray& currentUser)
+std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stream, const QByteArray& currentUser,
+                                                         bool* textCut)
 {
-    std::map<std::uint32_t, std::uint32_t> persist;
+    PersistReader directories {stream};
     std::uint32_t documentId = 0;
     bool haveEdit = false;
     std::set<std::int64_t> visited;
     for (std::int64_t offset = currentEditOffset(stream, currentUser);
-         offset > 0 && int(visited.size()) < kMaxEdits && visited.insert(offset).second;) {
+         offset > 0 && int(visited.size()) < kMaxEdits && visited.insert(offset).second && !legacyReadCancelled();) {
         const RecordAt edit = recordAt(stream, offset, stream.size());
         if (!edit.valid || edit.type != kUserEdit || edit.end - edit.content < 20)
             break;
         if (!haveEdit)
             documentId = u32(stream, edit.content + 16);
         haveEdit = true;
-        readPersistDirectory(stream, u32(stream, edit.content + 12), &persist);
+        directories.read(u32(stream, edit.content + 12));
         offset = u32(stream, edit.content + 8); // the edit before this one; 0 ends the chain
     }
+    const std::map<std::uint32_t, std::uint32_t>& persist = directories.persist;
 
     std::vector<PowerPointSlideEntry> slides;
     const RecordAt document = documentContainer(stream, persist, documentId, haveEdit);
     if (!document.valid)
         return slides;
-    for (std::int64_t pos = document.content;;) {
+    std::int64_t textLeft = kMaxSlideListTextChars;
+    // A text atom's characters of `unitBytes` bytes each, while the slide and
+    // the deck have room; text beyond is never decoded.
+    const auto keepText = [&](const RecordAt& atom, int unitBytes) {
+        QStringList& texts = slides.back().texts;
+        const std::int64_t units = (atom.end - atom.content) / unitBytes;
+        if (texts.size() >= kMaxStringsPerSlide || units > textLeft) {
+            if (textCut)
+                *textCut = true;
+            if (texts.size() >= kMaxStringsPerSlide || textLeft <= 0)
+                return;
+        }
+        const int bytes = int(std::min(units, textLeft) * unitBytes);
+        QString text = unitBytes == 2 ? decodeUtf16LeText(stream, int(atom.content), bytes)
+                                      : decodeCodePageText(stream.mid(int(atom.content), bytes), 1252);
+        textLeft -= text.size();
+        texts.append(std::move(text));
+    };
+    for (std::int64_t pos = document.content; !legacyReadCancelled();) {
         const RecordAt list = recordAt(stream, pos, document.end);
         if (!list.valid)
             break;
@@ -187,13 +219,12 @@ std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stre
             continue;
         // A slide persist atom starts each slide; the text atoms after it
         // are that slide's text bodies.
-        for (std::int64_t at = list.content;;) {
+        for (std::int64_t at = list.content; !legacyReadCancelled();) {
             const RecordAt r = recordAt(stream, at, list.end);
             if (!r.valid)
                 break;
             at = r.end;
-            const int length = int(r.end - r.content);
-            if (r.type == kSlidePersist && length >= 4) {
+            if (r.type == kSlidePersist && r.end - r.content >= 4) {
                 if (int(slides.size()) >= kMaxSlideLists)
                     return slides;
                 PowerPointSlideEntry slide;
@@ -206,9 +237,9 @@ std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stre
                 }
                 slides.push_back(std::move(slide));
             } else if (!slides.empty() && r.type == kTextCharsAtom) {
-                slides.back().texts.append(decodeUtf16LeText(stream, int(r.content), length));
+                keepText(r, 2);
             } else if (!slides.empty() && r.type == kTextBytesAtom) {
-                slides.back().texts.append(decodeCodePageText(stream.mid(int(r.content), length), 1252));
+                keepText(r, 1);
             }
         }
     }

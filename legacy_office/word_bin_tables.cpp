@@ -114,7 +114,9 @@ struct FkpEntry {
 };
 
 // The FKPs a bin table lists, with every entry's start and end offsets
-// collected for one mapping pass.
+// collected for one mapping pass. A page the table lists again adds nothing
+// (a table of 262,144 entries naming one page took 800 MB), and the entries
+// kept stop at the segment bound the mapping applies anyway.
 std::vector<FkpEntry> readBinTable(const QByteArray& wordDocument, const QByteArray& table, std::uint32_t fc,
                                    std::uint32_t lcb, int maxEntries, std::vector<std::uint32_t>* offsets)
 {
@@ -123,9 +125,10 @@ std::vector<FkpEntry> readBinTable(const QByteArray& wordDocument, const QByteAr
         return entries;
     const std::int64_t n = (std::int64_t(lcb) - 4) / 8;
     const std::int64_t pagesAt = std::int64_t(fc) + 4 * (n + 1);
-    for (std::int64_t i = 0; i < n; ++i) {
+    std::set<std::int64_t> pagesRead;
+    for (std::int64_t i = 0; i < n && entries.size() < kMaxBinSegments; ++i) {
         const std::int64_t page = std::int64_t(u32(table, pagesAt + 4 * i) & 0x3FFFFF) * kFkpBytes;
-        if (!fits(wordDocument, page, kFkpBytes))
+        if (!fits(wordDocument, page, kFkpBytes) || !pagesRead.insert(page).second)
             continue;
         const int crun = u8(wordDocument, page + 511);
         if (crun < 1 || crun > maxEntries)

@@ -135,13 +135,6 @@ void appendFloatingPicture(const WordFloatingPicture& picture, WordRunState* sta
     state->runs.push_back(std::move(run));
 }
 
-// Inside some field's instruction: a field in another's instruction is part
-// of that instruction, its result too.
-bool inInstruction(const WordRunState& state)
-{
-    return std::any_of(state.fields.begin(), state.fields.end(), [](const WordOpenField& f) { return !f.inResult; });
-}
-
 } // namespace
 
 void flushWordRun(WordRunState* state)
@@ -167,37 +160,36 @@ void appendWordRunText(const QString& piece, const LegacyCharacterStyle& style, 
         const std::uint32_t position = state->position++;
         if (c == kFieldBegin) {
             flushWordRun(state);
+            state->openInstructions.push_back(state->fields.size());
             state->fields.push_back({QString(), false, state->hyperlink});
             state->inFieldCode = true;
         } else if (c == kFieldSeparator) {
             flushWordRun(state);
-            if (!state->fields.empty()) {
+            if (!state->fields.empty() && !state->fields.back().inResult) {
                 WordOpenField& field = state->fields.back();
                 field.inResult = true;
+                state->openInstructions.pop_back(); // the innermost field is the last one open
                 const QString target = wordFieldLinkTarget(field.instruction);
                 if (!target.isEmpty())
                     state->hyperlink = target;
             }
-            state->inFieldCode = inInstruction(*state);
+            state->inFieldCode = !state->openInstructions.empty();
         } else if (c == kFieldEnd) {
             flushWordRun(state);
             if (!state->fields.empty()) {
                 // The enclosing field goes on where it was: its link, and in
                 // its result or its instruction.
                 state->hyperlink = state->fields.back().enclosingHyperlink;
+                if (!state->fields.back().inResult)
+                    state->openInstructions.pop_back();
                 state->fields.pop_back();
             } else {
                 state->hyperlink.clear();
             }
-            state->inFieldCode = inInstruction(*state);
+            state->inFieldCode = !state->openInstructions.empty();
         } else if (state->inFieldCode) {
             // Into the instruction being read, which a nested result is part of.
-            for (auto field = state->fields.rbegin(); field != state->fields.rend(); ++field) {
-                if (!field->inResult) {
-                    field->instruction.append(c);
-                    break;
-                }
-            }
+            state->fields[state->openInstructions.back()].instruction.append(c);
         } else if (c == kPictureAnchor) {
             if (!isEmbeddedPreview(*state, position))
                 appendPicture(pictureOffset, dataStream, state);
@@ -271,6 +263,8 @@ public:
         if (pictures_.capped)
             doc_->warnings.append(LegacyOfficeParser::tr(
                 "Some pictures of this Word document were left out because it holds too many of them."));
+        if (table_.cut())
+            doc_->warnings.append(LegacyOfficeParser::contentLimitWarning());
         return added_;
     }
 
@@ -302,7 +296,9 @@ private:
             if (++runVisits_ > kMaxRunVisits)
                 break;
             const WordCharacterRun& run = runs_[i];
-            const std::uint32_t s = std::max(start, run.cpStart);
+            // Overlapping runs go on from where the text already is: each
+            // character is walked once.
+            const std::uint32_t s = std::max({start, run.cpStart, h});
             const std::uint32_t t = std::min(end, run.cpEnd);
             if (s >= t)
                 continue;

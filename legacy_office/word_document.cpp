@@ -48,33 +48,6 @@ bool endsUnitFragment(std::uint16_t u)
     return u == 0 || (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D);
 }
 
-// Field instructions are code, not text: both passes skip from a field
-// begin to its separator or end; a field inside an instruction is part of
-// that instruction, its result too.
-struct FieldSkipper {
-    std::vector<bool> inResult;
-
-    // True when the character is shown (false for field marks and instructions).
-    bool shows(std::uint16_t c)
-    {
-        if (c == 0x13) {
-            inResult.push_back(false);
-            return false;
-        }
-        if (c == 0x14) {
-            if (!inResult.empty())
-                inResult.back() = true;
-            return false;
-        }
-        if (c == 0x15) {
-            if (!inResult.empty())
-                inResult.pop_back();
-            return false;
-        }
-        return std::all_of(inResult.begin(), inResult.end(), [](bool result) { return result; });
-    }
-};
-
 bool isDoubleByteCodePage(int codePage)
 {
     return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
@@ -118,7 +91,7 @@ QString recoverReadableText(const QByteArray& bytes, int codePage)
     std::vector<Span> wide;
     std::vector<std::pair<int, int>> wideBytes; // byte ranges of the UTF-16 text kept
     {
-        FieldSkipper fields;
+        WordFieldSkipper fields;
         QString current;
         int begin = 0;
         const auto close = [&](int end) {
@@ -147,7 +120,7 @@ QString recoverReadableText(const QByteArray& bytes, int codePage)
     };
 
     FragmentSet fragments;
-    FieldSkipper fields;
+    WordFieldSkipper fields;
     int begin = 0;
     QByteArray current;
     const auto endBytes = [&](int end) {
@@ -306,7 +279,7 @@ QString assembleText(const QByteArray& doc, const std::vector<WordPiece>& pieces
 // Word 6.0 and 95 files: 8-bit text in the WordDocument stream, which also
 // holds their tables. Their formatting is made of modifiers of another form,
 // so the text comes out plain, in its own order.
-bool readWord6Text(const QByteArray& doc, int codePage, QString* mainText)
+bool readWord6Text(const QByteArray& doc, int codePage, QString* mainText, bool* cut)
 {
     if (doc.size() < 0x168)
         return false;
@@ -324,14 +297,20 @@ bool readWord6Text(const QByteArray& doc, int codePage, QString* mainText)
     bool capped = false;
     const QString text = assembleText(doc, pieces, codePage, &capped);
     *mainText = ccpText > 0 && ccpText < text.size() ? text.left(int(ccpText)) : text;
+    if (mainText->size() > kMaxWord6TextChars) {
+        mainText->truncate(kMaxWord6TextChars);
+        *cut = true;
+    }
     return !mainText->isEmpty();
 }
 
 // Word 6.0/95 text as plain paragraphs in Word's own default, Times New
 // Roman at 10 points, since its styles are not read.
-void buildWord6Blocks(const QString& text, LegacyOfficeDocument* out)
+void buildWord6Blocks(const QString& text, bool cut, LegacyOfficeDocument* out)
 {
     out->warnings = QStringList {LegacyOfficeParser::word6PlainTextWarning()};
+    if (cut)
+        out->warnings.append(LegacyOfficeParser::contentLimitWarning());
     buildWordPlainBlocks(text, out);
     LegacyCharacterStyle plain;
     plain.font = QStringLiteral("Times New Roman");
@@ -467,10 +446,11 @@ bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocumen
         return fail(encrypted.message());
     }
     QString word6Text;
-    if (word6 && readWord6Text(doc, codePage, &word6Text)) {
+    bool word6Cut = false;
+    if (word6 && readWord6Text(doc, codePage, &word6Text, &word6Cut)) {
         out->kind = LegacyKindWord;
         out->title = QFileInfo(path).completeBaseName();
-        buildWord6Blocks(word6Text, out);
+        buildWord6Blocks(word6Text, word6Cut, out);
         if (out->blocks.empty())
             return fail(LegacyOfficeParser::tr("No readable Word document content was found."));
         return true;

@@ -2,8 +2,6 @@
 
 #include "core/html_safety.h"
 
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -70,28 +68,38 @@ QString withoutWordFieldInstructions(const QString& text)
 {
     // The same field rules as the run walk, so cells, text boxes and runs
     // show the same result text.
-    constexpr QChar kBegin(0x0013);
-    constexpr QChar kSeparator(0x0014);
-    constexpr QChar kEnd(0x0015);
-    if (!text.contains(kBegin) && !text.contains(kSeparator) && !text.contains(kEnd))
+    if (!text.contains(QChar(0x0013)) && !text.contains(QChar(0x0014)) && !text.contains(QChar(0x0015)))
         return text;
     QString visible;
     visible.reserve(text.size());
-    // Per open field, innermost last; a field inside another's instruction
-    // belongs to that instruction, its result too.
-    std::vector<bool> inResult;
-    for (const QChar c : text) {
-        if (c == kBegin) {
-            inResult.push_back(false);
-        } else if (c == kSeparator) {
-            if (!inResult.empty())
-                inResult.back() = true;
-        } else if (c == kEnd) {
-            if (!inResult.empty())
-                inResult.pop_back();
-        } else if (std::all_of(inResult.begin(), inResult.end(), [](bool result) { return result; })) {
+    WordFieldSkipper fields;
+    for (const QChar c : text)
+        if (fields.shows(c.unicode()))
             visible.append(c);
-        }
-    }
     return visible;
+}
+
+bool WordFieldSkipper::shows(std::uint16_t c)
+{
+    if (c == 0x13) {
+        inResult_.push_back(false);
+        ++instructions_;
+        return false;
+    }
+    if (c == 0x14) {
+        if (!inResult_.empty() && !inResult_.back()) {
+            inResult_.back() = true;
+            --instructions_;
+        }
+        return false;
+    }
+    if (c == 0x15) {
+        if (!inResult_.empty()) {
+            if (!inResult_.back())
+                --instructions_;
+            inResult_.pop_back();
+        }
+        return false;
+    }
+    return instructions_ == 0;
 }

@@ -155,6 +155,9 @@ struct WordRunState {
     QString pendingText;
     LegacyCharacterStyle style;
     std::vector<WordOpenField> fields; // innermost last
+    // Indices into `fields` of those still in their instruction, innermost
+    // last: a field in another's instruction is part of that instruction.
+    std::vector<std::size_t> openInstructions;
     QString hyperlink;
     bool inFieldCode = false;
     bool sawMetafile = false;
@@ -234,6 +237,19 @@ QString sanitizeWordLinkTarget(const QString& target);
 // The text with every field instruction and field mark removed: what a
 // reader sees of the fields, their results.
 QString withoutWordFieldInstructions(const QString& text);
+// The same rule a character at a time: a walk skips from a field begin to its
+// separator or end, and a field inside an instruction is part of that
+// instruction, its result too. It keeps a count of the fields still in their
+// instruction, so deep nesting costs no more per character than none.
+class WordFieldSkipper {
+public:
+    // True when the character is shown (false for field marks and instructions).
+    bool shows(std::uint16_t c);
+
+private:
+    std::vector<bool> inResult_; // per open field, innermost last
+    std::size_t instructions_ = 0; // open fields not yet past their separator
+};
 
 // Paragraphs, runs and tables.
 struct WordStoryContext {

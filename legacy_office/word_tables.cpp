@@ -80,11 +80,22 @@ bool edgesFit(const std::vector<int>& edges, std::size_t cells)
 
 void WordTableBuilder::addParagraph(LegacyOfficeBlock paragraph)
 {
+    // A row without an end holds cells without bound; past the budget they
+    // are not kept.
+    if (int(pendingCells_.size()) >= cellsLeft_) {
+        cut_ = true;
+        return;
+    }
     pendingParagraphs_.push_back(std::move(paragraph));
 }
 
 void WordTableBuilder::closeCell()
 {
+    if (int(pendingCells_.size()) >= cellsLeft_) {
+        cut_ = true;
+        pendingParagraphs_.clear();
+        return;
+    }
     pendingCells_.push_back(std::move(pendingParagraphs_));
     pendingParagraphs_.clear();
 }
@@ -101,6 +112,12 @@ void WordTableBuilder::closeRow(const WordParagraphRecord* end)
     const int n = end->cellCount > 0 ? end->cellCount : int(cells.size());
     if (n <= 0)
         return;
+    if (n > cellsLeft_) {
+        cut_ = true;
+        cellsLeft_ = 0;
+        return;
+    }
+    cellsLeft_ -= n;
     while (int(cells.size()) > n && isEmptyCell(cells.back()))
         cells.pop_back();
     cells.resize(std::size_t(n));

@@ -4,6 +4,7 @@
 // marks and row ends in, one Table block out with its column grid, spans
 // and borders settled.
 
+#include "legacy_office/legacy_limits.h"
 #include "legacy_office/word_reader.h"
 
 class WordTableBuilder {
@@ -16,6 +17,9 @@ public:
     void closeRow(const WordParagraphRecord* end);
     // The table read so far, when it has a row; the builder starts afresh.
     bool finish(LegacyOfficeBlock* table);
+    // Whether rows were left out: the tables of one builder hold at most
+    // kMaxDocumentTableCells cells in all.
+    bool cut() const { return cut_; }
 
 private:
     struct Row {
@@ -28,4 +32,6 @@ private:
     std::vector<std::vector<LegacyOfficeBlock>> pendingCells_;
     LegacyOfficeBlock block_;
     std::vector<Row> rows_;
+    int cellsLeft_ = legacy_limits::kMaxDocumentTableCells;
+    bool cut_ = false;
 };

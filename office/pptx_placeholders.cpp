@@ -1,6 +1,7 @@
 #include "office/pptx_placeholders.h"
 
 #include "core/ooxml.h"
+#include "office/pptx_theme.h"
 
 #include <functional>
 
@@ -150,27 +151,51 @@ bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_doc
     if (part.isEmpty())
         return false;
     const QByteArray bytes = package.readPart(part);
-    return !bytes.isEmpty() && ooxml::parseXml(bytes, document);
+    return !bytes.isEmpty() && pptxPartWithinLimits(bytes) && ooxml::parseXml(bytes, document);
 }
 
-bool loadPptxSlideParts(const ZipPackage& package, const QString& slidePart, PptxSlideParts* parts)
+std::shared_ptr<const PptxSharedPart> PptxPartCache::part(const ZipPackage& package, const QString& name)
+{
+    const auto known = parts_.find(name);
+    if (known != parts_.end())
+        return known->second;
+    std::shared_ptr<PptxSharedPart> made = std::make_shared<PptxSharedPart>();
+    if (parsePptxPart(package, name, made->document)) {
+        made->relationships = ooxml::readRelationships(package, name);
+        made->placeholders = pptxPlaceholderMap(made->document);
+    } else {
+        made.reset();
+    }
+    parts_.emplace(name, made);
+    return made;
+}
+
+bool loadPptxSlideParts(const ZipPackage& package, const QString& slidePart, PptxSlideParts* parts,
+                        PptxPartCache* cache)
 {
     if (!parsePptxPart(package, slidePart, parts->slide))
         return false;
+    PptxPartCache own;
+    if (!cache)
+        cache = &own;
     parts->slideRelationships = ooxml::readRelationships(package, slidePart);
     const QString layoutPart =
         ooxml::relationshipTargetByType(parts->slideRelationships, QStringLiteral("/slideLayout"));
-    parts->hasLayout = parsePptxPart(package, layoutPart, parts->layout);
+    parts->layoutPart = layoutPart.isEmpty() ? nullptr : cache->part(package, layoutPart);
+    parts->hasLayout = bool(parts->layoutPart);
     if (!parts->hasLayout)
         return true;
-    parts->layoutRelationships = ooxml::readRelationships(package, layoutPart);
-    parts->layoutPlaceholders = pptxPlaceholderMap(parts->layout);
+    parts->layout = parts->layoutPart->document;
+    parts->layoutRelationships = parts->layoutPart->relationships;
+    parts->layoutPlaceholders = parts->layoutPart->placeholders;
     const QString masterPart =
         ooxml::relationshipTargetByType(parts->layoutRelationships, QStringLiteral("/slideMaster"));
-    parts->hasMaster = parsePptxPart(package, masterPart, parts->master);
+    parts->masterPart = masterPart.isEmpty() ? nullptr : cache->part(package, masterPart);
+    parts->hasMaster = bool(parts->masterPart);
     if (parts->hasMaster) {
-        parts->masterRelationships = ooxml::readRelationships(package, masterPart);
-        parts->masterPlaceholders = pptxPlaceholderMap(parts->master);
+        parts->master = parts->masterPart->document;
+        parts->masterRelationships = parts->masterPart->relationships;
+        parts->masterPlaceholders = parts->masterPart->placeholders;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <map>
+#include <memory>
 
 // How a slide placeholder finds the layout or master placeholder whose
 // position and text defaults it inherits.
@@ -47,25 +48,50 @@ struct PptxPlaceholderSources {
 PptxPlaceholderSources pptxPlaceholderSources(const pugi::xml_node& shape, const PlaceholderMap& layout,
                                               const PlaceholderMap& master);
 
+// A parsed layout, master or theme part with its relationships and
+// placeholder shapes, shared by every slide that names it.
+struct PptxSharedPart {
+    pugi::xml_document document;
+    ooxml::Relationships relationships;
+    PlaceholderMap placeholders;
+};
+
+// The parts of one deck parsed so far, by name. Slides share layouts,
+// masters and themes: each is parsed once per deck (a layout of 32 MB that
+// 80 slides named was parsed again for every one, 0.55 s and more memory
+// each time). Used on one thread at a time.
+class PptxPartCache {
+public:
+    // The part, or null when it is missing, empty or no XML.
+    std::shared_ptr<const PptxSharedPart> part(const ZipPackage& package, const QString& name);
+
+private:
+    std::map<QString, std::shared_ptr<const PptxSharedPart>> parts_;
+};
+
 // One slide part with its layout and master as both PPTX producers read them.
-// The documents own the nodes of the placeholder maps.
+// The shared parts own the layout and master nodes and their placeholders.
 struct PptxSlideParts {
     pugi::xml_document slide;
-    pugi::xml_document layout;
-    pugi::xml_document master;
+    pugi::xml_node layout; // the layout's document; null without one
+    pugi::xml_node master;
     ooxml::Relationships slideRelationships;
     ooxml::Relationships layoutRelationships;
     ooxml::Relationships masterRelationships;
     PlaceholderMap layoutPlaceholders;
     PlaceholderMap masterPlaceholders;
+    std::shared_ptr<const PptxSharedPart> layoutPart;
+    std::shared_ptr<const PptxSharedPart> masterPart;
     bool hasLayout = false;
     bool hasMaster = false;
 };
 
-// Parses one part; false when it is missing, empty or no XML.
+// Parses one part; false when it is missing, empty, past the part limits or no XML.
 bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_document& document);
 
 // The slide, then its first layout and that layout's master with their
-// relationships and placeholders. False when the slide itself does not
-// parse; a missing layout or master only leaves its flag false.
-bool loadPptxSlideParts(const ZipPackage& package, const QString& slidePart, PptxSlideParts* parts);
+// relationships and placeholders, from `cache` (may be null: parsed for this
+// slide alone). False when the slide itself does not parse; a missing layout
+// or master only leaves its flag false.
+bool loadPptxSlideParts(const ZipPackage& package, const QString& slidePart, PptxSlideParts* parts,
+                        PptxPartCache* cache = nullptr);

@@ -22,6 +22,15 @@ bool hasName(const pugi::xml_node& node, const char* name)
     return ooxml::localName(node.name()) == QLatin1String(name);
 }
 
+// The first element of a parsed part (its document element); null for a null node.
+pugi::xml_node rootElement(const pugi::xml_node& document)
+{
+    for (const pugi::xml_node& child : document.children())
+        if (child.type() == pugi::node_element)
+            return child;
+    return pugi::xml_node();
+}
+
 double numberAttribute(const pugi::xml_node& node, const char* name)
 {
     const double value = ooxml::attribute(node, QString::fromLatin1(name)).toDouble();
@@ -146,7 +155,7 @@ std::map<QString, QColor> slideColors(const PptxSlideParts& parts, const pugi::x
     std::map<QString, QColor> colors = masterTheme ? pptxThemePartColors(masterTheme) : pptxThemeColors();
     if (parts.hasMaster)
         applyPptxColorMap(&colors, ooxml::child(ooxml::child(parts.master, "sldMaster"), "clrMap"));
-    for (const pugi::xml_node& document : {parts.layout.document_element(), parts.slide.document_element()})
+    for (const pugi::xml_node& document : {rootElement(parts.layout), parts.slide.document_element()})
         applyPptxColorMap(&colors, ooxml::child(ooxml::child(document, "clrMapOvr"), "overrideClrMapping"));
     return colors;
 }
@@ -175,11 +184,12 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
     const int end = lastSlide >= 0 ? std::min(lastSlide + 1, count) : count;
     PageScheduler scheduler(first, end, run.focusPage);
     int rendered = 0;
+    PptxSlideCache cache;
     for (int index = scheduler.next(true); index >= 0; index = scheduler.next(true)) {
         if (isCancelled(run.token))
             return false;
         PptxRenderedPage page =
-            renderPptxSlide(package, slides[std::size_t(index)], slideWidth, slideHeight, widthPx);
+            renderPptxSlide(package, slides[std::size_t(index)], slideWidth, slideHeight, widthPx, &cache);
         if (page.image.isNull())
             continue;
         page.pageIndex = index;
@@ -228,8 +238,11 @@ bool renderPptx(const RenderRequest& request, PageReceiver& target, QString* err
 }
 
 PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slidePart, double slideWidthEmu,
-                                 double slideHeightEmu, int widthPx)
+                                 double slideHeightEmu, int widthPx, PptxSlideCache* cache)
 {
+    PptxSlideCache own;
+    if (!cache)
+        cache = &own;
     PptxRenderedPage page;
     const PptxSlideRaster raster = pptxSlideRaster(slideWidthEmu, slideHeightEmu, widthPx);
     page.image = QImage(raster.size, QImage::Format_ARGB32_Premultiplied);
@@ -239,21 +252,25 @@ PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slide
     setPageWidthText(&page.image, slideWidthEmu / pptx_limits::kEmuPerPoint);
 
     PptxSlideParts parts;
-    if (!loadPptxSlideParts(package, slidePart, &parts))
+    if (!loadPptxSlideParts(package, slidePart, &parts, &cache->parts))
         return page;
     // Each slide is painted in the theme of its own master.
-    pugi::xml_document masterTheme;
+    std::shared_ptr<const PptxSharedPart> masterTheme;
     SlideLook look;
     if (parts.hasMaster) {
         const QString themePart =
             ooxml::relationshipTargetByType(parts.masterRelationships, QStringLiteral("/theme"));
-        if (parsePptxPart(package, themePart, masterTheme))
-            look.formats = pptxThemeFormats(masterTheme);
-        else
-            masterTheme.reset();
-        look.textStyles = ooxml::descendant(parts.master, "txStyles");
+        masterTheme = themePart.isEmpty() ? nullptr : cache->parts.part(package, themePart);
+        if (masterTheme) {
+            auto formats = cache->themeFormats.find(themePart);
+            if (formats == cache->themeFormats.end())
+                formats = cache->themeFormats.emplace(themePart, pptxThemeFormats(masterTheme->document)).first;
+            look.formats = formats->second;
+        }
+        look.textStyles = ooxml::child(rootElement(parts.master), "txStyles");
     }
-    const PptxThemeScope theme(slideColors(parts, masterTheme.document_element()));
+    const PptxThemeScope theme(
+        slideColors(parts, masterTheme ? masterTheme->document.document_element() : pugi::xml_node()));
     QPainter painter(&page.image);
     paintSlide(&painter, package, parts, look, raster.scale, &page.chars);
     painter.end();
@@ -299,7 +316,9 @@ bool pptxGroupTransform(const pugi::xml_node& grpSp, double scale, QTransform* o
 bool paintPptxBackground(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
                          const pugi::xml_node& partDocument, const QRectF& pageRect)
 {
-    const pugi::xml_node background = ooxml::descendant(partDocument, "bg");
+    // Where the part keeps it: a search of the whole part would walk a
+    // layout of millions of elements again for every slide.
+    const pugi::xml_node background = ooxml::child(ooxml::child(rootElement(partDocument), "cSld"), "bg");
     const pugi::xml_node properties = ooxml::child(background, "bgPr");
     if (properties) {
         if (const pugi::xml_node blipFill = ooxml::child(properties, "blipFill")) {

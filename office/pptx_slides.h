@@ -4,6 +4,7 @@
 #include "core/zip_archive.h"
 #include "office/pptx_placeholders.h"
 #include "office/office_render_request.h"
+#include "office/pptx_styles.h"
 
 #include <QImage>
 #include <QRectF>
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -65,8 +67,15 @@ bool renderPptx(const RenderRequest& request, PageReceiver& target, QString* err
 // One slide on white (blank when its part is missing or no XML), with its
 // selectable characters; pageIndex -1. The image is null only when it could
 // not be allocated.
+// What the slides of one deck share once read: its parsed layouts, masters
+// and themes, and each theme's formats with the fills read from them.
+struct PptxSlideCache {
+    PptxPartCache parts;
+    std::map<QString, PptxThemeFormats> themeFormats;
+};
+// `cache` may be null: the slide's parts are read for it alone.
 PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slidePart, double slideWidthEmu,
-                                 double slideHeightEmu, int widthPx);
+                                 double slideHeightEmu, int widthPx, PptxSlideCache* cache = nullptr);
 
 // The shapes of `root`'s first spTree (or of root itself when it is a grpSp)
 // in document order. Placeholder shapes paint only when isSlide. `chars` may

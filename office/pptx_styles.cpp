@@ -139,13 +139,39 @@ pugi::xml_node ownFill(const pugi::xml_node& properties)
     return pugi::xml_node();
 }
 
+// The fill of entry `index` of a theme list (for a line list, of the line's
+// own fill element) in the reference's colour, read once per memo.
+bool themeFill(const PptxThemeFormats& formats, int listKind, const pugi::xml_node& list, int index,
+               const QColor& color, PptxFill* fill)
+{
+    const auto read = [&](PptxFill* out) {
+        const pugi::xml_node entry = styleEntry(list, index);
+        return pptxReadFill(listKind == 2 ? ownFill(entry) : entry, color, out);
+    };
+    if (!formats.fills)
+        return read(fill);
+    const auto key = std::make_tuple(listKind, index, color.rgba(), color.isValid());
+    auto known = formats.fills->find(key);
+    if (known == formats.fills->end()) {
+        PptxFill made;
+        std::optional<PptxFill> entry;
+        if (read(&made))
+            entry = std::move(made);
+        known = formats.fills->emplace(key, std::move(entry)).first;
+    }
+    if (!known->second)
+        return false;
+    *fill = *known->second;
+    return true;
+}
+
 } // namespace
 
 PptxThemeFormats pptxThemeFormats(const pugi::xml_node& themeDocument)
 {
     const pugi::xml_node scheme = ooxml::descendant(themeDocument, "fmtScheme");
     return {ooxml::child(scheme, "fillStyleLst"), ooxml::child(scheme, "lnStyleLst"),
-            ooxml::child(scheme, "bgFillStyleLst")};
+            ooxml::child(scheme, "bgFillStyleLst"), std::make_shared<PptxThemeFillMemo>()};
 }
 
 QColor pptxColorElement(const pugi::xml_node& element, const QColor& placeholder)
@@ -199,7 +225,10 @@ bool pptxReadFill(const pugi::xml_node& element, const QColor& placeholder, Pptx
     }
     if (!hasName(element, "gradFill"))
         return false;
+    int stopsRead = 0;
     for (const pugi::xml_node& stop : ooxml::child(element, "gsLst").children()) {
+        if (stopsRead++ >= kMaxPptxGradientStops)
+            break;
         const QColor color = holderColor(stop, placeholder);
         if (!hasName(stop, "gs") || !color.isValid())
             continue;
@@ -252,8 +281,9 @@ PptxFill pptxShapeFill(const pugi::xml_node& spPr, const pugi::xml_node& style, 
     if (index <= 0)
         return fill;
     const QColor color = holderColor(reference, QColor());
-    const pugi::xml_node list = index >= 1001 ? formats.backgroundStyles : formats.fillStyles;
-    if (pptxReadFill(styleEntry(list, index >= 1001 ? index - 1000 : index), color, &fill))
+    const bool background = index >= 1001;
+    const pugi::xml_node list = background ? formats.backgroundStyles : formats.fillStyles;
+    if (themeFill(formats, background ? 1 : 0, list, background ? index - 1000 : index, color, &fill))
         return fill;
     // A theme without the style: the reference's colour alone.
     fill.kind = color.isValid() ? PptxFill::Solid : PptxFill::None;
@@ -280,7 +310,7 @@ PptxLine pptxShapeLine(const pugi::xml_node& spPr, const pugi::xml_node& style, 
         line.widthEmu = std::max(ooxml::attribute(themed, QStringLiteral("w")).toDouble(), 0.0);
     if (!std::isfinite(line.widthEmu))
         line.widthEmu = 0;
-    if (pptxReadFill(ownFill(themed), color, &fill))
+    if (themeFill(formats, 2, formats.lineStyles, styleIndex(reference), color, &fill))
         line.color = fill.kind == PptxFill::Picture ? QColor() : fill.color;
     else
         line.color = color;

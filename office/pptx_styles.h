@@ -7,17 +7,31 @@
 
 #include <pugixml.hpp>
 
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+
 // What a slide shape takes from its master's theme where its own properties
 // say nothing: the fill and outline its style references (p:style fillRef
 // and lnRef) pick from the theme's format scheme, coloured with the
 // reference's colour, and the text colour of its font reference. A shape's
 // own fill and outline always win.
 
+struct PptxFill;
+// Theme fills read so far, by list (0 fill, 1 background, 2 line), entry and
+// the reference's colour; empty where the entry holds no fill.
+using PptxThemeFillMemo = std::map<std::tuple<int, int, QRgb, bool>, std::optional<PptxFill>>;
+
 // The style lists of a theme's format scheme; null nodes without a theme.
+// Copies share one memo of the fills read from them: shapes that refer to one
+// theme gradient read it once (150 shapes on a gradient of 100,000 stops took
+// 9.5 s), however many slides they are on when the formats are kept per deck.
 struct PptxThemeFormats {
     pugi::xml_node fillStyles;       // fmtScheme/fillStyleLst
     pugi::xml_node lineStyles;       // fmtScheme/lnStyleLst
     pugi::xml_node backgroundStyles; // fmtScheme/bgFillStyleLst
+    std::shared_ptr<PptxThemeFillMemo> fills;
 };
 PptxThemeFormats pptxThemeFormats(const pugi::xml_node& themeDocument);
 
@@ -42,8 +56,13 @@ struct PptxFill {
     pugi::xml_node picture; // Picture: the blipFill element
 };
 
-// The fill of a fill element (noFill, solidFill, gradFill, pattFill as its
-// background colour, blipFill); false when the element is none of these.
+// Gradient stops read from one gradFill; real ones hold a handful, and Qt
+// sets up every stop again for each shape it paints.
+constexpr int kMaxPptxGradientStops = 64;
+
+// The fill of a fill element (noFill, solidFill, gradFill with its first
+// kMaxPptxGradientStops stops, pattFill as its background colour, blipFill);
+// false when the element is none of these.
 bool pptxReadFill(const pugi::xml_node& element, const QColor& placeholder, PptxFill* fill);
 // The brush that paints a solid or gradient fill over rect.
 QBrush pptxFillBrush(const PptxFill& fill, const QRectF& rect);

@@ -150,9 +150,10 @@ bool renderPptxTextDocument(const QString& path, QTextEdit* target, QString* err
     int imageCounter = 0;
     int slideNumber = 0;
     double heightLeft = text_document_limits::kMaxHeightPx;
+    PptxPartCache cache;
     for (const QString& part : deck.slides) {
         PptxSlideParts parts;
-        if (!loadPptxSlideParts(package, part, &parts))
+        if (!loadPptxSlideParts(package, part, &parts, &cache))
             continue;
         QString content = pptxShapeTreeHtml(package, parts.slide, parts.slideRelationships, &imageCounter, &images,
                                             parts.layoutPlaceholders, parts.masterPlaceholders, &heightLeft);

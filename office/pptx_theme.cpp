@@ -76,6 +76,11 @@ std::vector<QString> readPptxPresentation(const ZipPackage& package, pugi::xml_d
     return slides;
 }
 
+bool pptxPartWithinLimits(const QByteArray& bytes)
+{
+    return bytes.size() <= pptx_limits::kMaxPartXmlBytes && bytes.count('<') <= pptx_limits::kMaxPartXmlTags;
+}
+
 std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package)
 {
     QString themePart;
@@ -90,7 +95,7 @@ std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package)
         return {};
     pugi::xml_document document;
     const QByteArray bytes = package.readPart(themePart);
-    if (bytes.isEmpty() || !ooxml::parseXml(bytes, document))
+    if (bytes.isEmpty() || !pptxPartWithinLimits(bytes) || !ooxml::parseXml(bytes, document))
         return {};
     return pptxThemePartColors(document);
 }

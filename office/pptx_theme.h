@@ -22,7 +22,16 @@ constexpr int kMaxSlides = 80;                    // a longer deck shows its fir
 constexpr double kDefaultSlideWidthEmu = 12192000;  // 960 pt, 16:9
 constexpr double kDefaultSlideHeightEmu = 6858000;  // 540 pt
 constexpr double kEmuPerPoint = 12700;
+// Slide, layout, master and theme parts past either bound are not read: as
+// a tree each tag takes 64 bytes or more, and a layout of 48 MB, eight
+// million empty elements, took 600 MB. Real parts hold a few thousand tags;
+// pictures and charts are parts of their own.
+constexpr int kMaxPartXmlBytes = 32 * 1024 * 1024;
+constexpr int kMaxPartXmlTags = 1024 * 1024; // '<' characters
 } // namespace pptx_limits
+
+// Whether a part's bytes are within the bounds above.
+bool pptxPartWithinLimits(const QByteArray& bytes);
 
 // Slide part names in presentation order (at most kMaxSlides) and the slide
 // size from "ppt/presentation.xml" into the outputs, which the caller sets to

@@ -147,6 +147,58 @@ void BM_ParseDeck300Slides(benchmark::State& state)
 }
 BENCHMARK(BM_ParseDeck300Slides)->Unit(benchmark::kMillisecond);
 
+// Decks whose records are shared many times over, as hostile files share
+// them: 4,000 edits naming one persist directory of 100,000 entries, and 500
+// slides naming one container of 20,000 text atoms. Each took from seconds to
+// minutes when every edit and slide read them again.
+QByteArray sharedRecordsDeck(int shape)
+{
+    using namespace ppt_fixture;
+    using word_fixture::le16;
+    using word_fixture::le32;
+    QByteArray stream;
+    std::uint32_t edit = 0;
+    if (shape == 0) {
+        edit = appendSave(&stream,
+                          {{1, documentContainer(slideList({{2, {QStringLiteral("Title")}}}))},
+                           {2, slide(textChars(QStringLiteral("Body")))}},
+                          1);
+        QByteArray entries;
+        for (std::uint32_t group = 0; group < 25; ++group) {
+            entries += le32((100 + 4000 * group) | 4000u << 20);
+            entries += QByteArray(4 * 4000, '\0');
+        }
+        const std::uint32_t directory = std::uint32_t(stream.size());
+        stream += atom(6002, entries);
+        for (int k = 0; k < 4000; ++k) {
+            const std::uint32_t next = std::uint32_t(stream.size());
+            stream += atom(4085, le32(256) + le16(0) + QByteArray(1, '\0') + QByteArray(1, '\3') + le32(edit)
+                                     + le32(directory) + le32(1) + le32(64) + le16(1) + le16(0));
+            edit = next;
+        }
+    } else {
+        QByteArray atoms;
+        for (int k = 0; k < 20000; ++k)
+            atoms += textChars(QStringLiteral("Line %1").arg(k % 150));
+        edit = appendSave(&stream, {{1, documentContainer(slideList(std::vector<ListedSlide>(500, ListedSlide {2, {}})))},
+                                    {2, slide(atoms)}},
+                          1);
+    }
+    return pptFile(stream, QByteArray(), currentUser(edit));
+}
+
+void BM_ParseSharedRecordsDeck(benchmark::State& state)
+{
+    const QByteArray bytes = sharedRecordsDeck(int(state.range(0)));
+    for (auto _ : state) {
+        LegacyOfficeDocument doc;
+        if (!LegacyOfficeParser::parseBytes(bytes, QStringLiteral("deck.ppt"), &doc, nullptr))
+            state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(doc.blocks.data());
+    }
+}
+BENCHMARK(BM_ParseSharedRecordsDeck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_PaintOneSlide(benchmark::State& state)
 {
     LegacyOfficeDocument doc;

@@ -104,6 +104,52 @@ void BM_ManyPiecesAndRuns(benchmark::State& state)
 }
 BENCHMARK(BM_ManyPiecesAndRuns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Shapes of hostile files, each of which took seconds to minutes or
+// gigabytes: 300,000 nested fields, 20,000 one-letter rows that declare 63
+// cells, and a Word 6.0/95 file of one paragraph of 20 MB. Each reads in a
+// fraction of a second now.
+QByteArray hostileWordFile(int shape)
+{
+    if (shape == 2)
+        return word6File(QByteArray(20 * 1024 * 1024, 'a'), false);
+    Document doc;
+    if (shape == 0) {
+        Paragraph p;
+        for (int i = 0; i < 300000; ++i)
+            p.text += QChar(0x13) + QString(QChar(0x14));
+        p.text += QString(300000, QLatin1Char('x')) + QString(300000, QChar(0x15));
+        doc.paragraphs.push_back(p);
+        return buildFile(doc);
+    }
+    std::vector<int> edges;
+    for (int k = 0; k <= 63; ++k)
+        edges.push_back(100 * k);
+    for (int row = 0; row < 20000; ++row) {
+        Paragraph cell;
+        cell.text = QStringLiteral("x");
+        cell.grpprl = sprm8(0x2416, 1);
+        cell.mark = QChar(7);
+        Paragraph end;
+        end.grpprl = sprm8(0x2416, 1) + sprm8(0x2417, 1) + tableDefinition(edges);
+        end.mark = QChar(7);
+        doc.paragraphs.push_back(cell);
+        doc.paragraphs.push_back(end);
+    }
+    return buildFile(doc);
+}
+
+void BM_HostileWordShapes(benchmark::State& state)
+{
+    const QByteArray bytes = hostileWordFile(int(state.range(0)));
+    for (auto _ : state) {
+        LegacyOfficeDocument out;
+        if (!readOnce(bytes, &out))
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(out.blocks.data());
+    }
+}
+BENCHMARK(BM_HostileWordShapes)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 long peakRssKb()
 {
     rusage usage {};

@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>الفصل %1 ليس XHTML سليم البنية؛ فقُرئ بوصفه HTML.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>الفصل %1 ليس XHTML سليم البنية وهو أكبر من أن يُقرأ بصيغة HTML؛ تم حذفه.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>يُعرض مستند Word 6.0/95 هذا كنص عادي دون تنسيقه.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>تم حذف جزء من هذا المستند لأنه يتجاوز أحد حدود المعاينة.</translation>
     </message>
 </context>
 <context>

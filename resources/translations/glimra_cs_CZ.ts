@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>Kapitola %1 není správně utvořený XHTML; byla načtena jako HTML.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>Kapitola %1 není správně utvořený XHTML a je příliš velká na čtení jako HTML; byla vynechána.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Tento dokument Word 6.0/95 je zobrazen jako prostý text bez formátování.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Část tohoto dokumentu byla vynechána, protože překračuje limit náhledu.</translation>
     </message>
 </context>
 <context>

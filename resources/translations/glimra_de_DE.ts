@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>Das Kapitel %1 ist kein wohlgeformtes XHTML; es wurde als HTML gelesen.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>Das Kapitel %1 ist kein wohlgeformtes XHTML und zu groß, um als HTML gelesen zu werden; es wurde ausgelassen.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Dieses Word-6.0/95-Dokument wird als reiner Text ohne seine Formatierung angezeigt.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Ein Teil dieses Dokuments wurde ausgelassen, weil er über eine Grenze der Vorschau hinausgeht.</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>Το κεφάλαιο %1 δεν είναι καλά σχηματισμένο XHTML· διαβάστηκε ως HTML.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>Το κεφάλαιο %1 δεν είναι καλοσχηματισμένο XHTML και είναι πολύ μεγάλο για ανάγνωση ως HTML· παραλείφθηκε.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Αυτό το έγγραφο Word 6.0/95 εμφανίζεται ως απλό κείμενο, χωρίς τη μορφοποίησή του.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Ένα μέρος αυτού του εγγράφου παραλείφθηκε επειδή υπερβαίνει ένα όριο της προεπισκόπησης.</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>El capítulo %1 no es XHTML bien formado; se leyó como HTML.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>El capítulo %1 no es XHTML bien formado y es demasiado grande para leerse como HTML; se omitió.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Este documento de Word 6.0/95 se muestra como texto sin formato.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Se omitió parte de este documento porque supera un límite de la vista previa.</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>Le chapitre %1 n’est pas un XHTML bien formé ; il a été lu comme du HTML.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>Le chapitre %1 n&apos;est pas du XHTML bien formé et il est trop volumineux pour être lu comme HTML&#xa0;; il a été omis.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Ce document Word 6.0/95 est affiché en texte brut, sans sa mise en forme.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Une partie de ce document a été omise, car elle dépasse une limite de l&apos;aperçu.</translation>
     </message>
 </context>
 <context>

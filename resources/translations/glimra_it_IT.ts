@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>Il capitolo %1 non è XHTML ben formato; è stato letto come HTML.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>Il capitolo %1 non è XHTML ben formato ed è troppo grande per essere letto come HTML; è stato omesso.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Questo documento Word 6.0/95 è mostrato come testo semplice, senza la sua formattazione.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Una parte di questo documento è stata omessa perché supera un limite dell&apos;anteprima.</translation>
     </message>
 </context>
 <context>

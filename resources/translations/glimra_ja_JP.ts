@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>章 %1 は整形式の XHTML ではないため、HTML として読み込みました。</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>章 %1 は整形式の XHTML ではなく、HTML として読み込むには大きすぎるため、省略しました。</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>この Word 6.0/95 文書は書式なしのプレーンテキストとして表示されます。</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>プレビューの制限を超えるため、このドキュメントの一部を省略しました。</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>장 %1은(는) 올바른 형식의 XHTML이 아니어서 HTML로 읽었습니다.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>%1 장은 올바른 형식의 XHTML이 아니며 HTML로 읽기에는 너무 커서 생략되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>이 Word 6.0/95 문서는 서식 없이 일반 텍스트로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>미리 보기의 제한을 넘기 때문에 이 문서의 일부가 생략되었습니다.</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>Skyrius %1 nėra taisyklingos struktūros XHTML; jis perskaitytas kaip HTML.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>Skyrius %1 nėra taisyklingas XHTML ir yra per didelis, kad būtų skaitomas kaip HTML; jis praleistas.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Šis Word 6.0/95 dokumentas rodomas kaip paprastas tekstas, be formatavimo.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Dalis šio dokumento praleista, nes ji viršija peržiūros ribą.</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>Het hoofdstuk %1 is geen welgevormde XHTML; het is als HTML gelezen.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>Het hoofdstuk %1 is geen goed gevormde XHTML en te groot om als HTML te lezen; het is weggelaten.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Dit Word 6.0/95-document wordt als platte tekst getoond, zonder opmaak.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Een deel van dit document is weggelaten omdat het een limiet van het voorbeeld overschrijdt.</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>Rozdział %1 nie jest poprawnie sformułowanym XHTML; odczytano go jako HTML.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>Rozdział %1 nie jest poprawnie sformułowanym XHTML i jest zbyt duży, aby odczytać go jako HTML; został pominięty.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Ten dokument Word 6.0/95 jest wyświetlany jako zwykły tekst, bez formatowania.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Część tego dokumentu została pominięta, ponieważ przekracza limit podglądu.</translation>
     </message>
 </context>
 <context>

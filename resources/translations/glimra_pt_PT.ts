@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>O capítulo %1 não é XHTML bem formado; foi lido como HTML.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>O capítulo %1 não é XHTML bem formado e é demasiado grande para ser lido como HTML; foi omitido.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Este documento do Word 6.0/95 é apresentado como texto simples, sem a formatação.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Parte deste documento foi omitida porque ultrapassa um limite da pré-visualização.</translation>
     </message>
 </context>
 <context>

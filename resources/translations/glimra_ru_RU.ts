@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>Глава %1 не является правильно сформированным XHTML; она прочитана как HTML.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>Глава %1 не является корректным XHTML и слишком велика для чтения как HTML; она пропущена.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Этот документ Word 6.0/95 показан как обычный текст, без форматирования.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Часть этого документа пропущена, так как она превышает ограничение предварительного просмотра.</translation>
     </message>
 </context>
 <context>

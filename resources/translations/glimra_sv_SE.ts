@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>Kapitlet %1 är inte välformad XHTML; det lästes som HTML.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>Kapitlet %1 är inte välformad XHTML och för stort för att läsas som HTML; det utelämnades.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Det här Word 6.0/95-dokumentet visas som vanlig text, utan formatering.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>En del av dokumentet utelämnades eftersom den går utöver en gräns för förhandsvisningen.</translation>
     </message>
 </context>
 <context>

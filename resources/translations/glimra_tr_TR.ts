@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>%1 bölümü iyi biçimlendirilmiş XHTML değil; HTML olarak okundu.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>%1 bölümü iyi biçimlendirilmiş XHTML değil ve HTML olarak okunamayacak kadar büyük; atlandı.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Bu Word 6.0/95 belgesi biçimlendirmesi olmadan düz metin olarak gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Önizlemenin bir sınırını aştığı için bu belgenin bir kısmı atlandı.</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>Chương %1 không phải là XHTML đúng cú pháp; đã được đọc như HTML.</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>Chương %1 không phải là XHTML đúng định dạng và quá lớn để đọc dưới dạng HTML; chương này đã bị bỏ qua.</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Tài liệu Word 6.0/95 này được hiển thị dưới dạng văn bản thuần, không có định dạng.</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Một phần của tài liệu này đã bị bỏ qua vì vượt quá giới hạn của bản xem trước.</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>章节 %1 不是格式正确的 XHTML，已按 HTML 读取。</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>章节 %1 不是格式正确的 XHTML，并且太大，无法作为 HTML 读取；已将其省略。</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>此 Word 6.0/95 文档以纯文本显示，不含其格式。</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>此文档的部分内容已省略，因为它超出了预览的限制。</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,10 @@
         <source>The chapter %1 is not well-formed XHTML; it was read as HTML.</source>
         <translation>章節 %1 不是格式正確的 XHTML，已按 HTML 讀取。</translation>
     </message>
+    <message>
+        <source>The chapter %1 is not well-formed XHTML and too large to read as HTML; it was left out.</source>
+        <translation>章節 %1 不是格式正確的 XHTML，而且太大，無法作為 HTML 讀取；已將其略過。</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserWindow</name>
@@ -365,6 +369,10 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>此 Word 6.0/95 文件以純文字顯示，不含其格式。</translation>
+    </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>此文件的部分內容已略過，因為它超出了預覽的限制。</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,21 @@ TEST(EpubImport, ChaptersThatAreNotWellFormedAreReadAsHtml)
     }
 }
 
+// A chapter too large for the tolerant reader is left out, and the book says
+// so; the chapters beside it are read.
+TEST(EpubImport, AnOversizedMalformedChapterIsLeftOutWithAWarning)
+{
+    QByteArray large = "<html><body><p>lost";
+    large += QByteArray(import_limits::kMaxTolerantHtmlBytes + 1 - large.size(), 'x');
+    const Document document =
+        importEpub(book({{"before.xhtml", xhtml("<p>before</p>")}, {"large.xhtml", large}, {"after.xhtml", xhtml("<p>after</p>")}}));
+    EXPECT_EQ(blockTexts(document).filter(QStringLiteral("lost")), QStringList());
+    EXPECT_TRUE(blockTexts(document).contains(QStringLiteral("after")));
+    EXPECT_EQ(document.warnings,
+              QStringList {QStringLiteral("The chapter OEBPS/Text/large.xhtml is not well-formed XHTML and too large to read "
+                                          "as HTML; it was left out.")});
+}
+
 TEST(EpubImport, PicturesResolveAgainstTheirDocument)
 {
     const Document document = importEpub(book({{"c1.xhtml", xhtml("<p>a<img src=\"../Images/p%20q.png\"/></p>")}},

@@ -1,6 +1,7 @@
 #include "legacy_office/legacy_limits.h"
 #include "legacy_office/legacy_model_json.h"
 #include "legacy_office/legacy_office_parser.h"
+#include "legacy_office/legacy_read_cancel.h"
 #include "legacy_office/powerpoint_reader.h"
 #include "tests/legacy_office/word_test_support.h"
 #include "tests/support/compound_file_writer.h"
@@ -346,6 +347,106 @@ TEST(PowerPointReader, PicturesAreCappedPerSlideAndPerDocument)
                             [](const LegacySlideImage& p) { return p.pageIndex == 0; }),
               legacy_limits::kMaxPicturesPerSlide);
     EXPECT_EQ(doc.warnings.filter(QStringLiteral("slide pictures were left out")).size(), 1);
+}
+
+
+// Decks made to stress the reader: records shared many times over are read
+// once, so each of these takes about as long as its size.
+TEST(PowerPointHostileShapes, SharedRecordsAreReadOnce)
+{
+    using word_fixture::le16;
+    using word_fixture::le32;
+    const auto userEdit = [](std::uint32_t previous, std::uint32_t directory) {
+        return atom(4085, le32(256) + le16(0) + QByteArray(1, '\0') + QByteArray(1, '\3') + le32(previous)
+                              + le32(directory) + le32(1) + le32(64) + le16(1) + le16(0));
+    };
+
+    // 4,000 edits that all name one directory of 100,000 entries.
+    QByteArray oneDirectory;
+    std::uint32_t edit = appendSave(
+        &oneDirectory,
+        {{1, documentContainer(slideList({{2, {QStringLiteral("Title")}}}))}, {2, slide(textChars(QStringLiteral("Body")))}},
+        1);
+    QByteArray entries;
+    for (std::uint32_t group = 0; group < 25; ++group) {
+        entries += le32((100 + 4000 * group) | 4000u << 20);
+        for (int k = 0; k < 4000; ++k)
+            entries += le32(0);
+    }
+    const std::uint32_t directory = std::uint32_t(oneDirectory.size());
+    oneDirectory += atom(6002, entries);
+    for (int k = 0; k < 4000; ++k) {
+        const std::uint32_t next = std::uint32_t(oneDirectory.size());
+        oneDirectory += userEdit(edit, directory);
+        edit = next;
+    }
+
+    // 500 slides that all name one container of 20,000 text atoms.
+    QByteArray atoms;
+    for (int k = 0; k < 20000; ++k)
+        atoms += textChars(QStringLiteral("Line %1").arg(k % 150));
+    QByteArray oneContainer;
+    const std::vector<ListedSlide> listed(500, ListedSlide {2, {}});
+    edit = appendSave(&oneContainer, {{1, documentContainer(slideList(listed))}, {2, slide(atoms)}}, 1);
+
+    const struct {
+        const char* name;
+        QByteArray stream;
+        QByteArray currentUser;
+        QStringList firstBlocks;
+        int lastPage;
+    } cases[] = {
+        {"edits naming one directory", oneDirectory, ppt_fixture::currentUser(edit), {QStringLiteral("0/5:Title"), QStringLiteral("0/6:Body")}, 0},
+        {"slides naming one container", oneContainer, ppt_fixture::currentUser(edit), {QStringLiteral("0/5:Line 0"), QStringLiteral("0/6:Line 1")},
+         legacy_limits::kMaxSlideBlocks / 150 - 1},
+    };
+    for (const auto& c : cases) {
+        LegacyOfficeDocument doc;
+        QString error;
+        ASSERT_TRUE(LegacyOfficeParser::parseBytes(pptFile(c.stream, QByteArray(), c.currentUser),
+                                                   QStringLiteral("deck.ppt"), &doc, &error))
+            << c.name << error;
+        EXPECT_EQ(slideBlocks(doc).mid(0, 2), c.firstBlocks) << c.name;
+        EXPECT_EQ(doc.blocks.back().pageIndex, c.lastPage) << c.name;
+        EXPECT_FALSE(doc.warnings.contains(LegacyOfficeParser::contentLimitWarning())) << c.name;
+    }
+}
+
+// Text the slide list gives is bounded per slide and per deck, with the
+// reader's limit warning; a cancelled read stops and makes nothing.
+TEST(PowerPointHostileShapes, SlideListTextIsBoundedAndCancelStopsTheRead)
+{
+    QStringList many;
+    for (int k = 0; k < legacy_limits::kMaxStringsPerSlide + 50; ++k)
+        many << QStringLiteral("Body %1").arg(k);
+    const QString huge(int(legacy_limits::kMaxSlideListTextChars) + 10, QLatin1Char('a'));
+    const auto deckWith = [](const QStringList& texts) {
+        QByteArray stream;
+        const std::uint32_t edit =
+            appendSave(&stream, {{1, documentContainer(slideList({{2, texts}}))}, {2, slide(QByteArray())}}, 1);
+        return pptFile(stream, QByteArray(), ppt_fixture::currentUser(edit));
+    };
+    const struct {
+        const char* name;
+        QStringList texts;
+        bool cut;
+    } cases[] = {
+        {"a few bodies", {QStringLiteral("Title"), QStringLiteral("Body")}, false},
+        {"more bodies than a slide keeps", many, true},
+        {"more text than a deck keeps", {QStringLiteral("Title"), huge}, true},
+    };
+    for (const auto& c : cases) {
+        LegacyOfficeDocument doc;
+        ASSERT_TRUE(LegacyOfficeParser::parseBytes(deckWith(c.texts), QStringLiteral("deck.ppt"), &doc, nullptr)) << c.name;
+        EXPECT_EQ(doc.blocks.front().text, c.texts.front()) << c.name;
+        EXPECT_EQ(doc.warnings.contains(LegacyOfficeParser::contentLimitWarning()), c.cut) << c.name;
+    }
+
+    const RenderToken cancelled = std::make_shared<std::atomic<bool>>(true);
+    const LegacyReadCancelScope scope(cancelled);
+    LegacyOfficeDocument doc;
+    EXPECT_FALSE(LegacyOfficeParser::parseBytes(deckWith(many), QStringLiteral("deck.ppt"), &doc, nullptr));
+    EXPECT_TRUE(doc.blocks.empty());
 }
 
 } // namespace

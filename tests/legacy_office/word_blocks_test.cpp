@@ -1,3 +1,4 @@
+#include "legacy_office/legacy_limits.h"
 #include "legacy_office/word_reader.h"
 #include "tests/legacy_office/word_test_support.h"
 
@@ -352,12 +353,16 @@ TEST(WordBinTables, RangesMapToThePiecesThatHoldThem)
         EXPECT_EQ(got, c.expected) << c.name;
     }
 
-    // Pieces that all hold the same bytes cannot multiply the stretches.
-    const std::vector<WordPiece> same(3000, WordPiece {0, 100, 1000, true});
+    // Pieces that each start inside the ranges and hold the rest of them
+    // cannot multiply the stretches: unbounded, every range would give one
+    // per piece, a million in all.
+    std::vector<WordPiece> overlapping;
+    for (std::uint32_t i = 0; i < 1000; ++i)
+        overlapping.push_back({100000 * i, 100000 * i + 50000, 2000 + i, true});
     std::vector<std::uint32_t> ranges;
-    for (int i = 0; i < 3000; ++i)
-        ranges.insert(ranges.end(), {1000, 1100});
-    EXPECT_LE(mapWordBinRanges(ranges, same).size(), 2u * (3000 + 3000) + 64);
+    for (int i = 0; i < 1000; ++i)
+        ranges.insert(ranges.end(), {2000, 40000});
+    EXPECT_LE(mapWordBinRanges(ranges, overlapping).size(), 2u * (1000 + 1000) + 64);
 }
 
 // The paragraphs are the marks': a record that ends before its mark lends
@@ -422,6 +427,132 @@ TEST(WordParagraphs, OverlappingRunsCannotStallTheWalk)
     LegacyOfficeDocument one;
     ASSERT_TRUE(buildWordBlocks(long_, same, {}, WordStoryContext(), &one));
     EXPECT_EQ(one.blocks.size(), 1u);
+}
+
+// Files made to stress the Word reader: fields nested without end. Each
+// walk keeps counts of its open fields, so these take as long as their
+// length; scanning the open fields at every character made them take hours.
+TEST(WordHostileShapes, DeeplyNestedFieldsShowTheirResults)
+{
+    constexpr int kDepth = 300000;
+    const QChar begin(0x13), sep(0x14), end(0x15);
+    QString inResults, inInstruction;
+    for (int i = 0; i < kDepth; ++i)
+        inResults += begin + QString(sep);
+    inResults += QString(kDepth, QLatin1Char('x')) + QString(kDepth, end);
+    // One instruction whose nested fields are all in their results: their
+    // text is part of it, so nothing shows.
+    inInstruction = begin + inResults + sep + QStringLiteral("shown") + end;
+    const struct {
+        const char* name;
+        QString text;
+        QString visible;
+    } cases[] = {
+        {"every field in its result", inResults, QString(kDepth, QLatin1Char('x'))},
+        {"results inside an instruction", inInstruction, QStringLiteral("shown")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withoutWordFieldInstructions(c.text), c.visible) << c.name;
+        WordRunState state;
+        appendWordRunText(c.text, LegacyCharacterStyle(), -1, QByteArray(), &state);
+        QString runs;
+        for (const LegacyRun& run : state.runs)
+            runs += run.text;
+        EXPECT_EQ(runs, c.visible) << c.name;
+        EXPECT_TRUE(recoverReadableText(c.text.toLatin1(), 1252).contains(c.visible)) << c.name;
+    }
+}
+
+// Character runs that overlap one another, as a bin table listing one page
+// again and again gives them: the text shows once, walked from where the
+// runs before left it, and the page's entries are read once.
+TEST(WordHostileShapes, RepeatedBinTablePagesAndOverlappingRunsShowTheTextOnce)
+{
+    const QString text = QStringLiteral("Hello bin table\r");
+    WordCharacterRun bold;
+    bold.cpStart = 0;
+    bold.cpEnd = 16;
+    bold.grpprl = sprm8(0x0835, 1);
+    const std::vector<WordCharacterRun> runs(5000, bold);
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(buildWordBlocks(text, {record(0, 16)}, runs, WordStoryContext(), &doc));
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    ASSERT_EQ(doc.blocks[0].runs.size(), 1u);
+    EXPECT_EQ(doc.blocks[0].runs[0].text, QStringLiteral("Hello bin table"));
+    EXPECT_TRUE(doc.blocks[0].runs[0].style.bold);
+
+    // One page of two entries at 512, listed by 20,000 table entries.
+    QByteArray wordDocument(512, '\0');
+    wordDocument += chpxFkp({{600, 608, sprm8(0x0835, 1)}, {608, 616, QByteArray()}});
+    std::vector<std::uint32_t> fcs, pages;
+    for (std::uint32_t i = 0; i <= 20000; ++i)
+        fcs.push_back(600 + i);
+    pages.assign(20000, 1);
+    const QByteArray table = plcBte(fcs, pages);
+    const std::vector<WordPiece> pieces = {{0, 16, 600, true}};
+    const std::vector<WordCharacterRun> read =
+        readWordCharacterRuns(wordDocument, table, 0, std::uint32_t(table.size()), pieces, {});
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].cpEnd, 8u);
+    EXPECT_EQ(read[1].cpStart, 8u);
+}
+
+// Rows padded out to the cells their definition declares: the cells of a
+// document are bounded, the rows past the bound are left out with the
+// reader's limit warning.
+TEST(WordHostileShapes, PaddedRowsStopAtTheDocumentsCellBudget)
+{
+    constexpr int kRows = 2000;
+    constexpr int kDeclared = 63;
+    const QChar cell(0x07);
+    QString text;
+    std::vector<WordParagraphRecord> records;
+    for (int row = 0; row < kRows; ++row) {
+        const std::uint32_t start = std::uint32_t(text.size());
+        text += QStringLiteral("x") + cell;
+        WordParagraphRecord value = record(start, std::uint32_t(text.size()));
+        value.inTable = true;
+        records.push_back(value);
+        text += cell;
+        WordParagraphRecord end = record(std::uint32_t(text.size()) - 1, std::uint32_t(text.size()));
+        end.inTable = end.rowEnd = true;
+        end.cellCount = kDeclared;
+        records.push_back(end);
+    }
+    text += QStringLiteral("After\r");
+    records.push_back(record(std::uint32_t(text.size()) - 6, std::uint32_t(text.size())));
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(buildWordBlocks(text, records, {}, WordStoryContext(), &doc));
+    ASSERT_EQ(doc.blocks.size(), 2u);
+    EXPECT_EQ(doc.blocks[0].tableRows.size(), std::size_t(legacy_limits::kMaxDocumentTableCells / kDeclared));
+    EXPECT_EQ(doc.blocks[0].tableRows[0].size(), std::size_t(kDeclared));
+    EXPECT_EQ(doc.blocks[1].text, QStringLiteral("After"));
+    EXPECT_EQ(doc.warnings, QStringList {LegacyOfficeParser::contentLimitWarning()});
+}
+
+// A Word 6.0/95 file of one long paragraph: its text is cut at the bound,
+// with the warning; a file within it keeps all of its text.
+TEST(WordHostileShapes, Word6TextStopsAtItsBound)
+{
+    const struct {
+        const char* name;
+        int length;
+        int shown;
+        bool cut;
+    } cases[] = {
+        {"within the bound", 1000, 1000, false},
+        {"past the bound", legacy_limits::kMaxWord6TextChars + 5000, legacy_limits::kMaxWord6TextChars, true},
+    };
+    for (const auto& c : cases) {
+        LegacyOfficeDocument doc;
+        QString error;
+        ASSERT_TRUE(readWordBytes(word6File(QByteArray(c.length, 'a'), false), &doc, &error)) << c.name << error;
+        int shown = 0;
+        for (const LegacyOfficeBlock& block : doc.blocks)
+            shown += block.text.size();
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(doc.warnings.contains(LegacyOfficeParser::contentLimitWarning()), c.cut) << c.name;
+    }
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "docmodel/docx_html_shared.h"
+#include "core/ooxml.h"
+#include "office/pptx_placeholders.h"
+#include "office/pptx_styles.h"
 #include "office/pptx_theme.h"
 #include "tests/office/pptx_fixture.h"
 
@@ -198,6 +201,57 @@ TEST(PptxSlideRaster, SizesWithinThePixelLimit)
         EXPECT_LE(double(raster.size.width()) * raster.size.height(), 64.0 * 1024 * 1024);
         EXPECT_GT(raster.scale, 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Decks made to stress the PPTX reader: parts every slide shares are parsed
+// once per deck, theme gradients keep a bounded number of stops, and parts
+// past the part bounds are not read.
+TEST(PptxHostileShapes, SharedPartsOnceBoundedStopsAndOversizedParts)
+{
+    Deck deck;
+    deck.slides.resize(3);
+    deck.layoutShapes = pptx_fixture::textShape(pptx_fixture::paragraph("Layout"), pptx_fixture::xfrm(0, 0, 100, 100));
+    // A layout part of one tag past the bound: empty elements in an extension list.
+    QByteArray oversized = "<p:sldLayout xmlns:p=\"p\"><p:cSld><p:spTree/></p:cSld><p:extLst>";
+    oversized += QByteArray("<e/>").repeated(pptx_limits::kMaxPartXmlTags);
+    oversized += "</p:extLst></p:sldLayout>";
+    deck.parts.append(zip_fixture::Entry {"ppt/slideLayouts/slideLayout9.xml", oversized});
+    const Opened opened(pptx_fixture::build(deck));
+    PptxPartCache cache;
+    std::vector<PptxSlideParts> parts(3);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(loadPptxSlideParts(opened.package, QStringLiteral("ppt/slides/slide%1.xml").arg(i + 1),
+                                       &parts[std::size_t(i)], &cache));
+    EXPECT_TRUE(parts[0].hasLayout && parts[0].hasMaster);
+    EXPECT_EQ(parts[0].layoutPart, parts[2].layoutPart);
+    EXPECT_EQ(parts[0].masterPart, parts[1].masterPart);
+    EXPECT_EQ(parts[1].layoutPlaceholders.size(), parts[0].layoutPlaceholders.size());
+    EXPECT_FALSE(cache.part(opened.package, QStringLiteral("ppt/slideLayouts/slideLayout9.xml")));
+    EXPECT_TRUE(cache.part(opened.package, QStringLiteral("ppt/slideLayouts/slideLayout1.xml")));
+
+    QByteArray stops;
+    for (int k = 0; k < 1000; ++k)
+        stops += "<a:gs pos=\"" + QByteArray::number(k * 100) + "\"><a:srgbClr val=\"FF0000\"/></a:gs>";
+    const pugi::xml_document theme = parse(
+        ("<a:theme><a:themeElements><a:fmtScheme><a:fillStyleLst><a:gradFill><a:gsLst>" + stops
+         + "</a:gsLst></a:gradFill></a:fillStyleLst></a:fmtScheme></a:themeElements></a:theme>")
+            .constData());
+    const PptxThemeFormats formats = pptxThemeFormats(theme);
+    const pugi::xml_document shape = parse("<p:sp><p:spPr/><p:style><a:fillRef idx=\"1\"><a:srgbClr val=\"00FF00\"/>"
+                                           "</a:fillRef></p:style></p:sp>");
+    const pugi::xml_node sp = shape.first_child();
+    const PptxFill first = pptxShapeFill(ooxml::child(sp, "spPr"), ooxml::child(sp, "style"), formats);
+    ASSERT_EQ(first.kind, PptxFill::Gradient);
+    EXPECT_EQ(first.stops.size(), kMaxPptxGradientStops);
+    // Read once: a second shape takes the fill the first one read.
+    EXPECT_EQ(formats.fills->size(), 1u);
+    const PptxFill second = pptxShapeFill(ooxml::child(sp, "spPr"), ooxml::child(sp, "style"), formats);
+    EXPECT_EQ(second.stops, first.stops);
+    EXPECT_EQ(formats.fills->size(), 1u);
 }
 
 } // namespace

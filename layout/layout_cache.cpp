@@ -35,6 +35,20 @@ void setError(QString* error, const QString& text)
 
 } // namespace
 
+bool sameContentSince(const QString& path, const QString& content, platform::FileIdentity* read)
+{
+    const platform::FileIdentity now = platform::regularFileIdentity(path);
+    if (now == *read)
+        return true;
+    // A touch, a permission or attribute change, or a rewrite of the same
+    // bytes changes the times only: that is no change of the document.
+    QByteArray bytes;
+    if (!now.exists || !SharedFileReader::readAll(path, &bytes, nullptr) || contentKey(path, bytes) != content)
+        return false;
+    *read = now;
+    return true;
+}
+
 QString sha256Hex(const QByteArray& bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
@@ -128,8 +142,9 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::loadFromBytes(const QString
         return nullptr;
 
     // The file is read once, for the model and its key; afterwards its
-    // identity (size and times) tells whether it changed during layout.
-    const platform::FileIdentity read = platform::regularFileIdentity(path);
+    // identity (size and times) tells cheaply that it is unchanged, and only
+    // when that differs is its content read again and compared.
+    platform::FileIdentity read = platform::regularFileIdentity(path);
     QByteArray bytes;
     if (!SharedFileReader::readAll(path, &bytes, error) || !builder) {
         clear();
@@ -158,7 +173,7 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::loadFromBytes(const QString
         laid->layoutMs += timer.restart();
         if (isCancelled(cancel))
             return nullptr;
-        if (platform::regularFileIdentity(path) != read) {
+        if (!sameContentSince(path, content, &read)) {
             setError(error, changedDuringLayout());
             return nullptr;
         }

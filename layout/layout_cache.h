@@ -2,6 +2,7 @@
 
 #include "layout/laid_model.h"
 #include "layout/paginator.h"
+#include "platform/file_identity.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -26,6 +27,12 @@ QString sha256Hex(const QByteArray& bytes);
 
 // The canonical path, a line feed and the SHA-256 of the file's bytes.
 QString contentKey(const QString& path, const QByteArray& bytes);
+
+// Whether the file at path still has the content whose key is `content`,
+// given the identity it had when that content was read: true at once while
+// the identity is the same, else by reading and hashing the file again (and
+// *read then becomes the identity now).
+bool sameContentSince(const QString& path, const QString& content, platform::FileIdentity* read);
 
 // What a layout was measured with: the application font, the primary
 // screen's logical DPI (72 without a screen) and every installed font

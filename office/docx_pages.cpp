@@ -77,7 +77,7 @@ bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& 
         return false;
     if (!laid) {
         logModelFailure(modelError);
-        return renderRasterFallback(path, widthPx, onPage, options, error, modelError);
+        return renderRasterFallback(path, widthPx, early.replacingShownPage(onPage), options, error, modelError);
     }
     const int pageCount = int(laid->layout.pages.size());
     writeLog(kCategory, QStringLiteral("renderDocx layout ready pages=%1 cacheHit=%2").arg(pageCount).arg(cacheHit ? 1 : 0));

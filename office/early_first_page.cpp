@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -119,6 +120,30 @@ bool EarlyFirstPage::shownPageIsFinal(const docmodel::LaidDocument& laid) const
         return false;
     const docmodel::LaidPage& page = laid.layout.pages.front();
     return samePage(*shown_, page) && (laid.layout.pages.size() == 1 || !holdsPageCount(laid.document, page));
+}
+
+PageImageCallback EarlyFirstPage::replacingShownPage(const PageImageCallback& onPage) const
+{
+    if (!request_ || !shown_)
+        return onPage;
+    OfficeRenderRequest* request = request_;
+    auto replaced = std::make_shared<bool>(false);
+    return [request, onPage, replaced](QImage image) {
+        if (*replaced)
+            return onPage(std::move(image));
+        *replaced = true;
+        if (!request->deliverPage(std::move(image), 0))
+            return false;
+        --request->deliveredPages; // the slot was counted when page 1 came early
+        if (request->isCurrent()) {
+            const RenderToken current = request->token;
+            request->target.post([current](PageReceiver& view) {
+                view.setPageText(0, {}, current);
+                view.setPageLinks(0, {}, current);
+            });
+        }
+        return true;
+    };
 }
 
 void EarlyFirstPage::deliver(int index, const docmodel::LaidPage& page)

@@ -28,6 +28,10 @@ public:
     bool refused() const { return refused_; }
     // After pagination: whether the page shown needs no second painting.
     bool shownPageIsFinal(const docmodel::LaidDocument& laid) const;
+    // The callback of a fallback producer once the model path has failed:
+    // when a page went early into the render's view, the fallback's first
+    // page takes its slot (its text and links cleared) instead of following it.
+    PageImageCallback replacingShownPage(const PageImageCallback& onPage) const;
 
 private:
     void deliver(int index, const docmodel::LaidPage& page);

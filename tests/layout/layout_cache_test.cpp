@@ -3,6 +3,7 @@
 #include "tests/support/test_environment.h"
 #include "tests/support/zip_fixture.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -161,26 +164,7 @@ TEST(LayoutCache, InstallingAFontMissesAndTheFingerprintIsTheSameOnAWorker)
 TEST(LayoutCache, ChangesDuringLayout)
 {
     const QByteArray bytes = docxBytes(QStringLiteral("change"));
-    const QString expected = QStringLiteral("The document or font settings changed during layout. Open the document again.");
 
-    // The file rewritten while it is paginated: refused, and the cache left empty.
-    {
-        const QString path = writeDocx(QStringLiteral("a.docx"), bytes);
-        DocxLayoutCache cache;
-        CountingBuilder counting;
-        QString error;
-        int finished = 0;
-        const auto rewrite = [&](int, const LaidPage&) {
-            if (finished++ == 0)
-                glimra_test::writeFile(path, docxBytes(QStringLiteral("rewritten")));
-        };
-        EXPECT_FALSE(cache.load(path, QStringLiteral("docx"), counting.builder(), &error, nullptr, nullptr, rewrite));
-        EXPECT_EQ(error, expected);
-        bool hit = true;
-        EXPECT_TRUE(cache.load(path, QStringLiteral("docx"), counting.builder(), &error, nullptr, &hit));
-        EXPECT_FALSE(hit);
-        EXPECT_EQ(*counting.calls, 2);
-    }
     // A font installed once while paginating: paginated again, stored under the new fonts.
     {
         const QString path = writeDocx(QStringLiteral("b.docx"), bytes);
@@ -222,6 +206,61 @@ TEST(LayoutCache, ChangesDuringLayout)
         };
         EXPECT_FALSE(cache.load(path, QStringLiteral("docx"), failing, &error, nullptr, nullptr));
         EXPECT_EQ(error, QStringLiteral("builder says no"));
+    }
+}
+
+// What happens to the file while it is paginated: only new content is a change.
+TEST(LayoutCache, OnlyNewContentDuringLayoutIsAChange)
+{
+    const QByteArray bytes = docxBytes(QStringLiteral("same"));
+    const QString changed = QStringLiteral("The document or font settings changed during layout. Open the document again.");
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> change;
+        bool changed;
+    } cases[] = {
+        {"touched", [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+         }, false},
+         {"permissions changed", [](const QString& path) {
+             ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                         | QFileDevice::ReadGroup));
+         }, false},
+        {"the same bytes written again", [&bytes](const QString& path) {
+             QTest::qWait(10); // a later modification time on any file system
+             glimra_test::writeFile(path, bytes);
+         }, false},
+        {"replaced by a copy", [&bytes](const QString& path) {
+             const QString copy = glimra_test::writeFile(path + QStringLiteral(".new"), bytes);
+             ASSERT_TRUE(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) == 0);
+         }, false},
+        {"other bytes", [](const QString& path) { glimra_test::writeFile(path, docxBytes(QStringLiteral("other"))); },
+         true},
+        {"removed", [](const QString& path) { QFile::remove(path); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeDocx(QStringLiteral("a.docx"), bytes);
+        DocxLayoutCache cache;
+        CountingBuilder counting;
+        int finished = 0;
+        const auto change = [&](int, const LaidPage&) {
+            if (finished++ == 0)
+                c.change(path);
+        };
+        QString error;
+        const auto laid = cache.load(path, QStringLiteral("docx"), counting.builder(), &error, nullptr, nullptr, change);
+        EXPECT_EQ(!laid, c.changed);
+        EXPECT_EQ(error, c.changed ? changed : QString());
+        // A refused layout leaves the cache empty; a kept one stays under the
+        // content's key.
+        glimra_test::writeFile(path, bytes);
+        bool hit = !c.changed;
+        EXPECT_TRUE(cache.load(path, QStringLiteral("docx"), counting.builder(), &error, nullptr, &hit));
+        EXPECT_EQ(hit, !c.changed);
+        EXPECT_EQ(*counting.calls, c.changed ? 2 : 1);
     }
 }
 

@@ -1,4 +1,8 @@
 #include "office/office_render_request.h"
+
+#include "docmodel/docx_import.h"
+#include "layout/paginator.h"
+#include "office/early_first_page.h"
 #include "tests/office/office_test_support.h"
 
 #include <QDir>
@@ -159,6 +163,43 @@ TEST_F(OfficeRenderRequestTest, ADestroyedViewStopsAProducerThatOnlyReadsTheToke
     QCoreApplication::processEvents(); // queued calls for the gone view run and do nothing
     EXPECT_FALSE(request.deliverPage(pageImage(), -1));
     EXPECT_FALSE(request.isCurrent());
+}
+
+// When the model path fails after its page 1 went to the view, the fallback's
+// pages replace what was shown instead of following it; without an early
+// page they simply come in order.
+TEST_F(OfficeRenderRequestTest, AFallbackTakesTheSlotOfThePageShownEarly)
+{
+    OfficeRenderRequest request = office_test::beginRender(view, QStringLiteral("/x/a.docx"), QStringLiteral("docx"));
+    EarlyFirstPage early(&request, request.width);
+    docmodel::Document document;
+    QString message;
+    ASSERT_TRUE(early.builder(&docmodel::buildDocxPreviewModelFromBytes)(
+        office_test::docxPackage(office_test::docxParagraph("early")), &document, &message))
+        << message.toStdString();
+    const docmodel::PageLayout layout = docmodel::paginate(document, docmodel::PaginateOptions());
+    ASSERT_FALSE(layout.pages.empty());
+    early.pageFinished()(0, layout.pages.front());
+    ASSERT_TRUE(early.shown());
+    ASSERT_TRUE(waitForPages(1));
+    EXPECT_TRUE(view.selectTextRangeForTesting(0, 0, 5));
+    const QSize shown = view.pageImageSize(0);
+
+    const QSize first(shown.width(), shown.height() + 10);
+    const PageImageCallback fallback = early.replacingShownPage(request.pageCallback());
+    ASSERT_TRUE(fallback(pageImage(first.width(), first.height())));
+    ASSERT_TRUE(fallback(pageImage(shown.width(), shown.height())));
+    ASSERT_TRUE(waitForPages(2));
+    EXPECT_EQ(view.pageCount(), 2);
+    EXPECT_EQ(view.pageImageSize(0), first);
+    // The early page's text went with it.
+    EXPECT_FALSE(view.selectTextRangeForTesting(0, 0, 5));
+    EXPECT_EQ(request.deliveredPages, 2);
+
+    EarlyFirstPage none(&request, request.width);
+    ASSERT_TRUE(none.replacingShownPage(request.pageCallback())(pageImage(shown.width(), shown.height())));
+    ASSERT_TRUE(waitForPages(3));
+    EXPECT_EQ(view.pageImageSize(0), first);
 }
 
 } // namespace

@@ -175,11 +175,12 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
     const double slideHeight = deck.heightEmu;
     const PptxThemeScope theme(readPptxThemeColors(package));
 
+    // The page cap (the dump's five by default) counts slides as the other formats count pages.
+    const int count = options.pageCap(int(slides.size()));
     if (run.opened) {
         const QSize size = pptxSlideRaster(slideWidth, slideHeight, widthPx).size;
-        run.opened(std::vector<QSize>(slides.size(), size), slideWidth / pptx_limits::kEmuPerPoint);
+        run.opened(std::vector<QSize>(std::size_t(count), size), slideWidth / pptx_limits::kEmuPerPoint);
     }
-    const int count = int(slides.size());
     const int first = std::max(firstSlide, 0);
     const int end = lastSlide >= 0 ? std::min(lastSlide + 1, count) : count;
     PageScheduler scheduler(first, end, run.focusPage);

@@ -97,17 +97,26 @@ TEST(PptxSlides, SlideRanges)
     Deck deck;
     deck.slides.resize(10);
     const QString path = pptx_fixture::write(deck);
+    // The page cap (the dump's five, the environment's number) counts slides
+    // as pages; only the slides within it are announced.
     struct Case {
         int first;
         int last;
         std::vector<int> indices;
-    } cases[] = {{2, 4, {2, 3, 4}}, {2, 20, {2, 3, 4, 5, 6, 7, 8, 9}}, {-5, 1, {0, 1}}, {12, -1, {}}};
+        int cap = 0;
+        std::size_t announced = 10;
+    } cases[] = {{2, 4, {2, 3, 4}}, {2, 20, {2, 3, 4, 5, 6, 7, 8, 9}}, {-5, 1, {0, 1}}, {12, -1, {}},
+                 {0, -1, {0, 1, 2, 3, 4}, 5, 5}, {3, -1, {3, 4}, 5, 5}, {0, -1, {0, 1}, 2, 2},
+                 {0, -1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 12, 10}};
     for (const Case& c : cases) {
-        const Rendered rendered = render(path, 240, c.first, c.last);
+        OfficePageOptions options;
+        options.dump.maxPages = c.cap;
+        const Rendered rendered = render(path, 240, c.first, c.last, options);
         std::vector<int> indices;
         for (const PptxRenderedPage& page : rendered.pages)
             indices.push_back(page.pageIndex);
-        EXPECT_EQ(indices, c.indices) << c.first << ".." << c.last;
+        EXPECT_EQ(indices, c.indices) << c.first << ".." << c.last << " cap " << c.cap;
+        EXPECT_EQ(rendered.announced.size(), c.announced) << c.cap;
         EXPECT_EQ(rendered.ok, !c.indices.empty());
         if (c.indices.empty()) {
             EXPECT_EQ(rendered.error, QStringLiteral("PPTX has no renderable slides"));

@@ -11,15 +11,33 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
 // Exit code of a screenshot that could not be saved, like a dump's output.
 constexpr int kScreenshotWriteFailed = 2;
-// The same for the text a Markdown or cell-range check copied.
+// The same for the text a Markdown, cell-range or PDF selection check copied.
 constexpr int kCheckOutputWriteFailed = 2;
+// A copy check that found nothing of its kind to copy.
+constexpr int kNothingCopied = 1;
 constexpr int kOfficeQuitDelayMs = 3000;
+
+// The exit code the copy checks give the run, with the line for an output
+// that could not be written.
+int copyChecksExitCode(const std::vector<CopyOutcome>& outcomes, const QString& output)
+{
+    const auto any = [&outcomes](CopyOutcome outcome) {
+        return std::find(outcomes.begin(), outcomes.end(), outcome) != outcomes.end();
+    };
+    if (any(CopyOutcome::NotWritten)) {
+        qCritical("%s", QStringLiteral("--copied-text-output: cannot write %1").arg(output).toLocal8Bit().constData());
+        return kCheckOutputWriteFailed;
+    }
+    return any(CopyOutcome::NothingCopied) ? kNothingCopied : 0;
+}
 
 } // namespace
 
@@ -93,20 +111,24 @@ void scheduleViewerActions(const ViewerOptions& o, QWidget* window, PreviewWidge
         });
     if (o.resizeTo.isValid())
         at(ViewerAction::Resize, [window, size = o.resizeTo] { resizeWindowForTesting(window, size); });
+    // The Markdown, cell-range and PDF selection checks end the run once
+    // their output is written, unless a screenshot or the Office page dump
+    // ends it: 0, 1 when there was nothing to copy, 2 when the output could
+    // not be written.
+    auto outcomes = std::make_shared<std::vector<CopyOutcome>>();
     if (o.pdfSelection.requested())
-        at(ViewerAction::Checks, [request = pdfSelectionRequestFrom(o, preview)] { pdfSelectTextForTesting(request); });
+        at(ViewerAction::Checks, [request = pdfSelectionRequestFrom(o, preview), outcomes] {
+            outcomes->push_back(pdfSelectTextForTesting(request));
+        });
     if (!o.pdfProbe.output.isEmpty())
         at(ViewerAction::Checks, [request = pdfProbeRequestFrom(o, preview)] { pdfProbeForTesting(request); });
     if (o.copyImage)
         at(ViewerAction::Checks, [preview, out = o.copiedImageOutput] { imageCopyForTesting(preview, out); });
     if (!o.saveImageOutput.isEmpty())
         at(ViewerAction::Checks, [preview, out = o.saveImageOutput] { imageSaveForTesting(preview, out); });
-    // The Markdown and cell-range checks end the run once their output is
-    // written, unless a screenshot or the Office page dump ends it.
-    auto outputWritten = std::make_shared<bool>(true);
     if (o.copyMarkdown)
-        at(ViewerAction::Checks, [preview, out = o.copiedTextOutput, outputWritten] {
-            *outputWritten = markdownCopyForTesting(preview, out) && *outputWritten;
+        at(ViewerAction::Checks, [preview, out = o.copiedTextOutput, outcomes] {
+            outcomes->push_back(markdownCopyForTesting(preview, out));
         });
     if (o.copyActiveText)
         at(ViewerAction::Checks, [preview, out = o.copiedTextOutput] { activeTextCopyForTesting(preview, out); });
@@ -118,22 +140,21 @@ void scheduleViewerActions(const ViewerOptions& o, QWidget* window, PreviewWidge
         at(ViewerAction::Checks, [preview] { emptyFindBarForTesting(preview); });
     if (o.xlsxSelectRow1 >= 0 && o.xlsxSelectColumn1 >= 0)
         at(ViewerAction::Checks, [preview, r1 = o.xlsxSelectRow1, c1 = o.xlsxSelectColumn1, r2 = o.xlsxSelectRow2,
-                                  c2 = o.xlsxSelectColumn2, out = o.copiedTextOutput, outputWritten] {
-            *outputWritten = xlsxCopyForTesting(preview, r1, c1, r2, c2, out) && *outputWritten;
+                                  c2 = o.xlsxSelectColumn2, out = o.copiedTextOutput, outcomes] {
+            outcomes->push_back(xlsxCopyForTesting(preview, r1, c1, r2, c2, out));
         });
     const bool rangeCheck = o.xlsxSelectRow1 >= 0 && o.xlsxSelectColumn1 >= 0;
-    if ((o.copyMarkdown || rangeCheck) && o.screenshotPath.isEmpty() && o.dumpOfficePagesDir.isEmpty()) {
+    if ((o.copyMarkdown || rangeCheck || o.pdfSelection.requested()) && o.screenshotPath.isEmpty()
+        && o.dumpOfficePagesDir.isEmpty()) {
         // Due with the checks and set after them, so it fires after every one.
-        at(ViewerAction::Checks, [outputWritten, out = o.copiedTextOutput] {
-            if (!*outputWritten)
-                qCritical("%s", QStringLiteral("--copied-text-output: cannot write %1").arg(out).toLocal8Bit().constData());
-            QCoreApplication::exit(*outputWritten ? 0 : kCheckOutputWriteFailed);
+        at(ViewerAction::Checks, [outcomes, out = o.copiedTextOutput] {
+            QCoreApplication::exit(copyChecksExitCode(*outcomes, out));
         });
     }
     if (!o.screenshotPath.isEmpty()) {
-        at(ViewerAction::Screenshot, [window, path = o.screenshotPath] {
+        at(ViewerAction::Screenshot, [window, path = o.screenshotPath, outcomes, out = o.copiedTextOutput] {
             const bool saved = saveWindowScreenshot(window, path);
-            QCoreApplication::exit(saved ? 0 : kScreenshotWriteFailed);
+            QCoreApplication::exit(saved ? copyChecksExitCode(*outcomes, out) : kScreenshotWriteFailed);
         });
     } else if (!o.dumpOfficePagesDir.isEmpty()) {
         QTimer::singleShot(viewerActionDelayMs(ViewerAction::OfficeQuit, o), QCoreApplication::instance(),

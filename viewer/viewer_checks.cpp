@@ -105,9 +105,20 @@ void imageSaveForTesting(PreviewWidget* preview, const QString& saveImageOutput)
     emitReportLine(QStringLiteral("COPY_CHECK kind=image-save saved=%1 bytes=%2").arg(flagText(saved)).arg(bytes));
 }
 
-bool markdownCopyForTesting(PreviewWidget* preview, const QString& copiedTextOutput)
+CopyOutcome writtenOrNot(bool written)
 {
-    return textCopyCheck(preview->copyMarkdownForTesting(), "markdownCopyForTesting", "markdown", copiedTextOutput);
+    return written ? CopyOutcome::Written : CopyOutcome::NotWritten;
+}
+
+CopyOutcome markdownCopyForTesting(PreviewWidget* preview, const QString& copiedTextOutput)
+{
+    const QString copied = preview->copyMarkdownForTesting();
+    if (copied.isEmpty()) {
+        writeLog(L"GlimraView", QStringLiteral("markdownCopyForTesting nothingCopied=1"));
+        qCritical("--copy-markdown: the preview has no Markdown to copy");
+        return CopyOutcome::NothingCopied;
+    }
+    return writtenOrNot(textCopyCheck(copied, "markdownCopyForTesting", "markdown", copiedTextOutput));
 }
 
 void activeTextCopyForTesting(PreviewWidget* preview, const QString& copiedTextOutput)
@@ -137,8 +148,8 @@ void emptyFindBarForTesting(PreviewWidget* preview)
     emitReportLine(QStringLiteral("FIND_CHECK kind=empty-ui shown=1"));
 }
 
-bool xlsxCopyForTesting(PreviewWidget* preview, int row1, int column1, int row2, int column2,
-                        const QString& copiedTextOutput)
+CopyOutcome xlsxCopyForTesting(PreviewWidget* preview, int row1, int column1, int row2, int column2,
+                               const QString& copiedTextOutput)
 {
     const bool selected = preview->selectSpreadsheetRangeForTesting(row1, column1, row2, column2);
     const QString selection = preview->spreadsheetSelectedTextForTesting();
@@ -156,5 +167,5 @@ bool xlsxCopyForTesting(PreviewWidget* preview, int row1, int column1, int row2,
                        .arg(flagText(selected), flagText(copied), flagText(match))
                        .arg(selection.size())
                        .arg(clip.size()));
-    return writeTextOutput(copiedTextOutput, clip);
+    return writtenOrNot(writeTextOutput(copiedTextOutput, clip));
 }

@@ -104,7 +104,7 @@ void resizeWindowForTesting(QWidget* window, const QSize& size)
     window->resize(size);
 }
 
-void pdfSelectTextForTesting(const PdfSelectionRequest& r)
+CopyOutcome pdfSelectTextForTesting(const PdfSelectionRequest& r)
 {
     PreviewWidget* preview = r.previewWidget;
     const bool rectValid = r.rect.width() > 0 && r.rect.height() > 0;
@@ -144,7 +144,7 @@ void pdfSelectTextForTesting(const PdfSelectionRequest& r)
                        .arg(flagText(selected), flagText(match))
                        .arg(selection.size())
                        .arg(clip.size()));
-    writeTextOutput(r.copiedTextOutput, clip);
+    return writtenOrNot(writeTextOutput(r.copiedTextOutput, clip));
 }
 
 QString pdfProbeText(int outlineCount, const QList<PdfProbePoint>& points, const QStringList& targets)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewer/viewer_checks.h"
 #include "viewer/viewer_options.h"
 
 #include <QList>
@@ -13,7 +14,8 @@ class PreviewWidget;
 class QWidget;
 
 // Scripted navigation, zoom and PDF probes of a live viewer window. Like the
-// copy checks they run once on the GUI thread and never end the viewer.
+// copy checks they run once on the GUI thread; only the PDF selection, a copy
+// check, tells how it went so that the run can end after it.
 
 // The options' probes with the window they act on.
 struct PdfSelectionRequest : PdfSelectionProbe {
@@ -33,7 +35,7 @@ void rapidSwitchSetFile(PreviewWidget* preview, FileBrowserWindow* browser, cons
 void previewScrollForTesting(PreviewWidget* preview, int x, int y);
 void previewZoomForTesting(PreviewWidget* preview, bool fitWidth, bool fitPage, int zoomInSteps, int zoomOutSteps);
 void resizeWindowForTesting(QWidget* window, const QSize& size);
-void pdfSelectTextForTesting(const PdfSelectionRequest& request);
+CopyOutcome pdfSelectTextForTesting(const PdfSelectionRequest& request);
 void pdfProbeForTesting(const PdfProbeRequest& request);
 
 // The probe output: "outline=<n>" and one "link@page,x,y=<target>" line per point.

@@ -99,42 +99,60 @@ TEST_F(ViewerChecksProgramTest, SpreadsheetRangeCopy)
                            + " clipboardChars=" + n});
 }
 
-// Without a screenshot the Markdown and cell-range checks end the run once
-// their output is written: 0, or 2 when it could not be written.
-TEST_F(ViewerChecksProgramTest, MarkdownAndRangeChecksEndTheRunWithoutAScreenshot)
+// Without a screenshot the Markdown, cell-range and PDF selection checks end
+// the run once their output is written: 0, 1 when there was no Markdown to
+// copy (the other checks still run), 2 when the output could not be written.
+TEST_F(ViewerChecksProgramTest, CopyChecksEndTheRunWithoutAScreenshot)
 {
     const QString notes = file(QStringLiteral("notes.md"), "# Notes\n\n- one\n");
     const QString table = file(QStringLiteral("table.csv"), "name,count\nalpha,1\n");
+    const QString pages = file(QStringLiteral("pages.docx"), zip_fixture::build({{"word/document.xml",
+        "<w:document xmlns:w=\"urn:w\"><w:body><w:p><w:r><w:t>On a page</w:t></w:r></w:p></w:body></w:document>"}}));
+    const QString pdf = file(QStringLiteral("linked.pdf"), viewer_test::linkedPdf());
     const QString blocked = file(QStringLiteral("blocker"), "a file, not a folder") + QStringLiteral("/cells.txt");
+    const QByteArray noMarkdown = "--copy-markdown: the preview has no Markdown to copy";
+    const QByteArray notWritten = "--copied-text-output: cannot write " + blocked.toLocal8Bit();
     const struct {
         const char* name;
         QStringList arguments;
         int exitCode;
         int reports;  // COPY_CHECK lines
         QString output;
-        const char* written;
+        const char* written;  // in the output, or null: nothing is written
+        QByteArray critical;  // on standard error
     } cases[] = {
         {"markdown", {"--preview-only", "--file", notes, "--copy-markdown", "--copied-text-output", out("notes.txt")}, 0, 1,
-         out("notes.txt"), "- one"},
+         out("notes.txt"), "- one", {}},
         {"cell range", {"--file", table, "--xlsx-select-range", "0,0,1,1", "--copied-text-output", out("cells.txt")}, 0, 1,
-         out("cells.txt"), "alpha"},
-        {"both, and a find", {"--file", table, "--copy-markdown", "--find-text", "alpha", "--xlsx-select-range", "0,0,1,0",
-                              "--copied-text-output", out("both.txt")},
-         0, 2, out("both.txt"), "name\nalpha"},
+         out("cells.txt"), "alpha", {}},
+        {"pdf selection", {"--file", pdf, "--pdf-select-text", "0:0:5", "--copied-text-output", out("pdf.txt")}, 0, 1,
+         out("pdf.txt"), "Hello", {}},
+        {"no markdown in a grid, a range and a find",
+         {"--file", table, "--copy-markdown", "--find-text", "alpha", "--xlsx-select-range", "0,0,1,0",
+          "--copied-text-output", out("both.txt")},
+         1, 1, out("both.txt"), "name\nalpha", noMarkdown},
+        {"no markdown in pages", {"--file", pages, "--copy-markdown", "--copied-text-output", out("pages.md")}, 1, 0,
+         out("pages.md"), nullptr, noMarkdown},
         {"output not writable", {"--file", table, "--xlsx-select-range", "0,0,1,1", "--copied-text-output", blocked}, 2, 1,
-         QString(), nullptr},
+         blocked, nullptr, notWritten},
+        {"pdf output not writable", {"--file", pdf, "--pdf-select-text", "0:0:5", "--copied-text-output", blocked}, 2, 1,
+         blocked, nullptr, notWritten},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto run = viewer_test::runViewer(QStringList(c.arguments) << "--screenshot-delay" << "1500");
+        const auto run = viewer_test::runViewer(QStringList(c.arguments) << "--screenshot-delay" << "2500");
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.constData();
         EXPECT_EQ(run.reportLines("COPY_CHECK").size(), c.reports);
         EXPECT_EQ(run.reportLines("FIND_CHECK").size(), c.arguments.contains("--find-text") ? 1 : 0);
-        if (c.written)
+        if (c.written) {
             EXPECT_TRUE(read(c.output).contains(c.written)) << read(c.output).constData();
-        else
-            EXPECT_TRUE(run.err.contains("--copied-text-output: cannot write " + blocked.toLocal8Bit())) << run.err.constData();
+        } else {
+            EXPECT_FALSE(QFile::exists(c.output));
+        }
+        if (!c.critical.isEmpty()) {
+            EXPECT_TRUE(run.err.contains(c.critical)) << run.err.constData();
+        }
     }
 }
 

@@ -83,21 +83,17 @@ TEST_F(ViewerChecksTest, ImageCopyReportsWhateverTheClipboardHolds)
 
 TEST_F(ViewerChecksTest, TextChecksCompareWithTheClipboardAndWriteIt)
 {
+    // Without Markdown nothing is copied: no report, no output, and the run is told so.
     const QString output = folder_ + QStringLiteral("/copied.txt");
-    markdownCopyForTesting(&preview_, output);
-    EXPECT_EQ(reports().last(),
-              QStringLiteral("COPY_CHECK kind=markdown clipboardMatchesExpected=1 expectedChars=0 clipboardChars=0"));
-
-    // Without Markdown nothing is copied: the output receives what the clipboard held before.
     QGuiApplication::clipboard()->setText(QStringLiteral("left over"));
-    markdownCopyForTesting(&preview_, output);
-    EXPECT_EQ(reports().last(),
-              QStringLiteral("COPY_CHECK kind=markdown clipboardMatchesExpected=0 expectedChars=0 clipboardChars=9"));
-    EXPECT_EQ(readFile(output), QByteArray("left over"));
+    EXPECT_EQ(markdownCopyForTesting(&preview_, output), CopyOutcome::NothingCopied);
+    EXPECT_TRUE(reports().isEmpty());
+    EXPECT_FALSE(QFile::exists(output));
 
-    xlsxCopyForTesting(&preview_, 0, 0, 1, 1, output);
+    EXPECT_EQ(xlsxCopyForTesting(&preview_, 0, 0, 1, 1, output), CopyOutcome::Written);
     EXPECT_EQ(reports().last(), QStringLiteral("COPY_CHECK kind=xlsx selected=0 copied=0 clipboardMatchesSelection=0 "
                                                "selectedChars=0 clipboardChars=9"));
+    EXPECT_EQ(readFile(output), QByteArray("left over"));
 }
 
 TEST_F(ViewerChecksTest, FindReportsTheQueryUnchanged)
@@ -129,7 +125,7 @@ TEST_F(ViewerChecksTest, PdfProbeWithoutAPdfView)
     selection.previewWidget = &preview_;
     selection.wordPage = 0;
     selection.copiedTextOutput = output;
-    pdfSelectTextForTesting(selection);
+    EXPECT_EQ(pdfSelectTextForTesting(selection), CopyOutcome::Written);
     EXPECT_EQ(reports().last(),
               QStringLiteral("COPY_CHECK kind=pdf selected=0 clipboardMatchesSelection=1 selectedChars=0 clipboardChars=0"));
     EXPECT_EQ(readFile(output), QByteArray());

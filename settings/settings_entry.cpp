@@ -9,6 +9,7 @@
 #include "settings/settings_appearance.h"
 #include "settings/settings_hooks.h"
 #include "settings/settings_window.h"
+#include "viewer/entry_application.h"
 #include "viewer/viewer_entry.h"
 
 #include <QApplication>
@@ -135,6 +136,15 @@ int runSettingsProgram(int argc, char** argv)
     const QString candidate = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (candidate == kInstallJob || candidate == kUninstallJob)
         return runComponentJob(candidate, argc, argv);
+
+    // The registry jobs, the window's picture and the viewer's reports need no display.
+    const QStringList given = commandLineOf(argc, argv);
+    const bool viewer = given.contains(QLatin1String("--viewer")) || !firstFileArgument(given).isEmpty();
+    if (viewer ? glimra_viewer::viewerOpensNoWindow(given)
+               : given.contains(QLatin1String("--register-all-formats"))
+                   || given.contains(QLatin1String("--repair-store-registration"))
+                   || given.contains(QLatin1String("--screenshot")))
+        useOffscreenPlatformWithoutDisplay(argc, argv);
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);

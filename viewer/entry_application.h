@@ -1,9 +1,19 @@
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
 
 #include <initializer_list>
 #include <memory>
+
+// Called before the application is made, by a job that opens no window:
+// with no display to connect to (neither DISPLAY nor WAYLAND_DISPLAY) it
+// runs on the offscreen platform instead of aborting. A platform chosen by
+// QT_QPA_PLATFORM or "-platform" stays.
+void useOffscreenPlatformWithoutDisplay(int argc, char** argv);
+
+// argv as QCoreApplication::arguments() gives it, before any application exists.
+QStringList commandLineOf(int argc, char** argv);
 
 // The widget application an exported entry runs on: the caller's, or one the
 // entry makes and deletes again when this goes, after every background work

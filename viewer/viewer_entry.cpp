@@ -134,9 +134,16 @@ QString openFileWithoutRecent()
 
 namespace glimra_viewer {
 
+bool viewerOpensNoWindow(const QStringList& arguments)
+{
+    return parseOptions(arguments).opensNoWindow();
+}
+
 int runGlimraViewer(int argc, char** argv)
 {
     auto total = std::make_unique<TraceSpan>(L"GlimraView", L"main.total");
+    if (!QCoreApplication::instance() && viewerOpensNoWindow(commandLineOf(argc, argv)))
+        useOffscreenPlatformWithoutDisplay(argc, argv);
     EntryApplication application(argc, argv,
                                  {Qt::AA_EnableHighDpiScaling, Qt::AA_UseHighDpiPixmaps,
                                   Qt::AA_DontCreateNativeWidgetSiblings},

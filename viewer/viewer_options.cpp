@@ -292,6 +292,16 @@ ViewerOptions::ViewerOptions()
 {
 }
 
+bool ViewerOptions::opensNoWindow() const
+{
+    for (const QString* output : {&dumpOfficePagesDir, &dumpModel, &dumpDocModel, &dumpDocxModel, &dumpHtml,
+                                  &dumpModelHtml, &dumpFormat}) {
+        if (!output->isEmpty())
+            return true;
+    }
+    return false;
+}
+
 ViewerOptions parseOptions(const QStringList& arguments)
 {
     TraceSpan span(L"GlimraView", L"parseOptions");

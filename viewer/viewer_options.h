@@ -45,6 +45,10 @@ struct PdfLinkProbe {
 struct ViewerOptions {
     ViewerOptions();
 
+    // A dump or report asked for: the run shows no window (the Office page
+    // dump of other files opens one nobody needs to see).
+    bool opensNoWindow() const;
+
     QString file;
     QString dumpOfficePagesDir;
     QString dumpModel;

@@ -10,10 +10,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -233,10 +238,10 @@ QByteArray wordFile(const QString& text)
     return word_fixture::buildFile(source);
 }
 
-QByteArray threeSlides()
+QByteArray sevenSlides()
 {
     pptx_fixture::Deck deck;
-    deck.slides.resize(3);
+    deck.slides.resize(7);
     return pptx_fixture::build(deck);
 }
 
@@ -259,7 +264,9 @@ TEST_F(ViewerProgramTest, OfficePageDumpWritesTheFirstPagesOfEachPagedKindWithou
          {"docx-native-page-001.png", "docx-native-page-002.png", "docx-native-page-003.png", "docx-native-page-004.png",
           "docx-native-page-005.png"}},
         {"book.xlsx", viewer_test::workbook(), {"xlsx-native-page-001.png"}},
-        {"deck.pptx", threeSlides(), {"pptx-native-page-001.png", "pptx-native-page-002.png", "pptx-native-page-003.png"}},
+        {"deck.pptx", sevenSlides(),
+         {"pptx-native-page-001.png", "pptx-native-page-002.png", "pptx-native-page-003.png", "pptx-native-page-004.png",
+          "pptx-native-page-005.png"}},
         {"notes.rtf", "{\\rtf1 Hello}", {"rtf-native-page-001.png"}},
         {"old.doc", wordFile(QStringLiteral("Hello")), {"doc-native-page-001.png"}},
     };
@@ -275,6 +282,62 @@ TEST_F(ViewerProgramTest, OfficePageDumpWritesTheFirstPagesOfEachPagedKindWithou
         EXPECT_EQ(written.mid(0, c.pages.size()), c.pages);
         EXPECT_LE(written.size(), 5);
         EXPECT_EQ(QImage(out + "/" + c.pages.first()).width(), 613);
+    }
+}
+
+// Without a display the jobs that open no window run offscreen by themselves;
+// a platform the caller chose stays, and fails there as it must.
+TEST_F(ViewerProgramTest, WindowlessJobsNeedNoDisplay)
+{
+    const QString docx = file(QStringLiteral("letter.docx"), zip_fixture::build({{"word/document.xml",
+        "<w:document xmlns:w=\"urn:w\"><w:body><w:p><w:r><w:t>Hello</w:t></w:r></w:p></w:body></w:document>"}}));
+    const QString out = folder_ + QStringLiteral("/out");
+    // This process's display and platform are out of the children's way until the end.
+    struct NoDisplay {
+        NoDisplay()
+        {
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+                if (qEnvironmentVariableIsSet(name))
+                    saved.emplace_back(name, qgetenv(name));
+                qunsetenv(name);
+            }
+        }
+        ~NoDisplay()
+        {
+            for (const auto& [name, value] : saved)
+                qputenv(name, value);
+        }
+        std::vector<std::pair<const char*, QByteArray>> saved;
+    } noDisplay;
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QByteArray platform;  // QT_QPA_PLATFORM, or empty
+        bool works;
+        QString made;  // a file the job writes
+    } cases[] = {
+        {"format report", {"--viewer", "--file", docx, "--dump-format", out + "/format.json"}, {}, true,
+         out + "/format.json"},
+        {"office pages", {"--viewer", "--file", docx, "--dump-office-pages", out + "/pages"}, {}, true,
+         out + "/pages/docx-native-page-001.png"},
+        {"document model", {"--viewer", "--file", docx, "--dump-docx-model", out + "/model.json"}, {}, true,
+         out + "/model.json"},
+        {"settings picture", {"--screenshot", out + "/settings.png"}, {}, true, out + "/settings.png"},
+        {"register all formats", {"--register-all-formats"}, {}, true, QString()},
+        {"a platform chosen by the caller", {"--viewer", "--file", docx, "--dump-format", out + "/xcb.json"}, "xcb",
+         false, out + "/xcb.json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment extra;
+        if (!c.platform.isEmpty())
+            extra.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.platform));
+        const auto run = viewer_test::runProgram(c.arguments, extra);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode == 0, c.works) << run.exitCode << run.err.constData();
+        if (!c.made.isEmpty()) {
+            EXPECT_EQ(QFileInfo(c.made).size() > 0, c.works);
+        }
     }
 }
 

@@ -263,9 +263,9 @@ HRESULT uninstallPreviewComponent()
         return restored.code;
     if (!restored.failures.isEmpty())
         return restored.failures.first().code;
-    unregisterServer();
+    const HRESULT removed = unregisterServer();
     notify();
-    return S_OK;
+    return removed;
 }
 
 HRESULT openAssociationJournal(QLockFile* lock, AssociationJournal* journal)

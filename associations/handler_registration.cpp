@@ -52,6 +52,13 @@ bool defaultValueIs(reg::Hive root, const QString& subKey, const wchar_t* expect
     return readRegistryString(root, subKey.toStdWString(), std::wstring(), view) == expected;
 }
 
+// Keeps the first failed per-user removal; a key or value already gone is none.
+void noteRemoval(HRESULT* first, long status)
+{
+    if (status != reg::kSuccess && status != reg::kFileNotFound && SUCCEEDED(*first))
+        *first = hresultFromWin32(status);
+}
+
 } // namespace
 
 std::wstring readRegistryString(reg::Hive root, const std::wstring& subKey, const std::wstring& valueName, reg::View view)
@@ -141,8 +148,9 @@ void listPreviewHandler(const wchar_t* clsid, const wchar_t* displayName)
     writeRegistryString(reg::Hive::LocalMachine, key, clsid, displayName, reg::View::Wow64_32);
 }
 
-void unlistPreviewHandler(const wchar_t* clsid)
+HRESULT unlistPreviewHandler(const wchar_t* clsid)
 {
+    HRESULT perUser = S_OK;
     const struct {
         reg::Hive hive;
         reg::View view;
@@ -151,11 +159,14 @@ void unlistPreviewHandler(const wchar_t* clsid)
                   {reg::Hive::LocalMachine, reg::View::Wow64_32}};
     for (const auto& place : places) {
         reg::Key key;
-        if (reg::openKey(place.hive, QString::fromWCharArray(hr::kPreviewHandlersKey), reg::Access::Write, &key,
-                         place.view)
-            == reg::kSuccess)
-            reg::deleteValue(key, QString::fromWCharArray(clsid));
+        long status = reg::openKey(place.hive, QString::fromWCharArray(hr::kPreviewHandlersKey), reg::Access::Write,
+                                   &key, place.view);
+        if (status == reg::kSuccess)
+            status = reg::deleteValue(key, QString::fromWCharArray(clsid));
+        if (place.hive == reg::Hive::CurrentUser)
+            noteRemoval(&perUser, status);
     }
+    return perUser;
 }
 
 namespace {
@@ -187,9 +198,13 @@ HRESULT setPreviewHandlerForExtension(const std::wstring& extension)
 HRESULT removePreviewHandlerForExtension(const std::wstring& extension)
 {
     const QString key = hr::extensionKey(q(extension));
-    if (defaultValueIs(reg::Hive::CurrentUser, key, hr::kProductClsid))
-        reg::deleteTree(reg::Hive::CurrentUser, key);
-    return S_OK;
+    reg::Value value;
+    HRESULT result = S_OK;
+    // A selection that cannot be read cannot be told to be the product's.
+    noteRemoval(&result, reg::getValue(reg::Hive::CurrentUser, key, QString(), &value));
+    if (SUCCEEDED(result) && defaultValueIs(reg::Hive::CurrentUser, key, hr::kProductClsid))
+        noteRemoval(&result, reg::deleteTree(reg::Hive::CurrentUser, key));
+    return result;
 }
 
 std::vector<ExtensionRegistration> registrableExtensions()
@@ -224,11 +239,18 @@ HRESULT registerAllFormats(const std::wstring& dllPath)
 
 HRESULT unregisterServer()
 {
+    // Every step is tried; the first per-user removal that failed is the
+    // result (the machine-wide copies may be out of reach, as when written).
+    HRESULT result = S_OK;
+    const auto keepFirst = [&result](HRESULT step) {
+        if (FAILED(step) && SUCCEEDED(result))
+            result = step;
+    };
     for (const ExtensionRegistration& entry : registrableExtensions())
-        removePreviewHandlerForExtension(entry.extension);
-    unlistPreviewHandler(hr::kProductClsid);
+        keepFirst(removePreviewHandlerForExtension(entry.extension));
+    keepFirst(unlistPreviewHandler(hr::kProductClsid));
     const QString productKey = hr::classKey(hr::productClsid());
-    reg::deleteTree(reg::Hive::CurrentUser, productKey);
+    noteRemoval(&result, reg::deleteTree(reg::Hive::CurrentUser, productKey));
     reg::deleteTree(reg::Hive::LocalMachine, productKey);
     reg::deleteTree(reg::Hive::LocalMachine, QStringLiteral("Software\\Classes\\WOW6432Node\\CLSID\\") + hr::productClsid());
 
@@ -236,16 +258,16 @@ HRESULT unregisterServer()
     const QString demo = QString::fromWCharArray(hr::kTxtDemoClsid);
     const QString txtKey = hr::extensionKey(QStringLiteral(".txt"));
     if (defaultValueIs(reg::Hive::CurrentUser, txtKey, hr::kTxtDemoClsid))
-        reg::deleteTree(reg::Hive::CurrentUser, txtKey);
-    unlistPreviewHandler(hr::kTxtDemoClsid);
+        noteRemoval(&result, reg::deleteTree(reg::Hive::CurrentUser, txtKey));
+    keepFirst(unlistPreviewHandler(hr::kTxtDemoClsid));
     const QString wowTxtKey = QStringLiteral("Software\\Classes\\WOW6432Node\\.txt\\shellex\\") + hr::shellexGuid();
     for (const QString& key : {txtKey, wowTxtKey}) {
         if (defaultValueIs(reg::Hive::LocalMachine, key, hr::kTxtDemoClsid))
             reg::deleteTree(reg::Hive::LocalMachine, key);
     }
     reg::deleteTree(reg::Hive::LocalMachine, QStringLiteral("Software\\Classes\\WOW6432Node\\CLSID\\") + demo);
-    reg::deleteTree(reg::Hive::CurrentUser, hr::classKey(demo));
-    return S_OK;
+    noteRemoval(&result, reg::deleteTree(reg::Hive::CurrentUser, hr::classKey(demo)));
+    return result;
 }
 
 PreviewHandlerRegistration readPreviewHandlerRegistration()
@@ -275,5 +297,10 @@ RepairResult repairStoreRegistration(const std::wstring& dllPath, bool flag)
 {
     Q_UNUSED(dllPath);
     Q_UNUSED(flag);
+    // Nothing to repair here, but a registry file or journal that cannot be
+    // read leaves a registration nobody can vouch for.
+    AssociationJournal journal;
+    if (!reg::unreadableHiveFiles().isEmpty() || FAILED(loadAssociationJournal(&journal)))
+        return RepairResult {hresultFromWin32(reg::kInvalidData)};
     return RepairResult {S_OK};
 }

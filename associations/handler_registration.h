@@ -48,13 +48,17 @@ struct RepairResult {
 // written before it stays.
 HRESULT registerAllFormats(const std::wstring& dllPath);
 // Deletes the HKCU selection (with its subkeys) only when it names the product
-// class id exactly (case-sensitive); always S_OK.
+// class id exactly (case-sensitive). S_OK also when there is none; a
+// selection that cannot be read or deleted gives the registry's error.
 HRESULT removePreviewHandlerForExtension(const std::wstring& extension);
-void unlistPreviewHandler(const wchar_t* clsid);
+// Removes the class id's PreviewHandlers value in HKCU and both HKLM views;
+// only the HKCU removal can fail the call.
+HRESULT unlistPreviewHandler(const wchar_t* clsid);
 // The machine-wide class registration in both HKLM views, errors ignored.
 void writeClassRegistration(const std::wstring& dllPath);
 PreviewHandlerRegistration readPreviewHandlerRegistration();
-// Nothing to repair on this platform: S_OK without any work.
+// Nothing to repair on this platform: S_OK without any work, unless a
+// registry file or the association journal cannot be read (13 as HRESULT).
 RepairResult repairStoreRegistration(const std::wstring& dllPath, bool flag);
 
 // The default (empty name) or named string value of a key; empty for any

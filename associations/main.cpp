@@ -45,7 +45,7 @@ int main(int argc, char** argv)
         return reportUnreadableFiles(registerAllFormatsWithJournal(QString::fromStdWString(dllPath)));
     };
     hooks.repairStoreRegistration = [](const std::wstring& dllPath, bool flag) {
-        return repairStoreRegistration(dllPath, flag).status;
+        return reportUnreadableFiles(repairStoreRegistration(dllPath, flag).status);
     };
     setSettingsProgramHooks(hooks);
     return runSettingsProgram(argc, argv);

@@ -53,5 +53,7 @@ std::vector<ExtensionRegistration> registrableExtensions();
 // Selects the product handler for one extension (HKCU).
 HRESULT setPreviewHandlerForExtension(const std::wstring& extension);
 // Removes what registration wrote (selections only where they still name the
-// product handler) and the demonstration handler's entries; always S_OK.
+// product handler) and the demonstration handler's entries. Every step is
+// tried; the first per-user entry that could not be read or removed gives
+// the result (machine-wide ones are tried with errors ignored).
 HRESULT unregisterServer();

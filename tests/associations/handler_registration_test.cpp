@@ -2,6 +2,7 @@
 
 #include "platform/shell_association.h"
 #include "settings/custom_format_store.h"
+#include "tests/support/test_environment.h"
 
 #include <QFile>
 
@@ -216,6 +217,12 @@ TEST(HandlerRegistrationTest, UnregisterRemovesEverythingOwnAndSparesOthers)
     EXPECT_EQ(reg::openKey(reg::Hive::LocalMachine, handler_registration::extensionKey(QStringLiteral(".txt")),
                            reg::Access::Read, &key),
               reg::kFileNotFound);
+
+    // A per-user registry that cannot be read: nothing can be told removed.
+    ASSERT_EQ(registerAllFormats(L"/opt/libGlimraHandler.so"), S_OK);
+    glimra_test::writeFile(reg::hiveFilePath(reg::Hive::CurrentUser), "{torn");
+    EXPECT_EQ(unregisterServer(), hresultFromWin32(reg::kInvalidData));
+    EXPECT_EQ(removePreviewHandlerForExtension(L".md"), hresultFromWin32(reg::kInvalidData));
 }
 
 TEST(ShellAssociationTest, ProgIdFirstThenTheExtensionTheBufferBoundAndTheClassLibrary)

@@ -155,31 +155,43 @@ TEST(SettingsProgramTest, InstallerJobsOnAnInstalledCopy)
     EXPECT_FALSE(currentValue(QStringLiteral(".md")).keyExists);
     EXPECT_FALSE(readPreviewHandlerRegistration().registered);
 
-    // A journal that cannot be read fails register-all before anything is written.
-    // The program's own journal (the application name is "Glimra" there).
-    // Both say on standard error which file it is and what to do, and keep their codes.
+    // A journal or registry file that cannot be read fails every job that
+    // needs it, before anything is written. The program's own journal (the
+    // application name is "Glimra" there). Each job says on standard error
+    // which file it is and what to do, and ends with its failing code.
     const QString journal = QFile::decodeName(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Glimra/preview-associations.json");
-    glimra_test::writeFile(journal, "{torn");
-    const QByteArray hive = userHive();
+    const QString hiveFile = reg::hiveFilePath(reg::Hive::CurrentUser);
     const QByteArray journalLine = "GlimraSettings: Cannot read the association journal " + QFile::encodeName(journal)
         + ". Repair it, or move it aside";
-    for (const auto& job : {std::make_pair("--register-all-formats", 1), std::make_pair("--uninstall-preview-component", 0x0D)}) {
-        const ProgramRun result = run(copy, {QLatin1String(job.first)});
-        EXPECT_EQ(result.exitCode, job.second) << job.first;
-        EXPECT_TRUE(result.output.contains(journalLine)) << result.output.constData();
+    const QByteArray registryLine = "GlimraSettings: Cannot read the registry file " + QFile::encodeName(hiveFile)
+        + ". Repair it, or move it aside";
+    const struct {
+        const char* job;
+        bool journalTorn;  // else the registry file
+        int exitCode;
+    } cases[] = {
+        {"--register-all-formats", true, 1},
+        {"--uninstall-preview-component", true, 0x0D},
+        {"--repair-store-registration", true, 1},
+        {"--install-preview-component", false, 0x0D},
+        {"--register-all-formats", false, 1},
+        {"--uninstall-preview-component", false, 0x0D},
+        {"--repair-store-registration", false, 1},
+    };
+    const QByteArray hive = userHive();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.job) + (c.journalTorn ? " journal" : " registry"));
+        if (c.journalTorn) {
+            glimra_test::writeFile(journal, "{torn");
+        } else {
+            QFile::remove(journal);
+            glimra_test::writeFile(hiveFile, "{torn");
+        }
+        const ProgramRun result = run(copy, {QLatin1String(c.job)});
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_TRUE(result.output.contains(c.journalTorn ? journalLine : registryLine)) << result.output.constData();
+        EXPECT_EQ(userHive(), c.journalTorn ? hive : QByteArray("{torn"));
     }
-    EXPECT_EQ(userHive(), hive);
-
-    // So does a registry file that cannot be parsed.
-    QFile::remove(journal);
-    glimra_test::writeFile(reg::hiveFilePath(reg::Hive::CurrentUser), "{torn");
-    const ProgramRun install = run(copy, {QStringLiteral("--install-preview-component")});
-    EXPECT_EQ(install.exitCode, 0x0D);
-    EXPECT_TRUE(install.output.contains("GlimraSettings: Cannot read the registry file "
-                                        + QFile::encodeName(reg::hiveFilePath(reg::Hive::CurrentUser))
-                                        + ". Repair it, or move it aside"))
-        << install.output.constData();
-    EXPECT_EQ(userHive(), QByteArray("{torn"));
 }
 
 } // namespace

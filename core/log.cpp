@@ -20,10 +20,13 @@ namespace {
 
 struct WriterState {
     std::mutex mutex;
+    // The date and primary folder of the last pruning: the first line of a
+    // day, or the first into another folder, prunes.
     std::wstring lastDate;
-    // Whether this process has made the primary (0) or fallback (1) folder
-    // private yet; log lines hold the paths of the files a user looked at.
-    bool folderChecked[2] = {false, false};
+    fs::path prunedFolder;
+    // The primary (0) and fallback (1) folder this process has made private;
+    // log lines hold the paths of the files a user looked at.
+    QString checkedFolder[2];
 };
 
 WriterState& writerState()
@@ -189,9 +192,11 @@ void writeLog(const wchar_t* category, const std::wstring& message)
 
     const std::wstring timestamp = localTimestamp();
     const std::wstring date = timestamp.substr(0, 10);
-    if (date != state.lastDate) {
+    const fs::path primary = logDirectory(false);
+    if (date != state.lastDate || primary != state.prunedFolder) {
         pruneOldLogs();
         state.lastDate = date;
+        state.prunedFolder = primary;
     }
 
     const unsigned long pid = static_cast<unsigned long>(platform::processId());
@@ -207,9 +212,9 @@ void writeLog(const wchar_t* category, const std::wstring& message)
             continue;
         const QString folderPath = QString::fromStdString(folder.string());
         const QString filePath = QString::fromStdString((folder / fs::path(fileName)).string());
-        bool& checked = state.folderChecked[low ? 1 : 0];
-        if (!checked)
-            checked = platform::makePrivateFolder(folderPath);
+        QString& checked = state.checkedFolder[low ? 1 : 0];
+        if (checked != folderPath && platform::makePrivateFolder(folderPath))
+            checked = folderPath;
         if (platform::appendToPrivateFile(filePath, bytes))
             break;
         // The folder may have been removed since it was checked.

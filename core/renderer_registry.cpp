@@ -61,6 +61,13 @@ RendererRegistry& RendererRegistry::instance()
     return registry;
 }
 
+void RendererRegistry::rebuildInstanceForTesting()
+{
+    RendererRegistry& registry = instance();
+    registry.renderers_.clear();
+    registry.build();
+}
+
 RendererRegistry::RendererRegistry()
 {
     build();

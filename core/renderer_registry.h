@@ -44,6 +44,10 @@ class RendererRegistry {
 public:
     // The process-wide registry, built on the first call.
     static RendererRegistry& instance();
+    // For tests that install other factories: the process-wide registry is
+    // built again from the factories installed now, at the same address. The
+    // renderers it handed out go with it, so none may be in use.
+    static void rebuildInstanceForTesting();
 
     // Builds a registry from the installed factories and the format catalog.
     RendererRegistry();

@@ -23,6 +23,7 @@ protected:
     {
         PreviewTest::SetUp();
         installRendererFactory(RendererStep::LegacyWord, [] { return std::make_unique<LegacyWordRenderer>(); });
+        RendererRegistry::rebuildInstanceForTesting();
     }
 };
 

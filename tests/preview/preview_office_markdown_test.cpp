@@ -53,6 +53,7 @@ protected:
     {
         PreviewTest::SetUp();
         installRendererFactory(RendererStep::OfficeMarkdown, [] { return std::make_unique<OfficeMarkdownRenderer>(); });
+        RendererRegistry::rebuildInstanceForTesting();
         setEnv("GLIMRA_OFFICE_PREVIEW_MODE", "markdown");
         w = std::make_unique<PreviewWidget>();
         w->resize(800, 600);

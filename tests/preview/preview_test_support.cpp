@@ -262,6 +262,9 @@ void installTestRenderers()
     installRendererFactory(RendererStep::LegacyPowerPoint, [] { return std::make_unique<SlideStub>(); });
     installStub<StubRenderer>(RendererStep::LegacySpreadsheet, "Legacy Excel Spreadsheet", PreviewTarget::SpreadsheetPreview);
     installStub<StubRenderer>(RendererStep::Xlsx, "XLSX Spreadsheet", PreviewTarget::SpreadsheetPreview);
+    // The widget asks the process-wide registry: it must hold these, not the
+    // renderers of whatever test ran first.
+    RendererRegistry::rebuildInstanceForTesting();
 }
 
 void markLog()

@@ -31,6 +31,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,11 @@ TEST_F(SettingsWindowTest, LanguageChoiceStoresRelaunchesAndQuits)
     EXPECT_FALSE(settings().contains(QLatin1String(settings_keys::kLanguageMode)));
     EXPECT_EQ(languageDisplayName(QStringLiteral("system")), QStringLiteral("Follow System"));
     EXPECT_EQ(languageDisplayName(QStringLiteral("de_DE")), QStringLiteral("Deutsch (Deutschland)"));
+
+    // The quit stays pending and would end the next event loop at once, in
+    // whatever test runs next: an application loop takes it, as in the program.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 TEST_F(SettingsWindowTest, PlainButtonsToastAndMaximize)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -96,9 +97,45 @@ void setFolderVariable(const char* name, const QString& path)
     qputenv(name, QFile::encodeName(path));
 }
 
+QString& currentSandbox()
+{
+    static QString root;
+    return root;
+}
+
+// HOME, the XDG folders, the registry root and TMPDIR inside root, made
+// private to the user.
+void useSandbox(const QString& root)
+{
+    currentSandbox() = root;
+    setFolderVariable("HOME", root + QStringLiteral("/home"));
+    setFolderVariable("XDG_DATA_HOME", root + QStringLiteral("/home/.local/share"));
+    setFolderVariable("XDG_STATE_HOME", root + QStringLiteral("/home/.local/state"));
+    setFolderVariable("XDG_CONFIG_HOME", root + QStringLiteral("/home/.config"));
+    setFolderVariable("XDG_CACHE_HOME", root + QStringLiteral("/home/.cache"));
+    setFolderVariable("XDG_RUNTIME_DIR", root + QStringLiteral("/runtime"));
+    setFolderVariable("GLIMRA_REGISTRY_ROOT", root + QStringLiteral("/registry"));
+    setFolderVariable("TMPDIR", root + QStringLiteral("/tmp"));
+    // QSettings reads XDG_CONFIG_HOME once per process.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, root + QStringLiteral("/home/.config"));
+}
+
+// A binary run whole gives every test a sandbox of its own, as when ctest
+// runs each test in its own process: nothing one test leaves in files
+// reaches the next.
+class SandboxPerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        if (++started_ > 1)
+            useSandbox(sandbox()->path() + QStringLiteral("/t") + QString::number(started_));
+    }
+    int started_ = 0;
+};
+
 QString sandboxRoot()
 {
-    return sandbox() ? sandbox()->path() : QString();
+    return currentSandbox();
 }
 
 QString makeTempDir(const QString& hint)
@@ -143,15 +180,7 @@ int main(int argc, char** argv)
     // The sandbox must exist before QApplication reads HOME or XDG folders.
     auto* dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/glimra-test-XXXXXX"));
     glimra_test::sandbox() = dir;
-    const QString root = dir->path();
-    glimra_test::setFolderVariable("HOME", root + QStringLiteral("/home"));
-    glimra_test::setFolderVariable("XDG_DATA_HOME", root + QStringLiteral("/home/.local/share"));
-    glimra_test::setFolderVariable("XDG_STATE_HOME", root + QStringLiteral("/home/.local/state"));
-    glimra_test::setFolderVariable("XDG_CONFIG_HOME", root + QStringLiteral("/home/.config"));
-    glimra_test::setFolderVariable("XDG_CACHE_HOME", root + QStringLiteral("/home/.cache"));
-    glimra_test::setFolderVariable("XDG_RUNTIME_DIR", root + QStringLiteral("/runtime"));
-    glimra_test::setFolderVariable("GLIMRA_REGISTRY_ROOT", root + QStringLiteral("/registry"));
-    glimra_test::setFolderVariable("TMPDIR", root + QStringLiteral("/tmp"));
+    glimra_test::useSandbox(dir->path());
     // Tests read the English texts: a developer's German or Chinese locale
     // would otherwise pick that language's translations ("system").
     qputenv("LC_ALL", "C.UTF-8");
@@ -175,6 +204,7 @@ int main(int argc, char** argv)
     }
 
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new glimra_test::SandboxPerTest);
     int result = 0;
     {
         QApplication app(argc, argv);

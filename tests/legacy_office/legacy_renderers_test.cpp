@@ -228,6 +228,8 @@ TEST_F(LegacyRendererTest, WorkersStopAndAreWaitedForAtExit)
 
 TEST_F(LegacyRendererTest, AThreadThatCannotStartFailsTheRenderWithTheReason)
 {
+    // Work an earlier test left running in this process is not this test's to count.
+    stopBackgroundWork();
     PdfPreviewWidget view;
     QString error;
     setBackgroundWorkStartFailsForTesting(true);

@@ -130,6 +130,8 @@ TEST_F(OfficeRendererTest, RefusedFilesKeepTheEarlierPagesAndSayWhy)
 
 TEST_F(OfficeRendererTest, AThreadThatCannotStartFailsTheRenderAndTheRefreshWithTheReason)
 {
+    // Work an earlier test left running in this process is not this test's to count.
+    stopBackgroundWork();
     const QString reason = QString::fromStdString(std::make_error_code(std::errc::resource_unavailable_try_again).message());
     const QString docx = office_test::writeTemp(QStringLiteral("letter.docx"), zip_fixture::officePackage("docx"));
     const QString pptx = office_test::writeTemp(QStringLiteral("deck.pptx"), zip_fixture::officePackage("pptx"));

@@ -121,6 +121,8 @@ TEST_F(PdfRendererTest, RefusesMissingPathsBeforeRendering)
 
 TEST_F(PdfRendererTest, AThreadThatCannotStartFailsTheRenderAndTheRefreshWithTheReason)
 {
+    // Work an earlier test left running in this process is not this test's to count.
+    stopBackgroundWork();
     const QString pdf = fixture(QStringLiteral("a.pdf"), pdf_fixture::simplePages({QStringLiteral("a")}));
     const QString reason = QString::fromStdString(std::make_error_code(std::errc::resource_unavailable_try_again).message());
     setBackgroundWorkStartFailsForTesting(true);

@@ -13,6 +13,12 @@ const QString& docxPageBreakMarker()
     return marker;
 }
 
+bool docxParagraphMarkDeleted(const pugi::xml_node& pPr)
+{
+    const pugi::xml_node mark = ooxml::child(pPr, "rPr");
+    return ooxml::child(mark, "del") || ooxml::child(mark, "moveFrom");
+}
+
 CssDeclarations parseCssDeclarations(const QString& css)
 {
     CssDeclarations declarations;

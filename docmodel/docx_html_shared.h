@@ -64,6 +64,11 @@ struct DocxHtmlResult {
 // The block list entry that starts a new page: "__DOCX_PAGE_BREAK__".
 const QString& docxPageBreakMarker();
 
+// True when a tracked change removed the paragraph mark (pPr/rPr/del or
+// moveFrom): the paragraph is gone from the document as shown, and with it
+// its list label.
+bool docxParagraphMarkDeleted(const pugi::xml_node& pPr);
+
 // --- Inline CSS declaration strings ("name:value;" ...) ---------------------
 
 using CssDeclarations = std::map<QString, QString>;

@@ -303,9 +303,10 @@ void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::R
 {
     if (paintPptxLineShape(painter, sp, rect, formats))
         return;
-    if (!rect.isValid() || rect.isEmpty())
+    if (!std::isfinite(rect.width()) || !std::isfinite(rect.height()) || rect.width() < 0 || rect.height() < 0)
         return;
-    paintPptxShapeGeometry(painter, package, relationships, sp, rect, formats);
+    if (!rect.isEmpty())
+        paintPptxShapeGeometry(painter, package, relationships, sp, rect, formats);
 
     const pugi::xml_node body = ooxml::descendant(sp, "txBody");
     if (!body)
@@ -324,9 +325,24 @@ void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::R
         return fallback;
     };
     const QPaintDevice* device = painter->device();
-    const QRectF area = rect.adjusted(inset("lIns", kDefaultInsetLeft), inset("tIns", kDefaultInsetTop),
-                                      -inset("rIns", kDefaultInsetRight), -inset("bIns", kDefaultInsetBottom))
-                            .intersected(QRectF(0, 0, device ? device->width() : 0, device ? device->height() : 0));
+    const QRectF slide(0, 0, device ? device->width() : 0, device ? device->height() : 0);
+    // Text is never dropped for want of room: insets that leave nothing give
+    // way to the shape's rectangle, and a shape without width or height (an
+    // autofit box saved flat) lays its text out to the slide's edge.
+    const double insetLeft = inset("lIns", kDefaultInsetLeft);
+    const double insetRight = inset("rIns", kDefaultInsetRight);
+    const double insetTop = inset("tIns", kDefaultInsetTop);
+    const double insetBottom = inset("bIns", kDefaultInsetBottom);
+    QRectF room = rect;
+    if (rect.width() - insetLeft - insetRight >= 1)
+        room.adjust(insetLeft, 0, -insetRight, 0);
+    else if (rect.width() < 1)
+        room.setRight(slide.right());
+    if (rect.height() - insetTop - insetBottom >= 1)
+        room.adjust(0, insetTop, 0, -insetBottom);
+    else if (rect.height() < 1)
+        room.setBottom(slide.bottom());
+    const QRectF area = room.intersected(slide);
     if (!area.isValid() || area.isEmpty())
         return;
 

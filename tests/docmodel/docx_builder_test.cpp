@@ -368,6 +368,42 @@ TEST(DocxBuilder, TableStylesCascadeAndDirectSidesWin)
     EXPECT_EQ(document.mainStory[1].table.rows[0].cells[0].marginLeftTwips, 108);
 }
 
+TEST(DocxBuilder, TableStyleBandsUseTheTypesFilesWrite)
+{
+    auto condition = [](const char* type, const char* fill) {
+        return QByteArray("<w:tblStylePr w:type='") + type + "'><w:tcPr><w:shd w:val='clear' w:fill='" + fill
+            + "'/></w:tcPr></w:tblStylePr>";
+    };
+    const QByteArray styles = partXml(
+        "w:styles", "<w:style w:type='table' w:styleId='Shading'><w:tblPr/>" + condition("firstRow", "000000")
+                        + condition("band1Horz", "C0C0C0") + condition("band2Horz", "FFFFFF")
+                        + condition("band1Vert", "FF0000") + condition("band2Vert", "00FF00") + "</w:style>");
+    const QByteArray cell = "<w:tc><w:p><w:r><w:t>c</w:t></w:r></w:p></w:tc>";
+    const QByteArray rows = "<w:tr>" + cell + cell + "</w:tr><w:tr>" + cell + cell + "</w:tr><w:tr>" + cell + cell
+        + "</w:tr><w:tr>" + cell + cell + "</w:tr>";
+    auto table = [&](const QByteArray& look) {
+        return "<w:tbl><w:tblPr><w:tblStyle w:val='Shading'/>" + look
+            + "</w:tblPr><w:tblGrid><w:gridCol w:w='2000'/><w:gridCol w:w='2000'/></w:tblGrid>" + rows + "</w:tbl>";
+    };
+    const Document document = build(package(table("<w:tblLook w:firstRow='1' w:noVBand='1'/>")
+                                                + table("<w:tblLook w:noHBand='1'/>"),
+                                            {}, {{"word/styles.xml", styles}}));
+    ASSERT_EQ(document.mainStory.size(), 2u);
+    auto fills = [](const Table& t, std::size_t column) {
+        QStringList names;
+        for (const TableRow& row : t.rows)
+            names << row.cells[column].shading.name();
+        return names;
+    };
+    // Row bands after the heading row alternate, the heading keeps its own fill.
+    EXPECT_EQ(fills(document.mainStory[0].table, 1),
+              (QStringList {"#000000", "#c0c0c0", "#ffffff", "#c0c0c0"}));
+    // Column bands alternate by grid column.
+    const Table& columns = document.mainStory[1].table;
+    EXPECT_EQ(fills(columns, 0), (QStringList {"#ff0000", "#ff0000", "#ff0000", "#ff0000"}));
+    EXPECT_EQ(fills(columns, 1), (QStringList {"#00ff00", "#00ff00", "#00ff00", "#00ff00"}));
+}
+
 TEST(DocxBuilder, TableCellsAndDerivedGrid)
 {
     const QByteArray body =

@@ -208,14 +208,41 @@ TEST(Notes, EndnotesFollowTheBodyUnderTheirHeading)
     EXPECT_TRUE(empty.pages[0].bodyLines.empty());
 }
 
-TEST(Notes, ReferencesInsideTableCellsAreNotLaidOut)
+TEST(Notes, ReferencesInsideTableCellsPlaceTheirNotesOnTheirPage)
 {
     Document doc;
-    Table t;
-    t.grid = {4000};
-    t.rows.resize(1);
-    t.rows[0].cells.resize(1);
-    t.rows[0].cells[0].blocks.push_back(block(referring(doc, 1)));
-    doc.mainStory = {makeTableBlock(std::move(t)), block(heading(doc, "NotesHeading")), block(note(doc, 1))};
-    EXPECT_TRUE(paginate(doc).pages[0].footnoteLines.empty());
+    auto table = [](std::vector<std::vector<Block>> rows) {
+        Table t;
+        t.grid = {4000};
+        for (std::vector<Block>& blocks : rows) {
+            TableRow row;
+            row.cells.resize(1);
+            row.cells[0].blocks = std::move(blocks);
+            t.rows.push_back(std::move(row));
+        }
+        return t;
+    };
+    // Row 1 refers to note 1 and, in a nested table, to note 3; row 2 is split
+    // and refers to note 2 from its part on the next page.
+    std::vector<Block> nested {makeTableBlock(table({{block(referring(doc, 3))}}))};
+    std::vector<Block> first {block(referring(doc, 1))};
+    first.insert(first.end(), nested.begin(), nested.end());
+    Paragraph tall = exactLines(doc, 60);
+    tall.paraProps.widowControl = false;
+    doc.mainStory = {makeTableBlock(table({first, {block(tall), block(referring(doc, 2))}})),
+                     block(heading(doc, "NotesHeading")), block(note(doc, 1)), block(note(doc, 2)), block(note(doc, 3))};
+    const PageLayout layout = paginate(doc);
+    ASSERT_GE(layout.pages.size(), 2u);
+    auto notesOn = [&](std::size_t page) {
+        std::vector<int> blocks;
+        for (const LaidLine& line : layout.pages[page].footnoteLines)
+            blocks.push_back(line.blockIndex);
+        return blocks;
+    };
+    EXPECT_EQ(notesOn(0), (std::vector<int> {2, 4}));
+    EXPECT_EQ(notesOn(1), (std::vector<int> {3}));
+    // The body stays above the notes.
+    const LaidPage& page = layout.pages[0];
+    for (const LaidLine& line : page.bodyLines)
+        EXPECT_LE(line.y + line.height, page.footnoteLines.front().y + 1e-6);
 }

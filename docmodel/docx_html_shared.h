@@ -65,9 +65,12 @@ struct DocxHtmlResult {
 const QString& docxPageBreakMarker();
 
 // True when a tracked change removed the paragraph mark (pPr/rPr/del or
-// moveFrom): the paragraph is gone from the document as shown, and with it
-// its list label.
+// moveFrom): the paragraph's list label goes with it.
 bool docxParagraphMarkDeleted(const pugi::xml_node& pPr);
+// True when a paragraph whose mark was deleted and whose text is all gone
+// leaves nothing behind: another block follows it in its container (the last
+// paragraph of a cell or story always stays).
+bool docxDeletedParagraphVanishes(const pugi::xml_node& paragraph);
 
 // --- Inline CSS declaration strings ("name:value;" ...) ---------------------
 

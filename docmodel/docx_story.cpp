@@ -234,7 +234,7 @@ std::vector<Block> buildParagraphBlocks(const pugi::xml_node& p, StoryContext& c
 
     std::vector<Block> blocks;
     const pugi::xml_node sectPr = docxChild(pPr, "sectPr");
-    if (markDeleted && builder.text.isEmpty() && builder.breakOffsets.empty() && !sectPr)
+    if (builder.text.isEmpty() && builder.breakOffsets.empty() && docxDeletedParagraphVanishes(p))
         return blocks;
     if (builder.breakOffsets.empty()) {
         Paragraph paragraph;

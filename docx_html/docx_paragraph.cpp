@@ -111,7 +111,7 @@ QString docxParagraphHtml(const ZipPackage& package, const pugi::xml_node& parag
         css = setCssDeclarationIfAbsent(css, QStringLiteral("text-indent"), QStringLiteral("-12pt"));
         return element(name, css, label + QLatin1String("&nbsp;&nbsp;") + content, rightToLeft);
     }
-    if (markDeleted && !ooxml::child(pPr, "sectPr"))
+    if (docxDeletedParagraphVanishes(paragraph))
         return QString();
     if (markCss.isEmpty())
         return element(name, css, QStringLiteral("&nbsp;"), rightToLeft);

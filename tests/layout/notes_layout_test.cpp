@@ -141,6 +141,48 @@ TEST(HeadersFooters, PlacedFromTheirMargins)
     EXPECT_EQ(page.footerKey, QStringLiteral("F-default"));
 }
 
+TEST(HeadersFooters, FieldsAndTabbedTextStayOnTheirLine)
+{
+    Document doc;
+    doc.sections.emplace_back();
+    doc.sections[0].footerRefs[kDefault] = QStringLiteral("F");
+    // "Left<tab>Page 1 of 1" whose right tab stands past the right margin, with
+    // the page number (cached "1") and the page count as fields.
+    Paragraph footer = paragraph(doc, QStringLiteral("Left\tPage 1 of 1"));
+    const int c = doc.internCharProps(font());
+    footer.spans = {Span(0, 10, c), Span(10, 1, c, -1, QString(), Span::kPageField), Span(11, 4, c),
+                    Span(15, 1, c, -1, QString(), Span::kNumPagesField)};
+    TabStop stop;
+    stop.alignment = TabStop::kRight;
+    stop.positionTwips = int(kBodyWidth * 20) + 400;
+    footer.paraProps.tabs = {stop};
+    doc.footers[QStringLiteral("F")] = {block(footer)};
+    for (int i = 0; i < 12; ++i) {
+        if (i > 0)
+            doc.mainStory.push_back(pageBreak());
+        doc.mainStory.push_back(block(exactLines(doc, 1)));
+    }
+    const PageLayout layout = paginate(doc);
+    ASSERT_EQ(layout.pages.size(), 12u);
+    double fieldWidth[2] = {0.0, 0.0};
+    for (const int page : {0, 9}) {
+        const std::vector<LaidLine>& lines = layout.pages[std::size_t(page)].footerLines;
+        ASSERT_EQ(lines.size(), 1u) << page; // never broken inside its words
+        const LaidLine& line = lines[0];
+        EXPECT_EQ(line.text, QStringLiteral("Left\tPage %1 of 1").arg(page + 1));
+        // The text after the tab ends at the stop; the page number is laid
+        // as wide as it is drawn, and the text after it follows it.
+        EXPECT_NEAR(line.naturalWidth, kBodyWidth + 20.0, 1.0) << page;
+        const auto field = std::find_if(line.runs.begin(), line.runs.end(),
+                                        [](const LaidRun& run) { return run.field == Span::kPageField; });
+        ASSERT_NE(field, line.runs.end());
+        ASSERT_NE(field + 1, line.runs.end());
+        EXPECT_NEAR((field + 1)->x, field->x + field->width, 0.5);
+        fieldWidth[page == 0 ? 0 : 1] = field->width;
+    }
+    EXPECT_GT(fieldWidth[1], fieldWidth[0] * 1.5);
+}
+
 TEST(Notes, FootnoteAtTheBottomOfTheReferringPage)
 {
     Document doc;

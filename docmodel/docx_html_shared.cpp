@@ -13,16 +13,10 @@ const QString& docxPageBreakMarker()
     return marker;
 }
 
-bool docxParagraphMarkDeleted(const pugi::xml_node& pPr)
-{
-    const pugi::xml_node mark = ooxml::child(pPr, "rPr");
-    return ooxml::child(mark, "del") || ooxml::child(mark, "moveFrom");
-}
-
 bool docxDeletedParagraphVanishes(const pugi::xml_node& paragraph)
 {
     const pugi::xml_node pPr = ooxml::child(paragraph, "pPr");
-    if (!docxParagraphMarkDeleted(pPr) || ooxml::child(pPr, "sectPr"))
+    if (!ooxml::paragraphMarkDeleted(pPr) || ooxml::child(pPr, "sectPr"))
         return false;
     for (pugi::xml_node next = paragraph.next_sibling(); next; next = next.next_sibling()) {
         if (next.type() != pugi::node_element)

@@ -64,12 +64,9 @@ struct DocxHtmlResult {
 // The block list entry that starts a new page: "__DOCX_PAGE_BREAK__".
 const QString& docxPageBreakMarker();
 
-// True when a tracked change removed the paragraph mark (pPr/rPr/del or
-// moveFrom): the paragraph's list label goes with it.
-bool docxParagraphMarkDeleted(const pugi::xml_node& pPr);
-// True when a paragraph whose mark was deleted and whose text is all gone
-// leaves nothing behind: another block follows it in its container (the last
-// paragraph of a cell or story always stays).
+// True when a paragraph whose mark was deleted (ooxml::paragraphMarkDeleted)
+// and whose text is all gone leaves nothing behind: another block follows it
+// in its container (the last paragraph of a cell or story always stays).
 bool docxDeletedParagraphVanishes(const pugi::xml_node& paragraph);
 
 // --- Inline CSS declaration strings ("name:value;" ...) ---------------------

@@ -197,7 +197,7 @@ std::vector<Block> buildParagraphBlocks(const pugi::xml_node& p, StoryContext& c
     } else if (!styleId.isEmpty()) {
         styles.numberingFor(styleId, &numId, &ilvl);
     }
-    const bool markDeleted = docxParagraphMarkDeleted(pPr);
+    const bool markDeleted = ooxml::paragraphMarkDeleted(pPr);
     if (!numId.isEmpty() && ilvl >= 0 && !markDeleted) {
         const ParaPropsPatch* levelPatch = nullptr;
         const QString label = listLabel(numId, ilvl, *context.numbering, &context.listCounters, &levelPatch);

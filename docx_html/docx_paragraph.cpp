@@ -59,7 +59,7 @@ QString docxParagraphHtml(const ZipPackage& package, const pugi::xml_node& parag
 
     QString levelCss;
     int listLevel = 0;
-    const bool markDeleted = docxParagraphMarkDeleted(pPr);
+    const bool markDeleted = ooxml::paragraphMarkDeleted(pPr);
     QString label = markDeleted ? QString() : docxParagraphListLabel(pPr, numbering, numberState, &levelCss, &listLevel);
     if (label.isEmpty() && !markDeleted && !effectiveStyle.trimmed().isEmpty()) {
         QString numId;

@@ -615,10 +615,14 @@ QImage renderLaidPage(const LaidDocument& laid, const LaidPage& page, double sca
 
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // Every fill first: a cell's fill would cover the border its neighbour
+    // drew on their shared edge (a heading row's rule above a banded row).
+    for (const CellFrame& frame : page.cellFrames) {
+        if (frame.fill.isValid())
+            painter.fillRect(QRectF(scaled(frame.rect.x(), frame.rect.y(), s), frame.rect.size() * s), frame.fill);
+    }
     for (const CellFrame& frame : page.cellFrames) {
         const QRectF rect(scaled(frame.rect.x(), frame.rect.y(), s), frame.rect.size() * s);
-        if (frame.fill.isValid())
-            painter.fillRect(rect, frame.fill);
         drawBorderLine(&painter, s, rect.topLeft(), rect.topRight(), true, frame.borders.top);
         drawBorderLine(&painter, s, rect.bottomLeft(), rect.bottomRight(), true, frame.borders.bottom);
         drawBorderLine(&painter, s, rect.topLeft(), rect.bottomLeft(), false, frame.borders.left);

@@ -304,6 +304,23 @@ TEST(PagePainter, ParagraphsWithTheSameBordersFormOneBox)
     EXPECT_NEAR(own[1], 200, 1);
 }
 
+TEST(PagePainter, CellFillsLeaveTheirNeighboursBordersShowing)
+{
+    // A heading row's rule under it, then a banded row filled below the same edge.
+    Fixture f;
+    CellFrame heading;
+    heading.rect = QRectF(100, 100, 200, 20);
+    heading.borders.bottom.style = Border::kSingle;
+    heading.borders.bottom.widthEighths = 16;
+    CellFrame band;
+    band.rect = QRectF(100, 120, 200, 20);
+    band.fill = QColor(192, 192, 192);
+    f.page.cellFrames = {heading, band};
+    const QImage image = f.render(2.0);
+    EXPECT_TRUE(dark(image.pixel(400, 240)));
+    EXPECT_EQ(image.pixel(400, 260), qRgb(192, 192, 192));
+}
+
 TEST(PagePainter, CentredLineShiftsTextButNotShading)
 {
     Fixture f;

@@ -22,56 +22,6 @@ int noteLabelNumber(const QString& label)
     return ok ? number : -1;
 }
 
-// A header or footer paragraph with its page-number fields showing `page`,
-// so the number is laid as text of its line where it is painted. The page
-// count is not known while the pages are laid and keeps the file's text.
-Paragraph withPageNumber(const Paragraph& paragraph, int page)
-{
-    Paragraph laid = paragraph;
-    laid.text.clear();
-    laid.spans.clear();
-    const QString number = QString::number(page);
-    int from = 0;
-    int shift = 0;
-    for (const Span& span : paragraph.spans) {
-        if (span.length <= 0) {
-            // A further object on the character before: it moves with it.
-            Span moved = span;
-            moved.start += shift;
-            laid.spans.push_back(std::move(moved));
-            continue;
-        }
-        const int start = std::clamp(span.start, from, int(paragraph.text.size()));
-        const int end = std::clamp(start + std::max(span.length, 0), start, int(paragraph.text.size()));
-        laid.text += paragraph.text.midRef(from, start - from);
-        Span moved = span;
-        moved.start = start + shift;
-        if (span.field == Span::kPageField) {
-            // Runs of one result after the first add nothing: the number is whole.
-            const bool continues = !laid.spans.empty() && laid.spans.back().field == Span::kPageField
-                && laid.spans.back().start + laid.spans.back().length == moved.start;
-            const QString shown = continues ? QString() : number;
-            laid.text += shown;
-            moved.length = int(shown.size());
-            shift += int(shown.size()) - (end - start);
-            if (moved.length > 0)
-                laid.spans.push_back(std::move(moved));
-        } else {
-            laid.text += paragraph.text.midRef(start, end - start);
-            laid.spans.push_back(std::move(moved));
-        }
-        from = end;
-    }
-    laid.text += paragraph.text.midRef(from);
-    return laid;
-}
-
-bool holdsPageField(const Paragraph& paragraph)
-{
-    return std::any_of(paragraph.spans.begin(), paragraph.spans.end(),
-                       [](const Span& span) { return span.field == Span::kPageField && span.length > 0; });
-}
-
 } // namespace
 
 void Paginator::indexNotes()
@@ -153,9 +103,10 @@ std::vector<LaidLine> Paginator::layoutStory(const std::vector<Block>& blocks, c
     for (std::size_t k = 0; k < blocks.size(); ++k) {
         if (blocks[k].type != Block::kParagraph)
             continue;
-        const bool numbered = holdsPageField(blocks[k].paragraph);
+        // The page count is not known while the pages are laid: it keeps the file's text.
+        const bool numbered = holdsNumberField(blocks[k].paragraph, false);
         const Paragraph withNumber =
-            numbered ? withPageNumber(blocks[k].paragraph, int(layout.pages.size()) + 1) : Paragraph();
+            numbered ? withFieldNumbers(blocks[k].paragraph, int(layout.pages.size()) + 1, 0) : Paragraph();
         const Paragraph& paragraph = numbered ? withNumber : blocks[k].paragraph;
         const ParaProps& props = paragraph.paraProps;
         const double indentLeft = props.indentLeftTwips / 20.0;

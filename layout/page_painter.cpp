@@ -536,7 +536,7 @@ void drawPlacedObjects(QPainter* painter, double scale, const LaidDocument& laid
             break;
         case DrawingObject::kTextBox: {
             drawShapeObject(painter, scale, object, rect);
-            std::vector<LaidLine> lines = layoutTextBox(doc, object);
+            std::vector<LaidLine> lines = layoutTextBox(doc, object, pageNumber, pageCount);
             for (LaidLine& line : lines) {
                 line.x += placed.x;
                 line.y += placed.y;

@@ -189,7 +189,7 @@ void Paginator::placeNotesInLine(const ParagraphAnchors& anchors, const Measured
 
 void Paginator::placeFootnoteLines(PendingNote& note, bool atPageStart)
 {
-    const double separator = footnoteReserve == 0.0 ? 6.0 : 0.0;
+    const double separator = footnoteReserve <= footerCut ? 6.0 : 0.0;
     double room = contentHeight - footnoteReserve - separator - (atPageStart ? 0.0 : cursorY);
     bool firstInCall = true;
     while (note.linesPlaced < note.lines.size()) {

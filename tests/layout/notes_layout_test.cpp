@@ -141,6 +141,33 @@ TEST(HeadersFooters, PlacedFromTheirMargins)
     EXPECT_EQ(page.footerKey, QStringLiteral("F-default"));
 }
 
+TEST(HeadersFooters, ATallFooterTakesItsRoomFromTheBody)
+{
+    Document doc;
+    addStories(doc);
+    doc.sections.emplace_back();
+    doc.sections[0].footerMarginTwips = 720;
+    refer(doc.sections[0], {kDefault});
+    // Ten 12 pt lines from 36 pt above the page's foot: their top is 84 pt
+    // above the body's bottom.
+    doc.footers[QStringLiteral("F-default")] = {block(exactLines(doc, 10))};
+    Paragraph body = exactLines(doc, 60);
+    body.paraProps.widowControl = false;
+    doc.mainStory = {block(referring(doc, 1)), block(body), block(heading(doc, "NotesHeading")), block(note(doc, 1))};
+    const PageLayout layout = paginate(doc);
+    ASSERT_GE(layout.pages.size(), 2u);
+    const LaidPage& page = layout.pages[0];
+    ASSERT_EQ(page.footerLines.size(), 10u);
+    const double footerTop = page.footerLines.front().y;
+    EXPECT_DOUBLE_EQ(footerTop, 792.0 - 36.0 - 120.0);
+    ASSERT_EQ(page.footnoteLines.size(), 1u);
+    EXPECT_DOUBLE_EQ(page.footnoteLines[0].y + page.footnoteLines[0].height, footerTop);
+    for (const LaidLine& line : page.bodyLines)
+        EXPECT_LE(line.y + line.height, page.footnoteLines[0].y - 6.0 + 1e-6);
+    // 648 - 84 - 6 - 12 leaves 546 pt: the reference line and 44 more.
+    EXPECT_EQ(linesOf(page, 1), 44);
+}
+
 TEST(HeadersFooters, FieldsAndTabbedTextStayOnTheirLine)
 {
     Document doc;

@@ -30,7 +30,7 @@ Paragraph withFieldNumbers(const Paragraph& paragraph, int pageNumber, int pageC
             continue;
         }
         const int start = std::clamp(span.start, from, int(paragraph.text.size()));
-        const int end = std::clamp(start + span.length, start, int(paragraph.text.size()));
+        const int end = int(std::clamp<qint64>(qint64(start) + span.length, start, paragraph.text.size()));
         laid.text += paragraph.text.midRef(from, start - from);
         Span moved = span;
         moved.start = start + shift;

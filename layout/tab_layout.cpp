@@ -24,8 +24,9 @@ struct TabSegment {
     bool labelOwed = false;
     double shift = 0.0; // first-line origin shift of tab positions
     // Where the chunk after a right, centre or decimal stop ends when the
-    // stop placed it: its first line may reach that far, past the available
-    // width (a stop beyond the margin), rather than break inside its words.
+    // stop placed it, up to a stop beyond the margin: its first line may
+    // reach that far past the available width rather than break inside its
+    // words.
     double stopEnd = 0.0;
 
     explicit TabSegment(ParagraphContext& context) : c(context) {}
@@ -113,7 +114,7 @@ struct TabSegment {
             else
                 d = dotX >= 0.0 ? target - dotX : target - w;
             if (d >= x)
-                stopEnd = d + w;
+                stopEnd = std::min(d + w, std::max(target, c.availableWidth));
         }
         const double newX = std::max(x, d);
         if (newX - x > 0.25)

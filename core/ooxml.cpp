@@ -121,6 +121,12 @@ QString wordRunText(const pugi::xml_node& item)
     return symbol_font::mapText(own == symbol_font::Font::None ? font : own, QString(QChar(char16_t(code))));
 }
 
+bool paragraphMarkDeleted(const pugi::xml_node& paragraphProperties)
+{
+    const pugi::xml_node mark = child(paragraphProperties, "rPr");
+    return child(mark, "del") || child(mark, "moveFrom");
+}
+
 bool normalizePartPath(QString path, QString* out)
 {
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -44,6 +44,9 @@ QString collectText(const pugi::xml_node& node);
 // The text of a Word run's "t" or "sym" element, the codes of a symbol font
 // (the run's own rFonts, a symbol's font) read as the characters it draws.
 QString wordRunText(const pugi::xml_node& item);
+// True when a tracked change removed a WordprocessingML paragraph's mark
+// (pPr/rPr/del or moveFrom): its list label goes with it in every output.
+bool paragraphMarkDeleted(const pugi::xml_node& paragraphProperties);
 
 // Separators to '/', no leading '/', "." and ".." applied; false when the path
 // is empty, climbs above the root or has a segment with ':'.

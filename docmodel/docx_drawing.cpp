@@ -46,6 +46,13 @@ void readPointSize(const QString& style, const char* property, int* twips)
         *twips = roundToInt(match.captured(1).toDouble() * 20.0);
 }
 
+// VML's false: "f", "false" or "0" (ASCII case ignored).
+bool isVmlFalse(const char* value)
+{
+    const QByteArray text = QByteArray(value).trimmed().toLower();
+    return text == "f" || text == "false" || text == "0";
+}
+
 // A VML colour name; checked first, since an unknown name makes QColor log a warning.
 QColor namedColor(const QString& name)
 {
@@ -270,6 +277,36 @@ int vmlStyleTwips(const std::map<QString, QString>& style, const QString& key, i
     return ok ? roundToInt(points * 20.0) : fallback;
 }
 
+void readVmlFillAndStroke(const pugi::xml_node& vmlShape, ShapeStyle* style)
+{
+    if (!style->hasFill && !style->noFill) {
+        if (isVmlFalse(docxAttrRaw(vmlShape, "filled"))) {
+            style->noFill = true;
+        } else if (const QColor fill = namedColor(docxAttr(vmlShape, "fillcolor")); fill.isValid()) {
+            style->fillColor = fill;
+            style->hasFill = true;
+        }
+    }
+    if (!style->hasLine && !style->noLine) {
+        if (isVmlFalse(docxAttrRaw(vmlShape, "stroked"))) {
+            style->noLine = true;
+        } else if (const QColor stroke = namedColor(docxAttr(vmlShape, "strokecolor")); stroke.isValid()) {
+            style->lineColor = stroke;
+            style->hasLine = true;
+        }
+    }
+}
+
+pugi::xml_node vmlFallbackShape(const pugi::xml_node& alternateContent)
+{
+    const pugi::xml_node pict = firstDescendant(docxChild(alternateContent, "Fallback"), "pict");
+    for (pugi::xml_node item = pict.first_child(); item; item = item.next_sibling()) {
+        if (item.type() == pugi::node_element && !hasLocalName(item, "shapetype"))
+            return item;
+    }
+    return pugi::xml_node();
+}
+
 ShapeStyle readShapeStyle(const pugi::xml_node& shapeProperties, const DocxTheme& theme)
 {
     ShapeStyle style;
@@ -358,6 +395,8 @@ int parseDrawingObject(const pugi::xml_node& drawing, StoryContext& context, std
         }
         object.shape = readShapeStyle(firstDescendant(drawing, "spPr"), *context.theme);
         object.drawShape = !object.shape.preset.isEmpty();
+        if (vml)
+            readVmlFillAndStroke(content.parent().parent(), &object.shape);
         walkTextBox(content, context, &object.textStory);
         return appendObject(context, std::move(object));
     }
@@ -404,18 +443,7 @@ int parseDrawingObject(const pugi::xml_node& drawing, StoryContext& context, std
     if (vmlShape) {
         ShapeStyle vmlStyle;
         vmlStyle.preset = QLatin1String(preset);
-        if (std::strcmp(docxAttrRaw(vmlShape, "filled"), "f") == 0) {
-            vmlStyle.noFill = true;
-        } else if (const QColor fill = namedColor(docxAttr(vmlShape, "fillcolor")); fill.isValid()) {
-            vmlStyle.fillColor = fill;
-            vmlStyle.hasFill = true;
-        }
-        if (std::strcmp(docxAttrRaw(vmlShape, "stroked"), "f") == 0) {
-            vmlStyle.noLine = true;
-        } else if (const QColor stroke = namedColor(docxAttr(vmlShape, "strokecolor")); stroke.isValid()) {
-            vmlStyle.lineColor = stroke;
-            vmlStyle.hasLine = true;
-        }
+        readVmlFillAndStroke(vmlShape, &vmlStyle);
         const QString sizes = docxAttr(vmlShape, "style");
         readPointSize(sizes, "width", &object.widthTwips);
         readPointSize(sizes, "height", &object.heightTwips);

@@ -13,6 +13,22 @@ const QString& docxPageBreakMarker()
     return marker;
 }
 
+bool docxDeletedParagraphVanishes(const pugi::xml_node& paragraph)
+{
+    const pugi::xml_node pPr = ooxml::child(paragraph, "pPr");
+    if (!ooxml::paragraphMarkDeleted(pPr) || ooxml::child(pPr, "sectPr"))
+        return false;
+    for (pugi::xml_node next = paragraph.next_sibling(); next; next = next.next_sibling()) {
+        if (next.type() != pugi::node_element)
+            continue;
+        for (const char* block : {"p", "tbl", "sdt", "customXml"}) {
+            if (ooxml::hasLocalName(next, block))
+                return true;
+        }
+    }
+    return false;
+}
+
 CssDeclarations parseCssDeclarations(const QString& css)
 {
     CssDeclarations declarations;

@@ -64,6 +64,11 @@ struct DocxHtmlResult {
 // The block list entry that starts a new page: "__DOCX_PAGE_BREAK__".
 const QString& docxPageBreakMarker();
 
+// True when a paragraph whose mark was deleted (ooxml::paragraphMarkDeleted)
+// and whose text is all gone leaves nothing behind: another block follows it
+// in its container (the last paragraph of a cell or story always stays).
+bool docxDeletedParagraphVanishes(const pugi::xml_node& paragraph);
+
 // --- Inline CSS declaration strings ("name:value;" ...) ---------------------
 
 using CssDeclarations = std::map<QString, QString>;

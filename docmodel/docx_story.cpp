@@ -1,5 +1,6 @@
 #include "docmodel/docx_story.h"
 
+#include "docmodel/docx_html_shared.h"
 #include "docmodel/docx_xml.h"
 #include "platform/symbol_font.h"
 
@@ -50,12 +51,17 @@ void appendNoteReference(const pugi::xml_node& reference, bool endnote, StoryCon
     builder.text += label;
 }
 
-void placeDrawing(const pugi::xml_node& drawing, StoryContext& context, int chpIndex, ParagraphTextBuilder& builder)
+// `vmlFallback`: the VML the file gives for the same shape; its fill and
+// stroke stand where the drawing states none.
+void placeDrawing(const pugi::xml_node& drawing, StoryContext& context, int chpIndex, ParagraphTextBuilder& builder,
+                  const pugi::xml_node& vmlFallback = pugi::xml_node())
 {
     std::vector<int> more;
     const int index = parseDrawingObject(drawing, context, &more);
     if (index < 0)
         return;
+    if (vmlFallback && more.empty())
+        readVmlFillAndStroke(vmlFallback, &context.document->objects[std::size_t(index)].shape);
     builder.appendObject(index, chpIndex);
     for (int further : more)
         builder.anchorObject(further);
@@ -191,7 +197,8 @@ std::vector<Block> buildParagraphBlocks(const pugi::xml_node& p, StoryContext& c
     } else if (!styleId.isEmpty()) {
         styles.numberingFor(styleId, &numId, &ilvl);
     }
-    if (!numId.isEmpty() && ilvl >= 0) {
+    const bool markDeleted = ooxml::paragraphMarkDeleted(pPr);
+    if (!numId.isEmpty() && ilvl >= 0 && !markDeleted) {
         const ParaPropsPatch* levelPatch = nullptr;
         const QString label = listLabel(numId, ilvl, *context.numbering, &context.listCounters, &levelPatch);
         if (!label.isEmpty())
@@ -226,6 +233,9 @@ std::vector<Block> buildParagraphBlocks(const pugi::xml_node& p, StoryContext& c
         walkInline(child, context, runBase, QString(), builder);
 
     std::vector<Block> blocks;
+    const pugi::xml_node sectPr = docxChild(pPr, "sectPr");
+    if (builder.text.isEmpty() && builder.breakOffsets.empty() && docxDeletedParagraphVanishes(p))
+        return blocks;
     if (builder.breakOffsets.empty()) {
         Paragraph paragraph;
         paragraph.text = std::move(builder.text);
@@ -276,7 +286,7 @@ std::vector<Block> buildParagraphBlocks(const pugi::xml_node& p, StoryContext& c
         emitParagraphSlice(from, builder.text.size());
     }
     if (sectPrOut)
-        *sectPrOut = docxChild(pPr, "sectPr");
+        *sectPrOut = sectPr;
     return blocks;
 }
 
@@ -385,7 +395,7 @@ void readRun(const pugi::xml_node& run, StoryContext& context, const CharProps& 
             if (!drawing)
                 drawing = firstDescendant(item, "pict");
             if (drawing)
-                placeDrawing(drawing, context, chpIndex, builder);
+                placeDrawing(drawing, context, chpIndex, builder, vmlFallbackShape(item));
         }
     }
 }

@@ -85,6 +85,12 @@ void collectTableRows(const pugi::xml_node& tbl, std::vector<pugi::xml_node>* ro
 // *moreObjects.
 int parseDrawingObject(const pugi::xml_node& drawing, StoryContext& context, std::vector<int>* moreObjects);
 ShapeStyle readShapeStyle(const pugi::xml_node& shapeProperties, const DocxTheme& theme);
+// A VML shape's filled, fillcolor, stroked and strokecolor, for the fill and
+// outline the style does not state yet.
+void readVmlFillAndStroke(const pugi::xml_node& vmlShape, ShapeStyle* style);
+// The shape of an AlternateContent's VML fallback (its first pict child that
+// is no shapetype), or null.
+pugi::xml_node vmlFallbackShape(const pugi::xml_node& alternateContent);
 // A VML style value in points as twips; the fallback for other units.
 int vmlStyleTwips(const std::map<QString, QString>& style, const QString& key, int fallback);
 std::map<QString, QString> parseVmlStyle(const QString& style);

@@ -132,12 +132,12 @@ void applyConditions(const ConditionMap& conditions, const TableLook& look, int 
     if (!look.noHBand && !isLastRow) {
         const int band = look.firstRow ? rowIndex - 1 : rowIndex;
         if (band >= 0)
-            match(band % 2 == 0 ? "band1H" : "band2H");
+            match(band % 2 == 0 ? "band1Horz" : "band2Horz");
     }
     if (!look.noVBand && !isLastCol) {
         const int band = look.firstColumn ? gridColumn - 1 : gridColumn;
         if (band >= 0)
-            match(band % 2 == 0 ? "band1V" : "band2V");
+            match(band % 2 == 0 ? "band1Vert" : "band2Vert");
     }
     if (isFirstCol)
         match("firstCol");

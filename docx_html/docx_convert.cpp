@@ -124,6 +124,8 @@ struct BodyWalk {
 
     void add(const QString& fragment)
     {
+        if (fragment.isEmpty())
+            return;
         result->html += fragment;
         result->blocks.append(fragment);
         if (!isBlankHtml(fragment))

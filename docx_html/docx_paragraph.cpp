@@ -59,8 +59,9 @@ QString docxParagraphHtml(const ZipPackage& package, const pugi::xml_node& parag
 
     QString levelCss;
     int listLevel = 0;
-    QString label = docxParagraphListLabel(pPr, numbering, numberState, &levelCss, &listLevel);
-    if (label.isEmpty() && !effectiveStyle.trimmed().isEmpty()) {
+    const bool markDeleted = ooxml::paragraphMarkDeleted(pPr);
+    QString label = markDeleted ? QString() : docxParagraphListLabel(pPr, numbering, numberState, &levelCss, &listLevel);
+    if (label.isEmpty() && !markDeleted && !effectiveStyle.trimmed().isEmpty()) {
         QString numId;
         int ilvl = 0;
         if (styleNumbering(effectiveStyle, styles, &numId, &ilvl))
@@ -110,6 +111,8 @@ QString docxParagraphHtml(const ZipPackage& package, const pugi::xml_node& parag
         css = setCssDeclarationIfAbsent(css, QStringLiteral("text-indent"), QStringLiteral("-12pt"));
         return element(name, css, label + QLatin1String("&nbsp;&nbsp;") + content, rightToLeft);
     }
+    if (docxDeletedParagraphVanishes(paragraph))
+        return QString();
     if (markCss.isEmpty())
         return element(name, css, QStringLiteral("&nbsp;"), rightToLeft);
     return element(name, css, element(QStringLiteral("span"), markCss, QStringLiteral("&nbsp;")), rightToLeft);

@@ -36,7 +36,16 @@ std::vector<MeasuredLine> layoutParagraph(const Document& document, const Paragr
                                           const RenderToken& cancel = nullptr);
 
 // The lines of a text-box object inside its own rectangle (box coordinates),
-// cut at the box's bottom; empty for any other kind of object.
-std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObject& object);
+// cut at the box's bottom; empty for any other kind of object. With a page
+// number and count (above 0) its fields are laid with the numbers they show.
+std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObject& object, int pageNumber = 0,
+                                    int pageCount = 0);
+
+// The paragraph with its page-number fields showing `pageNumber` and its
+// page-count fields `pageCount` (each only when above 0), so a number is laid
+// as text of its line, as wide as it is drawn. Spans move with the text.
+Paragraph withFieldNumbers(const Paragraph& paragraph, int pageNumber, int pageCount);
+// True when the paragraph holds a page-number field (or, with `count`, a page-count field).
+bool holdsNumberField(const Paragraph& paragraph, bool count);
 
 } // namespace docmodel

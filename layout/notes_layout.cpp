@@ -103,7 +103,11 @@ std::vector<LaidLine> Paginator::layoutStory(const std::vector<Block>& blocks, c
     for (std::size_t k = 0; k < blocks.size(); ++k) {
         if (blocks[k].type != Block::kParagraph)
             continue;
-        const Paragraph& paragraph = blocks[k].paragraph;
+        // The page count is not known while the pages are laid: it keeps the file's text.
+        const bool numbered = holdsNumberField(blocks[k].paragraph, false);
+        const Paragraph withNumber =
+            numbered ? withFieldNumbers(blocks[k].paragraph, int(layout.pages.size()) + 1, 0) : Paragraph();
+        const Paragraph& paragraph = numbered ? withNumber : blocks[k].paragraph;
         const ParaProps& props = paragraph.paraProps;
         const double indentLeft = props.indentLeftTwips / 20.0;
         const std::vector<MeasuredLine> measured =
@@ -185,7 +189,7 @@ void Paginator::placeNotesInLine(const ParagraphAnchors& anchors, const Measured
 
 void Paginator::placeFootnoteLines(PendingNote& note, bool atPageStart)
 {
-    const double separator = footnoteReserve == 0.0 ? 6.0 : 0.0;
+    const double separator = footnoteReserve <= footerCut ? 6.0 : 0.0;
     double room = contentHeight - footnoteReserve - separator - (atPageStart ? 0.0 : cursorY);
     bool firstInCall = true;
     while (note.linesPlaced < note.lines.size()) {

@@ -394,13 +394,23 @@ void drawBorderLine(QPainter* painter, double scale, const QPointF& from, const 
 
 void drawParagraphBorders(QPainter* painter, double scale, const std::vector<LaidLine>& lines)
 {
-    // join[i]: the y (points) where lines i and i + 1 share one between border, or NaN.
+    // Consecutive paragraphs with the same borders in the same box form one
+    // bordered group: one box around them all, a between border (when set)
+    // where they meet. Paragraphs with the same sides and a between border
+    // join as well.
+    // join[i]: the y (points) where lines i and i + 1 meet in one group, or NaN.
     std::vector<double> join(lines.size(), std::nan(""));
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const LaidLine& a = lines[i];
         const LaidLine& b = lines[i + 1];
-        if (a.lastLine && b.firstLine && a.blockIndex != b.blockIndex && a.borders.left == b.borders.left
-            && a.borders.right == b.borders.right && (a.borders.between.style || b.borders.between.style))
+        if (!a.lastLine || !b.firstLine || a.blockIndex == b.blockIndex || !hasBorder(a) || !hasBorder(b)
+            || a.borders.left != b.borders.left || a.borders.right != b.borders.right)
+            continue;
+        const bool between = a.borders.between.style || b.borders.between.style;
+        const bool sameGroup = a.borders.top == b.borders.top && a.borders.bottom == b.borders.bottom
+            && a.borders.between == b.borders.between && std::abs(a.x - b.x) < 0.01
+            && std::abs(a.boxWidth - b.boxWidth) < 0.01 && b.y >= a.y + a.height - 0.01;
+        if (between || sameGroup)
             join[i] = ((a.y + a.height) + b.y) / 2;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -408,28 +418,33 @@ void drawParagraphBorders(QPainter* painter, double scale, const std::vector<Lai
         if (!hasBorder(line))
             continue;
         const ParagraphBorders& b = line.borders;
-        const double left = line.x * scale;
-        const double right = (line.x + line.boxWidth) * scale;
+        // The sides stand their space away from the text; top and bottom
+        // reach them, so the corners meet.
+        const double left = (line.x - (b.left.style ? b.left.spacePoints : 0)) * scale;
+        const double right = (line.x + line.boxWidth + (b.right.style ? b.right.spacePoints : 0)) * scale;
         const double top = line.y * scale;
         const double bottom = (line.y + line.height) * scale;
         const bool joinedAbove = i > 0 && !std::isnan(join[i - 1]);
         const bool joinedBelow = !std::isnan(join[i]);
+        double from = joinedAbove ? join[i - 1] * scale : top;
+        double to = joinedBelow ? join[i] * scale : bottom;
         if (line.firstLine && b.top.style && !joinedAbove) {
-            const double y = top - b.top.spacePoints * scale;
-            drawBorderLine(painter, scale, QPointF(left, y), QPointF(right, y), true, b.top);
+            from = top - b.top.spacePoints * scale;
+            drawBorderLine(painter, scale, QPointF(left, from), QPointF(right, from), true, b.top);
         }
         if (joinedBelow) {
             const LaidLine& next = lines[i + 1];
             const Border& between = next.borders.between.style ? next.borders.between : b.between;
-            const double y = join[i] * scale;
-            drawBorderLine(painter, scale, QPointF(next.x * scale, y), QPointF((next.x + next.boxWidth) * scale, y),
-                           true, between);
+            if (between.style) {
+                const ParagraphBorders& n = next.borders;
+                const double nextLeft = (next.x - (n.left.style ? n.left.spacePoints : 0)) * scale;
+                const double nextRight = (next.x + next.boxWidth + (n.right.style ? n.right.spacePoints : 0)) * scale;
+                drawBorderLine(painter, scale, QPointF(nextLeft, to), QPointF(nextRight, to), true, between);
+            }
         } else if (line.lastLine && b.bottom.style) {
-            const double y = bottom + b.bottom.spacePoints * scale;
-            drawBorderLine(painter, scale, QPointF(left, y), QPointF(right, y), true, b.bottom);
+            to = bottom + b.bottom.spacePoints * scale;
+            drawBorderLine(painter, scale, QPointF(left, to), QPointF(right, to), true, b.bottom);
         }
-        const double from = joinedAbove ? join[i - 1] * scale : top;
-        const double to = joinedBelow ? join[i] * scale : bottom;
         if (b.left.style)
             drawBorderLine(painter, scale, QPointF(left, from), QPointF(left, to), false, b.left);
         if (b.right.style)
@@ -521,7 +536,7 @@ void drawPlacedObjects(QPainter* painter, double scale, const LaidDocument& laid
             break;
         case DrawingObject::kTextBox: {
             drawShapeObject(painter, scale, object, rect);
-            std::vector<LaidLine> lines = layoutTextBox(doc, object);
+            std::vector<LaidLine> lines = layoutTextBox(doc, object, pageNumber, pageCount);
             for (LaidLine& line : lines) {
                 line.x += placed.x;
                 line.y += placed.y;
@@ -600,10 +615,14 @@ QImage renderLaidPage(const LaidDocument& laid, const LaidPage& page, double sca
 
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // Every fill first: a cell's fill would cover the border its neighbour
+    // drew on their shared edge (a heading row's rule above a banded row).
+    for (const CellFrame& frame : page.cellFrames) {
+        if (frame.fill.isValid())
+            painter.fillRect(QRectF(scaled(frame.rect.x(), frame.rect.y(), s), frame.rect.size() * s), frame.fill);
+    }
     for (const CellFrame& frame : page.cellFrames) {
         const QRectF rect(scaled(frame.rect.x(), frame.rect.y(), s), frame.rect.size() * s);
-        if (frame.fill.isValid())
-            painter.fillRect(rect, frame.fill);
         drawBorderLine(&painter, s, rect.topLeft(), rect.topRight(), true, frame.borders.top);
         drawBorderLine(&painter, s, rect.bottomLeft(), rect.bottomRight(), true, frame.borders.bottom);
         drawBorderLine(&painter, s, rect.topLeft(), rect.bottomLeft(), false, frame.borders.left);

@@ -90,6 +90,11 @@ void Paginator::startPage(bool fromBreak)
     pageFromBreak = fromBreak;
     ++pagesInSection;
     layoutHeaderFooter();
+    // A footer taller than the bottom margin leaves takes the room above it
+    // from the body and the notes, as editors do, up to half the page's.
+    const double footerTop = page.heightPt - section().footerMarginTwips / 20.0 - footerHeight;
+    footerCut = std::clamp(contentTop + contentHeight - footerTop, 0.0, contentHeight / 2.0);
+    footnoteReserve = footerCut;
     std::vector<PendingNote> continuing;
     for (PendingNote& note : pendingNotes) {
         placeFootnoteLines(note, true);
@@ -117,7 +122,7 @@ void Paginator::finishPage()
         addPlacedObject(anchor.objectIndex, at.x, at.y + contentTop);
     }
     footerAnchors.clear();
-    double below = contentTop + contentHeight;
+    double below = contentTop + contentHeight - footerCut;
     for (auto line = page.footnoteLines.rbegin(); line != page.footnoteLines.rend(); ++line) {
         line->y = below - line->height;
         below = line->y;

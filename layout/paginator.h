@@ -163,7 +163,8 @@ private:
     int currentColumn = 0;
     double cursorY = 0.0;
     double columnTop = 0.0;
-    double footnoteReserve = 0.0;
+    double footnoteReserve = 0.0; // from the body's bottom: the footer's cut, then the notes
+    double footerCut = 0.0;       // body room a tall footer takes on this page
     int bodyBlockCount = 0;
     std::map<int, NoteEntry> footnotes;
     std::set<int> placedFootnotes;

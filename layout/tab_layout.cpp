@@ -1,6 +1,7 @@
 // The tab segment procedure: Qt knows only fixed tab widths, so a segment
 // with tabs is cut into chunks laid out one after the other on a running x
 // that jumps to the paragraph's tab stops.
+#include "layout/layout_limits.h"
 #include "layout/line_layout_internal.h"
 #include "layout/line_spacing.h"
 
@@ -22,6 +23,11 @@ struct TabSegment {
     bool firstOfSegment = true;
     bool labelOwed = false;
     double shift = 0.0; // first-line origin shift of tab positions
+    // Where the chunk after a right, centre or decimal stop ends when the
+    // stop placed it, up to a stop beyond the margin: its first line may
+    // reach that far past the available width rather than break inside its
+    // words.
+    double stopEnd = 0.0;
 
     explicit TabSegment(ParagraphContext& context) : c(context) {}
 
@@ -91,8 +97,10 @@ struct TabSegment {
             double w = 0.0;
             double dotX = -1.0;
             if (line.isValid()) {
+                // Measured on one line: cut to the room left, a chunk that
+                // does not fit was placed by its first piece.
                 line.setLeadingIncluded(true);
-                line.setLineWidth(ParagraphContext::qtWidth(std::max((c.availableWidth - x) / ppp, 10.0)));
+                line.setLineWidth(ParagraphContext::qtWidth(layout_limits::kMaxQtLength));
                 w = line.naturalTextWidth() * ppp;
                 const int dot = int(c.laid.midRef(chunkStart, chunkEnd - chunkStart).indexOf(QLatin1Char('.')));
                 if (dot >= 0)
@@ -105,6 +113,8 @@ struct TabSegment {
                 d = target - w / 2.0;
             else
                 d = dotX >= 0.0 ? target - dotX : target - w;
+            if (d >= x)
+                stopEnd = std::min(d + w, std::max(target, c.availableWidth));
         }
         const double newX = std::max(x, d);
         if (newX - x > 0.25)
@@ -127,7 +137,8 @@ struct TabSegment {
             if (!qtLine.isValid())
                 break;
             qtLine.setLeadingIncluded(true);
-            qtLine.setLineWidth(ParagraphContext::qtWidth(std::max((c.availableWidth - lx) / ppp, 10.0)));
+            const double limit = firstQtLine ? std::max(c.availableWidth, stopEnd + 0.5) : c.availableWidth;
+            qtLine.setLineWidth(ParagraphContext::qtWidth(std::max((limit - lx) / ppp, 10.0)));
             if (!firstQtLine)
                 finishLine();
             const int from = chunkStart + qtLine.textStart();
@@ -158,6 +169,7 @@ struct TabSegment {
             firstQtLine = false;
         }
         layout.endLayout();
+        stopEnd = 0.0;
     }
 };
 

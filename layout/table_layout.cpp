@@ -6,12 +6,15 @@
 #include "layout/paginator.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <utility>
 
 namespace docmodel {
 
 struct Paginator::MeasuredRow {
     std::vector<std::vector<MeasuredLine>> cellLines;
+    std::vector<std::vector<const Paragraph*>> cellParagraphs; // per line; null for fillers
     std::vector<double> cellHeights;
     std::vector<int> gridStart;
     std::vector<int> gridSpan;
@@ -111,8 +114,8 @@ private:
             measured.bottomMargin.push_back(bottom);
             measured.leftMargin.push_back(left);
             std::vector<MeasuredLine> lines;
+            std::vector<const Paragraph*> paragraphs;
             if (cell.vMerge != TableCell::kMergeContinue) {
-                std::vector<const Paragraph*> paragraphs;
                 layoutCellBlocks(*p.document, p.pointsPerPixel, cell.blocks, std::max(cellWidth - left - right, 30.0),
                                  lines, paragraphs);
             }
@@ -122,6 +125,7 @@ private:
             measured.cellHeights.push_back(height);
             measured.rowHeight = std::max(measured.rowHeight, height);
             measured.cellLines.push_back(std::move(lines));
+            measured.cellParagraphs.push_back(std::move(paragraphs));
         }
         if (row.heightTwips > 0) {
             const double h = row.heightTwips / 20.0;
@@ -182,6 +186,7 @@ private:
                 const double height = continued ? w : std::max(w, row.rowHeight);
                 emitRowFrames(r, p.cursorY, height);
                 p.cursorY += height;
+                placeCellNotes();
                 return;
             }
             // The place just below freshly repeated headers counts as the top
@@ -227,6 +232,7 @@ private:
                 }
                 emitRowFrames(r, p.cursorY, partHeight);
                 p.cursorY += partHeight;
+                placeCellNotes();
                 continued = true;
             }
             advance(r, rowCompleted, placed);
@@ -269,6 +275,7 @@ private:
             emitRowFrames(h, p.cursorY, header.rowHeight);
             p.cursorY += header.rowHeight;
         }
+        placeCellNotes();
         return true;
     }
 
@@ -278,12 +285,28 @@ private:
         double y = p.cursorY + yOffset + (from == 0 ? row.topMargin[cell] : 0.0);
         const double x = columnX() + spanWidth(0, row.gridStart[cell]) + row.leftMargin[cell];
         const auto& lines = row.cellLines[cell];
+        const std::vector<const Paragraph*>& owners = row.cellParagraphs[cell];
         for (std::size_t k = from; k < from + count && k < lines.size(); ++k) {
             const MeasuredLine& line = lines[k];
             p.page.bodyLines.push_back(
                 p.laidLineFrom(line, blockIndex, x, p.contentTop + y, line.naturalHeight, line.ascent));
             y += line.naturalHeight;
+            if (k < owners.size() && owners[k] && !line.spacer)
+                notedLines.push_back({owners[k], &line});
         }
+    }
+
+    // Footnotes referenced from the cell lines just placed go to the foot of
+    // this page, as those of body lines do; called once the cursor is below them.
+    void placeCellNotes()
+    {
+        for (const auto& [paragraph, line] : notedLines) {
+            auto found = anchors.find(paragraph);
+            if (found == anchors.end())
+                found = anchors.emplace(paragraph, p.collectAnchors(*paragraph)).first;
+            p.placeNotesInLine(found->second, *line);
+        }
+        notedLines.clear();
     }
 
     void emitRowFrames(std::size_t r, double y, double height)
@@ -331,6 +354,8 @@ private:
     std::vector<MeasuredRow> rows;
     std::size_t headerRows = 0;
     double rowTop = 0.0;
+    std::vector<std::pair<const Paragraph*, const MeasuredLine*>> notedLines;
+    std::map<const Paragraph*, ParagraphAnchors> anchors;
 
 public:
     void setRowTop(double top) { rowTop = top; }

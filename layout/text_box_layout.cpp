@@ -10,7 +10,60 @@
 
 namespace docmodel {
 
-std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObject& object)
+Paragraph withFieldNumbers(const Paragraph& paragraph, int pageNumber, int pageCount)
+{
+    Paragraph laid = paragraph;
+    laid.text.clear();
+    laid.spans.clear();
+    const auto shownFor = [&](int field) {
+        const int value = field == Span::kPageField ? pageNumber : field == Span::kNumPagesField ? pageCount : 0;
+        return value > 0 ? QString::number(value) : QString();
+    };
+    int from = 0;
+    int shift = 0;
+    for (const Span& span : paragraph.spans) {
+        if (span.length <= 0) {
+            // A further object on the character before: it moves with it.
+            Span moved = span;
+            moved.start += shift;
+            laid.spans.push_back(std::move(moved));
+            continue;
+        }
+        const int start = std::clamp(span.start, from, int(paragraph.text.size()));
+        const int end = int(std::clamp<qint64>(qint64(start) + span.length, start, paragraph.text.size()));
+        laid.text += paragraph.text.midRef(from, start - from);
+        Span moved = span;
+        moved.start = start + shift;
+        const QString number = shownFor(span.field);
+        if (!number.isEmpty()) {
+            // Runs of one result after the first add nothing: the number is whole.
+            const bool continues = !laid.spans.empty() && laid.spans.back().field == span.field
+                && laid.spans.back().start + laid.spans.back().length == moved.start;
+            const QString shown = continues ? QString() : number;
+            laid.text += shown;
+            moved.length = int(shown.size());
+            shift += int(shown.size()) - (end - start);
+            if (moved.length > 0)
+                laid.spans.push_back(std::move(moved));
+        } else {
+            laid.text += paragraph.text.midRef(start, end - start);
+            laid.spans.push_back(std::move(moved));
+        }
+        from = end;
+    }
+    laid.text += paragraph.text.midRef(from);
+    return laid;
+}
+
+bool holdsNumberField(const Paragraph& paragraph, bool count)
+{
+    return std::any_of(paragraph.spans.begin(), paragraph.spans.end(), [count](const Span& span) {
+        return span.length > 0 && (span.field == Span::kPageField || (count && span.field == Span::kNumPagesField));
+    });
+}
+
+std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObject& object, int pageNumber,
+                                    int pageCount)
 {
     std::vector<LaidLine> lines;
     if (object.kind != DrawingObject::kTextBox)
@@ -24,7 +77,9 @@ std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObjec
     for (const Block& block : object.textStory) {
         if (block.type != Block::kParagraph)
             continue;
-        const Paragraph& paragraph = block.paragraph;
+        const bool numbered = pageNumber > 0 && holdsNumberField(block.paragraph, true);
+        const Paragraph withNumbers = numbered ? withFieldNumbers(block.paragraph, pageNumber, pageCount) : Paragraph();
+        const Paragraph& paragraph = numbered ? withNumbers : block.paragraph;
         const QString& text = paragraph.text;
         const int half = paragraph.paraMarkChp.sizeHalfPoints;
         const double fontSize = half > 0 ? half * 0.5 : 11.0;

@@ -41,7 +41,7 @@ QString paragraphMarkdown(const ZipPackage& package, const pugi::xml_node& parag
         level = outlineHeadingLevel(properties);
         if (level == 0)
             level = styleHeadingLevel(valOf(ooxml::descendant(properties, "pStyle")), styles, levels);
-        list = hasDescendant(properties, "numPr");
+        list = hasDescendant(properties, "numPr") && !ooxml::paragraphMarkDeleted(properties);
     }
     text = escapeMarkdown(text);
     if (level > 0)

@@ -303,9 +303,12 @@ void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::R
 {
     if (paintPptxLineShape(painter, sp, rect, formats))
         return;
-    if (!rect.isValid() || rect.isEmpty())
+    // A shape without any extent has no place for its text either.
+    if (!std::isfinite(rect.width()) || !std::isfinite(rect.height()) || rect.width() < 0 || rect.height() < 0
+        || (rect.width() < 1 && rect.height() < 1))
         return;
-    paintPptxShapeGeometry(painter, package, relationships, sp, rect, formats);
+    if (!rect.isEmpty())
+        paintPptxShapeGeometry(painter, package, relationships, sp, rect, formats);
 
     const pugi::xml_node body = ooxml::descendant(sp, "txBody");
     if (!body)
@@ -324,9 +327,23 @@ void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::R
         return fallback;
     };
     const QPaintDevice* device = painter->device();
-    const QRectF area = rect.adjusted(inset("lIns", kDefaultInsetLeft), inset("tIns", kDefaultInsetTop),
-                                      -inset("rIns", kDefaultInsetRight), -inset("bIns", kDefaultInsetBottom))
-                            .intersected(QRectF(0, 0, device ? device->width() : 0, device ? device->height() : 0));
+    const QRectF slide(0, 0, device ? device->width() : 0, device ? device->height() : 0);
+    // Text is never dropped for want of room: insets that leave nothing give
+    // way to the shape's rectangle, and a shape without width or without
+    // height (an autofit box saved flat) lays its text out to the slide's edge.
+    const double insetLeft = inset("lIns", kDefaultInsetLeft);
+    const double insetRight = inset("rIns", kDefaultInsetRight);
+    const double insetTop = inset("tIns", kDefaultInsetTop);
+    const double insetBottom = inset("bIns", kDefaultInsetBottom);
+    const bool insetX = rect.width() - insetLeft - insetRight >= 1;
+    const bool insetY = rect.height() - insetTop - insetBottom >= 1;
+    QRectF room = rect.adjusted(insetX ? insetLeft : 0, insetY ? insetTop : 0, insetX ? -insetRight : 0,
+                                insetY ? -insetBottom : 0);
+    if (rect.width() < 1)
+        room.setRight(slide.right());
+    if (rect.height() < 1)
+        room.setBottom(slide.bottom());
+    const QRectF area = room.intersected(slide);
     if (!area.isValid() || area.isEmpty())
         return;
 

@@ -170,6 +170,31 @@ TEST(DocxBuilder, NotesAreNumberedByFirstReference)
     EXPECT_EQ(storyTexts(unreferenced.mainStory), QStringList {"plain"});
 }
 
+TEST(DocxBuilder, ADeletedParagraphMarkTakesItsLabel)
+{
+    const QByteArray numbering = partXml(
+        "w:numbering", "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:lvlText w:val='%1.'/></w:lvl>"
+                       "</w:abstractNum><w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>");
+    auto item = [](const QByteArray& mark, const QByteArray& content) {
+        return "<w:p><w:pPr><w:numPr><w:numId w:val='1'/></w:numPr><w:rPr>" + mark + "</w:rPr></w:pPr>" + content
+            + "</w:p>";
+    };
+    const QByteArray removed = "<w:del w:id='2'><w:r><w:delText>removed</w:delText></w:r></w:del>";
+    const QByteArray body = item({}, "<w:r><w:t>one</w:t></w:r>") + item("<w:del w:id='1'/>", removed)
+        + item("<w:moveFrom w:id='3'/>", removed) + item("<w:del w:id='4'/>", "<w:r><w:t>kept</w:t></w:r>")
+        + item({}, "<w:r><w:t>two</w:t></w:r>")
+        + "<w:tbl><w:tr><w:tc>" + item("<w:del w:id='5'/>", removed) + "</w:tc></w:tr></w:tbl>";
+    const Document document = build(package(body, {}, {{"word/numbering.xml", numbering}}));
+    EXPECT_EQ(storyTexts(document.mainStory), (QStringList {"one", "kept", "two", "<table>"}));
+    EXPECT_EQ(paragraphAt(document.mainStory, 0).paraProps.labelText, "1.");
+    EXPECT_TRUE(paragraphAt(document.mainStory, 1).paraProps.labelText.isEmpty());
+    EXPECT_EQ(paragraphAt(document.mainStory, 2).paraProps.labelText, "2.");
+    // A cell keeps its last paragraph, without the label.
+    const std::vector<Block>& cell = document.mainStory[3].table.rows[0].cells[0].blocks;
+    EXPECT_EQ(storyTexts(cell), QStringList {""});
+    EXPECT_TRUE(paragraphAt(cell, 0).paraProps.labelText.isEmpty());
+}
+
 TEST(DocxBuilder, BreaksSliceParagraphs)
 {
     const QByteArray numbering = partXml(
@@ -368,6 +393,42 @@ TEST(DocxBuilder, TableStylesCascadeAndDirectSidesWin)
     EXPECT_EQ(document.mainStory[1].table.rows[0].cells[0].marginLeftTwips, 108);
 }
 
+TEST(DocxBuilder, TableStyleBandsUseTheTypesFilesWrite)
+{
+    auto condition = [](const char* type, const char* fill) {
+        return QByteArray("<w:tblStylePr w:type='") + type + "'><w:tcPr><w:shd w:val='clear' w:fill='" + fill
+            + "'/></w:tcPr></w:tblStylePr>";
+    };
+    const QByteArray styles = partXml(
+        "w:styles", "<w:style w:type='table' w:styleId='Shading'><w:tblPr/>" + condition("firstRow", "000000")
+                        + condition("band1Horz", "C0C0C0") + condition("band2Horz", "FFFFFF")
+                        + condition("band1Vert", "FF0000") + condition("band2Vert", "00FF00") + "</w:style>");
+    const QByteArray cell = "<w:tc><w:p><w:r><w:t>c</w:t></w:r></w:p></w:tc>";
+    const QByteArray rows = "<w:tr>" + cell + cell + "</w:tr><w:tr>" + cell + cell + "</w:tr><w:tr>" + cell + cell
+        + "</w:tr><w:tr>" + cell + cell + "</w:tr>";
+    auto table = [&](const QByteArray& look) {
+        return "<w:tbl><w:tblPr><w:tblStyle w:val='Shading'/>" + look
+            + "</w:tblPr><w:tblGrid><w:gridCol w:w='2000'/><w:gridCol w:w='2000'/></w:tblGrid>" + rows + "</w:tbl>";
+    };
+    const Document document = build(package(table("<w:tblLook w:firstRow='1' w:noVBand='1'/>")
+                                                + table("<w:tblLook w:noHBand='1'/>"),
+                                            {}, {{"word/styles.xml", styles}}));
+    ASSERT_EQ(document.mainStory.size(), 2u);
+    auto fills = [](const Table& t, std::size_t column) {
+        QStringList names;
+        for (const TableRow& row : t.rows)
+            names << row.cells[column].shading.name();
+        return names;
+    };
+    // Row bands after the heading row alternate, the heading keeps its own fill.
+    EXPECT_EQ(fills(document.mainStory[0].table, 1),
+              (QStringList {"#000000", "#c0c0c0", "#ffffff", "#c0c0c0"}));
+    // Column bands alternate by grid column.
+    const Table& columns = document.mainStory[1].table;
+    EXPECT_EQ(fills(columns, 0), (QStringList {"#ff0000", "#ff0000", "#ff0000", "#ff0000"}));
+    EXPECT_EQ(fills(columns, 1), (QStringList {"#00ff00", "#00ff00", "#00ff00", "#00ff00"}));
+}
+
 TEST(DocxBuilder, TableCellsAndDerivedGrid)
 {
     const QByteArray body =
@@ -493,6 +554,46 @@ TEST(DocxBuilder, Drawings)
     EXPECT_EQ(paragraphAt(document.mainStory, 9).text, "x");
     EXPECT_EQ(objects[10].widthTwips, 10);
     EXPECT_EQ(objects[10].kind, DrawingObject::kImage);
+}
+
+TEST(DocxBuilder, VmlFillAndStrokeHoldForEveryShape)
+{
+    const QByteArray textBox = "<w:txbxContent><w:p><w:r><w:t>text</w:t></w:r></w:p></w:txbxContent>";
+    auto alternate = [&](const QByteArray& spPr, const QByteArray& vml) {
+        return "<mc:AlternateContent><mc:Choice Requires='wps'><w:drawing><wp:anchor><wp:extent cx='914400' "
+               "cy='457200'/><a:graphic><a:graphicData><wps:wsp><wps:spPr><a:prstGeom prst='rect'/>" + spPr
+            + "</wps:spPr><wps:txbx>" + textBox + "</wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:anchor>"
+              "</w:drawing></mc:Choice><mc:Fallback><w:pict><v:shapetype id='t202'/><v:shape type='#t202' " + vml
+            + "><v:textbox>" + textBox + "</v:textbox></v:shape></w:pict></mc:Fallback></mc:AlternateContent>";
+    };
+    struct Case {
+        const char* name;
+        QByteArray run;
+        bool noFill;
+        QColor fill; // invalid: none stated
+        bool noLine;
+    };
+    const Case cases[] = {
+        {"fallback unfilled", alternate({}, "filled='f' stroked='f'"), true, QColor(), true},
+        {"drawing states its fill", alternate("<a:solidFill><a:srgbClr val='FF0000'/></a:solidFill>", "filled='f'"),
+         false, QColor(Qt::red), false},
+        {"fallback colour", alternate({}, "fillcolor='yellow'"), false, QColor(Qt::yellow), false},
+        {"vml shape", "<w:pict><v:roundrect style='width:10pt;height:20pt' filled='false' stroked='False'/></w:pict>",
+         true, QColor(), true},
+        {"vml text box", "<w:pict><v:shape style='width:100pt;height:20pt' filled='f'><v:textbox>" + textBox
+             + "</v:textbox></v:shape></w:pict>",
+         true, QColor(), false},
+    };
+    for (const Case& c : cases) {
+        const Document document = build(package("<w:p><w:r>" + c.run + "</w:r></w:p>"));
+        ASSERT_EQ(document.objects.size(), 1u) << c.name;
+        const ShapeStyle& shape = document.objects[0].shape;
+        EXPECT_EQ(shape.noFill, c.noFill) << c.name;
+        EXPECT_EQ(shape.hasFill, c.fill.isValid()) << c.name;
+        if (c.fill.isValid())
+            EXPECT_EQ(shape.fillColor, c.fill) << c.name;
+        EXPECT_EQ(shape.noLine, c.noLine) << c.name;
+    }
 }
 
 TEST(DocxBuilder, DiagramsBecomeBulletedTextBoxes)

@@ -116,7 +116,7 @@ QByteArray tablesDocument()
         "</w:tblCellMar></w:tblPr></w:style>"
         "<w:style w:type='table' w:styleId='Banded'><w:basedOn w:val='TableGrid'/><w:tblPr><w:tblLook w:firstRow='1'/>"
         "</w:tblPr><w:tblStylePr w:type='firstRow'><w:tcPr><w:shd w:fill='4472C4'/><w:tcBorders><w:bottom "
-        "w:val='double' w:sz='6'/></w:tcBorders></w:tcPr></w:tblStylePr><w:tblStylePr w:type='band1H'><w:tcPr>"
+        "w:val='double' w:sz='6'/></w:tcBorders></w:tcPr></w:tblStylePr><w:tblStylePr w:type='band1Horz'><w:tcPr>"
         "<w:shd w:fill='D9E2F3'/></w:tcPr></w:tblStylePr></w:style>");
     auto cell = [](const QByteArray& tcPr, const QByteArray& content) {
         return "<w:tc><w:tcPr>" + tcPr + "</w:tcPr>" + content + "</w:tc>";

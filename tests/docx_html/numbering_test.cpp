@@ -112,3 +112,22 @@ TEST(ListLabels, ParagraphsShowLabelsAndBlankItemsStillCount)
                             QStringLiteral("<p style=\"\">&nbsp;</p>"),
                             QStringLiteral("<p style=\"margin-left:18pt;text-indent:-12pt;\">3.&nbsp;&nbsp;three</p>")}));
 }
+
+TEST(ListLabels, ADeletedParagraphMarkTakesItsLabel)
+{
+    auto item = [](const QByteArray& mark, const QByteArray& content) {
+        return "<w:p><w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr><w:rPr>" + mark
+            + "</w:rPr></w:pPr>" + content + "</w:p>";
+    };
+    const QByteArray text = "<w:r><w:t>kept</w:t></w:r>";
+    const QByteArray removed = "<w:del w:id=\"2\"><w:r><w:delText>removed</w:delText></w:r></w:del>";
+    const auto converted = docx_fixture::convert(
+        item({}, "<w:r><w:t>one</w:t></w:r>") + item("<w:del w:id=\"1\"/>", removed)
+            + item("<w:moveFrom w:id=\"3\"/>", removed) + item("<w:del w:id=\"4\"/>", text)
+            + item({}, "<w:r><w:t>two</w:t></w:r>"),
+        {{"word/numbering.xml", kNumbering}});
+    EXPECT_EQ(docx_fixture::contentBlocks(converted.result),
+              (QStringList {QStringLiteral("<p style=\"margin-left:18pt;text-indent:-12pt;\">1.&nbsp;&nbsp;one</p>"),
+                            QStringLiteral("<p style=\"\">kept</p>"),
+                            QStringLiteral("<p style=\"margin-left:18pt;text-indent:-12pt;\">2.&nbsp;&nbsp;two</p>")}));
+}

@@ -317,6 +317,29 @@ TEST(TextBox, LaysTheStoryInsideTheBox)
     EXPECT_TRUE(layoutTextBox(doc, box).empty());
 }
 
+TEST(TextBox, FieldsAreLaidWithTheNumbersTheyShow)
+{
+    Document doc;
+    const int c = doc.internCharProps(font());
+    // "Page 9 of 9": the page number's cached result in two runs, then the count.
+    Paragraph p = paragraph(doc, QStringLiteral("Page 9 of 9"));
+    p.spans = {Span(0, 5, c), Span(5, 1, c, -1, QString(), Span::kPageField), Span(6, 0, c, -1),
+               Span(6, 4, c), Span(10, 1, c, -1, QString(), Span::kNumPagesField)};
+    DrawingObject box;
+    box.kind = DrawingObject::kTextBox;
+    box.widthTwips = 6000;
+    box.textStory.push_back(block(p));
+    EXPECT_EQ(layoutTextBox(doc, box)[0].text, QStringLiteral("Page 9 of 9"));
+    const auto lines = layoutTextBox(doc, box, 12, 345);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, QStringLiteral("Page 12 of 345"));
+    ASSERT_EQ(lines[0].runs.size(), 4u);
+    EXPECT_EQ(lines[0].runs[1].field, Span::kPageField);
+    EXPECT_EQ(lines[0].runs[1].length, 2);
+    EXPECT_NEAR(lines[0].runs[2].x, lines[0].runs[1].x + lines[0].runs[1].width, 0.5);
+    EXPECT_EQ(lines[0].runs[3].start, 11);
+}
+
 TEST(TextBox, RunsOfInlineAndFloatingObjects)
 {
     Document doc;

@@ -141,6 +141,75 @@ TEST(HeadersFooters, PlacedFromTheirMargins)
     EXPECT_EQ(page.footerKey, QStringLiteral("F-default"));
 }
 
+TEST(HeadersFooters, ATallFooterTakesItsRoomFromTheBody)
+{
+    Document doc;
+    addStories(doc);
+    doc.sections.emplace_back();
+    doc.sections[0].footerMarginTwips = 720;
+    refer(doc.sections[0], {kDefault});
+    // Ten 12 pt lines from 36 pt above the page's foot: their top is 84 pt
+    // above the body's bottom.
+    doc.footers[QStringLiteral("F-default")] = {block(exactLines(doc, 10))};
+    Paragraph body = exactLines(doc, 60);
+    body.paraProps.widowControl = false;
+    doc.mainStory = {block(referring(doc, 1)), block(body), block(heading(doc, "NotesHeading")), block(note(doc, 1))};
+    const PageLayout layout = paginate(doc);
+    ASSERT_GE(layout.pages.size(), 2u);
+    const LaidPage& page = layout.pages[0];
+    ASSERT_EQ(page.footerLines.size(), 10u);
+    const double footerTop = page.footerLines.front().y;
+    EXPECT_DOUBLE_EQ(footerTop, 792.0 - 36.0 - 120.0);
+    ASSERT_EQ(page.footnoteLines.size(), 1u);
+    EXPECT_DOUBLE_EQ(page.footnoteLines[0].y + page.footnoteLines[0].height, footerTop);
+    for (const LaidLine& line : page.bodyLines)
+        EXPECT_LE(line.y + line.height, page.footnoteLines[0].y - 6.0 + 1e-6);
+    // 648 - 84 - 6 - 12 leaves 546 pt: the reference line and 44 more.
+    EXPECT_EQ(linesOf(page, 1), 44);
+}
+
+TEST(HeadersFooters, FieldsAndTabbedTextStayOnTheirLine)
+{
+    Document doc;
+    doc.sections.emplace_back();
+    doc.sections[0].footerRefs[kDefault] = QStringLiteral("F");
+    // "Left<tab>Page 1 of 1" whose right tab stands past the right margin, with
+    // the page number (cached "1") and the page count as fields.
+    Paragraph footer = paragraph(doc, QStringLiteral("Left\tPage 1 of 1"));
+    const int c = doc.internCharProps(font());
+    footer.spans = {Span(0, 10, c), Span(10, 1, c, -1, QString(), Span::kPageField), Span(11, 4, c),
+                    Span(15, 1, c, -1, QString(), Span::kNumPagesField)};
+    TabStop stop;
+    stop.alignment = TabStop::kRight;
+    stop.positionTwips = int(kBodyWidth * 20) + 400;
+    footer.paraProps.tabs = {stop};
+    doc.footers[QStringLiteral("F")] = {block(footer)};
+    for (int i = 0; i < 12; ++i) {
+        if (i > 0)
+            doc.mainStory.push_back(pageBreak());
+        doc.mainStory.push_back(block(exactLines(doc, 1)));
+    }
+    const PageLayout layout = paginate(doc);
+    ASSERT_EQ(layout.pages.size(), 12u);
+    double fieldWidth[2] = {0.0, 0.0};
+    for (const int page : {0, 9}) {
+        const std::vector<LaidLine>& lines = layout.pages[std::size_t(page)].footerLines;
+        ASSERT_EQ(lines.size(), 1u) << page; // never broken inside its words
+        const LaidLine& line = lines[0];
+        EXPECT_EQ(line.text, QStringLiteral("Left\tPage %1 of 1").arg(page + 1));
+        // The text after the tab ends at the stop; the page number is laid
+        // as wide as it is drawn, and the text after it follows it.
+        EXPECT_NEAR(line.naturalWidth, kBodyWidth + 20.0, 1.0) << page;
+        const auto field = std::find_if(line.runs.begin(), line.runs.end(),
+                                        [](const LaidRun& run) { return run.field == Span::kPageField; });
+        ASSERT_NE(field, line.runs.end());
+        ASSERT_NE(field + 1, line.runs.end());
+        EXPECT_NEAR((field + 1)->x, field->x + field->width, 0.5);
+        fieldWidth[page == 0 ? 0 : 1] = field->width;
+    }
+    EXPECT_GT(fieldWidth[1], fieldWidth[0] * 1.5);
+}
+
 TEST(Notes, FootnoteAtTheBottomOfTheReferringPage)
 {
     Document doc;
@@ -208,14 +277,41 @@ TEST(Notes, EndnotesFollowTheBodyUnderTheirHeading)
     EXPECT_TRUE(empty.pages[0].bodyLines.empty());
 }
 
-TEST(Notes, ReferencesInsideTableCellsAreNotLaidOut)
+TEST(Notes, ReferencesInsideTableCellsPlaceTheirNotesOnTheirPage)
 {
     Document doc;
-    Table t;
-    t.grid = {4000};
-    t.rows.resize(1);
-    t.rows[0].cells.resize(1);
-    t.rows[0].cells[0].blocks.push_back(block(referring(doc, 1)));
-    doc.mainStory = {makeTableBlock(std::move(t)), block(heading(doc, "NotesHeading")), block(note(doc, 1))};
-    EXPECT_TRUE(paginate(doc).pages[0].footnoteLines.empty());
+    auto table = [](std::vector<std::vector<Block>> rows) {
+        Table t;
+        t.grid = {4000};
+        for (std::vector<Block>& blocks : rows) {
+            TableRow row;
+            row.cells.resize(1);
+            row.cells[0].blocks = std::move(blocks);
+            t.rows.push_back(std::move(row));
+        }
+        return t;
+    };
+    // Row 1 refers to note 1 and, in a nested table, to note 3; row 2 is split
+    // and refers to note 2 from its part on the next page.
+    std::vector<Block> nested {makeTableBlock(table({{block(referring(doc, 3))}}))};
+    std::vector<Block> first {block(referring(doc, 1))};
+    first.insert(first.end(), nested.begin(), nested.end());
+    Paragraph tall = exactLines(doc, 60);
+    tall.paraProps.widowControl = false;
+    doc.mainStory = {makeTableBlock(table({first, {block(tall), block(referring(doc, 2))}})),
+                     block(heading(doc, "NotesHeading")), block(note(doc, 1)), block(note(doc, 2)), block(note(doc, 3))};
+    const PageLayout layout = paginate(doc);
+    ASSERT_GE(layout.pages.size(), 2u);
+    auto notesOn = [&](std::size_t page) {
+        std::vector<int> blocks;
+        for (const LaidLine& line : layout.pages[page].footnoteLines)
+            blocks.push_back(line.blockIndex);
+        return blocks;
+    };
+    EXPECT_EQ(notesOn(0), (std::vector<int> {2, 4}));
+    EXPECT_EQ(notesOn(1), (std::vector<int> {3}));
+    // The body stays above the notes.
+    const LaidPage& page = layout.pages[0];
+    for (const LaidLine& line : page.bodyLines)
+        EXPECT_LE(line.y + line.height, page.footnoteLines.front().y + 1e-6);
 }

@@ -255,6 +255,72 @@ TEST(PagePainter, BorderedParagraphsJoinWithOneSeparator)
     }
 }
 
+TEST(PagePainter, ParagraphsWithTheSameBordersFormOneBox)
+{
+    Border side;
+    side.style = Border::kSingle;
+    side.widthEighths = 8;
+    side.spacePoints = 4;
+    Fixture f;
+    // A quotation of two paragraphs (the first of two lines), then a
+    // paragraph with the same borders in another box.
+    LaidLine a1 = f.line(QString(), 100, 100, 200);
+    LaidLine a2 = f.line(QString(), 100, 116, 200);
+    LaidLine b = f.line(QString(), 100, 140, 200);
+    LaidLine c = f.line(QString(), 140, 180, 160);
+    a1.lastLine = false;
+    a2.firstLine = false;
+    b.blockIndex = 1;
+    c.blockIndex = 2;
+    for (LaidLine* l : {&a1, &a2, &b, &c}) {
+        l->borders.top = l->borders.bottom = l->borders.left = l->borders.right = side;
+        l->runs.clear();
+    }
+    f.page.bodyLines = {a1, a2, b, c};
+    const QImage image = f.render();
+    auto darkRows = [&](int x, int from, int to) {
+        std::vector<int> rows;
+        for (int y = from; y < to; ++y) {
+            if (dark(image.pixel(x, y)) && (rows.empty() || rows.back() != y - 1))
+                rows.push_back(y);
+        }
+        return rows;
+    };
+    // One top (100 - 4) and one bottom (156 + 4) for the quotation, none where its paragraphs meet.
+    const std::vector<int> quote = darkRows(120, 80, 175);
+    ASSERT_EQ(quote.size(), 2u);
+    EXPECT_NEAR(quote[0], 96, 1);
+    EXPECT_NEAR(quote[1], 160, 1);
+    // Its sides stand 4 pt outside the text, unbroken from top to bottom.
+    for (int y = 97; y < 160; ++y) {
+        EXPECT_TRUE(dark(image.pixel(96, y))) << y;
+        EXPECT_TRUE(dark(image.pixel(304, y))) << y;
+        EXPECT_FALSE(dark(image.pixel(100, y))) << y;
+    }
+    // The paragraph in the other box keeps its own.
+    const std::vector<int> own = darkRows(200, 170, 210);
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_NEAR(own[0], 176, 1);
+    EXPECT_NEAR(own[1], 200, 1);
+}
+
+TEST(PagePainter, CellFillsLeaveTheirNeighboursBordersShowing)
+{
+    // A heading row's rule under it, then a banded row filled below the same edge.
+    Fixture f;
+    CellFrame heading;
+    heading.rect = QRectF(100, 100, 200, 20);
+    heading.borders.bottom.style = Border::kSingle;
+    heading.borders.bottom.widthEighths = 16;
+    CellFrame band;
+    band.rect = QRectF(100, 120, 200, 20);
+    band.fill = QColor(192, 192, 192);
+    f.page.cellFrames = {heading, band};
+    const QImage image = f.render(2.0);
+    EXPECT_TRUE(dark(image.pixel(400, 240)));
+    EXPECT_EQ(image.pixel(400, 260), qRgb(192, 192, 192));
+}
+
 TEST(PagePainter, CentredLineShiftsTextButNotShading)
 {
     Fixture f;

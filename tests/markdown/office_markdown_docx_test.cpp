@@ -59,6 +59,12 @@ TEST(OfficeMarkdownDocx, TextOfRunsContentControlsAndAlternatives)
          para("item", "<w:numPr/>") + "<w:tbl><w:tr><w:tc>" + para("a") + "</w:tc></w:tr></w:tbl>" + para("item", "<w:numPr/>")
              + para("lazy"),
          "- item\n\n| a |\n| --- |\n\n- item\nlazy\n"},
+        {"a deleted paragraph mark takes its list label",
+         para("kept", "<w:numPr/><w:rPr><w:del/></w:rPr>")
+             + "<w:p><w:pPr><w:numPr/><w:rPr><w:del/></w:rPr></w:pPr><w:del><w:r><w:delText>gone</w:delText></w:r>"
+               "</w:del></w:p>"
+             + para("item", "<w:numPr/>"),
+         "kept\n\n- item\n"},
         {"an empty body gives the title only", "", ""},
     };
     for (const auto& c : cases) {

@@ -430,6 +430,34 @@ TEST(PptxText, InsetsPlaceTheText)
     }
 }
 
+TEST(PptxText, InsetsThatLeaveNoRoomNeverDropTheText)
+{
+    // One inch is 90 px at this scale: insets wider or taller than the box.
+    const QByteArray inch = "914400";
+    struct Case {
+        const char* name;
+        QByteArray bodyPr;
+        QByteArray xfrm;
+        double left;
+        double top;
+    } cases[] = {
+        {"short box", "<a:bodyPr lIns=\"0\" tIns=\"" + inch + "\" bIns=\"" + inch + "\"/>", box(100, 100, 400, 50),
+         100, 100},
+        {"narrow box", "<a:bodyPr lIns=\"" + inch + "\" rIns=\"" + inch + "\" tIns=\"0\"/>", box(100, 100, 150, 300),
+         100, 100},
+        {"flat box", "<a:bodyPr lIns=\"" + inch + "\" rIns=\"" + inch + "\" tIns=\"" + inch + "\"/>",
+         box(100, 100, 800, 0), 190, 100},
+    };
+    for (const Case& c : cases) {
+        const PaintedShape painted = paintShape(pptx_fixture::textShape(
+            pptx_fixture::paragraph("One") + pptx_fixture::paragraph("Two"), c.xfrm, {}, {}, c.bodyPr));
+        EXPECT_EQ(joined(painted.chars), QStringLiteral("OneTwo")) << c.name;
+        ASSERT_FALSE(painted.chars.empty()) << c.name;
+        EXPECT_NEAR(painted.chars.front().box.left(), c.left, 2.0) << c.name;
+        EXPECT_NEAR(painted.chars.front().box.top(), c.top, 2.0) << c.name;
+    }
+}
+
 TEST(PptxText, BlankParagraphsTakeNoSpace)
 {
     const PaintedShape painted = paintShape(pptx_fixture::textShape(

@@ -590,8 +590,9 @@ TEST(DocxBuilder, VmlFillAndStrokeHoldForEveryShape)
         const ShapeStyle& shape = document.objects[0].shape;
         EXPECT_EQ(shape.noFill, c.noFill) << c.name;
         EXPECT_EQ(shape.hasFill, c.fill.isValid()) << c.name;
-        if (c.fill.isValid())
+        if (c.fill.isValid()) {
             EXPECT_EQ(shape.fillColor, c.fill) << c.name;
+        }
         EXPECT_EQ(shape.noLine, c.noLine) << c.name;
     }
 }

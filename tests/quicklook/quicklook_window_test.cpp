@@ -80,6 +80,9 @@ TEST_F(QuickLookWindowTest, TwoRequestsInOnePassReachThePreviewOnce)
 TEST_F(QuickLookWindowTest, AForeignSerialKeepsTheOverlayAndAFailureRemovesIt)
 {
     auto window = makeWindow();
+    // With no delay a busy machine may finish the real request inside the
+    // processEvents below, before the foreign serial arrives.
+    window->previewWidget()->setRequestDelay(300);
     QSignalSpy finished(window->previewWidget(), &PreviewWidget::previewRequestFinished);
     window->previewFile(file(QStringLiteral("a.md")));
     QCoreApplication::processEvents(); // the queued call hands the path over

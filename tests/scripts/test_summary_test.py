@@ -59,11 +59,11 @@ class Summary(unittest.TestCase):
              ['scripts/test: 3 of 60 tests failed; fuzz smoke not run; exit status 8', '57 passed, 3 failed']),
             (PASSED, FUZZ_FAILED, 1, 1,
              ['scripts/test: all 1234 tests passed; fuzz target fuzz_b failed (its log is in '
-              'build-fuzz/fuzz/fuzz_b.log); exit status 1', '1234 passed, 0 failed']),
+              'build-fuzz/fuzz/fuzz_b.log); exit status 1', '1234 passed, 1 failed']),
             (PASSED + 'whole run of views_tests failed:\n[  FAILED  ] Views.Frozen (1 ms)\n'
              'whole run of core_tests failed:\n', 'not-run', 0, 123,
              ['scripts/test: all 1234 tests passed; whole run of core_tests, views_tests failed; fuzz smoke not run; '
-              'exit status 123', '1234 passed, 0 failed']),
+              'exit status 123', '1234 passed, 2 failed']),
             ('Errors while running CTest\n', 'not-run', 0, 8,
              ['scripts/test: no test results; fuzz smoke not run; exit status 8']),
         ]

@@ -2,6 +2,7 @@
 
 #include "spreadsheet/serial_date.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -31,6 +32,15 @@ bool isSecondKind(int kind)
 QString twoDigits(std::int64_t number)
 {
     return number > 9 ? QString::number(number) : QLatin1Char('0') + QString::number(number);
+}
+
+// An elapsed total with at least `digits` digits after its sign, at most as
+// many as a 64-bit total can have: a long run of letters pads no further.
+QString elapsedDigits(std::int64_t number, int digits)
+{
+    const QString text =
+        QString::number(number < 0 ? -number : number).rightJustified(std::min(digits, 19), QLatin1Char('0'));
+    return number < 0 ? QLatin1Char('-') + text : text;
 }
 
 const QStringList& monthNames()
@@ -127,13 +137,17 @@ std::vector<DateToken> tokenizeDateFormat(const QString& section)
             if (piece.kind == SectionPiece::Text) {
                 appendDateLiteral(tokens, piece.text.toString());
             } else if (piece.kind == SectionPiece::Tag) {
+                // [h], [mm], [sss]: elapsed time; the letter's count is the least number of digits.
                 const QString content = piece.text.toString().toLower();
-                if (content == QLatin1String("h"))
-                    tokens.push_back({ElapsedHours, QString()});
-                else if (content == QLatin1String("m"))
-                    tokens.push_back({ElapsedMinutes, QString()});
-                else if (content == QLatin1String("s"))
-                    tokens.push_back({ElapsedSeconds, QString()});
+                if (!content.isEmpty() && content.count(content.at(0)) == content.size()) {
+                    const QChar letter = content.at(0);
+                    const int kind = letter == QLatin1Char('h') ? ElapsedHours
+                        : letter == QLatin1Char('m')            ? ElapsedMinutes
+                        : letter == QLatin1Char('s')            ? ElapsedSeconds
+                                                                : Literal;
+                    if (kind != Literal)
+                        tokens.push_back({kind, content});
+                }
             }
             i = piece.next;
             continue;
@@ -298,13 +312,13 @@ QString renderDateTime(double value, const QString& section, bool date1904)
             break;
         }
         case ElapsedHours:
-            out += QString::number(elapsed / 3600);
+            out += elapsedDigits(elapsed / 3600, int(token.text.size()));
             break;
         case ElapsedMinutes:
-            out += QString::number(elapsed / 60);
+            out += elapsedDigits(elapsed / 60, int(token.text.size()));
             break;
         case ElapsedSeconds:
-            out += QString::number(elapsed);
+            out += elapsedDigits(elapsed, int(token.text.size()));
             break;
         default:
             break;

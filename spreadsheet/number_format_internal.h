@@ -34,7 +34,7 @@ enum DateTokenKind : int {
 
 struct DateToken {
     int kind = Literal;
-    QString text; // Literal and AmPm tokens
+    QString text; // Literal and AmPm tokens; the letters of an elapsed one
 };
 
 // What a scan of one section meets at a position besides the characters it

@@ -339,10 +339,11 @@ TEST(ExcelValueFormat, CellValues)
 TEST(ExcelValueFormat, TimeOnlyFormatsShowTheTimeTheyWrite)
 {
     ExcelFormatContext context;
-    context.xfFormatIndexes = {0, 164, 165, 20, 19, 166, 45};
+    context.xfFormatIndexes = {0, 164, 165, 20, 19, 166, 45, 167};
     context.formatCodes[164] = QStringLiteral("HH:MM");
     context.formatCodes[165] = QStringLiteral("h:mm:ss AM/PM");
     context.formatCodes[166] = QStringLiteral("[h]:mm");
+    context.formatCodes[167] = QStringLiteral("[mm]:ss");
     struct Case {
         double value;
         int xf;
@@ -351,6 +352,7 @@ TEST(ExcelValueFormat, TimeOnlyFormatsShowTheTimeTheyWrite)
         {0.2736111111, 1, "06:34"},     {45000.2736111111, 1, "06:34"}, {0, 1, "00:00"},
         {45000.7736111111, 2, "6:34:00 PM"}, {0, 2, "12:00:00 AM"}, {0.5, 3, "12:00"},
         {45000.25, 4, "6:00:00 AM"},    {1.5, 5, "36:00"}, {45000.00070601851, 6, "01:01"},
+        {1.0 / 24 * 1.5, 7, "90:00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatExcelCellValue(c.value, c.xf, context), QString::fromUtf8(c.text)) << c.value << " " << c.xf;

@@ -144,6 +144,12 @@ TEST(NumberFormat, DateAndTimeCodes)
         {2.25, "d [m]:ss", "2 3240:00"},
         {2.25, "d [s]", "2 194400"},
         {2.25, "[h]", ""},
+        // A repeated elapsed letter keeps the total and pads it to that many digits.
+        {2.25, "[mm]:ss", "3240:00"},
+        {1.0 / 24 / 60 * 5 + 7.0 / 86400, "[mm]:ss", "05:07"},
+        {1.0 / 24 + 2.0 / 24 / 60, "[hh]:mm", "01:02"},
+        {1.5, "[HH]:mm:ss", "36:00:00"},
+        {1.0 / 86400 * 7, "mm:[ss]", "00:07"},
         {0.0001, "h:mm:ss", "0:00:09"},
         {0.5, "h:mm A/P", "12:00 P"},
         {0.25, "h:mm a/p", "6:00 A"},
@@ -256,4 +262,6 @@ TEST(NumberFormat, HostileCodesStayCheap)
     EXPECT_EQ(formatSpreadsheetNumber(5, QStringLiteral("0.0E+0") + QString(400, QLatin1Char('%')), false), QString());
     EXPECT_EQ(formatSpreadsheetNumber(5, QStringLiteral("0") + QString(400, QLatin1Char(',')), false),
               QStringLiteral("0"));
+    const QString longElapsed = QLatin1Char('[') + QString(200, QLatin1Char('h')) + QStringLiteral("]:mm");
+    EXPECT_EQ(formatSpreadsheetNumber(1.5, longElapsed, false), QString(17, QLatin1Char('0')) + QStringLiteral("36:00"));
 }

@@ -24,6 +24,7 @@ constexpr int kMaxQueuedSlides = 3;
 
 struct SlideRenderJob {
     QString path;
+    FormatDetection detection;
     int width = 0;
     PageTarget target;
     Token token;
@@ -98,8 +99,11 @@ void legacySlideRenderWorker(const SlideRenderJob& job)
     QString error;
     // The parse looks at the token as it goes: a closed window ends it.
     const LegacyReadCancelScope cancelScope(job.token);
+    RenderRequest request;
+    request.path = job.path;
+    request.detection = job.detection;
     const bool read = readLegacyFileOfKind(
-        job.path, LegacyKindPowerPoint,
+        request, LegacyKindPowerPoint,
         LegacyPowerPointRenderer::tr("The selected file is not a supported legacy PowerPoint presentation."), &document,
         &error);
     if (isCancelled(job.token))
@@ -121,12 +125,19 @@ QString LegacyPowerPointRenderer::name() const
 
 bool LegacyPowerPointRenderer::renderFile(const RenderRequest& request, PageReceiver& view, QString* error)
 {
-    return renderPages(request.path, view, 0, -1, view.preferredRenderWidth(), false, error);
+    return renderPages(request, view, 0, -1, view.preferredRenderWidth(), false, error);
 }
 
 bool LegacyPowerPointRenderer::renderPages(const QString& path, PageReceiver& target, int firstPage, int lastPage,
                                            int width, bool refresh, QString* error)
 {
+    return renderPages(RenderRequest::forFile(path), target, firstPage, lastPage, width, refresh, error);
+}
+
+bool LegacyPowerPointRenderer::renderPages(const RenderRequest& request, PageReceiver& target, int firstPage,
+                                           int lastPage, int width, bool refresh, QString* error)
+{
+    const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"LegacyPowerPointRenderer.renderFile", QStringLiteral("path=") + path);
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
@@ -139,6 +150,7 @@ bool LegacyPowerPointRenderer::renderPages(const QString& path, PageReceiver& ta
 
     SlideRenderJob job;
     job.path = info.absoluteFilePath();
+    job.detection = request.detection;
     job.width = width;
     job.target = pageTargetOf(target);
     job.token = refresh ? target.beginPageRefresh() : target.beginRender();

@@ -59,9 +59,9 @@ struct Refresh {
 };
 
 struct DocumentRefresh : Refresh {
-    bool isDocx = false;
-    int kind = -1;
     std::shared_ptr<docmodel::DocxLayoutCache> layoutCache;
+
+    bool isDocx() const { return request.format == DocumentFormat::Docx; }
 };
 
 // Pages in production order; those of the range replace their slots and
@@ -132,21 +132,21 @@ bool refreshRasterPages(const DocumentRefresh& refresh, QString* error)
 // The refresh under the render lock; false when the producer failed.
 bool refreshDocumentLocked(const DocumentRefresh& refresh, QString* error)
 {
-    if (refresh.isDocx && !refresh.options.docxViaModel) {
+    if (refresh.isDocx() && !refresh.options.docxViaModel) {
         int counter = -1;
         return renderDocxPages(refresh.path(), refresh.width, refreshImages(refresh, &counter), refresh.options,
                                error, refreshText(refresh), refresh.layoutCache, refresh.token, nullptr);
     }
     bool cacheHit = false;
-    const std::shared_ptr<const docmodel::LaidDocument> laid = refresh.isDocx
+    const std::shared_ptr<const docmodel::LaidDocument> laid = refresh.isDocx()
         ? refresh.layoutCache->loadDocx(refresh.path(), error, refresh.token, &cacheHit)
-        : loadImportedLayout(refresh.path(), refresh.kind, refresh.layoutCache, error, refresh.token, &cacheHit);
+        : loadImportedLayout(refresh.path(), refresh.request.format, refresh.layoutCache, error, refresh.token, &cacheHit);
     if (isCancelled(refresh.token))
         return true;
     if (!laid) {
         // A DOCX shown from the builder's output refreshes through it: a full
         // render would reset the zoom and fail the same way again.
-        if (refresh.isDocx && docxRasterFallbackAvailable()) {
+        if (refresh.isDocx() && docxRasterFallbackAvailable()) {
             error->clear();
             return refreshRasterPages(refresh, error);
         }
@@ -165,7 +165,7 @@ bool refreshDocumentLocked(const DocumentRefresh& refresh, QString* error)
                                         refresh.token, nullptr);
     const bool ok = painted > 0;
     writeLog(kCategory, QStringLiteral("%1 page refresh rendered range=%2-%3 width=%4 cacheHit=%5 ok=%6")
-                            .arg(refresh.isDocx ? QStringLiteral("DOCX") : QStringLiteral("Imported document"))
+                            .arg(refresh.isDocx() ? QStringLiteral("DOCX") : QStringLiteral("Imported document"))
                             .arg(refresh.firstPage)
                             .arg(refresh.lastPage)
                             .arg(refresh.width)
@@ -264,17 +264,13 @@ bool refreshDocumentPages(const RenderRequest& request, PageReceiver& target, in
 {
     const QString& path = request.path;
     TraceSpan span(kCategory, L"OfficeRenderer.refreshDocumentPages", rangeDetail(firstPage, lastPage, width, path));
-    const bool isDocx = request.format == DocumentFormat::Docx;
-    const int kind = importedKindOf(request.format);
-    if (!isRegularFile(path) || (!isDocx && kind < 0))
+    if (!isRegularFile(path) || !isLaidOutDocument(request.format))
         return fail(error, OfficeRenderer::tr("Unable to open Office document: %1").arg(QFileInfo(path).fileName()));
     if (firstPage < 0 || lastPage < firstPage || width < 1)
         return fail(error, OfficeRenderer::tr("Invalid page range for document partial refresh"));
 
     DocumentRefresh refresh;
     static_cast<Refresh&>(refresh) = refreshOf(request, target, firstPage, lastPage, width);
-    refresh.isDocx = isDocx;
-    refresh.kind = kind;
     refresh.layoutCache = office_layout_caches::forRefresh(target);
     return startBackgroundWork(refresh.token, [refresh] { runDocumentRefresh(refresh); }, error);
 }

@@ -4,6 +4,7 @@
 #include "preview/preview_widget.h"
 
 #include "core/appearance.h"
+#include "core/format_traits.h"
 #include "core/html_safety.h"
 #include "core/log.h"
 #include "core/office_operations.h"
@@ -33,37 +34,6 @@ constexpr wchar_t kCategory[] = L"GlimraHost";
 constexpr int kOfficeRefreshTolerance = 96;
 constexpr int kPdfRefreshTolerance = 128;
 constexpr int kRefreshMarginPages = 1;
-
-bool isPagedOfficeFormat(DocumentFormat format)
-{
-    switch (format) {
-    case DocumentFormat::Rtf:
-    case DocumentFormat::Doc:
-    case DocumentFormat::Docx:
-    case DocumentFormat::Ppt:
-    case DocumentFormat::Pptx:
-    case DocumentFormat::Odt:
-    case DocumentFormat::Epub:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isOfficeMarkdownFormat(DocumentFormat format)
-{
-    switch (format) {
-    case DocumentFormat::Rtf:
-    case DocumentFormat::Docx:
-    case DocumentFormat::Pptx:
-    case DocumentFormat::Xlsx:
-    case DocumentFormat::Odt:
-    case DocumentFormat::Epub:
-        return true;
-    default:
-        return false;
-    }
-}
 
 void setError(QString* error, const QString& text)
 {
@@ -165,7 +135,7 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
         }
     }
 
-    if (isOfficeMarkdownFormat(currentFormat) && mode == OfficePreviewMode::Markdown) {
+    if (formatTraits(currentFormat).officeMarkdown && mode == OfficePreviewMode::Markdown) {
         if (std::unique_ptr<IRenderer> converter = createStepRenderer(RendererStep::OfficeMarkdown)) {
             IRenderer& text = *converter;
             rememberShownRenderer(nullptr, std::move(converter));
@@ -194,11 +164,12 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
     // DOCX and PPTX pages can give way to a flowing text document.
     if (renderer->target() == PreviewTarget::PdfPreview) {
         bool asText = false;
+        // Auto mode turns Word documents into text, presentations only by the setting.
         if (mode == OfficePreviewMode::Auto)
             asText = currentFormat == DocumentFormat::Docx
                 || (currentFormat == DocumentFormat::Pptx && officeTextDocumentPreviewEnabled());
         else if (mode == OfficePreviewMode::TextDocument)
-            asText = currentFormat == DocumentFormat::Docx || currentFormat == DocumentFormat::Pptx;
+            asText = formatTraits(currentFormat).textDocument;
         if (asText && renderOfficeTextDocument(path, renderer, error))
             return true;
     }
@@ -331,7 +302,7 @@ void PreviewWidget::resetScrollAfterRender()
 void PreviewWidget::rememberRasterWidth()
 {
     PdfPreviewWidget* pages = pagesOnShow();
-    if (isPagedOfficeFormat(currentFormat) && pages)
+    if (formatTraits(currentFormat).paged && pages)
         lastRasterWidth = pages->preferredRenderWidth();
 }
 
@@ -474,7 +445,7 @@ PdfPreviewWidget* PreviewWidget::pagesOnShow() const
 
 bool PreviewWidget::isPagedOfficeDocumentShown() const
 {
-    return !currentPath.isEmpty() && isPagedOfficeFormat(currentFormat) && pagesOnShow();
+    return !currentPath.isEmpty() && formatTraits(currentFormat).paged && pagesOnShow();
 }
 
 void PreviewWidget::onPdfZoomChanged()

@@ -80,35 +80,31 @@ public:
 
 class DocumentImporters : public document_import_services::DocumentImporters {
 public:
-    bool importDocument(int kind, const QString& path, docmodel::Document* document, QString* error) const override
+    bool importDocument(DocumentFormat format, const QString& path, docmodel::Document* document,
+                        QString* error) const override
     {
-        switch (kind) {
-        case 0:
+        switch (format) {
+        case DocumentFormat::Rtf:
             return docmodel::buildRtfPreviewModel(path, document, error);
-        case 1:
+        case DocumentFormat::Odt:
             return docmodel::buildOdtPreviewModel(path, document, error);
-        case 2:
+        case DocumentFormat::Epub:
             return docmodel::buildEpubPreviewModel(path, document, error);
-        default:
-            if (error)
-                *error = QStringLiteral("no importer for document kind %1").arg(kind);
-            return false;
-        }
-    }
-
-    // The parsed kind, and the adapted model of a Word document.
-    bool readLegacyWordDocument(const QString& path, docmodel::Document* document, int* legacyKind,
-                                QString* error) const override
-    {
-        LegacyOfficeDocument parsed;
-        if (!LegacyOfficeParser::parseFile(path, &parsed, error))
-            return false;
-        *legacyKind = parsed.kind;
-        if (parsed.kind == LegacyKindWord) {
+        case DocumentFormat::Doc: {
+            FormatDetection detection;
+            detection.format = format;
+            LegacyOfficeDocument parsed;
+            if (!LegacyOfficeParser::parseFile(path, detection, &parsed, error))
+                return false;
             *document = adaptLegacyDocument(parsed);
             addLegacyPageNotices(*document);
+            return true;
         }
-        return true;
+        default:
+            if (error)
+                *error = QStringLiteral("no importer for %1 documents").arg(documentFormatName(format));
+            return false;
+        }
     }
 
     QString documentToHtml(const docmodel::Document& document) const override

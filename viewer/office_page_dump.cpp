@@ -30,30 +30,14 @@ OfficeDumpMode viewerOfficeDump(const QString& folder)
     return dump;
 }
 
-bool dumpsPagesWithoutWindow(DocumentFormat format)
-{
-    switch (format) {
-    case DocumentFormat::Docx:
-    case DocumentFormat::Pptx:
-    case DocumentFormat::Xlsx:
-    case DocumentFormat::Rtf:
-    case DocumentFormat::Odt:
-    case DocumentFormat::Epub:
-    case DocumentFormat::Doc:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void runOfficePageDump(const QString& file, const OfficeDumpMode& dump)
+void runOfficePageDump(const QString& file, const FormatDetection& detection, const OfficeDumpMode& dump)
 {
     RenderSwitches switches = renderSwitches();
     switches.dump = dump;
     if (switches.dump.maxPages <= 0)
         switches.dump.maxPages = kDefaultDumpMaxPages;
     switches.dump.pagesWritten = std::make_shared<std::atomic<int>>(0);
-    const RenderRequest request = RenderRequest::forFile(file, detectDocumentFormat(file), switches);
+    const RenderRequest request = RenderRequest::forFile(file, detection, switches);
     // Never shown: with the dump folder set the renderer works synchronously
     // and writes the pages as image files. The process ends right after, so
     // the view is deliberately never freed.

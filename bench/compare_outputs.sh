@@ -1,18 +1,16 @@
 #!/bin/bash
-# Runs every windowless dump of every document in a folder tree and takes
-# window pictures of a few files with two viewer builds, then compares what
-# they wrote byte for byte. For architecture changes whose outputs must not
-# move.
-#   bench/compare_outputs.sh OLD_BIN_DIR NEW_BIN_DIR DOC_ROOT OUT_DIR [SHOT_FILE ...]
-# Needs a display for the pictures: QT_QPA_PLATFORM=offscreen or DISPLAY.
+# Runs every windowless dump of every document under a folder and takes
+# window pictures of a few files with one viewer build, or compares two such
+# runs byte for byte.
+#   compare_outputs.sh run BIN_DIR DOC_ROOT OUT_DIR [SHOT_FILE ...]
+#   compare_outputs.sh compare OLD_OUT NEW_OUT
+# The pictures need QT_QPA_PLATFORM=offscreen or a DISPLAY.
 set -u
-old=$1 new=$2 root=$3 out=$4
-shift 4
-pages=${COMPARE_MAX_PAGES:-3}
-rm -rf "$out"; mkdir -p "$out/old" "$out/new"
-
-run_all() {
-    local bin=$1 dest=$2 file name
+mode=$1; shift
+if [[ $mode == run ]]; then
+    bin=$1 root=$2 dest=$3; shift 3
+    pages=${COMPARE_MAX_PAGES:-3}
+    rm -rf "$dest"; mkdir -p "$dest"
     while IFS= read -r -d '' file; do
         name=$(echo "${file#$root/}" | tr '/ ' '__')
         for dump in --dump-model --dump-model-html --dump-html --dump-docmodel; do
@@ -30,28 +28,24 @@ run_all() {
         -not -path '*/ref/*' -print0 | sort -z)
     for file in "$@"; do
         name=$(basename "$file")
-        timeout 60 "$bin/GlimraSettings" --viewer --file "$file" --preview-only --screenshot-delay 4000 \
+        timeout 60 "$bin/GlimraSettings" --viewer --file "$file" --preview-only --screenshot-delay 5000 \
             --screenshot "$dest/$name.png" >/dev/null 2>&1
+        echo "rc=$?" >"$dest/$name.png.rc"
     done
-}
-
-run_all "$old" "$out/old" "$@"
-run_all "$new" "$out/new" "$@"
-# Log lines carry times and process ids; error texts on stderr are compared
-# without them.
-status=0
-for a in $(cd "$out/old" && find . -type f | sort); do
-    b="$out/new/$a"
+    exit 0
+fi
+old=$1 new=$2 status=0
+for a in $(cd "$old" && find . -type f | sort); do
     if [[ $a == *.err ]]; then
-        if ! diff -q <(grep -v '^\[\|elapsed\|ms\b' "$out/old/$a") <(grep -v '^\[\|elapsed\|ms\b' "$b") >/dev/null 2>&1; then
-            echo "DIFFERS $a"; status=1
-        fi
-    elif ! cmp -s "$out/old/$a" "$b"; then
+        # Log lines on standard error carry times; the texts must match.
+        diff -q <(grep -v '^\[' "$old/$a" | sed 's/[0-9]\+ms//g') <(grep -v '^\[' "$new/$a" | sed 's/[0-9]\+ms//g') \
+            >/dev/null 2>&1 || { echo "DIFFERS $a"; status=1; }
+    elif ! cmp -s "$old/$a" "$new/$a"; then
         echo "DIFFERS $a"; status=1
     fi
 done
-for b in $(cd "$out/new" && find . -type f | sort); do
-    [[ -e $out/old/$b ]] || { echo "ONLY NEW $b"; status=1; }
+for b in $(cd "$new" && find . -type f | sort); do
+    [[ -e $old/$b ]] || { echo "ONLY NEW $b"; status=1; }
 done
-echo "compared $(cd "$out/old" && find . -type f | wc -l) outputs, status $status"
+echo "compared $(cd "$old" && find . -type f | wc -l) outputs, status $status"
 exit $status

@@ -2,13 +2,13 @@
 
 #include "core/background_work.h"
 #include "core/log.h"
+#include "core/open_document.h"
 #include "layout/layout_cache.h"
 #include "office/docx_pages.h"
 #include "office/docx_raster_pages.h"
 #include "office/imported_pages.h"
 #include "office/laid_pages.h"
 #include "office/office_file_type.h"
-#include "office/office_layout_caches.h"
 #include "office/office_render_request.h"
 #include "office/office_renderer.h"
 #include "office/pptx_slides.h"
@@ -112,9 +112,11 @@ void postReload(const Refresh& refresh)
     refresh.target.post([request = refresh.request, token = refresh.token](PageReceiver& view) {
         if (isCancelled(token))
             return;
-        OfficeRenderer renderer;
         QString error;
-        if (!renderer.renderFile(request, view, &error)) {
+        const std::shared_ptr<OpenDocument> document = request.document.lock();
+        const bool rendered =
+            document ? document->renderPages(view, &error) : OfficeRenderer().renderFile(request, view, &error);
+        if (!rendered) {
             writeLog(kCategory, QStringLiteral("Document cache invalidated reload failed ") + error);
             view.finishRender(error, view.beginRender());
         }
@@ -271,7 +273,12 @@ bool refreshDocumentPages(const RenderRequest& request, PageReceiver& target, in
 
     DocumentRefresh refresh;
     static_cast<Refresh&>(refresh) = refreshOf(request, target, firstPage, lastPage, width);
-    refresh.layoutCache = office_layout_caches::forRefresh(target);
+    // The open document's layouts; a request without one lays out again.
+    refresh.layoutCache = keptFor<docmodel::DocxLayoutCache>(request, kLaidDocumentKey);
+    if (!refresh.layoutCache) {
+        refresh.layoutCache = std::make_shared<docmodel::DocxLayoutCache>();
+        keepFor(request, kLaidDocumentKey, refresh.layoutCache);
+    }
     return startBackgroundWork(refresh.token, [refresh] { runDocumentRefresh(refresh); }, error);
 }
 

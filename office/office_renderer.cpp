@@ -2,12 +2,12 @@
 
 #include "core/format_traits.h"
 #include "core/log.h"
+#include "core/open_document.h"
 #include "layout/layout_cache.h"
 #include "office/docx_pages.h"
 #include "office/docx_text_document.h"
 #include "office/imported_pages.h"
 #include "office/office_file_type.h"
-#include "office/office_layout_caches.h"
 #include "office/office_page_refresh.h"
 #include "office/office_render_worker.h"
 #include "office/pptx_slides.h"
@@ -123,12 +123,11 @@ bool OfficeRenderer::renderFile(const RenderRequest& request, PageReceiver& targ
     }
 
     OfficeRenderRequest render = beginOfficeRender(target, file, type);
-    // A later page refresh of the receiver reuses the layouts this render builds.
+    // A later page refresh of the open document reuses the layouts this render builds.
     std::shared_ptr<docmodel::DocxLayoutCache> cache;
     if (isLaidOutDocument(request.format))
-        cache = office_layout_caches::startRender(target, render.token);
-    else
-        office_layout_caches::forget(target);
+        cache = std::make_shared<docmodel::DocxLayoutCache>();
+    keepFor(request, kLaidDocumentKey, cache);
     return startOfficeRenderWorker(std::move(render), producerFor(request.format, cache), error);
 }
 

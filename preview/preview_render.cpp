@@ -114,6 +114,8 @@ RenderSwitches PreviewWidget::entrySwitches() const
 
 RenderRequest PreviewWidget::requestFor(const QString& path) const
 {
+    if (shownDocument && shownDocument->request().path == path)
+        return shownDocument->request();
     if (currentDetectionMade && path == currentPath)
         return RenderRequest::forFile(path, currentDetection, currentSwitches);
     return RenderRequest::forFile(path, detectDocumentFormat(path), entrySwitches());
@@ -129,17 +131,15 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
     // Legacy Word documents as pages, through the Office renderer.
     if (currentFormat == DocumentFormat::Doc && mode == OfficePreviewMode::Native && docViaModel) {
         if (std::unique_ptr<IRenderer> office = createStepRenderer(RendererStep::Office)) {
-            IRenderer& pages = *office;
-            rememberShownRenderer(nullptr, std::move(office));
-            return renderInView(pages, PreviewTarget::PdfPreview, path, error);
+            openShownDocument(path, nullptr, std::move(office));
+            return renderInView(PreviewTarget::PdfPreview, error);
         }
     }
 
     if (formatTraits(currentFormat).officeMarkdown && mode == OfficePreviewMode::Markdown) {
         if (std::unique_ptr<IRenderer> converter = createStepRenderer(RendererStep::OfficeMarkdown)) {
-            IRenderer& text = *converter;
-            rememberShownRenderer(nullptr, std::move(converter));
-            return renderInView(text, PreviewTarget::TextBrowser, path, error);
+            openShownDocument(path, nullptr, std::move(converter));
+            return renderInView(PreviewTarget::TextBrowser, error);
         }
     }
 
@@ -161,6 +161,7 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
                             + info.absoluteFilePath());
     setMarkdownMode(0);
 
+    openShownDocument(path, renderer, nullptr);
     // DOCX and PPTX pages can give way to a flowing text document.
     if (renderer->target() == PreviewTarget::PdfPreview) {
         bool asText = false;
@@ -170,15 +171,21 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
                 || (currentFormat == DocumentFormat::Pptx && officeTextDocumentPreviewEnabled());
         else if (mode == OfficePreviewMode::TextDocument)
             asText = formatTraits(currentFormat).textDocument;
-        if (asText && renderOfficeTextDocument(path, renderer, error))
+        if (asText && renderOfficeTextDocument(error))
             return true;
     }
-    rememberShownRenderer(renderer, nullptr);
-    return renderInView(*renderer, renderer->target(), path, error);
+    return renderInView(renderer->target(), error);
 }
 
-bool PreviewWidget::renderInView(IRenderer& renderer, PreviewTarget target, const QString& path, QString* error)
+void PreviewWidget::openShownDocument(const QString& path, IRenderer* shared, std::unique_ptr<IRenderer> owned)
 {
+    shownDocument.reset();
+    shownDocument = OpenDocument::open(requestFor(path), shared, std::move(owned));
+}
+
+bool PreviewWidget::renderInView(PreviewTarget target, QString* error)
+{
+    IRenderer& renderer = *shownDocument->renderer();
     const ViewKind& kind = viewKindFor(target);
     PreviewView& view = *kind.make(*this);
     showView(view.scrollArea());
@@ -188,7 +195,7 @@ bool PreviewWidget::renderInView(IRenderer& renderer, PreviewTarget target, cons
     if (kind.target == PreviewTarget::PdfPreview)
         rememberRasterWidth();
     QString markdown;
-    if (!kind.render(renderer, requestFor(path), view, text ? &markdown : nullptr, error))
+    if (!kind.render(renderer, shownDocument->request(), view, text ? &markdown : nullptr, error))
         return false;
     resetScrollAfterRender();
     if (kind.markdown != ViewKind::Markdown::Keep)
@@ -223,10 +230,9 @@ bool PreviewWidget::renderPdfAsMarkdown(const QString& path, QString* error)
     return ok;
 }
 
-bool PreviewWidget::renderOfficeTextDocument(const QString& path, IRenderer* renderer, QString* error)
+bool PreviewWidget::renderOfficeTextDocument(QString* error)
 {
-    auto* office = dynamic_cast<OfficeRendererOperations*>(renderer);
-    if (!office)
+    if (!dynamic_cast<OfficeRendererOperations*>(shownDocument->renderer()))
         return false;
     // Pages of the document still on their way are no longer wanted.
     for (PreviewView* view : views)
@@ -238,7 +244,7 @@ bool PreviewWidget::renderOfficeTextDocument(const QString& path, IRenderer* ren
     textBrowser->wearTextDocumentStyle(QGuiApplication::palette());
     showView(textBrowser);
 
-    const bool ok = office->renderFileAsTextDocument(requestFor(path), textBrowser, error);
+    const bool ok = shownDocument->renderTextDocument(textBrowser, error);
     textBrowser->document()->setDocumentMargin(24);
     if (ok) {
         resetScrollAfterRender();
@@ -492,29 +498,8 @@ void PreviewWidget::refreshPdfZoom()
                                 .arg(width)
                             + currentPath);
     QString error;
-    std::unique_ptr<IRenderer> temporary;
-    auto* refresher = dynamic_cast<PageRefreshOperations*>(pagesRendererForRefresh(&temporary));
-    if (!refresher
-        || !refresher->refreshShownPages(requestFor(currentPath), *pages, refresh.first, refresh.second, width,
-                                         &error))
+    if (!shownDocument || !shownDocument->refreshPages(*pages, refresh.first, refresh.second, width, &error))
         writeLog(kCategory, QStringLiteral("PDF zoom refresh skipped error=") + error);
-}
-
-void PreviewWidget::rememberShownRenderer(IRenderer* shared, std::unique_ptr<IRenderer> owned)
-{
-    ownedShownRenderer = std::move(owned);
-    shownRenderer = ownedShownRenderer ? ownedShownRenderer.get() : shared;
-}
-
-IRenderer* PreviewWidget::pagesRendererForRefresh(std::unique_ptr<IRenderer>* temporary) const
-{
-    IRenderer* renderer = shownRenderer;
-    // Legacy Word pages always come from the Office renderer.
-    if (currentFormat == DocumentFormat::Doc) {
-        *temporary = createStepRenderer(RendererStep::Office);
-        renderer = temporary->get();
-    }
-    return renderer && renderer->target() == PreviewTarget::PdfPreview ? renderer : nullptr;
 }
 
 void PreviewWidget::refreshOfficeRasterForCurrentFile()
@@ -539,11 +524,10 @@ void PreviewWidget::refreshOfficeRasterForCurrentFile()
         return;
     }
 
-    std::unique_ptr<IRenderer> temporary;
-    IRenderer* renderer = pagesRendererForRefresh(&temporary);
-    if (!renderer)
+    const std::shared_ptr<OpenDocument> document = shownDocument;
+    if (!document || !document->renderer() || document->renderer()->target() != PreviewTarget::PdfPreview)
         return;
-    auto* refresher = dynamic_cast<PageRefreshOperations*>(renderer);
+    const bool refresher = dynamic_cast<PageRefreshOperations*>(document->renderer()) != nullptr;
 
     TraceSpan span(kCategory, L"PreviewWidget.refreshOfficeRasterForCurrentFile");
     writeLog(kCategory, QStringLiteral("Office raster refresh visible=%1-%2 width=%3")
@@ -558,13 +542,12 @@ void PreviewWidget::refreshOfficeRasterForCurrentFile()
                 writeLog(kCategory, QStringLiteral("Office raster refresh stale before visible pages serial=%1").arg(serialAtStart));
                 return;
             }
-            if (refresher->refreshShownPages(requestFor(path), *pages, refresh.first, refresh.second, targetWidth,
-                                             &error)) {
-                if (refresher->refreshSetsRasterWidth())
+            if (document->refreshPages(*pages, refresh.first, refresh.second, targetWidth, &error)) {
+                if (document->refreshSetsRasterWidth())
                     lastRasterWidth = targetWidth;
                 return;
             }
-            const QString failure = refresher->refreshFailureLog(currentFormat);
+            const QString failure = document->refreshFailureLog();
             if (failure.isEmpty())
                 return;
             if (!error.isEmpty())

@@ -1,6 +1,7 @@
 #include "viewer/office_page_dump.h"
 
 #include "core/log.h"
+#include "core/open_document.h"
 #include "core/renderer.h"
 #include "core/renderer_registry.h"
 #include "core/settings_store.h"
@@ -44,8 +45,10 @@ void runOfficePageDump(const QString& file, const FormatDetection& detection, co
     auto* view = new PdfPreviewWidget(nullptr);
     view->resize(900, 700);
     QString error;
-    if (std::unique_ptr<IRenderer> renderer = createStepRenderer(RendererStep::Office))
-        renderer->renderFile(request, *view, &error);
+    const std::shared_ptr<OpenDocument> document =
+        OpenDocument::open(request, nullptr, createStepRenderer(RendererStep::Office));
+    if (document->renderer())
+        document->renderPages(*view, &error);
     else
         error = QStringLiteral("the Office renderer is not available in this build");
     const int written = *switches.dump.pagesWritten;

@@ -4,7 +4,7 @@
 #include "office/imported_pages.h"
 #include "office/office_file_type.h"
 #include "office/office_renderer.h"
-#include "office/office_layout_caches.h"
+#include "core/open_document.h"
 #include "tests/office/office_test_support.h"
 
 #include <QDir>
@@ -124,10 +124,11 @@ TEST_F(ImportedPagesTest, RenderedInTheViewAndDumped)
     FakeImporters importers(2);
     OfficeRenderer renderer;
     QString error;
-    ASSERT_TRUE(renderer.renderFile(file, view, &error)) << error.toStdString();
+    const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(file), &renderer);
+    ASSERT_TRUE(document->renderPages(view, &error)) << error.toStdString();
     ASSERT_TRUE(waitForLog(QStringLiteral("OfficeRenderer.renderComplete type=rtf ok=1 pages=2")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 2; }, 10000));
-    EXPECT_TRUE(office_layout_caches::find(view));
+    EXPECT_TRUE(document->kept(kLaidDocumentKey));
     EXPECT_TRUE(view.selectTextRangeForTesting(1, 0, 6));
     EXPECT_EQ(view.selectedText(), QStringLiteral("page 2"));
 

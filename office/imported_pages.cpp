@@ -5,7 +5,7 @@
 #include "office/early_first_page.h"
 #include "office/laid_pages.h"
 #include "office/office_dump.h"
-#include "office/office_renderer.h"
+#include "office/office_texts.h"
 
 #include <QCoreApplication>
 
@@ -35,11 +35,11 @@ docmodel::DocxLayoutCache::PathBuilder importBuilder(DocumentFormat format)
     return [format](const QString& path, docmodel::Document* document, QString* error) {
         const auto importers = document_import_services::documentImporters().provider();
         if (!importers)
-            return fail(error, OfficeRenderer::tr("This document type is not available in this build."));
+            return fail(error, OfficeTexts::tr("This document type is not available in this build."));
         if (!importers->importDocument(format, path, document, error))
             return false;
         if (format == DocumentFormat::Doc && document->mainStory.empty())
-            return fail(error, OfficeRenderer::tr("The document produced no content."));
+            return fail(error, OfficeTexts::tr("The document produced no content."));
         return true;
     };
 }
@@ -75,7 +75,7 @@ bool renderImportedPages(const QString& path, int widthPx, const PageImageCallba
     }
     if (painted < 1) {
         if (error)
-            *error = OfficeRenderer::tr("The document produced no pages.");
+            *error = OfficeTexts::tr("The document produced no pages.");
         return false;
     }
     return true;
@@ -94,7 +94,7 @@ bool renderImported(const RenderRequest& request, PageReceiver& target, QString*
         if (renderLaidPages(*laid, laid->layout, width, collect, options, PageTextCallback(), 0, -1, nullptr, nullptr)
             < 1) {
             if (error)
-                *error = OfficeRenderer::tr("The document produced no pages.");
+                *error = OfficeTexts::tr("The document produced no pages.");
             return false;
         }
         return true;

@@ -1,7 +1,7 @@
 #include "office/office_file_type.h"
 
 #include "core/office_open_error.h"
-#include "office/office_renderer.h"
+#include "office/office_texts.h"
 
 #include <QFileInfo>
 
@@ -30,7 +30,7 @@ QString legacyContentMessage(const FormatDetection& detection, const QString& su
         encrypted.kind = OfficeOpenError::Encrypted;
         return encrypted.message();
     }
-    return OfficeRenderer::tr("This file has a .%1 extension, but its content is a legacy Office binary "
+    return OfficeTexts::tr("This file has a .%1 extension, but its content is a legacy Office binary "
                                        "document. Native preview currently supports standard OOXML packages only; "
                                        "macros are never executed.")
         .arg(suffix);

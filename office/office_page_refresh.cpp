@@ -11,6 +11,7 @@
 #include "office/office_file_type.h"
 #include "office/office_render_request.h"
 #include "office/office_renderer.h"
+#include "office/office_texts.h"
 #include "office/pptx_slides.h"
 
 #include <QFileInfo>
@@ -211,7 +212,7 @@ void runDocumentRefresh(const DocumentRefresh& refresh)
             return docmodel::lockWithCancel(lock, refresh.token) && !isCancelled(refresh.token);
         },
         [&](QString* error) { return refreshDocumentLocked(refresh, error); },
-        OfficeRenderer::tr("Unknown document partial refresh error"), QStringLiteral("Document page refresh failed "));
+        OfficeTexts::tr("Unknown document partial refresh error"), QStringLiteral("Document page refresh failed "));
 }
 
 void runPptxRefresh(const Refresh& refresh)
@@ -242,7 +243,7 @@ void runPptxRefresh(const Refresh& refresh)
             return renderPptxSlides(refresh.path(), refresh.width, deliver, refresh.options, error, nullptr,
                                     refresh.firstPage, refresh.lastPage);
         },
-        OfficeRenderer::tr("Unknown PPTX partial refresh error"), QStringLiteral("PPTX page refresh failed "));
+        OfficeTexts::tr("Unknown PPTX partial refresh error"), QStringLiteral("PPTX page refresh failed "));
 }
 
 Refresh refreshOf(const RenderRequest& request, PageReceiver& target, int firstPage, int lastPage, int width)
@@ -267,9 +268,9 @@ bool refreshDocumentPages(const RenderRequest& request, PageReceiver& target, in
     const QString& path = request.path;
     TraceSpan span(kCategory, L"OfficeRenderer.refreshDocumentPages", rangeDetail(firstPage, lastPage, width, path));
     if (!isRegularFile(path) || !isLaidOutDocument(request.format))
-        return fail(error, OfficeRenderer::tr("Unable to open Office document: %1").arg(QFileInfo(path).fileName()));
+        return fail(error, OfficeTexts::tr("Unable to open Office document: %1").arg(QFileInfo(path).fileName()));
     if (firstPage < 0 || lastPage < firstPage || width < 1)
-        return fail(error, OfficeRenderer::tr("Invalid page range for document partial refresh"));
+        return fail(error, OfficeTexts::tr("Invalid page range for document partial refresh"));
 
     DocumentRefresh refresh;
     static_cast<Refresh&>(refresh) = refreshOf(request, target, firstPage, lastPage, width);
@@ -288,9 +289,9 @@ bool refreshPptxPages(const RenderRequest& request, PageReceiver& target, int fi
     const QString& path = request.path;
     TraceSpan span(kCategory, L"OfficeRenderer.refreshPptxPages", rangeDetail(firstPage, lastPage, width, path));
     if (!isRegularFile(path) || request.format != DocumentFormat::Pptx)
-        return fail(error, OfficeRenderer::tr("PPTX partial refresh supports only PPTX content"));
+        return fail(error, OfficeTexts::tr("PPTX partial refresh supports only PPTX content"));
     if (firstPage < 0 || lastPage < firstPage || width < 1)
-        return fail(error, OfficeRenderer::tr("Invalid page range for PPTX partial refresh"));
+        return fail(error, OfficeTexts::tr("Invalid page range for PPTX partial refresh"));
     const Refresh refresh = refreshOf(request, target, firstPage, lastPage, width);
     return startBackgroundWork(refresh.token, [refresh] { runPptxRefresh(refresh); }, error);
 }

@@ -10,23 +10,34 @@
 // - pdf_services::imageEmbedder (declared in views/pdf_renderer.h): the PDF
 //   renderer's Markdown output embeds the extracted pictures through the
 //   Markdown renderer's embedLocalImages, which sits in markdown/, above
-//   views/.
+//   views/. Stays for now: markdown/ includes only core/ and platform/, so
+//   putting it below views/ in the layering order would make this a plain
+//   include; that reorder is still to be made.
 // - spreadsheet_view_services::workbookReader (declared in
 //   views/spreadsheet_workbook_reader.h): the sheet view's background loader
 //   reads XLSX workbooks with the session of spreadsheet/, above views/,
-//   through the reader interface in core/workbook_reader.h.
+//   through the reader interface in core/workbook_reader.h. Stays because
+//   the view's tests drive its failure and cancel paths with stand-in
+//   readers (tests/views/spreadsheet_loading_test.cpp).
 // - xlsx_services::chartPainter (declared in spreadsheet/xlsx_drawings.h):
 //   charts on worksheets are painted by the chart painter of layout/, above
-//   spreadsheet/.
+//   spreadsheet/. Stays because the workbook reader's tests and fuzz target
+//   run without the painter or with a stand-in.
 // - docx_html_services::docxHtmlBuilder (declared in
 //   office/docx_html_slots.h): the Office renderer's DOCX text-document
 //   preview and raster fallback call the DOCX HTML builder in docx_html/,
 //   above office/. What the two share (the result record, CSS and colour
-//   helpers) lives in docmodel/docx_html_shared.h, below both.
+//   helpers) lives in docmodel/docx_html_shared.h, below both. Stays
+//   because the raster fallback's tests install stand-in builders
+//   (tests/office/docx_html_fakes.h).
 // - document_import_services::documentImporters (declared in
 //   office/document_import_slots.h): the Office renderer lays out RTF, ODT,
-//   EPUB and legacy Word documents, and writes the DOCX text document from
-//   the model, through importers/ and legacy_office/, above office/.
+//   EPUB and legacy Word documents (the importer is chosen by the format the
+//   dispatch found), and writes the DOCX text document from the model,
+//   through importers/ and legacy_office/, above office/. Stays because
+//   legacy_office/ includes views/ (its renderers fill the sheet and page
+//   views), so office/ would depend on the views again, and the page
+//   producers' tests run on stand-in importers.
 // A later service adds its line below in the same way: declare the slot in
 // the lower folder that calls it (a ServiceSlot from core/service_slot.h,
 // one interface for a group of functions), install its provider here, and

@@ -114,8 +114,6 @@ RenderSwitches PreviewWidget::entrySwitches() const
 
 RenderRequest PreviewWidget::requestFor(const QString& path) const
 {
-    if (shownDocument && shownDocument->request().path == path)
-        return shownDocument->request();
     if (currentDetectionMade && path == currentPath)
         return RenderRequest::forFile(path, currentDetection, currentSwitches);
     return RenderRequest::forFile(path, detectDocumentFormat(path), entrySwitches());
@@ -179,7 +177,6 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
 
 void PreviewWidget::openShownDocument(const QString& path, IRenderer* shared, std::unique_ptr<IRenderer> owned)
 {
-    shownDocument.reset();
     shownDocument = OpenDocument::open(requestFor(path), shared, std::move(owned));
 }
 

@@ -7,12 +7,6 @@
 //
 // Services installed here, and why they cross folders (in each case the
 // higher folder does not include the lower one, so no loop hides in a slot):
-// - pdf_services::imageEmbedder (declared in views/pdf_renderer.h): the PDF
-//   renderer's Markdown output embeds the extracted pictures through the
-//   Markdown renderer's embedLocalImages, which sits in markdown/, above
-//   views/. Stays for now: markdown/ includes only core/ and platform/, so
-//   putting it below views/ in the layering order would make this a plain
-//   include; that reorder is still to be made.
 // - spreadsheet_view_services::workbookReader (declared in
 //   views/spreadsheet_workbook_reader.h): the sheet view's background loader
 //   reads XLSX workbooks with the session of spreadsheet/, above views/,
@@ -142,7 +136,6 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
 
     // Services of lower folders, as listed at the top of this file.
-    pdf_services::imageEmbedder().install(&MarkdownRenderer::embedLocalImages);
     spreadsheet_view_services::workbookReader().install(
         []() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<xlsx_parse::Session>(); });
     xlsx_services::chartPainter().install(&chart::paintChartPart);

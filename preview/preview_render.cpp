@@ -182,7 +182,10 @@ void PreviewWidget::openShownDocument(const QString& path, IRenderer* shared, st
 
 bool PreviewWidget::renderInView(PreviewTarget target, QString* error)
 {
-    IRenderer& renderer = *shownDocument->renderer();
+    // Held here: a renderer that runs an event loop may see a newer request
+    // replace the shown document before it returns.
+    const std::shared_ptr<OpenDocument> document = shownDocument;
+    IRenderer& renderer = *document->renderer();
     const ViewKind& kind = viewKindFor(target);
     PreviewView& view = *kind.make(*this);
     showView(view.scrollArea());
@@ -192,7 +195,7 @@ bool PreviewWidget::renderInView(PreviewTarget target, QString* error)
     if (kind.target == PreviewTarget::PdfPreview)
         rememberRasterWidth();
     QString markdown;
-    if (!kind.render(renderer, shownDocument->request(), view, text ? &markdown : nullptr, error))
+    if (!kind.render(renderer, document->request(), view, text ? &markdown : nullptr, error))
         return false;
     resetScrollAfterRender();
     if (kind.markdown != ViewKind::Markdown::Keep)
@@ -229,7 +232,8 @@ bool PreviewWidget::renderPdfAsMarkdown(const QString& path, QString* error)
 
 bool PreviewWidget::renderOfficeTextDocument(QString* error)
 {
-    if (!dynamic_cast<OfficeRendererOperations*>(shownDocument->renderer()))
+    const std::shared_ptr<OpenDocument> document = shownDocument;
+    if (!dynamic_cast<OfficeRendererOperations*>(document->renderer()))
         return false;
     // Pages of the document still on their way are no longer wanted.
     for (PreviewView* view : views)
@@ -241,7 +245,7 @@ bool PreviewWidget::renderOfficeTextDocument(QString* error)
     textBrowser->wearTextDocumentStyle(QGuiApplication::palette());
     showView(textBrowser);
 
-    const bool ok = shownDocument->renderTextDocument(textBrowser, error);
+    const bool ok = document->renderTextDocument(textBrowser, error);
     textBrowser->document()->setDocumentMargin(24);
     if (ok) {
         resetScrollAfterRender();
@@ -495,7 +499,8 @@ void PreviewWidget::refreshPdfZoom()
                                 .arg(width)
                             + currentPath);
     QString error;
-    if (!shownDocument || !shownDocument->refreshPages(*pages, refresh.first, refresh.second, width, &error))
+    const std::shared_ptr<OpenDocument> document = shownDocument;
+    if (!document || !document->refreshPages(*pages, refresh.first, refresh.second, width, &error))
         writeLog(kCategory, QStringLiteral("PDF zoom refresh skipped error=") + error);
 }
 

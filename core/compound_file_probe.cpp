@@ -248,11 +248,11 @@ QStringList listCompoundFileStreams(const QByteArray& data)
     return listCompoundFileStreams(bufferReader(data), std::uint64_t(data.size()));
 }
 
-int detectCompoundFileKind(const CompoundByteReader& read, std::uint64_t size)
+int compoundFileKindOf(const QStringList& streams)
 {
     int result = CompoundNone;
     bool encryption = false;
-    for (const QString& name : listCompoundFileStreams(read, size)) {
+    for (const QString& name : streams) {
         const auto is = [&name](const char* want) {
             return name.compare(QLatin1String(want), Qt::CaseInsensitive) == 0;
         };
@@ -268,6 +268,11 @@ int detectCompoundFileKind(const CompoundByteReader& read, std::uint64_t size)
     if (encryption && result == CompoundNone)
         result = CompoundEncrypted;
     return result;
+}
+
+int detectCompoundFileKind(const CompoundByteReader& read, std::uint64_t size)
+{
+    return compoundFileKindOf(listCompoundFileStreams(read, size));
 }
 
 int detectCompoundFileKind(const QByteArray& data)

@@ -36,6 +36,8 @@ struct CompoundDirectory {
     QStringList rootStreams;
 };
 
+// The kind the stream names of a directory show (names compared ignoring case).
+int compoundFileKindOf(const QStringList& streams);
 int detectCompoundFileKind(const QByteArray& data);
 QStringList listCompoundFileStreams(const QByteArray& data);
 // The same over a file of `size` bytes read piecewise: header, FAT sectors

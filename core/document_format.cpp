@@ -158,9 +158,15 @@ DocumentFormat classifyCompoundFile(const CompoundDirectory& directory, const QB
     return atRoot != DocumentFormat::Unknown ? atRoot : classifyCompoundNames(directory.streams);
 }
 
+void classifyCompound(const CompoundDirectory& directory, const QByteArray& scan, FormatDetection* result)
+{
+    result->format = classifyCompoundFile(directory, scan);
+    result->compoundKind = CompoundFileKind(compoundFileKindOf(directory.streams));
+}
+
 // The scanned head serves the reads it holds; a longer file is read where
 // its directory lies.
-DocumentFormat classifyCompoundFileAt(const QString& path, const QByteArray& scan)
+void classifyCompoundFileAt(const QString& path, const QByteArray& scan, FormatDetection* result)
 {
     SharedFileReader reader;
     std::uint64_t size = std::uint64_t(scan.size());
@@ -173,7 +179,7 @@ DocumentFormat classifyCompoundFileAt(const QString& path, const QByteArray& sca
         }
         return reader.isOpen() && reader.readAt(offset, buffer, length);
     };
-    return classifyCompoundFile(readCompoundDirectory(read, size), scan);
+    classifyCompound(readCompoundDirectory(read, size), scan, result);
 }
 
 std::uint32_t readLittleEndian(const QByteArray& bytes, std::int64_t at, int width)
@@ -318,14 +324,21 @@ QString suffixOf(const QString& path)
 
 DocumentFormat detectDocumentFormatFromBytes(const QByteArray& bytes)
 {
-    DocumentFormat format;
-    switch (classifyHead(bytes.left(int(kHeadBytes)), &format)) {
-    case HeadVerdict::Decided: return format;
+    return detectDocumentFormatInBytes(bytes).format;
+}
+
+FormatDetection detectDocumentFormatInBytes(const QByteArray& bytes)
+{
+    FormatDetection result;
+    switch (classifyHead(bytes.left(int(kHeadBytes)), &result.format)) {
+    case HeadVerdict::Decided: break;
     case HeadVerdict::NeedsScanOle:
-        return classifyCompoundFile(readCompoundDirectory(bytes), bytes.left(int(kScanBytes)));
-    case HeadVerdict::NeedsScanZip: return classifyPackage(bytes.left(int(kScanBytes)));
+        result.compoundFile = true;
+        classifyCompound(readCompoundDirectory(bytes), bytes.left(int(kScanBytes)), &result);
+        break;
+    case HeadVerdict::NeedsScanZip: result.format = classifyPackage(bytes.left(int(kScanBytes))); break;
     }
-    return DocumentFormat::Unknown;
+    return result;
 }
 
 FormatDetection detectDocumentFormat(const QString& path)
@@ -352,7 +365,7 @@ FormatDetection detectDocumentFormat(const QString& path)
         result.format = classifyPackage(scan);
         return result;
     }
-    result.format = classifyCompoundFileAt(path, scan);
+    classifyCompoundFileAt(path, scan, &result);
     return result;
 }
 

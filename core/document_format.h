@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/compound_file_probe.h"
 #include "core/convert_error.h"
 
 #include <QString>
@@ -30,6 +31,10 @@ struct FormatDetection {
     // The content starts with the compound-file signature (a 97-2003 document,
     // or an encrypted Office Open XML package stored in such a container).
     bool compoundFile = false;
+    // What the container's directory holds (CompoundNone without one).
+    CompoundFileKind compoundKind = CompoundNone;
+    // The container holds only an encrypted package: no reader can show it.
+    bool encrypted() const { return compoundKind == CompoundEncrypted; }
 };
 
 // What the first bytes of the file say it is; the suffix only when reading fails.
@@ -40,6 +45,8 @@ DocumentFormat resolveDocumentFormat(const QString& path);
 DocumentFormat resolveDocumentFormat(const FormatDetection& detection, const QString& path);
 // Content sniffing over bytes already read (the head of a file, up to 256 KiB).
 DocumentFormat detectDocumentFormatFromBytes(const QByteArray& bytes);
+// The same with the compound-file kind, for bytes that hold the whole file.
+FormatDetection detectDocumentFormatInBytes(const QByteArray& bytes);
 
 DocumentFormat documentFormatFromSuffix(const QString& suffix);
 DocumentFormat documentFormatFromPathSuffix(const QString& path);

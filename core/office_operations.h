@@ -67,8 +67,8 @@ class LegacySlideOperations : public PageRefreshOperations {
 public:
     // Paints slides firstPage..lastPage at `width` on a worker; refresh selects a
     // page-refresh token instead of a new render.
-    virtual bool renderSlidePages(const QString& path, PageReceiver& view, int firstPage, int lastPage, int width,
-                                  bool refresh, QString* error) = 0;
+    virtual bool renderSlidePages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage,
+                                  int width, bool refresh, QString* error) = 0;
 
     // A refresh is a render of the slides in refresh mode; it leaves the
     // raster width to the next full render and logs nothing.
@@ -77,6 +77,6 @@ public:
     {
         if (firstPage < 0 || lastPage < firstPage || width < 1)
             return false;
-        return renderSlidePages(request.path, view, firstPage, lastPage, width, true, error);
+        return renderSlidePages(request, view, firstPage, lastPage, width, true, error);
     }
 };

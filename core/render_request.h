@@ -37,6 +37,8 @@ struct RenderSwitches {
     OfficeDumpMode dump;
 };
 
+class OpenDocument;
+
 struct RenderRequest {
     QString path;
     // What the file's content said at dispatch.
@@ -44,6 +46,9 @@ struct RenderRequest {
     // That, or the suffix's format when the content said nothing.
     DocumentFormat format = DocumentFormat::Unknown;
     RenderSwitches switches;
+    // The open document of the shown file this request belongs to
+    // (core/open_document.h); none for a dump or a test.
+    std::weak_ptr<OpenDocument> document;
 
     // A request made outside a dispatch (a dump, a test, a reload): the
     // file's format detected now, the environment's switches read now.

@@ -100,8 +100,12 @@ void RendererRegistry::build()
     // Later steps replace the keys of earlier ones: this order decides, for
     // example, that workbooks open in the grid rather than as pages.
     auto step = [this](RendererStep which, const QStringList& extensions) {
-        if (std::unique_ptr<IRenderer> renderer = createStepRenderer(which))
-            registerRenderer(extensions, std::move(renderer));
+        const std::shared_ptr<IRenderer> renderer(createStepRenderer(which));
+        if (!renderer)
+            return;
+        steps_[std::size_t(which)] = renderer;
+        for (const QString& extension : extensions)
+            renderers_.insert(extension.toLower(), renderer);
     };
 
     step(RendererStep::Markdown, catalogKeys(L"MarkdownRenderer"));
@@ -137,13 +141,14 @@ IRenderer* RendererRegistry::rendererForFile(const QString& path, const FormatDe
     // Read errors are ignored: the fallback is the suffix's own format, which
     // never disagrees with the suffix.
     const DocumentFormat detected = detection.format;
-    const QString rematch = canonicalSuffixForFormat(detected);
-    if (!rematch.isEmpty()) {
-        const auto byContent = renderers_.constFind(rematch);
-        if (byContent != renderers_.cend() && (!bySuffix || documentFormatFromSuffix(suffix) != detected)) {
+    const FormatTraits& traits = formatTraits(detected);
+    if (traits.hasStep) {
+        const std::shared_ptr<IRenderer>& byContent = steps_[std::size_t(traits.step)];
+        if (byContent && (!bySuffix || documentFormatFromSuffix(suffix) != detected)) {
             writeLog(L"GlimraHost", QStringLiteral("RendererRegistry.contentDetect suffix=") + suffix
-                                        + QStringLiteral(" rematch=") + rematch + QStringLiteral(" path=") + path);
-            return byContent->get();
+                                        + QStringLiteral(" rematch=") + documentFormatName(detected)
+                                        + QStringLiteral(" path=") + path);
+            return byContent.get();
         }
     }
     return bySuffix.get();

@@ -1,34 +1,22 @@
 #pragma once
 
 #include "core/document_format.h"
+#include "core/format_traits.h"
 #include "core/renderer.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The eleven build steps of the registry, in build order. Each step's
-// renderer comes from a factory that the composition root installs before the
-// registry's first use, so the core never includes the renderer folders.
-enum class RendererStep : int {
-    Markdown,
-    Image,
-    Pdf,
-    OfficeMarkdown,
-    Office,
-    LegacyWord,
-    LegacyPowerPoint,
-    LegacySpreadsheet,
-    Xlsx,
-    Csv,
-    Code,
-};
-
+// Each build step's renderer (RendererStep, core/format_traits.h) comes
+// from a factory that the composition root installs before the registry's
+// first use, so the core never includes the renderer folders.
 using RendererFactory = std::function<std::unique_ptr<IRenderer>()>;
 
 // Installs (or replaces) the factory of one step. Registries built afterwards
@@ -38,8 +26,8 @@ void installRendererFactory(RendererStep step, RendererFactory factory);
 // Renderers hold no state, so such a temporary instance serves like the registry's.
 std::unique_ptr<IRenderer> createStepRenderer(RendererStep step);
 
-// Which renderer shows a file: lower-case extensions mapped to shared
-// renderers, corrected by the file's content.
+// Which renderer shows a file: the step of the format its content shows
+// (formatTraits), else the renderer of its lower-case extension.
 class RendererRegistry {
 public:
     // The process-wide registry, built on the first call.
@@ -69,4 +57,5 @@ private:
     void build();
 
     QHash<QString, std::shared_ptr<IRenderer>> renderers_;
+    std::array<std::shared_ptr<IRenderer>, std::size_t(RendererStep::Code) + 1> steps_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document_format.h"
 #include "legacy_office/legacy_office_document.h"
 
 #include <QCoreApplication>
@@ -20,15 +21,24 @@ public:
     static QString olderFormatMessage(const QString& format, LegacyOfficeKind kind);
 
     // The one entry for files: reads the whole file, opens the compound file
-    // and runs the reader of the kind its streams show. On success `out`
-    // (may be null) is replaced by the document; on failure it is reset to a
-    // default document and `error` (may be null) holds the reason.
+    // and runs the reader of the format that `detection` (the dispatch's)
+    // found, else of the suffix's format. On success `out` (may be null) is
+    // replaced by the document; on failure it is reset to a default
+    // document and `error` (may be null) holds the reason.
+    static bool parseFile(const QString& path, const FormatDetection& detection, LegacyOfficeDocument* out,
+                          QString* error);
+    // The same where no dispatch ran: the detection is made of the bytes read.
     static bool parseFile(const QString& path, LegacyOfficeDocument* out, QString* error);
     // The same for bytes in memory; `path` only gives the suffix and title.
+    static bool parseBytes(const QByteArray& bytes, const QString& path, const FormatDetection& detection,
+                           LegacyOfficeDocument* out, QString* error);
     static bool parseBytes(const QByteArray& bytes, const QString& path, LegacyOfficeDocument* out, QString* error);
-    // The kind the streams show, else the suffix's.
-    static LegacyOfficeKind detectKind(const CompoundFile& file, const QString& path);
 
+private:
+    static bool parseFile(const QString& path, const FormatDetection& detection, bool detectInBytes,
+                          LegacyOfficeDocument* out, QString* error);
+
+public:
     // The readers of one kind. Each fills `out` (never null) from an open
     // compound file; false with a message in `error` (may be null).
     static bool readWordDocument(const CompoundFile& file, const QString& path, LegacyOfficeDocument* out,

@@ -7,8 +7,6 @@
 #include "legacy_office/excel_reader.h"
 #include "legacy_office/legacy_bytes.h"
 
-#include <QFileInfo>
-
 namespace {
 
 bool hasStream(const CompoundFile& file, const char* name)
@@ -16,21 +14,18 @@ bool hasStream(const CompoundFile& file, const char* name)
     return file.findStream(QLatin1String(name)) != nullptr;
 }
 
-bool hasData(const CompoundFile& file, const char* name)
+LegacyOfficeKind legacyKindOf(DocumentFormat format)
 {
-    return !file.stream(QLatin1String(name)).isEmpty();
-}
-
-LegacyOfficeKind suffixKind(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("doc") || suffix == QLatin1String("dot"))
+    switch (format) {
+    case DocumentFormat::Doc:
         return LegacyKindWord;
-    if (suffix == QLatin1String("xls") || suffix == QLatin1String("xlt"))
+    case DocumentFormat::Xls:
         return LegacyKindExcel;
-    if (suffix == QLatin1String("ppt") || suffix == QLatin1String("pps") || suffix == QLatin1String("pot"))
+    case DocumentFormat::Ppt:
         return LegacyKindPowerPoint;
-    return LegacyKindUnknown;
+    default:
+        return LegacyKindUnknown;
+    }
 }
 
 // PowerPoint 4.0 keeps its slides in a "PP40" stream; PowerPoint 95 has a
@@ -61,17 +56,6 @@ void normalise(LegacyOfficeDocument* document)
 
 } // namespace
 
-LegacyOfficeKind LegacyOfficeParser::detectKind(const CompoundFile& file, const QString& path)
-{
-    if (hasData(file, "WordDocument"))
-        return LegacyKindWord;
-    if (hasData(file, "Workbook") || hasData(file, "Book"))
-        return LegacyKindExcel;
-    if (hasData(file, "PowerPoint Document"))
-        return LegacyKindPowerPoint;
-    return suffixKind(path);
-}
-
 QString LegacyOfficeParser::contentLimitWarning()
 {
     return tr("Part of this document was left out because it goes past a limit of the preview.");
@@ -79,6 +63,12 @@ QString LegacyOfficeParser::contentLimitWarning()
 
 bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path, LegacyOfficeDocument* out,
                                     QString* error)
+{
+    return parseBytes(bytes, path, detectDocumentFormatInBytes(bytes), out, error);
+}
+
+bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path, const FormatDetection& detection,
+                                    LegacyOfficeDocument* out, QString* error)
 {
     if (error)
         error->clear();
@@ -103,10 +93,7 @@ bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path
     if (!file.open(bytes, error))
         return false;
 
-    const bool encrypted = hasStream(file, "EncryptedPackage") || hasStream(file, "EncryptionInfo");
-    const bool supported = hasStream(file, "WordDocument") || hasStream(file, "Workbook") || hasStream(file, "Book")
-        || hasStream(file, "PowerPoint Document");
-    if (encrypted && !supported) {
+    if (detection.encrypted()) {
         OfficeOpenError reason;
         reason.kind = OfficeOpenError::Encrypted;
         return fail(reason.message());
@@ -116,7 +103,7 @@ bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path
     if (!olderPowerPoint.isEmpty())
         return fail(olderFormatMessage(olderPowerPoint, LegacyKindPowerPoint));
 
-    switch (detectKind(file, path)) {
+    switch (legacyKindOf(resolveDocumentFormat(detection, path))) {
     case LegacyKindWord:
         return readWordDocument(file, path, out, error);
     case LegacyKindExcel:
@@ -130,11 +117,23 @@ bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path
 
 bool LegacyOfficeParser::parseFile(const QString& path, LegacyOfficeDocument* out, QString* error)
 {
+    return parseFile(path, FormatDetection(), true, out, error);
+}
+
+bool LegacyOfficeParser::parseFile(const QString& path, const FormatDetection& detection, LegacyOfficeDocument* out,
+                                   QString* error)
+{
+    return parseFile(path, detection, false, out, error);
+}
+
+bool LegacyOfficeParser::parseFile(const QString& path, const FormatDetection& detection, bool detectInBytes,
+                                   LegacyOfficeDocument* out, QString* error)
+{
     LegacyOfficeDocument parsed;
     QByteArray bytes;
     bool ok = SharedFileReader::readAll(path, &bytes, error);
     if (ok) {
-        ok = parseBytes(bytes, path, &parsed, error);
+        ok = parseBytes(bytes, path, detectInBytes ? detectDocumentFormatInBytes(bytes) : detection, &parsed, error);
         bytes = QByteArray(); // the file can be large; the document no longer needs it
     }
     if (!ok) {

@@ -2,6 +2,7 @@
 
 #include "core/background_work.h"
 #include "core/log.h"
+#include "core/open_document.h"
 #include "core/page_receiver.h"
 #include "legacy_office/legacy_read_cancel.h"
 #include "legacy_office/legacy_slide_painter.h"
@@ -22,8 +23,12 @@ using TextChars = std::vector<PageTextChar>;
 // deck would pile up in the event queue, every card a few megabytes.
 constexpr int kMaxQueuedSlides = 3;
 
+// The key under which the open document keeps its parsed deck.
+constexpr char kParsedDeckKey[] = "legacy-deck";
+
 struct SlideRenderJob {
-    QString path;
+    // The file's request, its path absolute.
+    RenderRequest request;
     int width = 0;
     PageTarget target;
     Token token;
@@ -94,21 +99,30 @@ void legacySlideRenderWorker(const SlideRenderJob& job)
     // A render superseded before it starts (or while parsing) does no more work.
     if (isCancelled(job.token))
         return;
-    LegacyOfficeDocument document;
-    QString error;
     // The parse looks at the token as it goes: a closed window ends it.
     const LegacyReadCancelScope cancelScope(job.token);
-    const bool read = readLegacyFileOfKind(
-        job.path, LegacyKindPowerPoint,
-        LegacyPowerPointRenderer::tr("The selected file is not a supported legacy PowerPoint presentation."), &document,
-        &error);
-    if (isCancelled(job.token))
-        return;
-    if (!read) {
-        postFinish(job, error);
-        return;
+    // A refresh paints from the deck its open document's render parsed;
+    // a render reads the file.
+    std::shared_ptr<const LegacyOfficeDocument> deck;
+    if (job.refresh)
+        deck = keptFor<const LegacyOfficeDocument>(job.request, kParsedDeckKey);
+    if (!deck) {
+        auto parsed = std::make_shared<LegacyOfficeDocument>();
+        QString error;
+        const bool read = readLegacyFileOfKind(
+            job.request, LegacyKindPowerPoint,
+            LegacyPowerPointRenderer::tr("The selected file is not a supported legacy PowerPoint presentation."),
+            parsed.get(), &error);
+        if (isCancelled(job.token))
+            return;
+        if (!read) {
+            postFinish(job, error);
+            return;
+        }
+        deck = parsed;
+        keepFor(job.request, kParsedDeckKey, std::const_pointer_cast<LegacyOfficeDocument>(deck));
     }
-    paintAndPost(job, document);
+    paintAndPost(job, *deck);
 }
 
 } // namespace
@@ -121,12 +135,19 @@ QString LegacyPowerPointRenderer::name() const
 
 bool LegacyPowerPointRenderer::renderFile(const RenderRequest& request, PageReceiver& view, QString* error)
 {
-    return renderPages(request.path, view, 0, -1, view.preferredRenderWidth(), false, error);
+    return renderPages(request, view, 0, -1, view.preferredRenderWidth(), false, error);
 }
 
 bool LegacyPowerPointRenderer::renderPages(const QString& path, PageReceiver& target, int firstPage, int lastPage,
                                            int width, bool refresh, QString* error)
 {
+    return renderPages(RenderRequest::forFile(path), target, firstPage, lastPage, width, refresh, error);
+}
+
+bool LegacyPowerPointRenderer::renderPages(const RenderRequest& request, PageReceiver& target, int firstPage,
+                                           int lastPage, int width, bool refresh, QString* error)
+{
+    const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"LegacyPowerPointRenderer.renderFile", QStringLiteral("path=") + path);
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
@@ -138,7 +159,8 @@ bool LegacyPowerPointRenderer::renderPages(const QString& path, PageReceiver& ta
     target.setSmoothTransform(true);
 
     SlideRenderJob job;
-    job.path = info.absoluteFilePath();
+    job.request = request;
+    job.request.path = info.absoluteFilePath();
     job.width = width;
     job.target = pageTargetOf(target);
     job.token = refresh ? target.beginPageRefresh() : target.beginRender();

@@ -11,9 +11,9 @@
 // no state; the PowerPoint renderer parses and paints on a worker thread per
 // call and hands the slides to the page view one by one.
 
-// Reads a file that must be of `kind`: the parser's message when it cannot
-// be read, `wrongKind` when it is another kind.
-bool readLegacyFileOfKind(const QString& path, LegacyOfficeKind kind, const QString& wrongKind,
+// Reads the file of a request that must be of `kind`: the parser's message
+// when it cannot be read, `wrongKind` when it is another kind.
+bool readLegacyFileOfKind(const RenderRequest& request, LegacyOfficeKind kind, const QString& wrongKind,
                           LegacyOfficeDocument* document, QString* error);
 
 class LegacyWordRenderer : public IRenderer {
@@ -52,16 +52,19 @@ public:
     PreviewTarget target() const override { return PreviewTarget::PdfPreview; }
     using IRenderer::renderFile;
     bool renderFile(const RenderRequest& request, PageReceiver& view, QString* error) override;
-    bool renderSlidePages(const QString& path, PageReceiver& view, int firstPage, int lastPage, int width,
+    bool renderSlidePages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage, int width,
                           bool refresh, QString* error) override
     {
-        return renderPages(path, view, firstPage, lastPage, width, refresh, error);
+        return renderPages(request, view, firstPage, lastPage, width, refresh, error);
     }
 
     // Starts a worker that paints slides firstPage..lastPage (lastPage < 0:
     // to the end) at `width`: appended as new pages, or with `refresh` put
     // into the pages that exist. True once the worker runs; parse and paint
     // failures arrive as the render's finish notice.
+    static bool renderPages(const RenderRequest& request, PageReceiver& target, int firstPage, int lastPage,
+                            int width, bool refresh, QString* error);
+    // The same for a file without a dispatch: its format is detected now.
     static bool renderPages(const QString& path, PageReceiver& target, int firstPage, int lastPage, int width,
                             bool refresh, QString* error);
 };

@@ -64,7 +64,7 @@ bool LegacySpreadsheetRenderer::renderFile(const RenderRequest& request, Spreads
     const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"LegacySpreadsheetRenderer.renderFile", QStringLiteral("path=") + path);
     LegacyOfficeDocument document;
-    if (!readLegacyFileOfKind(path, LegacyKindExcel, tr("The selected file is not a supported legacy Excel workbook."),
+    if (!readLegacyFileOfKind(request, LegacyKindExcel, tr("The selected file is not a supported legacy Excel workbook."),
                               &document, error))
         return false;
     if (document.sheets.empty()) {

@@ -8,10 +8,10 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
-bool readLegacyFileOfKind(const QString& path, LegacyOfficeKind kind, const QString& wrongKind,
+bool readLegacyFileOfKind(const RenderRequest& request, LegacyOfficeKind kind, const QString& wrongKind,
                           LegacyOfficeDocument* document, QString* error)
 {
-    if (!LegacyOfficeParser::parseFile(path, document, error))
+    if (!LegacyOfficeParser::parseFile(request.path, request.detection, document, error))
         return false;
     if (document->kind == kind)
         return true;
@@ -31,7 +31,7 @@ bool LegacyWordRenderer::renderFile(const RenderRequest& request, QTextBrowser& 
     const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"LegacyWordRenderer.renderFile", QStringLiteral("path=") + path);
     LegacyOfficeDocument document;
-    if (!readLegacyFileOfKind(path, LegacyKindWord, tr("The selected file is not a supported legacy Word document."),
+    if (!readLegacyFileOfKind(request, LegacyKindWord, tr("The selected file is not a supported legacy Word document."),
                               &document, error))
         return false;
     browser.clear();

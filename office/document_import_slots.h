@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document_format.h"
 #include "core/service_slot.h"
 
 #include <QString>
@@ -18,15 +19,11 @@ class DocumentImporters {
 public:
     virtual ~DocumentImporters() = default;
 
-    // Fills a document model from an RTF (kind 0), OpenDocument text (1) or
-    // EPUB (2) file; false with the importer's message.
-    virtual bool importDocument(int kind, const QString& path, docmodel::Document* document,
+    // Fills a document model from a file of the format the dispatch found:
+    // RTF, OpenDocument text, EPUB or Word 97-2003; false with the importer's
+    // or reader's message.
+    virtual bool importDocument(DocumentFormat format, const QString& path, docmodel::Document* document,
                                 QString* error) const = 0;
-    // Parses a Word, Excel or PowerPoint 97-2003 file: false with the
-    // parser's message; otherwise *legacyKind is the parsed kind (1 Word,
-    // 2 Excel, 3 PowerPoint) and, for Word, *document holds the adapted model.
-    virtual bool readLegacyWordDocument(const QString& path, docmodel::Document* document, int* legacyKind,
-                                        QString* error) const = 0;
     // The document model as one HTML page for a text document.
     virtual QString documentToHtml(const docmodel::Document& document) const = 0;
 };

@@ -8,7 +8,7 @@
 #include "office/early_first_page.h"
 #include "office/laid_pages.h"
 #include "office/office_dump.h"
-#include "office/office_renderer.h"
+#include "office/office_texts.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -42,7 +42,7 @@ bool renderRasterFallback(const QString& path, int widthPx, const PageImageCallb
         if (error) {
             *error = !modelError.isEmpty()
                 ? modelError
-                : OfficeRenderer::tr("DOCX pages without the document model are not available in this build.");
+                : OfficeTexts::tr("DOCX pages without the document model are not available in this build.");
         }
         return false;
     }
@@ -100,7 +100,7 @@ bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& 
             request->renderLock->lock();
         logModelFailure(QStringLiteral("no pages"));
         return renderRasterFallback(path, widthPx, onPage, options, error,
-                                    OfficeRenderer::tr("The document produced no pages."));
+                                    OfficeTexts::tr("The document produced no pages."));
     }
     writeLog(kCategory, QStringLiteral("renderDocx via layout engine pages=%1 buildMs=%2 layoutMs=%3 cacheHit=%4 paintMs=%5")
                             .arg(painted).arg(buildMs).arg(layoutMs).arg(cacheHit ? 1 : 0).arg(timer.elapsed()));

@@ -7,7 +7,7 @@
 #include "layout/line_layout.h"
 #include "office/docx_html_slots.h"
 #include "office/office_dump.h"
-#include "office/office_renderer.h"
+#include "office/office_texts.h"
 #include "office/text_document_resources.h"
 
 #include <QCoreApplication>
@@ -337,13 +337,13 @@ bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCall
     const auto builder = docx_html_services::docxHtmlBuilder().provider();
     if (!builder) {
         if (error && error->isEmpty())
-            *error = OfficeRenderer::tr("DOCX pages without the document model are not available in this build.");
+            *error = OfficeTexts::tr("DOCX pages without the document model are not available in this build.");
         return false;
     }
     ZipPackage package;
     if (!package.openPackage(path, error)) {
         if (error && error->isEmpty())
-            *error = OfficeRenderer::tr("File is not a valid OpenXML ZIP package");
+            *error = OfficeTexts::tr("File is not a valid OpenXML ZIP package");
         writeLog(kCategory, QStringLiteral("renderDocx zip open failed"));
         return false;
     }

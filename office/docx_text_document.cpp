@@ -7,7 +7,7 @@
 #include "docmodel/docx_import.h"
 #include "office/document_import_slots.h"
 #include "office/docx_html_slots.h"
-#include "office/office_renderer.h"
+#include "office/office_texts.h"
 #include "office/text_document_resources.h"
 
 #include <QCoreApplication>
@@ -46,7 +46,7 @@ bool showThroughModel(const QString& path, bool viaModel, QTextEdit* target, boo
     QTextDocument* text = target->document();
     if (!text) {
         *failed = true;
-        return fail(error, OfficeRenderer::tr("Failed to initialize DOCX text preview"));
+        return fail(error, OfficeTexts::tr("Failed to initialize DOCX text preview"));
     }
     text->clear();
     text->setDefaultFont(documentFont());
@@ -70,11 +70,11 @@ bool renderDocxTextDocument(const QString& absolutePath, bool viaModel, QTextEdi
 
     const auto builder = docx_html_services::docxHtmlBuilder().provider();
     if (!builder)
-        return fail(error, OfficeRenderer::tr("The DOCX text document is not available in this build."));
+        return fail(error, OfficeTexts::tr("The DOCX text document is not available in this build."));
     ZipPackage package;
     if (!package.openPackage(absolutePath, error)) {
         if (error && error->isEmpty())
-            *error = OfficeRenderer::tr("File is not a valid OpenXML ZIP package");
+            *error = OfficeTexts::tr("File is not a valid OpenXML ZIP package");
         return false;
     }
     DocxHtmlResult result;
@@ -83,7 +83,7 @@ bool renderDocxTextDocument(const QString& absolutePath, bool viaModel, QTextEdi
         return false;
     QTextDocument* text = target->document();
     if (!text)
-        return fail(error, OfficeRenderer::tr("Failed to initialize DOCX text preview"));
+        return fail(error, OfficeTexts::tr("Failed to initialize DOCX text preview"));
     text->clear();
     text->setDefaultFont(documentFont());
     // Pictures first, so the HTML finds them when it is laid out.

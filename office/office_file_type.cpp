@@ -1,25 +1,19 @@
 #include "office/office_file_type.h"
 
-#include "core/compound_file_probe.h"
 #include "core/office_open_error.h"
-#include "office/office_renderer.h"
+#include "office/office_texts.h"
 
 #include <QFileInfo>
 
-int importedKindOf(DocumentFormat format)
+bool isImportedDocument(DocumentFormat format)
 {
-    switch (format) {
-    case DocumentFormat::Rtf:
-        return ImportedRtf;
-    case DocumentFormat::Odt:
-        return ImportedOdt;
-    case DocumentFormat::Epub:
-        return ImportedEpub;
-    case DocumentFormat::Doc:
-        return ImportedLegacyDoc;
-    default:
-        return -1;
-    }
+    return format == DocumentFormat::Rtf || format == DocumentFormat::Odt || format == DocumentFormat::Epub
+        || format == DocumentFormat::Doc;
+}
+
+bool isLaidOutDocument(DocumentFormat format)
+{
+    return format == DocumentFormat::Docx || isImportedDocument(format);
 }
 
 QString officeTypeName(DocumentFormat format, const QString& path)
@@ -29,20 +23,14 @@ QString officeTypeName(DocumentFormat format, const QString& path)
     return QFileInfo(path).suffix().toLower();
 }
 
-bool hasLegacyWordSuffix(const QString& path)
+QString legacyContentMessage(const FormatDetection& detection, const QString& suffix)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("doc") || suffix == QLatin1String("dot");
-}
-
-QString legacyContentMessage(const QString& path, const QString& suffix)
-{
-    if (detectCompoundFileKindOfFile(path) == CompoundEncrypted) {
+    if (detection.encrypted()) {
         OfficeOpenError encrypted;
         encrypted.kind = OfficeOpenError::Encrypted;
         return encrypted.message();
     }
-    return OfficeRenderer::tr("This file has a .%1 extension, but its content is a legacy Office binary "
+    return OfficeTexts::tr("This file has a .%1 extension, but its content is a legacy Office binary "
                                        "document. Native preview currently supports standard OOXML packages only; "
                                        "macros are never executed.")
         .arg(suffix);

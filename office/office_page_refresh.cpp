@@ -2,15 +2,16 @@
 
 #include "core/background_work.h"
 #include "core/log.h"
+#include "core/open_document.h"
 #include "layout/layout_cache.h"
 #include "office/docx_pages.h"
 #include "office/docx_raster_pages.h"
 #include "office/imported_pages.h"
 #include "office/laid_pages.h"
 #include "office/office_file_type.h"
-#include "office/office_layout_caches.h"
 #include "office/office_render_request.h"
 #include "office/office_renderer.h"
+#include "office/office_texts.h"
 #include "office/pptx_slides.h"
 
 #include <QFileInfo>
@@ -59,9 +60,9 @@ struct Refresh {
 };
 
 struct DocumentRefresh : Refresh {
-    bool isDocx = false;
-    int kind = -1;
     std::shared_ptr<docmodel::DocxLayoutCache> layoutCache;
+
+    bool isDocx() const { return request.format == DocumentFormat::Docx; }
 };
 
 // Pages in production order; those of the range replace their slots and
@@ -112,9 +113,11 @@ void postReload(const Refresh& refresh)
     refresh.target.post([request = refresh.request, token = refresh.token](PageReceiver& view) {
         if (isCancelled(token))
             return;
-        OfficeRenderer renderer;
         QString error;
-        if (!renderer.renderFile(request, view, &error)) {
+        const std::shared_ptr<OpenDocument> document = request.document.lock();
+        const bool rendered =
+            document ? document->renderPages(view, &error) : OfficeRenderer().renderFile(request, view, &error);
+        if (!rendered) {
             writeLog(kCategory, QStringLiteral("Document cache invalidated reload failed ") + error);
             view.finishRender(error, view.beginRender());
         }
@@ -132,21 +135,21 @@ bool refreshRasterPages(const DocumentRefresh& refresh, QString* error)
 // The refresh under the render lock; false when the producer failed.
 bool refreshDocumentLocked(const DocumentRefresh& refresh, QString* error)
 {
-    if (refresh.isDocx && !refresh.options.docxViaModel) {
+    if (refresh.isDocx() && !refresh.options.docxViaModel) {
         int counter = -1;
         return renderDocxPages(refresh.path(), refresh.width, refreshImages(refresh, &counter), refresh.options,
                                error, refreshText(refresh), refresh.layoutCache, refresh.token, nullptr);
     }
     bool cacheHit = false;
-    const std::shared_ptr<const docmodel::LaidDocument> laid = refresh.isDocx
+    const std::shared_ptr<const docmodel::LaidDocument> laid = refresh.isDocx()
         ? refresh.layoutCache->loadDocx(refresh.path(), error, refresh.token, &cacheHit)
-        : loadImportedLayout(refresh.path(), refresh.kind, refresh.layoutCache, error, refresh.token, &cacheHit);
+        : loadImportedLayout(refresh.path(), refresh.request.format, refresh.layoutCache, error, refresh.token, &cacheHit);
     if (isCancelled(refresh.token))
         return true;
     if (!laid) {
         // A DOCX shown from the builder's output refreshes through it: a full
         // render would reset the zoom and fail the same way again.
-        if (refresh.isDocx && docxRasterFallbackAvailable()) {
+        if (refresh.isDocx() && docxRasterFallbackAvailable()) {
             error->clear();
             return refreshRasterPages(refresh, error);
         }
@@ -165,7 +168,7 @@ bool refreshDocumentLocked(const DocumentRefresh& refresh, QString* error)
                                         refresh.token, nullptr);
     const bool ok = painted > 0;
     writeLog(kCategory, QStringLiteral("%1 page refresh rendered range=%2-%3 width=%4 cacheHit=%5 ok=%6")
-                            .arg(refresh.isDocx ? QStringLiteral("DOCX") : QStringLiteral("Imported document"))
+                            .arg(refresh.isDocx() ? QStringLiteral("DOCX") : QStringLiteral("Imported document"))
                             .arg(refresh.firstPage)
                             .arg(refresh.lastPage)
                             .arg(refresh.width)
@@ -209,7 +212,7 @@ void runDocumentRefresh(const DocumentRefresh& refresh)
             return docmodel::lockWithCancel(lock, refresh.token) && !isCancelled(refresh.token);
         },
         [&](QString* error) { return refreshDocumentLocked(refresh, error); },
-        OfficeRenderer::tr("Unknown document partial refresh error"), QStringLiteral("Document page refresh failed "));
+        OfficeTexts::tr("Unknown document partial refresh error"), QStringLiteral("Document page refresh failed "));
 }
 
 void runPptxRefresh(const Refresh& refresh)
@@ -240,7 +243,7 @@ void runPptxRefresh(const Refresh& refresh)
             return renderPptxSlides(refresh.path(), refresh.width, deliver, refresh.options, error, nullptr,
                                     refresh.firstPage, refresh.lastPage);
         },
-        OfficeRenderer::tr("Unknown PPTX partial refresh error"), QStringLiteral("PPTX page refresh failed "));
+        OfficeTexts::tr("Unknown PPTX partial refresh error"), QStringLiteral("PPTX page refresh failed "));
 }
 
 Refresh refreshOf(const RenderRequest& request, PageReceiver& target, int firstPage, int lastPage, int width)
@@ -264,18 +267,19 @@ bool refreshDocumentPages(const RenderRequest& request, PageReceiver& target, in
 {
     const QString& path = request.path;
     TraceSpan span(kCategory, L"OfficeRenderer.refreshDocumentPages", rangeDetail(firstPage, lastPage, width, path));
-    const bool isDocx = request.format == DocumentFormat::Docx;
-    const int kind = importedKindOf(request.format);
-    if (!isRegularFile(path) || (!isDocx && kind < 0))
-        return fail(error, OfficeRenderer::tr("Unable to open Office document: %1").arg(QFileInfo(path).fileName()));
+    if (!isRegularFile(path) || !isLaidOutDocument(request.format))
+        return fail(error, OfficeTexts::tr("Unable to open Office document: %1").arg(QFileInfo(path).fileName()));
     if (firstPage < 0 || lastPage < firstPage || width < 1)
-        return fail(error, OfficeRenderer::tr("Invalid page range for document partial refresh"));
+        return fail(error, OfficeTexts::tr("Invalid page range for document partial refresh"));
 
     DocumentRefresh refresh;
     static_cast<Refresh&>(refresh) = refreshOf(request, target, firstPage, lastPage, width);
-    refresh.isDocx = isDocx;
-    refresh.kind = kind;
-    refresh.layoutCache = office_layout_caches::forRefresh(target);
+    // The open document's layouts; a request without one lays out again.
+    refresh.layoutCache = keptFor<docmodel::DocxLayoutCache>(request, kLaidDocumentKey);
+    if (!refresh.layoutCache) {
+        refresh.layoutCache = std::make_shared<docmodel::DocxLayoutCache>();
+        keepFor(request, kLaidDocumentKey, refresh.layoutCache);
+    }
     return startBackgroundWork(refresh.token, [refresh] { runDocumentRefresh(refresh); }, error);
 }
 
@@ -285,9 +289,9 @@ bool refreshPptxPages(const RenderRequest& request, PageReceiver& target, int fi
     const QString& path = request.path;
     TraceSpan span(kCategory, L"OfficeRenderer.refreshPptxPages", rangeDetail(firstPage, lastPage, width, path));
     if (!isRegularFile(path) || request.format != DocumentFormat::Pptx)
-        return fail(error, OfficeRenderer::tr("PPTX partial refresh supports only PPTX content"));
+        return fail(error, OfficeTexts::tr("PPTX partial refresh supports only PPTX content"));
     if (firstPage < 0 || lastPage < firstPage || width < 1)
-        return fail(error, OfficeRenderer::tr("Invalid page range for PPTX partial refresh"));
+        return fail(error, OfficeTexts::tr("Invalid page range for PPTX partial refresh"));
     const Refresh refresh = refreshOf(request, target, firstPage, lastPage, width);
     return startBackgroundWork(refresh.token, [refresh] { runPptxRefresh(refresh); }, error);
 }

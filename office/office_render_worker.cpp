@@ -2,7 +2,7 @@
 
 #include "core/background_work.h"
 #include "core/log.h"
-#include "office/office_renderer.h"
+#include "office/office_texts.h"
 
 #include <chrono>
 #include <exception>
@@ -64,7 +64,7 @@ void runOfficeRenderWorker(OfficeRenderRequest& request, const OfficeProducer& p
         error = QString::fromLocal8Bit(e.what());
         ok = false;
     } catch (...) {
-        error = OfficeRenderer::tr("Unknown Office rendering error");
+        error = OfficeTexts::tr("Unknown Office rendering error");
         ok = false;
     }
     request.renderLock = nullptr;

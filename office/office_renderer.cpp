@@ -1,12 +1,13 @@
 #include "office/office_renderer.h"
 
+#include "core/format_traits.h"
 #include "core/log.h"
+#include "core/open_document.h"
 #include "layout/layout_cache.h"
 #include "office/docx_pages.h"
 #include "office/docx_text_document.h"
 #include "office/imported_pages.h"
 #include "office/office_file_type.h"
-#include "office/office_layout_caches.h"
 #include "office/office_page_refresh.h"
 #include "office/office_render_worker.h"
 #include "office/pptx_slides.h"
@@ -29,58 +30,27 @@ bool fail(QString* error, const QString& message)
     return false;
 }
 
-// Which producer makes the pages of a format.
-enum class Pages { None, Pptx, Docx, Xlsx, Imported, LegacyDoc };
-
-Pages pagesOf(const RenderRequest& request)
+// The renderer paints pages of the format; Word 97-2003 documents only
+// through the document model.
+bool hasPages(const RenderRequest& request)
 {
-    switch (request.format) {
-    case DocumentFormat::Pptx:
-        return Pages::Pptx;
-    case DocumentFormat::Docx:
-        return Pages::Docx;
-    case DocumentFormat::Xlsx:
-        return Pages::Xlsx;
-    case DocumentFormat::Rtf:
-    case DocumentFormat::Odt:
-    case DocumentFormat::Epub:
-        return Pages::Imported;
-    case DocumentFormat::Doc:
-        return request.switches.docViaModel ? Pages::LegacyDoc : Pages::None;
-    default:
-        return Pages::None;
-    }
-}
-
-// Documents whose importer this build lacks.
-bool isPending(Pages pages, DocumentFormat format)
-{
-    return (pages == Pages::Imported || pages == Pages::LegacyDoc) && !importedKindAvailable(importedKindOf(format));
-}
-
-bool usesLayoutCache(Pages pages)
-{
-    return pages == Pages::Docx || pages == Pages::Imported || pages == Pages::LegacyDoc;
+    return formatTraits(request.format).windowlessDump
+        && (request.format != DocumentFormat::Doc || request.switches.docViaModel);
 }
 
 // The synchronous entries of the dump.
-bool renderDumped(Pages pages, const RenderRequest& request, PageReceiver& target, QString* error)
+bool renderDumped(const RenderRequest& request, PageReceiver& target, QString* error)
 {
-    switch (pages) {
-    case Pages::Pptx:
+    switch (request.format) {
+    case DocumentFormat::Pptx:
         return renderPptx(request, target, error);
-    case Pages::Docx:
+    case DocumentFormat::Docx:
         return renderDocx(request, target, error);
-    case Pages::Xlsx:
+    case DocumentFormat::Xlsx:
         return renderXlsx(request, target, error);
-    case Pages::Imported:
-        return renderImported(request, target, error, importedKindOf(request.format));
-    case Pages::LegacyDoc:
-        return renderLegacyDoc(request, target, error);
-    case Pages::None:
-        break;
+    default:
+        return renderImported(request, target, error);
     }
-    return false;
 }
 
 // The worker's producers write no page files: a dump renders synchronously.
@@ -91,35 +61,30 @@ OfficePageOptions workerOptions(const OfficeRenderRequest& request)
     return options;
 }
 
-OfficeProducer producerFor(Pages pages, const std::shared_ptr<docmodel::DocxLayoutCache>& cache)
+OfficeProducer producerFor(DocumentFormat format, const std::shared_ptr<docmodel::DocxLayoutCache>& cache)
 {
-    switch (pages) {
-    case Pages::Pptx:
+    switch (format) {
+    case DocumentFormat::Pptx:
         return [](OfficeRenderRequest& request, QString* error) {
             return renderPptxSlides(request.path, request.width, request.pptxCallback(), workerOptions(request),
                                     error, &request, 0, -1);
         };
-    case Pages::Docx:
+    case DocumentFormat::Docx:
         return [cache](OfficeRenderRequest& request, QString* error) {
             return renderDocxPages(request.path, request.width, request.pageCallback(), workerOptions(request), error,
                                    request.textCallback(), cache, request.token, &request);
         };
-    case Pages::Xlsx:
+    case DocumentFormat::Xlsx:
         return [](OfficeRenderRequest& request, QString* error) {
             return renderXlsx(request.path, request.width, request.pageCallback(), workerOptions(request), error,
                               request.textCallback(), 0, kXlsxLastPage);
         };
-    case Pages::Imported:
-    case Pages::LegacyDoc:
+    default:
         return [cache](OfficeRenderRequest& request, QString* error) {
             return renderImportedPages(request.path, request.width, request.pageCallback(), workerOptions(request),
-                                       error,
-                                       request.textCallback(), importedKindOf(request.format), cache, request.token);
+                                       error, request.textCallback(), request.format, cache, request.token);
         };
-    case Pages::None:
-        break;
     }
-    return OfficeProducer();
 }
 
 } // namespace
@@ -143,28 +108,27 @@ bool OfficeRenderer::renderFile(const RenderRequest& request, PageReceiver& targ
     const QString type = officeTypeName(request.format, request.path);
     RenderRequest file = request;
     file.path = info.absoluteFilePath();
-    // Compound content is the renderer's own only behind a Word 97-2003 suffix.
-    if (request.detection.compoundFile && !hasLegacyWordSuffix(file.path))
-        return fail(error, legacyContentMessage(file.path, type));
-    const Pages pages = pagesOf(request);
-    if (isPending(pages, request.format))
+    // Compound content is the renderer's own only where it is a Word document.
+    if (request.detection.compoundFile && (request.format != DocumentFormat::Doc || request.detection.encrypted()))
+        return fail(error, legacyContentMessage(request.detection, type));
+    const bool pages = hasPages(request);
+    if (pages && isImportedDocument(request.format) && !documentImportersAvailable())
         return fail(error, tr("Pages of .%1 files are not available in this build.").arg(type));
 
-    if (request.switches.dump.enabled() && pages != Pages::None)
-        return renderDumped(pages, file, target, error);
-    if (pages == Pages::None) {
+    if (request.switches.dump.enabled() && pages)
+        return renderDumped(file, target, error);
+    if (!pages) {
         return fail(error, tr("Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB "
                               "and legacy .doc. Legacy .xls/.ppt no longer use COM automation."));
     }
 
     OfficeRenderRequest render = beginOfficeRender(target, file, type);
-    // A later page refresh of the receiver reuses the layouts this render builds.
+    // A later page refresh of the open document reuses the layouts this render builds.
     std::shared_ptr<docmodel::DocxLayoutCache> cache;
-    if (usesLayoutCache(pages))
-        cache = office_layout_caches::startRender(target, render.token);
-    else
-        office_layout_caches::forget(target);
-    return startOfficeRenderWorker(std::move(render), producerFor(pages, cache), error);
+    if (isLaidOutDocument(request.format))
+        cache = std::make_shared<docmodel::DocxLayoutCache>();
+    keepFor(request, kLaidDocumentKey, cache);
+    return startOfficeRenderWorker(std::move(render), producerFor(request.format, cache), error);
 }
 
 bool OfficeRenderer::renderFileAsTextDocument(const RenderRequest& request, QTextEdit* target, QString* error)
@@ -175,7 +139,7 @@ bool OfficeRenderer::renderFileAsTextDocument(const RenderRequest& request, QTex
         return fail(error, tr("Unable to open Office document: %1").arg(info.fileName()));
     const QString absPath = info.absoluteFilePath();
     if (request.detection.compoundFile)
-        return fail(error, legacyContentMessage(absPath, officeTypeName(request.format, request.path)));
+        return fail(error, legacyContentMessage(request.detection, officeTypeName(request.format, request.path)));
     if (request.format == DocumentFormat::Pptx)
         return renderPptxTextDocument(absPath, target, error);
     if (request.format == DocumentFormat::Docx)

@@ -2,7 +2,7 @@
 
 #include "core/page_scheduler.h"
 #include "office/office_dump.h"
-#include "office/office_renderer.h"
+#include "office/office_texts.h"
 #include "office/pptx_drawing.h"
 #include "office/pptx_styles.h"
 #include "office/pptx_table.h"
@@ -167,7 +167,7 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
                           int lastSlide)
 {
     PptxDeck deck;
-    if (!openPptxDeck(path, &deck, error, OfficeRenderer::tr("PPTX has no renderable slides")))
+    if (!openPptxDeck(path, &deck, error, OfficeTexts::tr("PPTX has no renderable slides")))
         return false;
     const ZipPackage& package = deck.package;
     const std::vector<QString>& slides = deck.slides;
@@ -201,7 +201,7 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
     }
     if (rendered == 0) {
         if (error)
-            *error = OfficeRenderer::tr("PPTX has no renderable slides");
+            *error = OfficeTexts::tr("PPTX has no renderable slides");
         return false;
     }
     return true;

@@ -2,7 +2,7 @@
 
 #include "core/html_safety.h"
 #include "core/log.h"
-#include "office/office_renderer.h"
+#include "office/office_texts.h"
 #include "office/pptx_text.h"
 #include "office/pptx_theme.h"
 #include "office/text_document_resources.h"
@@ -140,7 +140,7 @@ bool renderPptxTextDocument(const QString& path, QTextEdit* target, QString* err
 {
     TraceSpan span(kCategory, L"renderPptxTextDocument", QStringLiteral("path=") + path);
     PptxDeck deck;
-    if (!openPptxDeck(path, &deck, error, OfficeRenderer::tr("PPTX has no directly displayable slides")))
+    if (!openPptxDeck(path, &deck, error, OfficeTexts::tr("PPTX has no directly displayable slides")))
         return false;
     const ZipPackage& package = deck.package;
     const PptxThemeScope theme(readPptxThemeColors(package));
@@ -160,9 +160,9 @@ bool renderPptxTextDocument(const QString& path, QTextEdit* target, QString* err
         const bool full = heightLeft < 0;
         if (full) {
             content += kBlankSlide.arg(
-                html::escape(OfficeRenderer::tr("The rest of the presentation is too long to show as a text document.")));
+                html::escape(OfficeTexts::tr("The rest of the presentation is too long to show as a text document.")));
         } else if (content.isEmpty()) {
-            content = kBlankSlide.arg(html::escape(OfficeRenderer::tr("Blank slide")));
+            content = kBlankSlide.arg(html::escape(OfficeTexts::tr("Blank slide")));
         }
         ++slideNumber;
         body += kSlideSection.arg(slideNumber).arg(content);
@@ -171,13 +171,13 @@ bool renderPptxTextDocument(const QString& path, QTextEdit* target, QString* err
     }
     if (body.isEmpty()) {
         if (error)
-            *error = OfficeRenderer::tr("PPTX has no directly displayable content");
+            *error = OfficeTexts::tr("PPTX has no directly displayable content");
         return false;
     }
     QTextDocument* document = target->document();
     if (!document) {
         if (error)
-            *error = OfficeRenderer::tr("Failed to initialize PPTX text preview");
+            *error = OfficeTexts::tr("Failed to initialize PPTX text preview");
         return false;
     }
     document->clear();

@@ -5,7 +5,7 @@
 #include "core/shared_file_reader.h"
 #include "office/drawn_text_chars.h"
 #include "office/office_dump.h"
-#include "office/office_renderer.h"
+#include "office/office_texts.h"
 #include "office/text_document_resources.h"
 
 #include <QGuiApplication>
@@ -111,7 +111,7 @@ QImage emptySheetPage(const QString& sheetName, int pageWidth)
     painter.drawText(QRectF(72, 72, pageWidth - 144, 48), flags, sheetName);
     painter.setFont(gridFont(10, QFont::Normal));
     painter.setPen(QColor(87, 96, 106));
-    painter.drawText(QRectF(72, 120, pageWidth - 144, 48), flags, OfficeRenderer::tr("No visible cells"));
+    painter.drawText(QRectF(72, 120, pageWidth - 144, 48), flags, OfficeTexts::tr("No visible cells"));
     return image;
 }
 
@@ -119,7 +119,7 @@ bool renderHtmlFallback(const QString& path, int pageWidth, const PageImageCallb
                         const OfficePageOptions& options, QString* error)
 {
     if (error && error->isEmpty())
-        *error = OfficeRenderer::tr("File is not a valid OpenXML ZIP package");
+        *error = OfficeTexts::tr("File is not a valid OpenXML ZIP package");
     QByteArray bytes;
     if (!SharedFileReader::readHead(path, kMaxHtmlFallbackBytes, &bytes))
         return false;
@@ -345,7 +345,7 @@ bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onP
     const std::vector<XlsxSheetEntry> sheets = readXlsxSheetList(package);
     if (sheets.empty()) {
         if (error)
-            *error = OfficeRenderer::tr("XLSX package is missing workbook worksheets");
+            *error = OfficeTexts::tr("XLSX package is missing workbook worksheets");
         return false;
     }
     const std::vector<QString> sharedStrings = readXlsxSharedStrings(package);
@@ -382,7 +382,7 @@ bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onP
     writeLog(kCategory, QStringLiteral("renderXlsx pages ready count=%1").arg(delivered));
     if (delivered == 0) {
         if (error)
-            *error = OfficeRenderer::tr("XLSX has no renderable pages");
+            *error = OfficeTexts::tr("XLSX has no renderable pages");
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "preview/preview_widget.h"
 
 #include "core/appearance.h"
+#include "core/format_traits.h"
 #include "core/html_safety.h"
 #include "core/log.h"
 #include "core/office_operations.h"
@@ -33,37 +34,6 @@ constexpr wchar_t kCategory[] = L"GlimraHost";
 constexpr int kOfficeRefreshTolerance = 96;
 constexpr int kPdfRefreshTolerance = 128;
 constexpr int kRefreshMarginPages = 1;
-
-bool isPagedOfficeFormat(DocumentFormat format)
-{
-    switch (format) {
-    case DocumentFormat::Rtf:
-    case DocumentFormat::Doc:
-    case DocumentFormat::Docx:
-    case DocumentFormat::Ppt:
-    case DocumentFormat::Pptx:
-    case DocumentFormat::Odt:
-    case DocumentFormat::Epub:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isOfficeMarkdownFormat(DocumentFormat format)
-{
-    switch (format) {
-    case DocumentFormat::Rtf:
-    case DocumentFormat::Docx:
-    case DocumentFormat::Pptx:
-    case DocumentFormat::Xlsx:
-    case DocumentFormat::Odt:
-    case DocumentFormat::Epub:
-        return true;
-    default:
-        return false;
-    }
-}
 
 void setError(QString* error, const QString& text)
 {
@@ -159,17 +129,15 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
     // Legacy Word documents as pages, through the Office renderer.
     if (currentFormat == DocumentFormat::Doc && mode == OfficePreviewMode::Native && docViaModel) {
         if (std::unique_ptr<IRenderer> office = createStepRenderer(RendererStep::Office)) {
-            IRenderer& pages = *office;
-            rememberShownRenderer(nullptr, std::move(office));
-            return renderInView(pages, PreviewTarget::PdfPreview, path, error);
+            openShownDocument(path, nullptr, std::move(office));
+            return renderInView(PreviewTarget::PdfPreview, error);
         }
     }
 
-    if (isOfficeMarkdownFormat(currentFormat) && mode == OfficePreviewMode::Markdown) {
+    if (formatTraits(currentFormat).officeMarkdown && mode == OfficePreviewMode::Markdown) {
         if (std::unique_ptr<IRenderer> converter = createStepRenderer(RendererStep::OfficeMarkdown)) {
-            IRenderer& text = *converter;
-            rememberShownRenderer(nullptr, std::move(converter));
-            return renderInView(text, PreviewTarget::TextBrowser, path, error);
+            openShownDocument(path, nullptr, std::move(converter));
+            return renderInView(PreviewTarget::TextBrowser, error);
         }
     }
 
@@ -191,23 +159,33 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
                             + info.absoluteFilePath());
     setMarkdownMode(0);
 
+    openShownDocument(path, renderer, nullptr);
     // DOCX and PPTX pages can give way to a flowing text document.
     if (renderer->target() == PreviewTarget::PdfPreview) {
         bool asText = false;
+        // Auto mode turns Word documents into text, presentations only by the setting.
         if (mode == OfficePreviewMode::Auto)
             asText = currentFormat == DocumentFormat::Docx
                 || (currentFormat == DocumentFormat::Pptx && officeTextDocumentPreviewEnabled());
         else if (mode == OfficePreviewMode::TextDocument)
-            asText = currentFormat == DocumentFormat::Docx || currentFormat == DocumentFormat::Pptx;
-        if (asText && renderOfficeTextDocument(path, renderer, error))
+            asText = formatTraits(currentFormat).textDocument;
+        if (asText && renderOfficeTextDocument(error))
             return true;
     }
-    rememberShownRenderer(renderer, nullptr);
-    return renderInView(*renderer, renderer->target(), path, error);
+    return renderInView(renderer->target(), error);
 }
 
-bool PreviewWidget::renderInView(IRenderer& renderer, PreviewTarget target, const QString& path, QString* error)
+void PreviewWidget::openShownDocument(const QString& path, IRenderer* shared, std::unique_ptr<IRenderer> owned)
 {
+    shownDocument = OpenDocument::open(requestFor(path), shared, std::move(owned));
+}
+
+bool PreviewWidget::renderInView(PreviewTarget target, QString* error)
+{
+    // Held here: a renderer that runs an event loop may see a newer request
+    // replace the shown document before it returns.
+    const std::shared_ptr<OpenDocument> document = shownDocument;
+    IRenderer& renderer = *document->renderer();
     const ViewKind& kind = viewKindFor(target);
     PreviewView& view = *kind.make(*this);
     showView(view.scrollArea());
@@ -217,7 +195,7 @@ bool PreviewWidget::renderInView(IRenderer& renderer, PreviewTarget target, cons
     if (kind.target == PreviewTarget::PdfPreview)
         rememberRasterWidth();
     QString markdown;
-    if (!kind.render(renderer, requestFor(path), view, text ? &markdown : nullptr, error))
+    if (!kind.render(renderer, document->request(), view, text ? &markdown : nullptr, error))
         return false;
     resetScrollAfterRender();
     if (kind.markdown != ViewKind::Markdown::Keep)
@@ -252,10 +230,10 @@ bool PreviewWidget::renderPdfAsMarkdown(const QString& path, QString* error)
     return ok;
 }
 
-bool PreviewWidget::renderOfficeTextDocument(const QString& path, IRenderer* renderer, QString* error)
+bool PreviewWidget::renderOfficeTextDocument(QString* error)
 {
-    auto* office = dynamic_cast<OfficeRendererOperations*>(renderer);
-    if (!office)
+    const std::shared_ptr<OpenDocument> document = shownDocument;
+    if (!dynamic_cast<OfficeRendererOperations*>(document->renderer()))
         return false;
     // Pages of the document still on their way are no longer wanted.
     for (PreviewView* view : views)
@@ -267,7 +245,7 @@ bool PreviewWidget::renderOfficeTextDocument(const QString& path, IRenderer* ren
     textBrowser->wearTextDocumentStyle(QGuiApplication::palette());
     showView(textBrowser);
 
-    const bool ok = office->renderFileAsTextDocument(requestFor(path), textBrowser, error);
+    const bool ok = document->renderTextDocument(textBrowser, error);
     textBrowser->document()->setDocumentMargin(24);
     if (ok) {
         resetScrollAfterRender();
@@ -331,7 +309,7 @@ void PreviewWidget::resetScrollAfterRender()
 void PreviewWidget::rememberRasterWidth()
 {
     PdfPreviewWidget* pages = pagesOnShow();
-    if (isPagedOfficeFormat(currentFormat) && pages)
+    if (formatTraits(currentFormat).paged && pages)
         lastRasterWidth = pages->preferredRenderWidth();
 }
 
@@ -474,7 +452,7 @@ PdfPreviewWidget* PreviewWidget::pagesOnShow() const
 
 bool PreviewWidget::isPagedOfficeDocumentShown() const
 {
-    return !currentPath.isEmpty() && isPagedOfficeFormat(currentFormat) && pagesOnShow();
+    return !currentPath.isEmpty() && formatTraits(currentFormat).paged && pagesOnShow();
 }
 
 void PreviewWidget::onPdfZoomChanged()
@@ -521,29 +499,9 @@ void PreviewWidget::refreshPdfZoom()
                                 .arg(width)
                             + currentPath);
     QString error;
-    std::unique_ptr<IRenderer> temporary;
-    auto* refresher = dynamic_cast<PageRefreshOperations*>(pagesRendererForRefresh(&temporary));
-    if (!refresher
-        || !refresher->refreshShownPages(requestFor(currentPath), *pages, refresh.first, refresh.second, width,
-                                         &error))
+    const std::shared_ptr<OpenDocument> document = shownDocument;
+    if (!document || !document->refreshPages(*pages, refresh.first, refresh.second, width, &error))
         writeLog(kCategory, QStringLiteral("PDF zoom refresh skipped error=") + error);
-}
-
-void PreviewWidget::rememberShownRenderer(IRenderer* shared, std::unique_ptr<IRenderer> owned)
-{
-    ownedShownRenderer = std::move(owned);
-    shownRenderer = ownedShownRenderer ? ownedShownRenderer.get() : shared;
-}
-
-IRenderer* PreviewWidget::pagesRendererForRefresh(std::unique_ptr<IRenderer>* temporary) const
-{
-    IRenderer* renderer = shownRenderer;
-    // Legacy Word pages always come from the Office renderer.
-    if (currentFormat == DocumentFormat::Doc) {
-        *temporary = createStepRenderer(RendererStep::Office);
-        renderer = temporary->get();
-    }
-    return renderer && renderer->target() == PreviewTarget::PdfPreview ? renderer : nullptr;
 }
 
 void PreviewWidget::refreshOfficeRasterForCurrentFile()
@@ -568,11 +526,10 @@ void PreviewWidget::refreshOfficeRasterForCurrentFile()
         return;
     }
 
-    std::unique_ptr<IRenderer> temporary;
-    IRenderer* renderer = pagesRendererForRefresh(&temporary);
-    if (!renderer)
+    const std::shared_ptr<OpenDocument> document = shownDocument;
+    if (!document || !document->renderer() || document->renderer()->target() != PreviewTarget::PdfPreview)
         return;
-    auto* refresher = dynamic_cast<PageRefreshOperations*>(renderer);
+    const bool refresher = dynamic_cast<PageRefreshOperations*>(document->renderer()) != nullptr;
 
     TraceSpan span(kCategory, L"PreviewWidget.refreshOfficeRasterForCurrentFile");
     writeLog(kCategory, QStringLiteral("Office raster refresh visible=%1-%2 width=%3")
@@ -587,13 +544,12 @@ void PreviewWidget::refreshOfficeRasterForCurrentFile()
                 writeLog(kCategory, QStringLiteral("Office raster refresh stale before visible pages serial=%1").arg(serialAtStart));
                 return;
             }
-            if (refresher->refreshShownPages(requestFor(path), *pages, refresh.first, refresh.second, targetWidth,
-                                             &error)) {
-                if (refresher->refreshSetsRasterWidth())
+            if (document->refreshPages(*pages, refresh.first, refresh.second, targetWidth, &error)) {
+                if (document->refreshSetsRasterWidth())
                     lastRasterWidth = targetWidth;
                 return;
             }
-            const QString failure = refresher->refreshFailureLog(currentFormat);
+            const QString failure = document->refreshFailureLog();
             if (failure.isEmpty())
                 return;
             if (!error.isEmpty())

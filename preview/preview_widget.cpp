@@ -282,7 +282,7 @@ int PreviewWidget::setFile(const QString& path)
     if (displayPath.isEmpty())
         displayPath = path;
     lastRasterWidth = 0;
-    rememberShownRenderer(nullptr, nullptr);
+    shownDocument.reset();
     rasterRefreshTimer->stop();
     pdfZoomRefreshTimer->stop();
     setScrollBarHovered(false);

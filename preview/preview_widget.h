@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document_format.h"
+#include "core/open_document.h"
 #include "core/render_request.h"
 #include "core/renderer.h"
 #include "preview/preview_text_browser.h"
@@ -45,6 +46,9 @@ class PreviewWidget : public QWidget {
     Q_OBJECT
 
 public:
+    // The open document of the shown file, for tests.
+    std::weak_ptr<OpenDocument> shownDocumentForTesting() const { return shownDocument; }
+
     // A search in a text view stops after this many matches: each one is a
     // cursor and a highlight, and a one-letter query in megabytes of text
     // would freeze the view for seconds on every keystroke.
@@ -142,8 +146,8 @@ private:
     // entry's switches (looked up afresh for a path not dispatched).
     RenderRequest requestFor(const QString& path) const;
     RenderSwitches entrySwitches() const;
-    bool renderInView(IRenderer& renderer, PreviewTarget target, const QString& path, QString* error);
-    bool renderOfficeTextDocument(const QString& path, IRenderer* renderer, QString* error);
+    bool renderInView(PreviewTarget target, QString* error);
+    bool renderOfficeTextDocument(QString* error);
     bool renderPdfAsMarkdown(const QString& path, QString* error);
     void showView(QWidget* view);
     void enableTextLinks();
@@ -161,8 +165,9 @@ private:
     void onLinkRefused(const QString& url, const QString& message);
 
     // Sharper pages after zoom, scroll and resize (preview_render.cpp).
-    void rememberShownRenderer(IRenderer* shared, std::unique_ptr<IRenderer> owned);
-    IRenderer* pagesRendererForRefresh(std::unique_ptr<IRenderer>* temporary) const;
+    // Opens the shown file for its renderer (owned when made for it only);
+    // the earlier file's open document goes.
+    void openShownDocument(const QString& path, IRenderer* shared, std::unique_ptr<IRenderer> owned);
     void refreshOfficeRasterForCurrentFile();
     void refreshPdfZoom();
     void schedulePdfZoomRefresh();
@@ -300,10 +305,9 @@ private:
 
     // Document state.
     QString currentPath;
-    // The renderer of the view on show, asked for sharper pages; owned when
-    // it is a temporary instance, else the registry's.
-    IRenderer* shownRenderer = nullptr;
-    std::unique_ptr<IRenderer> ownedShownRenderer;
+    // The shown file as its renderer opened it: every refresh, reload and
+    // text document goes through it; dropped when the file is left.
+    std::shared_ptr<OpenDocument> shownDocument;
     QString displayPath;
     // The dispatch's look at the file's head, reused by the registry; a theme
     // re-render before the dispatch looks for itself.

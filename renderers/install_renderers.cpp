@@ -7,26 +7,31 @@
 //
 // Services installed here, and why they cross folders (in each case the
 // higher folder does not include the lower one, so no loop hides in a slot):
-// - pdf_services::imageEmbedder (declared in views/pdf_renderer.h): the PDF
-//   renderer's Markdown output embeds the extracted pictures through the
-//   Markdown renderer's embedLocalImages, which sits in markdown/, above
-//   views/.
 // - spreadsheet_view_services::workbookReader (declared in
 //   views/spreadsheet_workbook_reader.h): the sheet view's background loader
 //   reads XLSX workbooks with the session of spreadsheet/, above views/,
-//   through the reader interface in core/workbook_reader.h.
+//   through the reader interface in core/workbook_reader.h. Stays because
+//   the view's tests drive its failure and cancel paths with stand-in
+//   readers (tests/views/spreadsheet_loading_test.cpp).
 // - xlsx_services::chartPainter (declared in spreadsheet/xlsx_drawings.h):
 //   charts on worksheets are painted by the chart painter of layout/, above
-//   spreadsheet/.
+//   spreadsheet/. Stays because the workbook reader's tests and fuzz target
+//   run without the painter or with a stand-in.
 // - docx_html_services::docxHtmlBuilder (declared in
 //   office/docx_html_slots.h): the Office renderer's DOCX text-document
 //   preview and raster fallback call the DOCX HTML builder in docx_html/,
 //   above office/. What the two share (the result record, CSS and colour
-//   helpers) lives in docmodel/docx_html_shared.h, below both.
+//   helpers) lives in docmodel/docx_html_shared.h, below both. Stays
+//   because the raster fallback's tests install stand-in builders
+//   (tests/office/docx_html_fakes.h).
 // - document_import_services::documentImporters (declared in
 //   office/document_import_slots.h): the Office renderer lays out RTF, ODT,
-//   EPUB and legacy Word documents, and writes the DOCX text document from
-//   the model, through importers/ and legacy_office/, above office/.
+//   EPUB and legacy Word documents (the importer is chosen by the format the
+//   dispatch found), and writes the DOCX text document from the model,
+//   through importers/ and legacy_office/, above office/. Stays because
+//   legacy_office/ includes views/ (its renderers fill the sheet and page
+//   views), so office/ would depend on the views again, and the page
+//   producers' tests run on stand-in importers.
 // A later service adds its line below in the same way: declare the slot in
 // the lower folder that calls it (a ServiceSlot from core/service_slot.h,
 // one interface for a group of functions), install its provider here, and
@@ -80,35 +85,31 @@ public:
 
 class DocumentImporters : public document_import_services::DocumentImporters {
 public:
-    bool importDocument(int kind, const QString& path, docmodel::Document* document, QString* error) const override
+    bool importDocument(DocumentFormat format, const QString& path, docmodel::Document* document,
+                        QString* error) const override
     {
-        switch (kind) {
-        case 0:
+        switch (format) {
+        case DocumentFormat::Rtf:
             return docmodel::buildRtfPreviewModel(path, document, error);
-        case 1:
+        case DocumentFormat::Odt:
             return docmodel::buildOdtPreviewModel(path, document, error);
-        case 2:
+        case DocumentFormat::Epub:
             return docmodel::buildEpubPreviewModel(path, document, error);
-        default:
-            if (error)
-                *error = QStringLiteral("no importer for document kind %1").arg(kind);
-            return false;
-        }
-    }
-
-    // The parsed kind, and the adapted model of a Word document.
-    bool readLegacyWordDocument(const QString& path, docmodel::Document* document, int* legacyKind,
-                                QString* error) const override
-    {
-        LegacyOfficeDocument parsed;
-        if (!LegacyOfficeParser::parseFile(path, &parsed, error))
-            return false;
-        *legacyKind = parsed.kind;
-        if (parsed.kind == LegacyKindWord) {
+        case DocumentFormat::Doc: {
+            FormatDetection detection;
+            detection.format = format;
+            LegacyOfficeDocument parsed;
+            if (!LegacyOfficeParser::parseFile(path, detection, &parsed, error))
+                return false;
             *document = adaptLegacyDocument(parsed);
             addLegacyPageNotices(*document);
+            return true;
         }
-        return true;
+        default:
+            if (error)
+                *error = QStringLiteral("no importer for %1 documents").arg(documentFormatName(format));
+            return false;
+        }
     }
 
     QString documentToHtml(const docmodel::Document& document) const override
@@ -135,7 +136,6 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
 
     // Services of lower folders, as listed at the top of this file.
-    pdf_services::imageEmbedder().install(&MarkdownRenderer::embedLocalImages);
     spreadsheet_view_services::workbookReader().install(
         []() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<xlsx_parse::Session>(); });
     xlsx_services::chartPainter().install(&chart::paintChartPart);

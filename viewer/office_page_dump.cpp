@@ -1,6 +1,7 @@
 #include "viewer/office_page_dump.h"
 
 #include "core/log.h"
+#include "core/open_document.h"
 #include "core/renderer.h"
 #include "core/renderer_registry.h"
 #include "core/settings_store.h"
@@ -30,38 +31,24 @@ OfficeDumpMode viewerOfficeDump(const QString& folder)
     return dump;
 }
 
-bool dumpsPagesWithoutWindow(DocumentFormat format)
-{
-    switch (format) {
-    case DocumentFormat::Docx:
-    case DocumentFormat::Pptx:
-    case DocumentFormat::Xlsx:
-    case DocumentFormat::Rtf:
-    case DocumentFormat::Odt:
-    case DocumentFormat::Epub:
-    case DocumentFormat::Doc:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void runOfficePageDump(const QString& file, const OfficeDumpMode& dump)
+void runOfficePageDump(const QString& file, const FormatDetection& detection, const OfficeDumpMode& dump)
 {
     RenderSwitches switches = renderSwitches();
     switches.dump = dump;
     if (switches.dump.maxPages <= 0)
         switches.dump.maxPages = kDefaultDumpMaxPages;
     switches.dump.pagesWritten = std::make_shared<std::atomic<int>>(0);
-    const RenderRequest request = RenderRequest::forFile(file, detectDocumentFormat(file), switches);
+    const RenderRequest request = RenderRequest::forFile(file, detection, switches);
     // Never shown: with the dump folder set the renderer works synchronously
     // and writes the pages as image files. The process ends right after, so
     // the view is deliberately never freed.
     auto* view = new PdfPreviewWidget(nullptr);
     view->resize(900, 700);
     QString error;
-    if (std::unique_ptr<IRenderer> renderer = createStepRenderer(RendererStep::Office))
-        renderer->renderFile(request, *view, &error);
+    const std::shared_ptr<OpenDocument> document =
+        OpenDocument::open(request, nullptr, createStepRenderer(RendererStep::Office));
+    if (document->renderer())
+        document->renderPages(*view, &error);
     else
         error = QStringLiteral("the Office renderer is not available in this build");
     const int written = *switches.dump.pagesWritten;

@@ -3,6 +3,7 @@
 #include "core/appearance.h"
 #include "core/document_format.h"
 #include "core/format_catalog.h"
+#include "core/format_traits.h"
 #include "core/log.h"
 #include "core/translations.h"
 #include "preview/preview_widget.h"
@@ -66,8 +67,11 @@ int runWithOptions(ViewerOptions& options, std::unique_ptr<QWidget>& topWindow)
     }
     if (!options.file.isEmpty() && !QFileInfo::exists(options.file))
         std::fprintf(stderr, "--file: file not found: %s\n", options.file.toLocal8Bit().constData());
-    if (!options.dumpOfficePagesDir.isEmpty() && dumpsPagesWithoutWindow(resolveDocumentFormat(options.file)))
-        runOfficePageDump(options.file, viewerOfficeDump(options.dumpOfficePagesDir));  // ends the process
+    if (!options.dumpOfficePagesDir.isEmpty()) {
+        const FormatDetection detection = detectDocumentFormat(options.file);
+        if (formatTraits(resolveDocumentFormat(detection, options.file)).windowlessDump)
+            runOfficePageDump(options.file, detection, viewerOfficeDump(options.dumpOfficePagesDir));  // ends the process
+    }
 
     PreviewWidget* preview = nullptr;
     FileBrowserWindow* browser = nullptr;

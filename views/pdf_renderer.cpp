@@ -3,6 +3,7 @@
 #include "core/background_work.h"
 #include "core/log.h"
 #include "core/page_scheduler.h"
+#include "markdown/markdown_renderer.h"
 #include "views/pdf_markdown_converter.h"
 #include "views/pdf_page_extraction.h"
 #include "views/pdf_preview_widget.h"
@@ -330,12 +331,6 @@ PreviewTarget PdfRenderer::target() const
     return PreviewTarget::PdfPreview;
 }
 
-pdf_services::ImageEmbedderSlot& pdf_services::imageEmbedder()
-{
-    static ImageEmbedderSlot slot;
-    return slot;
-}
-
 bool PdfRenderer::renderFile(const RenderRequest& request, PageReceiver& view, QString* error)
 {
     return renderFile(request, view, nullptr, error);
@@ -381,8 +376,8 @@ bool PdfRenderer::renderPdf(const QString& path, PdfPreviewWidget& view, QString
         if (PdfiumMarkdownConverter::convertFileToMarkdown(path, &result, &convertError)) {
             const QString base = !result.assetDirectory.isEmpty() ? QDir(result.assetDirectory).absolutePath()
                                                                   : QFileInfo(path).absolutePath();
-            const auto embed = pdf_services::imageEmbedder().provider();
-            *markdownOut = embed ? (*embed)(result.markdown, base) : result.markdown;
+            // The extracted pictures travel inside the Markdown.
+            *markdownOut = MarkdownRenderer::embedLocalImages(result.markdown, base);
         } else {
             writeLog(L"GlimraHost", QStringLiteral("PdfRenderer.pdfiumMarkdown skipped ") + convertError);
             markdownOut->clear();

@@ -2,7 +2,6 @@
 
 #include "core/office_operations.h"
 #include "core/renderer.h"
-#include "core/service_slot.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -31,12 +30,3 @@ public:
                            QString* error) override;
 };
 
-namespace pdf_services {
-
-// Rewrites the Markdown of a converted PDF so that its local pictures (the
-// extracted images in baseFolder) travel inside it. The Markdown renderer
-// provides it from a higher folder; without it the Markdown keeps its links.
-using ImageEmbedderSlot = ServiceSlot<QString(const QString& markdown, const QString& baseFolder)>;
-ImageEmbedderSlot& imageEmbedder();
-
-} // namespace pdf_services

@@ -1,8 +1,9 @@
 // Legacy Excel and PowerPoint: reading, the first screen of a workbook, the
-// first slide of a deck and the memory of a long deck.
+// first slide of a deck, a zoom refresh of slides and the memory of a long deck.
 // bench/legacy_xp_vs_soffice.sh runs this beside a document converter.
 
 #include "core/background_work.h"
+#include "core/open_document.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_renderers.h"
 #include "legacy_office/legacy_slide_painter.h"
@@ -207,6 +208,41 @@ void BM_PaintOneSlide(benchmark::State& state)
         benchmark::DoNotOptimize(paintLegacySlides(doc, int(state.range(0)), 0, 0, nullptr));
 }
 BENCHMARK(BM_PaintOneSlide)->Arg(1280)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+// A zoom refresh of three slides of a 300-slide deck on show, until the
+// three sharper slides are in the view: arg 0 through the open document of
+// the render (the deck it parsed), arg 1 with a request of no open document
+// (the file read again, as every refresh did before open documents).
+void BM_PptZoomRefresh(benchmark::State& state)
+{
+    const QString path = temporaryFile(QStringLiteral("zoom.ppt"), deckFixture(kSlides));
+    PdfPreviewWidget view;
+    view.resize(1280, 800);
+    LegacyPowerPointRenderer renderer;
+    const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(path), &renderer);
+    const auto settle = [] {
+        while (runningBackgroundWorkCount() > 0)
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    };
+    if (!document->renderPages(view, nullptr))
+        state.SkipWithError("render failed");
+    settle();
+    const RenderRequest bare = RenderRequest::forFile(path);
+    int width = 1400;
+    for (auto _ : state) {
+        width += 2;
+        const bool started = state.range(0) == 0 ? document->refreshPages(view, 10, 12, width, nullptr)
+                                                 : renderer.refreshShownPages(bare, view, 10, 12, width, nullptr);
+        if (!started)
+            state.SkipWithError("refresh failed");
+        settle();
+        if (view.pageImageSize(12).width() != width)
+            state.SkipWithError("refresh not delivered");
+    }
+}
+BENCHMARK(BM_PptZoomRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A CSV of the same 100,000 cells, for a converter to make a real .xls from.
 QByteArray workbookCsv()

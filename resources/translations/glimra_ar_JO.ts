@@ -760,6 +760,41 @@
         <translation>تم تغيير المستند أو إعدادات الخط أثناء التخطيط. افتح المستند مرة أخرى.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>يتعذر فتح مستند Office: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>صفحات ملفات ‎.%1‎ غير متوفرة في هذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>تدعم معاينة Office الأصلية حالياً PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB وملفات ‎.doc‎ القديمة فقط. لم تعد ملفات ‎.xls/.ppt‎ القديمة تستخدم أتمتة COM.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>الملف ليس حزمة OpenXML ZIP صالحة</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>الملف word/document.xml مفقود من DOCX</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">الملف المحدد ليس مستنداً معتمداً من Word القديم.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>تدعم المعاينة المباشرة عبر QTextDocument حالياً DOCX/DOCM/PPTX/PPTM فقط</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>الملف ppt/presentation.xml مفقود من PPTX</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>صفحات DOCX بدون نموذج المستند غير متوفرة في هذا الإصدار.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>يتعذر فتح مستند Office: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>صفحات ملفات ‎.%1‎ غير متوفرة في هذا الإصدار.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>تدعم معاينة Office الأصلية حالياً PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB وملفات ‎.doc‎ القديمة فقط. لم تعد ملفات ‎.xls/.ppt‎ القديمة تستخدم أتمتة COM.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>لا توجد خلايا مرئية</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>لا يحتوي XLSX على صفحات قابلة للعرض</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>الملف word/document.xml مفقود من DOCX</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>فشلت تهيئة معاينة نص DOCX</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>نوع المستند هذا غير متوفر في هذا الإصدار.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>الملف المحدد ليس مستنداً معتمداً من Word القديم.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>نطاق صفحات غير صالح للتحديث الجزئي لملف PPTX</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>تدعم المعاينة المباشرة عبر QTextDocument حالياً DOCX/DOCM/PPTX/PPTM فقط</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>لا يحتوي PPTX على شرائح قابلة للعرض</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>فشلت تهيئة معاينة نص PPTX</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>الملف ppt/presentation.xml مفقود من PPTX</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

@@ -760,6 +760,41 @@
         <translation>Nastavení dokumentu nebo písma se během rozvržení změnilo. Otevřete dokument znovu.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Nelze otevřít dokument Office: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>Stránky souborů .%1 nejsou v tomto sestavení k dispozici.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>Nativní náhled Office zatím podporuje pouze PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB a .doc (97-2003). Soubory .xls/.ppt (97-2003) již nepoužívají automatizaci COM.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>Soubor není platný balíček OpenXML ZIP</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>V souboru DOCX chybí word/document.xml</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">Vybraný soubor není podporovaný dokument Word 97-2003.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>Přímý náhled pomocí QTextDocument zatím podporuje pouze DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>V souboru PPTX chybí ppt/presentation.xml</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>Stránky DOCX bez modelu dokumentu nejsou v tomto sestavení k dispozici.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Nelze otevřít dokument Office: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Stránky souborů .%1 nejsou v tomto sestavení k dispozici.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>Nativní náhled Office zatím podporuje pouze PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB a .doc (97-2003). Soubory .xls/.ppt (97-2003) již nepoužívají automatizaci COM.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>Žádné viditelné buňky</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>Soubor XLSX nemá žádné stránky, které lze vykreslit</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>V souboru DOCX chybí word/document.xml</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>Textový náhled DOCX se nepodařilo inicializovat</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>Tento typ dokumentu není v tomto sestavení k dispozici.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>Vybraný soubor není podporovaný dokument Word 97-2003.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>Neplatný rozsah stránek pro částečnou aktualizaci PPTX</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>Přímý náhled pomocí QTextDocument zatím podporuje pouze DOCX/DOCM/PPTX/PPTM</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>Soubor PPTX nemá žádné snímky, které lze vykreslit</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>Textový náhled PPTX se nepodařilo inicializovat</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>V souboru PPTX chybí ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

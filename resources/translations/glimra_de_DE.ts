@@ -760,6 +760,41 @@
         <translation>Die Dokument- oder Schriftarteinstellungen wurden während des Layouts geändert. Öffnen Sie das Dokument erneut.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Office-Dokument kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>Seiten von .%1-Dateien sind in diesem Build nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>Die native Office-Vorschau unterstützt derzeit nur PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB und .doc (97-2003). Für .xls/.ppt (97-2003) wird keine COM-Automatisierung mehr verwendet.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>Die Datei ist kein gültiges OpenXML-ZIP-Paket</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>In der DOCX-Datei fehlt word/document.xml</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">Die ausgewählte Datei ist kein unterstütztes Word 97-2003-Dokument.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>Die direkte QTextDocument-Vorschau unterstützt derzeit nur DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>In der PPTX-Datei fehlt ppt/presentation.xml</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>DOCX-Seiten ohne das Dokumentmodell sind in diesem Build nicht verfügbar.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Office-Dokument kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Seiten von .%1-Dateien sind in diesem Build nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>Die native Office-Vorschau unterstützt derzeit nur PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB und .doc (97-2003). Für .xls/.ppt (97-2003) wird keine COM-Automatisierung mehr verwendet.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>Keine sichtbaren Zellen</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>Die XLSX-Datei hat keine darstellbaren Seiten</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>In der DOCX-Datei fehlt word/document.xml</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>Die DOCX-Textvorschau konnte nicht initialisiert werden</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>Dieser Dokumenttyp ist in diesem Build nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>Die ausgewählte Datei ist kein unterstütztes Word 97-2003-Dokument.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>Ungültiger Seitenbereich für die PPTX-Teilaktualisierung</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>Die direkte QTextDocument-Vorschau unterstützt derzeit nur DOCX/DOCM/PPTX/PPTM</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>Die PPTX-Datei hat keine darstellbaren Folien</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>Die PPTX-Textvorschau konnte nicht initialisiert werden</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>In der PPTX-Datei fehlt ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

@@ -760,6 +760,41 @@
         <translation>Οι ρυθμίσεις του εγγράφου ή της γραμματοσειράς άλλαξαν κατά τη σελιδοποίηση. Ανοίξτε ξανά το έγγραφο.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του εγγράφου Office: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>Οι σελίδες αρχείων .%1 δεν είναι διαθέσιμες σε αυτή την έκδοση.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>Η εγγενής προεπισκόπηση Office υποστηρίζει προς το παρόν μόνο PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB και αρχεία .doc 97-2003. Τα αρχεία .xls/.ppt 97-2003 δεν χρησιμοποιούν πλέον αυτοματισμό COM.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>Το αρχείο δεν είναι έγκυρο πακέτο ZIP OpenXML</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>Από το αρχείο DOCX λείπει το word/document.xml</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">Το επιλεγμένο αρχείο δεν είναι υποστηριζόμενο έγγραφο Word 97-2003.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>Η άμεση προεπισκόπηση QTextDocument υποστηρίζει προς το παρόν μόνο DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>Από το αρχείο PPTX λείπει το ppt/presentation.xml</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>Οι σελίδες DOCX χωρίς το μοντέλο εγγράφου δεν είναι διαθέσιμες σε αυτή την έκδοση.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Δεν είναι δυνατό το άνοιγμα του εγγράφου Office: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Οι σελίδες αρχείων .%1 δεν είναι διαθέσιμες σε αυτή την έκδοση.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>Η εγγενής προεπισκόπηση Office υποστηρίζει προς το παρόν μόνο PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB και αρχεία .doc 97-2003. Τα αρχεία .xls/.ppt 97-2003 δεν χρησιμοποιούν πλέον αυτοματισμό COM.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>Δεν υπάρχουν ορατά κελιά</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>Το αρχείο XLSX δεν έχει σελίδες για απόδοση</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>Από το αρχείο DOCX λείπει το word/document.xml</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>Αποτυχία προετοιμασίας της προεπισκόπησης κειμένου DOCX</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>Αυτός ο τύπος εγγράφου δεν είναι διαθέσιμος σε αυτή την έκδοση.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>Το επιλεγμένο αρχείο δεν είναι υποστηριζόμενο έγγραφο Word 97-2003.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>Μη έγκυρο εύρος σελίδων για μερική ανανέωση PPTX</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>Η άμεση προεπισκόπηση QTextDocument υποστηρίζει προς το παρόν μόνο DOCX/DOCM/PPTX/PPTM</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>Το αρχείο PPTX δεν έχει διαφάνειες για απόδοση</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>Αποτυχία προετοιμασίας της προεπισκόπησης κειμένου PPTX</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>Από το αρχείο PPTX λείπει το ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

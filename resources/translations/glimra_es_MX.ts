@@ -760,6 +760,41 @@
         <translation>La configuración del documento o de las fuentes cambió durante el diseño. Vuelve a abrir el documento.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>No se puede abrir el documento de Office: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>Las páginas de los archivos .%1 no están disponibles en esta compilación.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>Por ahora, la vista previa nativa de Office solo admite PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB y .doc 97-2003. Los archivos .xls/.ppt 97-2003 ya no usan la automatización COM.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>El archivo no es un paquete ZIP de OpenXML válido</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>Falta word/document.xml en el archivo DOCX</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">El archivo seleccionado no es un documento de Word 97-2003 compatible.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>Por ahora, la vista previa directa con QTextDocument solo admite DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>Falta ppt/presentation.xml en el archivo PPTX</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>Las páginas DOCX sin el modelo de documento no están disponibles en esta compilación.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>No se puede abrir el documento de Office: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Las páginas de los archivos .%1 no están disponibles en esta compilación.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>Por ahora, la vista previa nativa de Office solo admite PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB y .doc 97-2003. Los archivos .xls/.ppt 97-2003 ya no usan la automatización COM.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>No hay celdas visibles</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>El archivo XLSX no tiene páginas que se puedan mostrar</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>Falta word/document.xml en el archivo DOCX</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>Error al inicializar la vista previa de texto de DOCX</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>Este tipo de documento no está disponible en esta compilación.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>El archivo seleccionado no es un documento de Word 97-2003 compatible.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>Intervalo de páginas no válido para la actualización parcial de PPTX</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>Por ahora, la vista previa directa con QTextDocument solo admite DOCX/DOCM/PPTX/PPTM</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>El archivo PPTX no tiene diapositivas que se puedan mostrar</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>Error al inicializar la vista previa de texto de PPTX</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>Falta ppt/presentation.xml en el archivo PPTX</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

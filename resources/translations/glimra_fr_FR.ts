@@ -760,6 +760,41 @@
         <translation>Les paramètres du document ou des polices ont changé pendant la mise en page. Rouvrez le document.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Impossible d&apos;ouvrir le document Office&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>Les pages des fichiers .%1 ne sont pas disponibles dans cette version.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>L&apos;aperçu Office natif ne prend en charge que PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB et les fichiers .doc 97-2003. Les fichiers .xls/.ppt 97-2003 n&apos;utilisent plus l&apos;automatisation COM.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>Le fichier n&apos;est pas un package ZIP OpenXML valide</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>Le fichier DOCX ne contient pas word/document.xml</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">Le fichier sélectionné n&apos;est pas un document Word 97-2003 pris en charge.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>L&apos;aperçu direct par QTextDocument ne prend en charge que DOCX/DOCM/PPTX/PPTM pour le moment</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>Le fichier PPTX ne contient pas ppt/presentation.xml</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>Les pages DOCX sans le modèle de document ne sont pas disponibles dans cette version.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Impossible d&apos;ouvrir le document Office&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Les pages des fichiers .%1 ne sont pas disponibles dans cette version.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>L&apos;aperçu Office natif ne prend en charge que PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB et les fichiers .doc 97-2003. Les fichiers .xls/.ppt 97-2003 n&apos;utilisent plus l&apos;automatisation COM.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>Aucune cellule visible</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>Le fichier XLSX ne contient aucune page affichable</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>Le fichier DOCX ne contient pas word/document.xml</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>Impossible d&apos;initialiser l&apos;aperçu texte DOCX</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>Ce type de document n&apos;est pas disponible dans cette version.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>Le fichier sélectionné n&apos;est pas un document Word 97-2003 pris en charge.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>Plage de pages non valide pour l&apos;actualisation partielle PPTX</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>L&apos;aperçu direct par QTextDocument ne prend en charge que DOCX/DOCM/PPTX/PPTM pour le moment</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>Le fichier PPTX ne contient aucune diapositive affichable</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>Impossible d&apos;initialiser l&apos;aperçu texte PPTX</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>Le fichier PPTX ne contient pas ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

@@ -760,6 +760,41 @@
         <translation>Le impostazioni del documento o dei caratteri sono cambiate durante l&apos;impaginazione. Riapri il documento.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Impossibile aprire il documento di Office: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>Le pagine dei file .%1 non sono disponibili in questa versione.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>L&apos;anteprima nativa di Office supporta attualmente solo PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB e i file .doc 97-2003. I file .xls/.ppt 97-2003 non usano più l&apos;automazione COM.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>Il file non è un pacchetto ZIP OpenXML valido</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>Nel file DOCX manca word/document.xml</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">Il file selezionato non è un documento Word 97-2003 supportato.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>L&apos;anteprima diretta con QTextDocument supporta attualmente solo DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>Nel file PPTX manca ppt/presentation.xml</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>Le pagine DOCX senza il modello del documento non sono disponibili in questa versione.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Impossibile aprire il documento di Office: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Le pagine dei file .%1 non sono disponibili in questa versione.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>L&apos;anteprima nativa di Office supporta attualmente solo PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB e i file .doc 97-2003. I file .xls/.ppt 97-2003 non usano più l&apos;automazione COM.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>Nessuna cella visibile</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>Il file XLSX non contiene pagine visualizzabili</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>Nel file DOCX manca word/document.xml</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>Impossibile inizializzare l&apos;anteprima di testo DOCX</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>Questo tipo di documento non è disponibile in questa versione.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>Il file selezionato non è un documento Word 97-2003 supportato.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>Intervallo di pagine non valido per l&apos;aggiornamento parziale PPTX</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>L&apos;anteprima diretta con QTextDocument supporta attualmente solo DOCX/DOCM/PPTX/PPTM</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>Il file PPTX non contiene diapositive visualizzabili</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>Impossibile inizializzare l&apos;anteprima di testo PPTX</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>Nel file PPTX manca ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

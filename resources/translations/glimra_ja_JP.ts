@@ -760,6 +760,41 @@
         <translation>レイアウト中にドキュメントまたはフォントの設定が変更されました。ドキュメントをもう一度開いてください。</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Office ドキュメントを開けません: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>このビルドでは .%1 ファイルのページは表示できません。</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>ネイティブ Office プレビューは現在 PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB と旧形式の .doc のみに対応しています。旧形式の .xls/.ppt では COM オートメーションを使用しなくなりました。</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>ファイルは有効な OpenXML ZIP パッケージではありません</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>DOCX に word/document.xml がありません</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">選択されたファイルは、サポートされている旧形式の Word 文書ではありません。</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>QTextDocument による直接プレビューは現在 DOCX/DOCM/PPTX/PPTM のみに対応しています</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>PPTX に ppt/presentation.xml がありません</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>このビルドにはドキュメント モデルが含まれていないため、DOCX のページは表示できません。</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Office ドキュメントを開けません: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>このビルドでは .%1 ファイルのページは表示できません。</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>ネイティブ Office プレビューは現在 PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB と旧形式の .doc のみに対応しています。旧形式の .xls/.ppt では COM オートメーションを使用しなくなりました。</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>表示されるセルがありません</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>XLSX に表示可能なページがありません</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>DOCX に word/document.xml がありません</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>DOCX テキスト プレビューを初期化できませんでした</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>このビルドでは、この種類のドキュメントを使用できません。</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>選択されたファイルは、サポートされている旧形式の Word 文書ではありません。</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>PPTX の部分更新のページ範囲が無効です</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>QTextDocument による直接プレビューは現在 DOCX/DOCM/PPTX/PPTM のみに対応しています</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>PPTX に表示可能なスライドがありません</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>PPTX テキスト プレビューを初期化できませんでした</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>PPTX に ppt/presentation.xml がありません</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

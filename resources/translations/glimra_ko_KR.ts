@@ -760,6 +760,41 @@
         <translation>레이아웃 중에 문서 또는 글꼴 설정이 변경되었습니다. 문서를 다시 여세요.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Office 문서를 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>이 빌드에서는 .%1 파일의 페이지를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>기본 Office 미리 보기는 현재 PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB 및 이전 버전 .doc만 지원합니다. 이전 버전 .xls/.ppt는 더 이상 COM 자동화를 사용하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>파일이 유효한 OpenXML ZIP 패키지가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>DOCX에 word/document.xml이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">선택한 파일은 지원되는 이전 버전 Word 문서가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>QTextDocument 직접 미리 보기는 현재 DOCX/DOCM/PPTX/PPTM만 지원합니다.</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>PPTX에 ppt/presentation.xml이 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>이 빌드에는 문서 모델이 없어 DOCX 페이지를 사용할 수 없습니다.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Office 문서를 열 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>이 빌드에서는 .%1 파일의 페이지를 사용할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>기본 Office 미리 보기는 현재 PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB 및 이전 버전 .doc만 지원합니다. 이전 버전 .xls/.ppt는 더 이상 COM 자동화를 사용하지 않습니다.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>표시되는 셀 없음</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>XLSX에 렌더링할 수 있는 페이지가 없습니다.</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>DOCX에 word/document.xml이 없습니다.</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>DOCX 텍스트 미리 보기를 초기화하지 못했습니다.</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>이 빌드에서는 이 문서 형식을 사용할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>선택한 파일은 지원되는 이전 버전 Word 문서가 아닙니다.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>PPTX 부분 새로 고침의 페이지 범위가 잘못되었습니다.</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>QTextDocument 직접 미리 보기는 현재 DOCX/DOCM/PPTX/PPTM만 지원합니다.</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>PPTX에 렌더링할 수 있는 슬라이드가 없습니다.</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>PPTX 텍스트 미리 보기를 초기화하지 못했습니다.</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>PPTX에 ppt/presentation.xml이 없습니다.</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

@@ -760,6 +760,41 @@
         <translation>Maketuojant pasikeitė dokumentas arba šrifto parametrai. Atidarykite dokumentą dar kartą.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Nepavyksta atidaryti Office dokumento: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>Šioje versijoje .%1 failų puslapiai nepasiekiami.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>Vietinė Office peržiūra kol kas palaiko tik PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB ir senuosius .doc. Senieji .xls/.ppt nebenaudoja COM automatizavimo.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>Failas nėra tinkamas OpenXML ZIP paketas</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>DOCX faile trūksta word/document.xml</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">Pasirinktas failas nėra palaikomas senasis Word dokumentas.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>Tiesioginė QTextDocument peržiūra kol kas palaiko tik DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>PPTX faile trūksta ppt/presentation.xml</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>Šioje versijoje DOCX puslapiai be dokumento modelio nepasiekiami.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Nepavyksta atidaryti Office dokumento: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Šioje versijoje .%1 failų puslapiai nepasiekiami.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>Vietinė Office peržiūra kol kas palaiko tik PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB ir senuosius .doc. Senieji .xls/.ppt nebenaudoja COM automatizavimo.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>Nėra matomų langelių</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>XLSX faile nėra atvaizduojamų puslapių</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>DOCX faile trūksta word/document.xml</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>Nepavyko inicijuoti DOCX teksto peržiūros</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>Šioje versijoje šis dokumento tipas nepasiekiamas.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>Pasirinktas failas nėra palaikomas senasis Word dokumentas.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>Netinkamas puslapių intervalas daliniam PPTX atnaujinimui</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>Tiesioginė QTextDocument peržiūra kol kas palaiko tik DOCX/DOCM/PPTX/PPTM</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>PPTX faile nėra atvaizduojamų skaidrių</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>Nepavyko inicijuoti PPTX teksto peržiūros</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>PPTX faile trūksta ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

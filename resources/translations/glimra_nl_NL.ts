@@ -760,6 +760,41 @@
         <translation>De document- of lettertype-instellingen zijn tijdens de opmaak gewijzigd. Open het document opnieuw.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Kan het Office-document niet openen: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>Pagina&apos;s van .%1-bestanden zijn niet beschikbaar in deze versie.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>Het ingebouwde Office-voorbeeld ondersteunt momenteel alleen PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB en .doc van 97-2003. .xls/.ppt van 97-2003 gebruiken geen COM-automatisering meer.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>Het bestand is geen geldig OpenXML-ZIP-pakket</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>In het DOCX-bestand ontbreekt word/document.xml</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">Het geselecteerde bestand is geen ondersteund Word 97-2003-document.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>Het directe voorbeeld met QTextDocument ondersteunt momenteel alleen DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>In het PPTX-bestand ontbreekt ppt/presentation.xml</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>DOCX-pagina&apos;s zonder het documentmodel zijn niet beschikbaar in deze versie.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Kan het Office-document niet openen: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Pagina&apos;s van .%1-bestanden zijn niet beschikbaar in deze versie.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>Het ingebouwde Office-voorbeeld ondersteunt momenteel alleen PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB en .doc van 97-2003. .xls/.ppt van 97-2003 gebruiken geen COM-automatisering meer.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>Geen zichtbare cellen</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>Het XLSX-bestand bevat geen pagina&apos;s om weer te geven</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>In het DOCX-bestand ontbreekt word/document.xml</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>Initialiseren van DOCX-tekstvoorbeeld mislukt</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>Dit documenttype is niet beschikbaar in deze versie.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>Het geselecteerde bestand is geen ondersteund Word 97-2003-document.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>Ongeldig paginabereik voor het gedeeltelijk vernieuwen van PPTX</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>Het directe voorbeeld met QTextDocument ondersteunt momenteel alleen DOCX/DOCM/PPTX/PPTM</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>Het PPTX-bestand bevat geen dia&apos;s om weer te geven</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>Initialiseren van PPTX-tekstvoorbeeld mislukt</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>In het PPTX-bestand ontbreekt ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

@@ -760,6 +760,41 @@
         <translation>Ustawienia dokumentu lub czcionek zmieniły się podczas układania stron. Otwórz dokument ponownie.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Nie można otworzyć dokumentu Office: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>Strony plików .%1 nie są dostępne w tej kompilacji.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>Natywny podgląd Office obsługuje obecnie tylko PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB oraz .doc (97-2003). Pliki .xls/.ppt (97-2003) nie używają już automatyzacji COM.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>Plik nie jest prawidłowym pakietem OpenXML ZIP</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>W pliku DOCX brak word/document.xml</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">Wybrany plik nie jest obsługiwanym dokumentem programu Word 97-2003.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>Bezpośredni podgląd przez QTextDocument obsługuje obecnie tylko DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>W pliku PPTX brak ppt/presentation.xml</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>Strony DOCX bez modelu dokumentu nie są dostępne w tej kompilacji.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Nie można otworzyć dokumentu Office: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Strony plików .%1 nie są dostępne w tej kompilacji.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>Natywny podgląd Office obsługuje obecnie tylko PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB oraz .doc (97-2003). Pliki .xls/.ppt (97-2003) nie używają już automatyzacji COM.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>Brak widocznych komórek</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>Plik XLSX nie ma stron, które można renderować</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>W pliku DOCX brak word/document.xml</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>Nie udało się zainicjować podglądu tekstowego DOCX</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>Ten typ dokumentu nie jest dostępny w tej kompilacji.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>Wybrany plik nie jest obsługiwanym dokumentem programu Word 97-2003.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>Nieprawidłowy zakres stron dla częściowego odświeżania PPTX</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>Bezpośredni podgląd przez QTextDocument obsługuje obecnie tylko DOCX/DOCM/PPTX/PPTM</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>Plik PPTX nie ma slajdów, które można renderować</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>Nie udało się zainicjować podglądu tekstowego PPTX</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>W pliku PPTX brak ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

@@ -760,6 +760,41 @@
         <translation>As configurações do documento ou das fontes mudaram durante o layout. Abra o documento novamente.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Não é possível abrir o documento do Office: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>Páginas de arquivos .%1 não estão disponíveis nesta versão.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>A visualização nativa do Office no momento só oferece suporte a PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB e .doc 97-2003. Arquivos .xls/.ppt 97-2003 não usam mais automação COM.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>O arquivo não é um pacote ZIP OpenXML válido</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>Falta word/document.xml no arquivo DOCX</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">O arquivo selecionado não é um documento do Word 97-2003 com suporte.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>A visualização direta com QTextDocument no momento só oferece suporte a DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>Falta ppt/presentation.xml no arquivo PPTX</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>Páginas DOCX sem o modelo de documento não estão disponíveis nesta versão.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Não é possível abrir o documento do Office: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Páginas de arquivos .%1 não estão disponíveis nesta versão.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>A visualização nativa do Office no momento só oferece suporte a PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB e .doc 97-2003. Arquivos .xls/.ppt 97-2003 não usam mais automação COM.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>Nenhuma célula visível</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>O arquivo XLSX não tem páginas que possam ser exibidas</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>Falta word/document.xml no arquivo DOCX</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>Falha ao inicializar a visualização de texto do DOCX</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>Este tipo de documento não está disponível nesta versão.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>O arquivo selecionado não é um documento do Word 97-2003 com suporte.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>Intervalo de páginas inválido para a atualização parcial do PPTX</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>A visualização direta com QTextDocument no momento só oferece suporte a DOCX/DOCM/PPTX/PPTM</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>O arquivo PPTX não tem slides que possam ser exibidos</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>Falha ao inicializar a visualização de texto do PPTX</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>Falta ppt/presentation.xml no arquivo PPTX</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

@@ -760,6 +760,41 @@
         <translation>Параметры документа или шрифтов изменились во время разметки. Откройте документ снова.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Не удается открыть документ Office: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>Страницы файлов .%1 недоступны в этой сборке.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>Встроенный просмотр Office сейчас поддерживает только PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB и .doc (97-2003). Для .xls/.ppt (97-2003) автоматизация COM больше не используется.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>Файл не является допустимым пакетом OpenXML ZIP</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>В DOCX отсутствует word/document.xml</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">Выбранный файл не является поддерживаемым документом Word 97-2003.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>Прямой просмотр через QTextDocument пока поддерживает только DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>В PPTX отсутствует ppt/presentation.xml</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>Страницы DOCX без модели документа недоступны в этой сборке.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Не удается открыть документ Office: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Страницы файлов .%1 недоступны в этой сборке.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>Встроенный просмотр Office сейчас поддерживает только PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB и .doc (97-2003). Для .xls/.ppt (97-2003) автоматизация COM больше не используется.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>Нет видимых ячеек</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>В XLSX нет страниц для отображения</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>В DOCX отсутствует word/document.xml</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>Не удалось инициализировать текстовый просмотр DOCX</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>Этот тип документов недоступен в этой сборке.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>Выбранный файл не является поддерживаемым документом Word 97-2003.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>Недопустимый диапазон страниц для частичного обновления PPTX</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>Прямой просмотр через QTextDocument пока поддерживает только DOCX/DOCM/PPTX/PPTM</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>В PPTX нет слайдов для отображения</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>Не удалось инициализировать текстовый просмотр PPTX</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>В PPTX отсутствует ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

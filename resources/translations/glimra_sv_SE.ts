@@ -760,6 +760,41 @@
         <translation>Dokument- eller teckensnittsinställningarna ändrades under layouten. Öppna dokumentet igen.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Det går inte att öppna Office-dokumentet: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>Sidor i .%1-filer är inte tillgängliga i den här versionen.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>Den inbyggda Office-förhandsgranskningen stöder för närvarande endast PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB och .doc från 97-2003. .xls/.ppt från 97-2003 använder inte längre COM-automatisering.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>Filen är inte ett giltigt OpenXML-ZIP-paket</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>DOCX-filen saknar word/document.xml</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">Den valda filen är inte ett Word 97-2003-dokument som stöds.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>Direktförhandsgranskning med QTextDocument stöder för närvarande endast DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>PPTX-filen saknar ppt/presentation.xml</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>DOCX-sidor utan dokumentmodellen är inte tillgängliga i den här versionen.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Det går inte att öppna Office-dokumentet: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Sidor i .%1-filer är inte tillgängliga i den här versionen.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>Den inbyggda Office-förhandsgranskningen stöder för närvarande endast PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB och .doc från 97-2003. .xls/.ppt från 97-2003 använder inte längre COM-automatisering.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>Inga synliga celler</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>XLSX-filen har inga sidor som kan visas</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>DOCX-filen saknar word/document.xml</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>Det gick inte att initiera DOCX-textförhandsgranskningen</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>Den här dokumenttypen är inte tillgänglig i den här versionen.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>Den valda filen är inte ett Word 97-2003-dokument som stöds.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>Ogiltigt sidintervall för delvis uppdatering av PPTX</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>Direktförhandsgranskning med QTextDocument stöder för närvarande endast DOCX/DOCM/PPTX/PPTM</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>PPTX-filen har inga bilder som kan visas</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>Det gick inte att initiera PPTX-textförhandsgranskningen</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>PPTX-filen saknar ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

@@ -760,6 +760,41 @@
         <translation>Belge veya yazı tipi ayarları sayfa düzeni sırasında değişti. Belgeyi yeniden açın.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Office belgesi açılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>.%1 dosyalarının sayfaları bu derlemede kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>Yerel Office önizlemesi şu anda yalnızca PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB ve .doc (97-2003) biçimlerini destekler. .xls/.ppt (97-2003) dosyaları artık COM otomasyonu kullanmıyor.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>Dosya geçerli bir OpenXML ZIP paketi değil</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>DOCX dosyasında word/document.xml eksik</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">Seçilen dosya desteklenen bir Word 97-2003 belgesi değil.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>QTextDocument ile doğrudan önizleme şu anda yalnızca DOCX/DOCM/PPTX/PPTM biçimlerini destekler</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>PPTX dosyasında ppt/presentation.xml eksik</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>Belge modeli olmadan DOCX sayfaları bu derlemede kullanılamıyor.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Office belgesi açılamıyor: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>.%1 dosyalarının sayfaları bu derlemede kullanılamıyor.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>Yerel Office önizlemesi şu anda yalnızca PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB ve .doc (97-2003) biçimlerini destekler. .xls/.ppt (97-2003) dosyaları artık COM otomasyonu kullanmıyor.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>Görünür hücre yok</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>XLSX dosyasında işlenebilir sayfa yok</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>DOCX dosyasında word/document.xml eksik</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>DOCX metin önizlemesi başlatılamadı</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>Bu belge türü bu derlemede kullanılamıyor.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>Seçilen dosya desteklenen bir Word 97-2003 belgesi değil.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>PPTX kısmi yenilemesi için geçersiz sayfa aralığı</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>QTextDocument ile doğrudan önizleme şu anda yalnızca DOCX/DOCM/PPTX/PPTM biçimlerini destekler</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>PPTX dosyasında işlenebilir slayt yok</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>PPTX metin önizlemesi başlatılamadı</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>PPTX dosyasında ppt/presentation.xml eksik</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

@@ -760,6 +760,41 @@
         <translation>Tài liệu hoặc cài đặt phông chữ đã thay đổi trong khi dàn trang. Hãy mở lại tài liệu.</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>Không thể mở tài liệu Office: %1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>Bản dựng này không có các trang của tệp .%1.</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>Chế độ xem trước Office gốc hiện chỉ hỗ trợ PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB và .doc cũ. Tệp .xls/.ppt cũ không còn dùng tự động hóa COM.</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>Tệp không phải là gói ZIP OpenXML hợp lệ</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>DOCX thiếu word/document.xml</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">Tệp đã chọn không phải là tài liệu Word cũ được hỗ trợ.</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>Xem trước trực tiếp bằng QTextDocument hiện chỉ hỗ trợ DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>PPTX thiếu ppt/presentation.xml</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>Bản dựng này không có các trang DOCX khi thiếu mô hình tài liệu.</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>Không thể mở tài liệu Office: %1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Bản dựng này không có các trang của tệp .%1.</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>Chế độ xem trước Office gốc hiện chỉ hỗ trợ PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB và .doc cũ. Tệp .xls/.ppt cũ không còn dùng tự động hóa COM.</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>Không có ô nào hiển thị</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>XLSX không có trang nào kết xuất được</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>DOCX thiếu word/document.xml</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>Không khởi tạo được bản xem trước văn bản DOCX</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>Loại tài liệu này không khả dụng trong bản dựng này.</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>Tệp đã chọn không phải là tài liệu Word cũ được hỗ trợ.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>Phạm vi trang không hợp lệ để làm mới một phần PPTX</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>Xem trước trực tiếp bằng QTextDocument hiện chỉ hỗ trợ DOCX/DOCM/PPTX/PPTM</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>PPTX không có trang chiếu nào kết xuất được</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>Không khởi tạo được bản xem trước văn bản PPTX</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>PPTX thiếu ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

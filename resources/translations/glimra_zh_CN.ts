@@ -760,6 +760,41 @@
         <translation>排版期间文档或字体设置已更改。请重新打开文档。</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>无法打开 Office 文档：%1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>此版本无法显示 .%1 文件的页面。</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>原生 Office 预览目前仅支持 PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB 和旧版 .doc。旧版 .xls/.ppt 不再使用 COM 自动化。</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>文件不是有效的 OpenXML ZIP 包</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>DOCX 缺少 word/document.xml</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">所选文件不是受支持的旧版 Word 文档。</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>QTextDocument 直接预览目前仅支持 DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>PPTX 缺少 ppt/presentation.xml</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>此版本未包含文档模型，无法显示 DOCX 页面。</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>无法打开 Office 文档：%1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>此版本无法显示 .%1 文件的页面。</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>原生 Office 预览目前仅支持 PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB 和旧版 .doc。旧版 .xls/.ppt 不再使用 COM 自动化。</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>没有可见的单元格</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>XLSX 中没有可呈现的页面</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>DOCX 缺少 word/document.xml</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>无法初始化 DOCX 文本预览</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>此版本不支持此文档类型。</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>所选文件不是受支持的旧版 Word 文档。</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>PPTX 部分刷新的页面范围无效</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>QTextDocument 直接预览目前仅支持 DOCX/DOCM/PPTX/PPTM</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>PPTX 中没有可呈现的幻灯片</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>无法初始化 PPTX 文本预览</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>PPTX 缺少 ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

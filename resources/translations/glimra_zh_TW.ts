@@ -760,6 +760,41 @@
         <translation>版面配置期間文件或字型設定已變更。請重新開啟文件。</translation>
     </message>
     <message>
+        <source>Unable to open Office document: %1</source>
+        <translation>無法開啟 Office 文件：%1</translation>
+    </message>
+    <message>
+        <source>Pages of .%1 files are not available in this build.</source>
+        <translation>此版本無法顯示 .%1 檔案的頁面。</translation>
+    </message>
+    <message>
+        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
+        <translation>原生 Office 預覽目前僅支援 PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB 和舊版 .doc。舊版 .xls/.ppt 不再使用 COM 自動化。</translation>
+    </message>
+    <message>
+        <source>File is not a valid OpenXML ZIP package</source>
+        <translation>檔案不是有效的 OpenXML ZIP 套件</translation>
+    </message>
+    <message>
+        <source>DOCX is missing word/document.xml</source>
+        <translation>DOCX 缺少 word/document.xml</translation>
+    </message>
+    <message>
+        <source>The selected file is not a supported legacy Word document.</source>
+        <translation type="vanished">選取的檔案不是支援的舊版 Word 文件。</translation>
+    </message>
+    <message>
+        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
+        <translation>QTextDocument 直接預覽目前僅支援 DOCX/DOCM/PPTX/PPTM</translation>
+    </message>
+    <message>
+        <source>PPTX is missing ppt/presentation.xml</source>
+        <translation>PPTX 缺少 ppt/presentation.xml</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
         <source>DOCX pages without the document model are not available in this build.</source>
         <translation>此版本未包含文件模型，無法顯示 DOCX 頁面。</translation>
     </message>
@@ -780,14 +815,6 @@
         <translation>無法開啟 Office 文件：%1</translation>
     </message>
     <message>
-        <source>Pages of .%1 files are not available in this build.</source>
-        <translation>此版本無法顯示 .%1 檔案的頁面。</translation>
-    </message>
-    <message>
-        <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
-        <translation>原生 Office 預覽目前僅支援 PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB 和舊版 .doc。舊版 .xls/.ppt 不再使用 COM 自動化。</translation>
-    </message>
-    <message>
         <source>No visible cells</source>
         <translation>沒有可見的儲存格</translation>
     </message>
@@ -804,10 +831,6 @@
         <translation>XLSX 中沒有可轉譯的頁面</translation>
     </message>
     <message>
-        <source>DOCX is missing word/document.xml</source>
-        <translation>DOCX 缺少 word/document.xml</translation>
-    </message>
-    <message>
         <source>Failed to initialize DOCX text preview</source>
         <translation>無法初始化 DOCX 文字預覽</translation>
     </message>
@@ -818,10 +841,6 @@
     <message>
         <source>This document type is not available in this build.</source>
         <translation>此版本不支援此文件類型。</translation>
-    </message>
-    <message>
-        <source>The selected file is not a supported legacy Word document.</source>
-        <translation>選取的檔案不是支援的舊版 Word 文件。</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -848,10 +867,6 @@
         <translation>PPTX 部分重新整理的頁面範圍無效</translation>
     </message>
     <message>
-        <source>QTextDocument direct preview currently supports only DOCX/DOCM/PPTX/PPTM</source>
-        <translation>QTextDocument 直接預覽目前僅支援 DOCX/DOCM/PPTX/PPTM</translation>
-    </message>
-    <message>
         <source>PPTX has no renderable slides</source>
         <translation>PPTX 中沒有可轉譯的投影片</translation>
     </message>
@@ -870,10 +885,6 @@
     <message>
         <source>Failed to initialize PPTX text preview</source>
         <translation>無法初始化 PPTX 文字預覽</translation>
-    </message>
-    <message>
-        <source>PPTX is missing ppt/presentation.xml</source>
-        <translation>PPTX 缺少 ppt/presentation.xml</translation>
     </message>
     <message>
         <source>The rest of the presentation is too long to show as a text document.</source>

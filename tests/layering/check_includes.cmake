@@ -9,7 +9,7 @@
 # include its own and lower folders only.
 set(order
   platform core
-  views light_renderers markdown spreadsheet docmodel layout office docx_html legacy_office importers
+  markdown views light_renderers spreadsheet docmodel layout office docx_html legacy_office importers
   preview host handler viewer settings associations quicklook_launcher renderers)
 
 # The only upward includes: the front ends install the renderers at start

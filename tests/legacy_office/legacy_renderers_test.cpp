@@ -1,4 +1,5 @@
 #include "core/background_work.h"
+#include "core/open_document.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_renderers.h"
 #include "legacy_office/legacy_word_html.h"
@@ -178,6 +179,29 @@ TEST_F(LegacyRendererTest, RefreshReplacesOnlyItsPages)
     ASSERT_TRUE(view.selectTextRectForTesting(2, QRectF(0, 50, before.width(), 40)));
     EXPECT_EQ(view.selectedText(), QStringLiteral("Title 2"));
     EXPECT_EQ(logLines(QStringLiteral("Legacy PPT pages rendered first=2 count=2 refresh=1")).size(), 1);
+}
+
+// The deck is read once per open document: a refresh paints from what its
+// render parsed, even when the file on disk no longer holds a deck.
+TEST_F(LegacyRendererTest, ARefreshPaintsFromTheDeckItsRenderRead)
+{
+    const QString path = deck(QStringLiteral("kept.ppt"), 3);
+    PdfPreviewWidget view;
+    view.resize(900, 700);
+    LegacyPowerPointRenderer renderer;
+    const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(path), &renderer);
+    ASSERT_TRUE(document->renderPages(view, nullptr));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 3; }, 20000));
+    ASSERT_TRUE(workersDone());
+    const int width = view.pageImageSize(0).width();
+    ASSERT_LT(width, 1920);
+    glimra_test::writeFile(path, QByteArray("not a deck"));
+
+    ASSERT_TRUE(document->refreshPages(view, 1, 2, 1920, nullptr));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.pageImageSize(2).width() == 1920; }, 20000));
+    ASSERT_TRUE(workersDone());
+    EXPECT_EQ(view.pageImageSize(1).width(), 1920);
+    EXPECT_EQ(view.pageImageSize(0).width(), width);
 }
 
 TEST_F(LegacyRendererTest, RefusalsOfThePowerPointRenderer)

@@ -44,7 +44,10 @@ TEST(LegacyParserEntry, KindComesFromTheStreamsBeforeTheSuffix)
         QString error;
     } cases[] = {
         {"workbook named .doc", {{QStringLiteral("Workbook"), workbook()}}, "report.doc", LegacyKindExcel, {}},
-        {"lower-case stream name", {{QStringLiteral("workbook"), workbook()}}, "report.bin", LegacyKindExcel, {}},
+        // The directory's names count as written; otherwise the suffix decides.
+        {"lower-case stream name", {{QStringLiteral("workbook"), workbook()}}, "report.xls", LegacyKindExcel, {}},
+        {"lower-case name, no suffix", {{QStringLiteral("workbook"), workbook()}}, "report.bin", LegacyKindUnknown,
+         noSupported},
         {"empty WordDocument beside a deck",
          {{QStringLiteral("WordDocument"), QByteArray()}, {QStringLiteral("PowerPoint Document"), deck()}},
          "deck.doc", LegacyKindPowerPoint, {}},

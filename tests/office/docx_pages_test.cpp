@@ -2,7 +2,8 @@
 #include "layout/layout_cache.h"
 #include "office/docx_pages.h"
 #include "office/office_renderer.h"
-#include "office/office_layout_caches.h"
+#include "core/open_document.h"
+#include "office/office_file_type.h"
 #include "tests/office/office_test_support.h"
 #include "tests/support/zip_fixture.h"
 
@@ -59,8 +60,9 @@ TEST_F(DocxPagesTest, PagesArriveWithTheirTextFieldsAndLinks)
                                    "2006/relationships/hyperlink\" Target=\"https://example.org/\" TargetMode=\"External\"/>");
     QString error;
     const int width = view.preferredRenderWidth(); // the view's own layout may change it later
-    ASSERT_TRUE(renderer.renderFile(path, view, &error)) << error.toStdString();
-    ASSERT_NE(office_layout_caches::find(view), nullptr);
+    const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(path), &renderer);
+    ASSERT_TRUE(document->renderPages(view, &error)) << error.toStdString();
+    ASSERT_NE(document->kept(kLaidDocumentKey), nullptr);
     ASSERT_TRUE(waitForComplete());
     EXPECT_EQ(logSince(QStringLiteral("OfficeRenderer.renderComplete")).value(0).left(55),
               QStringLiteral("OfficeRenderer.renderComplete type=docx ok=1 pages=3 el"));

@@ -47,8 +47,7 @@ docx_html_fakes::Builder* htmlBuilder()
 struct ModelHtml {
     class Importers : public document_import_services::DocumentImporters {
     public:
-        bool importDocument(int, const QString&, docmodel::Document*, QString*) const override { return false; }
-        bool readLegacyWordDocument(const QString&, docmodel::Document*, int*, QString*) const override
+        bool importDocument(DocumentFormat, const QString&, docmodel::Document*, QString*) const override
         {
             return false;
         }

@@ -4,10 +4,12 @@
 #include "office/imported_pages.h"
 #include "office/office_file_type.h"
 #include "office/office_renderer.h"
-#include "office/office_layout_caches.h"
+#include "core/open_document.h"
 #include "tests/office/office_test_support.h"
 
 #include <QDir>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,8 @@ using office_test::docxPageBreak;
 using office_test::docxParagraph;
 using office_test::ScopedEnv;
 
-// Stand-in importers: every kind reads a document of `pages` pages (from a
-// DOCX made here), counting its calls.
+// Stand-in importers: every format reads a document of `pages` pages (from a
+// DOCX made here), counting its calls; a Word 97-2003 document may come back empty.
 class FakeImporters {
 public:
     explicit FakeImporters(int pages = 3)
@@ -28,27 +30,20 @@ public:
     }
     ~FakeImporters() { document_import_services::documentImporters().install(nullptr); }
 
-    int calls[4] = {0, 0, 0, 0};
-    int legacyKind_ = 1;
+    std::map<DocumentFormat, int> calls;
     bool emptyLegacy_ = false;
 
 private:
     class Importers : public document_import_services::DocumentImporters {
     public:
         explicit Importers(FakeImporters* fake) : fake_(fake) {}
-        bool importDocument(int kind, const QString&, docmodel::Document* document, QString* error) const override
+        bool importDocument(DocumentFormat format, const QString&, docmodel::Document* document,
+                            QString* error) const override
         {
-            ++fake_->calls[kind];
+            ++fake_->calls[format];
+            if (format == DocumentFormat::Doc && fake_->emptyLegacy_)
+                return true;
             return docmodel::buildDocxPreviewModelFromBytes(fake_->docx_, document, error);
-        }
-        bool readLegacyWordDocument(const QString&, docmodel::Document* document, int* legacyKind,
-                                    QString* error) const override
-        {
-            ++fake_->calls[3];
-            *legacyKind = fake_->legacyKind_;
-            if (fake_->legacyKind_ == 1 && !fake_->emptyLegacy_)
-                return docmodel::buildDocxPreviewModelFromBytes(fake_->docx_, document, error);
-            return true;
         }
         QString documentToHtml(const docmodel::Document&) const override { return QString(); }
 
@@ -67,7 +62,7 @@ protected:
         int pages = 0;
         std::vector<int> textPages;
     };
-    Produced produce(int kind, const std::shared_ptr<docmodel::DocxLayoutCache>& cache, int refuseAfter = -1)
+    Produced produce(DocumentFormat format, const std::shared_ptr<docmodel::DocxLayoutCache>& cache, int refuseAfter = -1)
     {
         Produced out;
         out.ok = renderImportedPages(
@@ -81,61 +76,47 @@ protected:
             [&](int page, std::vector<PdfPreviewWidget::TextChar>, std::vector<PdfPreviewWidget::PageLink>) {
                 out.textPages.push_back(page);
             },
-            kind, cache, nullptr);
+            format, cache, nullptr);
         return out;
     }
 
     const QString file = office_test::writeTemp(QStringLiteral("notes.rtf"), "{\\rtf1 stand-in}");
 };
 
-TEST_F(ImportedPagesTest, PagesInOrderAndTheLayoutKeptPerKind)
+TEST_F(ImportedPagesTest, PagesInOrderAndTheLayoutKeptPerFormat)
 {
     FakeImporters importers(3);
     const auto cache = std::make_shared<docmodel::DocxLayoutCache>();
-    const Produced first = produce(ImportedRtf, cache);
+    const Produced first = produce(DocumentFormat::Rtf, cache);
     ASSERT_TRUE(first.ok) << first.error.toStdString();
     EXPECT_EQ(first.pages, 3);
     EXPECT_EQ(first.textPages, (std::vector<int> {0, 1, 2}));
-    // The same kind again hits "imported:0"; ODT on the same file never hits RTF.
-    EXPECT_TRUE(produce(ImportedRtf, cache).ok);
-    EXPECT_EQ(importers.calls[ImportedRtf], 1);
+    // The same format again hits its layout; ODT on the same file never hits RTF.
+    EXPECT_TRUE(produce(DocumentFormat::Rtf, cache).ok);
+    EXPECT_EQ(importers.calls[DocumentFormat::Rtf], 1);
     bool hit = true;
-    ASSERT_TRUE(loadImportedLayout(file, ImportedOdt, cache, nullptr, nullptr, &hit));
+    ASSERT_TRUE(loadImportedLayout(file, DocumentFormat::Odt, cache, nullptr, nullptr, &hit));
     EXPECT_FALSE(hit);
-    EXPECT_EQ(importers.calls[ImportedOdt], 1);
-    ASSERT_TRUE(loadImportedLayout(file, ImportedOdt, cache, nullptr, nullptr, &hit));
+    EXPECT_EQ(importers.calls[DocumentFormat::Odt], 1);
+    ASSERT_TRUE(loadImportedLayout(file, DocumentFormat::Odt, cache, nullptr, nullptr, &hit));
     EXPECT_TRUE(hit);
 
     // A receiver refusing the first page ends the render, which still succeeded.
-    const Produced refused = produce(ImportedEpub, nullptr, 1);
+    const Produced refused = produce(DocumentFormat::Epub, nullptr, 1);
     EXPECT_TRUE(refused.ok);
     EXPECT_EQ(refused.pages, 1);
 }
 
-TEST_F(ImportedPagesTest, LegacyWordMessages)
+TEST_F(ImportedPagesTest, EmptyLegacyWordDocumentIsRefused)
 {
     FakeImporters importers;
-    struct Case {
-        int kind;
-        bool empty;
-        QString error;
-    } cases[] = {
-        {3, false, QStringLiteral("The selected file is not a supported legacy Word document.")},
-        {2, false, QStringLiteral("The selected file is not a supported legacy Word document.")},
-        {1, true, QStringLiteral("The document produced no content.")},
-    };
-    for (const Case& c : cases) {
-        importers.legacyKind_ = c.kind;
-        importers.emptyLegacy_ = c.empty;
-        QString error;
-        EXPECT_FALSE(renderLegacyDocPages(file, 400, [](QImage) { return true; }, OfficePageOptions(), &error, {},
-                                          nullptr, nullptr));
-        EXPECT_EQ(error, c.error);
-    }
-    importers.legacyKind_ = 1;
+    importers.emptyLegacy_ = true;
+    const Produced empty = produce(DocumentFormat::Doc, nullptr);
+    EXPECT_FALSE(empty.ok);
+    EXPECT_EQ(empty.error, QStringLiteral("The document produced no content."));
     importers.emptyLegacy_ = false;
-    EXPECT_TRUE(renderLegacyDocPages(file, 400, [](QImage) { return true; }, OfficePageOptions(), nullptr, {}, nullptr,
-                                     nullptr));
+    EXPECT_TRUE(produce(DocumentFormat::Doc, nullptr).ok);
+    EXPECT_EQ(importers.calls[DocumentFormat::Doc], 2);
 }
 
 TEST_F(ImportedPagesTest, RenderedInTheViewAndDumped)
@@ -143,10 +124,11 @@ TEST_F(ImportedPagesTest, RenderedInTheViewAndDumped)
     FakeImporters importers(2);
     OfficeRenderer renderer;
     QString error;
-    ASSERT_TRUE(renderer.renderFile(file, view, &error)) << error.toStdString();
+    const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(file), &renderer);
+    ASSERT_TRUE(document->renderPages(view, &error)) << error.toStdString();
     ASSERT_TRUE(waitForLog(QStringLiteral("OfficeRenderer.renderComplete type=rtf ok=1 pages=2")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 2; }, 10000));
-    EXPECT_TRUE(office_layout_caches::find(view));
+    EXPECT_TRUE(document->kept(kLaidDocumentKey));
     EXPECT_TRUE(view.selectTextRangeForTesting(1, 0, 6));
     EXPECT_EQ(view.selectedText(), QStringLiteral("page 2"));
 

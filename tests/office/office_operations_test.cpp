@@ -1,5 +1,6 @@
 #include "layout/layout_cache.h"
-#include "office/office_layout_caches.h"
+#include "core/open_document.h"
+#include "office/office_file_type.h"
 #include "office/office_page_refresh.h"
 #include "office/office_renderer.h"
 #include "tests/office/docx_html_fakes.h"
@@ -29,7 +30,16 @@ protected:
     {
         return QTest::qWaitFor([&] { return view.pageImageSize(page).width() == width; }, 20000);
     }
+    // The file opened and rendered as the preview widget does; its request
+    // carries the open document that keeps the layouts for refreshes.
+    RenderRequest openAndRender(const QString& path)
+    {
+        document = OpenDocument::open(office_test::requestFor(path), &renderer);
+        EXPECT_TRUE(document->renderPages(view, nullptr));
+        return document->request();
+    }
     OfficeRenderer renderer;
+    std::shared_ptr<OpenDocument> document;
 };
 
 TEST_F(OfficeOperationsTest, InvalidRefreshes)
@@ -80,7 +90,7 @@ TEST_F(OfficeOperationsTest, ScaleFactors)
 TEST_F(OfficeOperationsTest, CachedDocxPagesReplacedExactly)
 {
     const QString path = office_test::writeTemp(QStringLiteral("eight.docx"), office_test::docxPackage(office_test::docxPages(8)));
-    ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    const RenderRequest request = openAndRender(path);
     ASSERT_TRUE(waitForRender(8));
     const int width = view.pageImageSize(0).width();
     ASSERT_TRUE(view.selectTextRangeForTesting(5, 0, 6));
@@ -88,7 +98,7 @@ TEST_F(OfficeOperationsTest, CachedDocxPagesReplacedExactly)
     const QRectF slot = view.pageRect(5);
 
     QString error;
-    ASSERT_TRUE(renderer.refreshDocumentPages(office_test::requestFor(path), view, 4, 6, width * 2, &error))
+    ASSERT_TRUE(renderer.refreshDocumentPages(request, view, 4, 6, width * 2, &error))
         << error.toStdString();
     for (int page = 4; page <= 6; ++page)
         ASSERT_TRUE(waitForWidth(page, width * 2)) << page;
@@ -107,14 +117,14 @@ TEST_F(OfficeOperationsTest, CachedDocxPagesReplacedExactly)
 TEST_F(OfficeOperationsTest, ACacheMissRendersTheFileAgain)
 {
     const QString path = office_test::writeTemp(QStringLiteral("three.docx"), office_test::docxPackage(office_test::docxPages(3)));
-    ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    const RenderRequest request = openAndRender(path);
     ASSERT_TRUE(waitForRender(3));
     const int width = view.pageImageSize(0).width();
 
-    // The layout is gone (another file took the cache): no page of the range
-    // is painted from the new layout, the whole file is rendered again.
-    office_layout_caches::forget(view);
-    ASSERT_TRUE(renderer.refreshDocumentPages(office_test::requestFor(path), view, 1, 1, width + 200, nullptr));
+    // The layout is gone: no page of the range is painted from the new
+    // layout, the whole file is rendered again through its open document.
+    document->keep(kLaidDocumentKey, nullptr);
+    ASSERT_TRUE(renderer.refreshDocumentPages(request, view, 1, 1, width + 200, nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size() == 2; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderComplete")).size() == 2; }, 20000));
     EXPECT_TRUE(logSince(QStringLiteral("DOCX page refresh rendered")).isEmpty());
@@ -125,7 +135,7 @@ TEST_F(OfficeOperationsTest, ACacheMissRendersTheFileAgain)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(office_test::docxPackage(office_test::docxPages(5)));
     file.close();
-    ASSERT_TRUE(renderer.refreshDocumentPages(office_test::requestFor(path), view, 0, 1, width + 300, nullptr));
+    ASSERT_TRUE(renderer.refreshDocumentPages(request, view, 0, 1, width + 300, nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size() == 3; }, 20000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 5; }, 20000));
 }
@@ -143,13 +153,13 @@ TEST_F(OfficeOperationsTest, RasterDocxRefreshesThroughTheRasterPath)
                                                   zip_fixture::build({{"word/other.xml", "<x/>"}}));
     for (const char* via : {"1", "0"}) {
         const ScopedEnv model("GLIMRA_DOCX_VIA_MODEL", via);
-        ASSERT_TRUE(renderer.renderFile(broken, view, nullptr));
+        const RenderRequest request = openAndRender(broken);
         ASSERT_TRUE(waitForRender(4)) << via;
         view.setCustomZoom(2.0);
         const double zoom = view.appliedZoomScale();
         const int width = view.pageImageSize(0).width();
         const int renders = logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size();
-        ASSERT_TRUE(renderer.refreshDocumentPages(office_test::requestFor(broken), view, 1, 2, width * 2, nullptr));
+        ASSERT_TRUE(renderer.refreshDocumentPages(request, view, 1, 2, width * 2, nullptr));
         EXPECT_TRUE(waitForWidth(1, width * 2)) << via;
         EXPECT_TRUE(waitForWidth(2, width * 2)) << via;
         EXPECT_EQ(view.pageImageSize(3).width(), width);
@@ -166,15 +176,15 @@ TEST_F(OfficeOperationsTest, PptxSlidesRenderAndRefresh)
     deck.slides[2].shapes = pptx_fixture::textShape(pptx_fixture::paragraph("Third slide"),
                                                      pptx_fixture::xfrm(914400, 914400, 6000000, 1000000));
     const QString path = pptx_fixture::write(deck, QStringLiteral("deck.pptm"));
-    ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    const RenderRequest request = openAndRender(path);
     ASSERT_TRUE(waitForRender(4));
     EXPECT_EQ(logSince(QStringLiteral("renderComplete type=pptx ok=1 pages=4")).size(), 1);
     ASSERT_TRUE(view.selectTextRangeForTesting(2, 0, 11));
     EXPECT_EQ(view.selectedText(), QStringLiteral("Third slide"));
-    EXPECT_FALSE(office_layout_caches::find(view));
+    EXPECT_FALSE(document->kept(kLaidDocumentKey));
 
     const int width = view.pageImageSize(0).width();
-    ASSERT_TRUE(renderer.refreshPptxPages(office_test::requestFor(path), view, 1, 2, width * 2, nullptr));
+    ASSERT_TRUE(renderer.refreshPptxPages(request, view, 1, 2, width * 2, nullptr));
     ASSERT_TRUE(waitForWidth(1, width * 2));
     ASSERT_TRUE(waitForWidth(2, width * 2));
     EXPECT_EQ(view.pageImageSize(3).width(), width);

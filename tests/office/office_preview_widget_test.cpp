@@ -2,6 +2,8 @@
 // pages and one on each side are painted again at the zoomed width, and a page
 // whose raster the view gave up comes back when it is scrolled to.
 #include "core/renderer_registry.h"
+#include "core/open_document.h"
+#include "office/office_file_type.h"
 #include "office/office_renderer.h"
 #include "preview/preview_widget.h"
 #include "tests/office/office_test_support.h"
@@ -76,6 +78,17 @@ TEST_F(OfficePreviewWidgetTest, ADroppedRasterComesBackWhenScrolledTo)
     ASSERT_TRUE(pages()->isPageRasterDropped(10));
     pages()->scrollToPage(10);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pages()->isPageRasterDropped(10); }, 30000));
+}
+
+TEST_F(OfficePreviewWidgetTest, LeavingADocumentReleasesItsLayout)
+{
+    ASSERT_TRUE(showDocument(40));
+    const std::weak_ptr<OpenDocument> document = widget.shownDocumentForTesting();
+    ASSERT_FALSE(document.expired());
+    const std::weak_ptr<void> laid = document.lock()->kept(kLaidDocumentKey);
+    ASSERT_FALSE(laid.expired());
+    widget.setFile(office_test::writeTemp(QStringLiteral("paper.pdf"), "%PDF-1.4\n%%EOF\n"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return document.expired() && laid.expired(); }, 10000));
 }
 
 } // namespace

@@ -100,8 +100,10 @@ TEST_F(OfficeRendererTest, RefusedFilesKeepTheEarlierPagesAndSayWhy)
         const char* docViaModel;
     } cases[] = {
         {"secret.docx", encryptedPackage(), kEncrypted, nullptr},
-        {"old.rtf", wordBinary(), legacyText("rtf"), nullptr},
-        {"old.xlsx", wordBinary(), legacyText("xlsx"), nullptr},
+        {"old.rtf", cfb_fixture::build({{QStringLiteral("Workbook"), "x"}}), legacyText("rtf"), nullptr},
+        {"old.xlsx", cfb_fixture::build({{QStringLiteral("PowerPoint Document"), "x"}}), legacyText("xlsx"), nullptr},
+        // A Word document is read as one whatever its suffix.
+        {"word.rtf", wordBinary(), pending.arg(QStringLiteral("rtf")), nullptr},
         {"book.XLSX", cfb_fixture::build({{QStringLiteral("Workbook"), "x"}}), legacyText("xlsx"), nullptr},
         {"old.doc", wordBinary(), pending.arg(QStringLiteral("doc")), nullptr},
         {"old.dot", wordBinary(), kUnsupported, "0"},
@@ -157,7 +159,8 @@ TEST_F(OfficeRendererTest, AnEncryptedPackageTooLargeToReadWholeIsStillRecognise
     // The probe reads the container's header, FAT and directory only.
     const QString path = office_test::writeSparse(QStringLiteral("huge.docx"), encryptedPackage(),
                                                   (std::int64_t(1) << 31) + 4096);
-    EXPECT_EQ(legacyContentMessage(path, QStringLiteral("docx")), kEncrypted);
+    EXPECT_TRUE(detectDocumentFormat(path).encrypted());
+    EXPECT_EQ(legacyContentMessage(detectDocumentFormat(path), QStringLiteral("docx")), kEncrypted);
     QString error;
     EXPECT_FALSE(renderer.renderFile(path, view, &error));
     EXPECT_EQ(error, kEncrypted);

@@ -185,11 +185,11 @@ public:
         : StubRenderer("Legacy PowerPoint Slides", PreviewTarget::PdfPreview)
     {
     }
-    bool renderSlidePages(const QString& path, PageReceiver& view, int firstPage, int lastPage, int width, bool refresh,
-                          QString* error) override
+    bool renderSlidePages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage, int width,
+                          bool refresh, QString* error) override
     {
         const QByteArray op = QStringLiteral("slides %1-%2 %3 %4").arg(firstPage).arg(lastPage).arg(width).arg(refresh).toUtf8();
-        if (!recordCall(name(), op.constData(), path, error))
+        if (!recordCall(name(), op.constData(), request.path, error))
             return false;
         deliverStubPages(view, refresh, firstPage, lastPage, width);
         return true;

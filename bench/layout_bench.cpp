@@ -335,16 +335,20 @@ BENCHMARK(BM_Paginate)
 
 // One paragraph of small inline pictures, as a hostile RTF file makes it:
 // laid out in one pass, 10,000 of them take about a second with the pages
-// painted (they took 6 s, and 100,000 more than ten minutes).
+// painted (they took 6 s, and 100,000 more than ten minutes). The second
+// argument is their size in twips: at 1 pt hundreds share a line, whose
+// carets are measured in one pass (50,000 took 28 s when each caret measured
+// the pictures before it again).
 void BM_InlinePicturesInOneParagraph(benchmark::State& state)
 {
     Document doc;
     Paragraph p;
     const int count = int(state.range(0));
+    const int twips = int(state.range(1));
     const int chp = doc.internCharProps(CharProps());
     for (int i = 0; i < count; ++i) {
         DrawingObject picture;
-        picture.widthTwips = picture.heightTwips = 144;
+        picture.widthTwips = picture.heightTwips = twips;
         doc.objects.push_back(picture);
         p.spans.push_back(Span(i, 1, chp, i));
     }
@@ -357,7 +361,13 @@ void BM_InlinePicturesInOneParagraph(benchmark::State& state)
     }
     state.counters["pages"] = double(pages);
 }
-BENCHMARK(BM_InlinePicturesInOneParagraph)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_InlinePicturesInOneParagraph)
+    ->Args({10000, 144})
+    ->Args({30000, 144})
+    ->Args({10000, 20})
+    ->Args({50000, 20})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 int writeDocx(const QString& folder)
 {

@@ -4,12 +4,14 @@
 #include "layout/line_layout_internal.h"
 #include "layout/line_spacing.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextImageFormat>
+#include <QTextObjectInterface>
 
 #include <algorithm>
 #include <cmath>
@@ -183,17 +185,34 @@ bool hasRightToLeft(QStringView text)
     return false;
 }
 
-LineCarets measureLineCarets(const QTextLine& line, const QString& text, double pointsPerPixel, bool exact)
+LineCarets measureLineCarets(const QTextLine& line, const QString& text, double pointsPerPixel, bool exact,
+                             const std::vector<double>& objectWidths)
 {
     LineCarets carets;
     const int start = line.textStart();
     const int n = line.textLength();
     carets.exact = exact && n > 0;
     if (!carets.exact) {
+        // Each cursorToX call measures every item before the caret again, so
+        // the caret after an inline object is the one before it plus its
+        // width: a line of pictures costs one pass, not one per picture.
+        // Widths are whole 1/64 pixels, so the sums are exact.
+        const auto objectWidth = [&](int p) {
+            return p >= 0 && std::size_t(p) < objectWidths.size() ? objectWidths[std::size_t(p)] : -1.0;
+        };
         carets.originPx = line.cursorToX(start);
         carets.caretX.reserve(std::size_t(n) + 1);
-        for (int p = start; p <= start + n; ++p)
-            carets.caretX.push_back((line.cursorToX(p) - carets.originPx) * pointsPerPixel);
+        // Carets stop at the line's right edge, as Qt's do on wrapping lines
+        // (all of ours wrap).
+        const double rightPx = line.x() + line.width();
+        carets.layoutX.reserve(std::size_t(n) + 1);
+        double x = carets.originPx;
+        for (int p = start; p <= start + n; ++p) {
+            const double before = p > start ? objectWidth(p - 1) : -1.0;
+            x = before >= 0.0 ? std::min(x + before, rightPx) : line.cursorToX(p);
+            carets.layoutX.push_back(x);
+            carets.caretX.push_back((x - carets.originPx) * pointsPerPixel);
+        }
         carets.rightPt = line.naturalTextWidth() * pointsPerPixel;
         return carets;
     }
@@ -452,12 +471,18 @@ void ParagraphContext::appendRuns(MeasuredLine& line, const QTextLine& qtLine, i
                 line.runs.back().width = document.objects[std::size_t(source.object)].widthTwips / 20.0;
             return;
         }
-        const double startX = qtLine.cursorToX(overlapStart - chunkStart);
+        // The carets' layout x where measured: a run per picture costs no pass.
+        const auto layoutX = [&](int position) {
+            const int i = position - chunkStart - qtLine.textStart();
+            return i >= 0 && std::size_t(i) < carets.layoutX.size() ? carets.layoutX[std::size_t(i)]
+                                                                    : qtLine.cursorToX(position - chunkStart);
+        };
+        const double startX = layoutX(overlapStart);
         run.x = lx + startX * pointsPerPixel;
         if (span.inlineObject)
             run.width = document.objects[std::size_t(source.object)].widthTwips / 20.0;
         else
-            run.width = (qtLine.cursorToX(overlapEnd - chunkStart) - startX) * pointsPerPixel;
+            run.width = (layoutX(overlapEnd) - startX) * pointsPerPixel;
         line.runs.push_back(std::move(run));
     });
 }
@@ -552,8 +577,26 @@ ChunkLayout::ChunkLayout(const ParagraphContext& context, int start, int end)
         });
         cursor.endEditBlock();
         formats.clear();
-        document_->documentLayout(); // made now, so it never lays the block out under us
+        QAbstractTextDocumentLayout* documentLayout = document_->documentLayout(); // made now, so it never lays the block out under us
         layout_ = document_->firstBlock().layout();
+        // The objects' widths as the document's layout gives them to Qt's
+        // line (stored in 1/64 pixels).
+        QTextObjectInterface* handler = documentLayout->handlerForObject(QTextFormat::ImageObject);
+        if (handler) {
+            objectWidths_.assign(std::size_t(text.size()), -1.0);
+            for (QTextBlock::iterator it = document_->firstBlock().begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QTextCharFormat format = fragment.charFormat();
+                if (!format.isImageFormat())
+                    continue;
+                for (int p = fragment.position(); p < fragment.position() + fragment.length(); ++p) {
+                    if (p < 0 || p >= int(text.size()) || text.at(p) != QChar::ObjectReplacementCharacter)
+                        continue;
+                    const double width = handler->intrinsicSize(document_.get(), p, format).width();
+                    objectWidths_[std::size_t(p)] = std::round(std::max(width, 0.0) * 64.0) / 64.0;
+                }
+            }
+        }
     } else {
         ownLayout_ = std::make_unique<QTextLayout>(
             text, runFont(context.paragraph.paraMarkChp, text, context.fontSize));
@@ -699,7 +742,8 @@ void layoutPlainSegment(ParagraphContext& c, int segmentStart, int segmentEnd)
         line.xOffset = xOffset;
         line.naturalHeight = qtLine.height() * ppp;
         line.ascent = qtLine.ascent() * ppp;
-        ll::LineCarets carets = ll::measureLineCarets(qtLine, layout.text(), ppp, c.exactCarets(from, to));
+        ll::LineCarets carets =
+            ll::measureLineCarets(qtLine, layout.text(), ppp, c.exactCarets(from, to), chunk.objectWidths());
         // A right-to-left line's spaces at its end stand at its left: inside its width.
         line.naturalWidth = c.rightToLeft ? carets.rightPt : qtLine.naturalTextWidth() * ppp;
         c.raiseForInlineObjects(line, from, to);

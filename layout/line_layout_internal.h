@@ -45,11 +45,15 @@ struct LineCarets {
     std::vector<double> caretX;  // leading edges, then the last character's trailing edge
     std::vector<double> trailX;  // trailing edges, where they are not the next caret
     double rightPt = 0.0;        // the rightmost edge
+    std::vector<double> layoutX; // not exact: every caret's layout x, in pixels
 };
 // Lines with right-to-left text (exact) are measured by character edges, as
 // their carets run both ways; others by caret positions, as before.
 // `text` is the text of the line's layout.
-LineCarets measureLineCarets(const QTextLine& line, const QString& text, double pointsPerPixel, bool exact);
+// `objectWidths` holds, by layout position, the width in layout pixels of
+// each inline object (negative elsewhere), or is empty.
+LineCarets measureLineCarets(const QTextLine& line, const QString& text, double pointsPerPixel, bool exact,
+                             const std::vector<double>& objectWidths = {});
 
 // A run over the characters [first, last) of an exactly measured line
 // (indices into its carets; run.start is the paragraph offset of `first`):
@@ -157,8 +161,12 @@ class ChunkLayout {
 public:
     ChunkLayout(const ParagraphContext& context, int start, int end);
     QTextLayout& layout() { return *layout_; }
+    // By layout position: an inline object's width in layout pixels, as Qt
+    // lays it; negative elsewhere. Empty without objects.
+    const std::vector<double>& objectWidths() const { return objectWidths_; }
 
 private:
+    std::vector<double> objectWidths_;
     std::unique_ptr<QTextDocument> document_;
     std::unique_ptr<QTextLayout> ownLayout_;
     QTextLayout* layout_ = nullptr;

@@ -243,6 +243,56 @@ TEST(LineLayout, InlineObjectRaisesTheLineAndFloatingAnchorsMakeNoRun)
     EXPECT_DOUBLE_EQ(lineHeight(p, line, 0.0), line.naturalHeight);
 }
 
+// Carets across lines of pictures and words, left and justified: every
+// picture advances the caret by its width, every caret follows the one
+// before, and each picture's run stands at its caret.
+TEST(LineLayout, CaretsStepOverInlinePictures)
+{
+    Document doc;
+    DrawingObject picture;
+    picture.widthTwips = picture.heightTwips = 200; // 10 pt
+    const CharProps chp = font(12);
+    const int c = doc.internCharProps(chp);
+    QString text;
+    std::vector<Span> spans;
+    const auto addText = [&](const QString& words) {
+        spans.push_back(Span(int(text.size()), int(words.size()), c));
+        text += words;
+    };
+    for (int i = 0; i < 60; ++i) {
+        addText(i % 3 == 0 ? QStringLiteral("word ") : QString());
+        for (int k = 0; k < 1 + i % 4; ++k) {
+            doc.objects.push_back(picture);
+            spans.push_back(Span(int(text.size()), 1, c, int(doc.objects.size()) - 1));
+            text += QChar(0xFFFC);
+        }
+        addText(i % 2 ? QStringLiteral(" ") : QStringLiteral("ab "));
+    }
+    for (const int alignment : {ParaProps::kLeft, ParaProps::kJustify}) {
+        Paragraph p = paragraph(doc, text, chp);
+        p.spans = spans;
+        p.paraProps.alignment = alignment;
+        const auto lines = lay(doc, p, 300.0);
+        ASSERT_GT(lines.size(), 3u) << alignment;
+        int pictures = 0;
+        for (const MeasuredLine& line : lines) {
+            ASSERT_EQ(line.caretX.size(), std::size_t(line.textLength) + 1) << alignment;
+            for (int i = 0; i < line.textLength; ++i) {
+                EXPECT_GE(line.caretX[std::size_t(i) + 1], line.caretX[std::size_t(i)] - 1e-9) << alignment;
+                if (text.at(line.textStart + i) != QChar(0xFFFC))
+                    continue;
+                ++pictures;
+                EXPECT_NEAR(line.caretX[std::size_t(i) + 1] - line.caretX[std::size_t(i)], 10.0, 1.0) << alignment;
+            }
+            for (const LaidRun& run : line.runs) {
+                if (run.object >= 0)
+                    EXPECT_NEAR(run.x, line.caretX[std::size_t(run.start - line.textStart)], 1e-6) << alignment;
+            }
+        }
+        EXPECT_EQ(pictures, int(doc.objects.size())) << alignment;
+    }
+}
+
 TEST(LineLayout, FlowsAroundExclusions)
 {
     Document doc;

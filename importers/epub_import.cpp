@@ -314,6 +314,8 @@ bool EpubImporter::import(QString* error)
 
     document_.sections.push_back(Section());
     bool walkedOne = false;
+    QStringList leftOut; // chapters left out for their size
+    std::int64_t tolerantBytes = 0;
     for (const QString& href : spine) {
         const QString name = findEntry(href);
         if (name.isEmpty())
@@ -322,15 +324,21 @@ bool EpubImporter::import(QString* error)
         pugi::xml_document xhtml;
         if (!parseXmlBytes(bytes, &xhtml)) {
             // Not well-formed XHTML: read as a browser would, said in the log.
-            if (!parseHtmlTolerantly(bytes, &xhtml)) {
-                if (bytes.size() > import_limits::kMaxTolerantHtmlBytes)
-                    document_.warnings.append(
-                        QCoreApplication::translate("EpubImporter",
-                                                    "The chapter %1 is not well-formed XHTML and too large to read "
-                                                    "as HTML; it was left out.")
-                            .arg(name));
+            // The tolerant parser is slow and large per byte: the book's chapters
+            // read by it share one budget.
+            const bool tooLarge = bytes.size() > import_limits::kMaxTolerantHtmlBytes
+                || tolerantBytes + bytes.size() > import_limits::kMaxTolerantHtmlBookBytes;
+            if (tooLarge || !parseHtmlTolerantly(bytes, &xhtml)) {
+                if (tooLarge) {
+                    leftOut.append(QCoreApplication::translate("EpubImporter",
+                                                               "The chapter %1 is not well-formed XHTML and too large "
+                                                               "to read as HTML; it was left out.")
+                                       .arg(name));
+                    document_.warnings.append(leftOut.back());
+                }
                 continue;
             }
+            tolerantBytes += bytes.size();
             writeLog(L"GlimraHost",
                      QStringLiteral("epubChapterReadAsHtml entry=%1 reason=not well-formed XHTML").arg(name));
             document_.warnings.append(
@@ -354,6 +362,9 @@ bool EpubImporter::import(QString* error)
     }
     if (package_.overBudget())
         return failImport(error, tooLargeMessage());
+    // Nothing else to show: say why the chapters are missing.
+    if (document_.mainStory.empty() && !leftOut.isEmpty())
+        return failImport(error, leftOut.join(QLatin1Char('\n')));
     return !document_.mainStory.empty();
 }
 

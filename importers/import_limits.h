@@ -15,6 +15,11 @@ constexpr int kMaxRtfGroupDepth = 1024;
 // so a parameter of a thousand digits neither overflows nor wraps.
 constexpr std::int64_t kMaxRtfParameter = 2147483647;
 constexpr std::int64_t kMinRtfParameter = -2147483647 - 1;
+// RTF text characters kept, all paragraphs and cells together, and table
+// cells kept; what follows is left out with one warning. A 20 MB paragraph
+// took seconds and a gigabyte to lay out, 100,000 cells 300 MB.
+constexpr std::int64_t kMaxRtfTextChars = 1 << 20;
+constexpr std::int64_t kMaxRtfCells = 1 << 14;
 
 // Bytes one ODT or EPUB import may inflate from its package, all entries
 // together (each entry also stays within the archive's own 512 MiB). Only
@@ -44,6 +49,9 @@ constexpr std::int64_t kMaxSpacesPerDocument = 1 << 20;
 // took a minute). With both bounds a chapter takes a few seconds at worst.
 constexpr int kMaxTolerantHtmlBytes = 2 * 1024 * 1024;
 constexpr int kMaxTolerantHtmlDepth = 64;
+// All chapters of one book that the tolerant parser reads stay within this
+// many bytes together; later ones are left out with the same warning.
+constexpr std::int64_t kMaxTolerantHtmlBookBytes = kMaxTolerantHtmlBytes;
 
 // Tables and text boxes nested in one another that the HTML page writes;
 // deeper content is left out (the importers never nest this deep).

@@ -200,6 +200,11 @@ private:
     std::vector<RtfState> groupStack_;
     std::int64_t extraDepth_ = 0; // groups open beyond the depth limit
     bool warnedDepth_ = false;
+    std::int64_t textChars_ = 0; // characters kept, all stories together
+    std::int64_t cells_ = 0;     // table cells kept
+    bool textFull_ = false;      // text past its limit is left out
+    bool cut_ = false;           // text or cells past a limit were left out
+    void noteCut();
     RtfState state_;
     QByteArray pendingBytes_;
 
@@ -852,6 +857,10 @@ void RtfImporter::flushPending()
 {
     if (pendingBytes_.isEmpty())
         return;
+    if (textFull_) {
+        pendingBytes_.clear();
+        return;
+    }
     // A symbol font's bytes are its own codes, in no code page.
     if (symbol_font::fontNamed(currentFontName()) != symbol_font::Font::None)
         appendText(QString::fromLatin1(pendingBytes_));
@@ -863,13 +872,26 @@ void RtfImporter::flushPending()
 void RtfImporter::appendText(const QString& text)
 {
     // Hidden text and the words of a shape's picture group are not shown.
-    if (text.isEmpty() || state_.chp.hidden || state_.inShapePicture)
+    if (text.isEmpty() || state_.chp.hidden || state_.inShapePicture || textFull_)
         return;
+    QString kept = text;
+    if (textChars_ + text.size() > import_limits::kMaxRtfTextChars) {
+        // What fits stays; a pair of surrogates is not cut in two.
+        int room = int(import_limits::kMaxRtfTextChars - textChars_);
+        if (room > 0 && kept.at(room - 1).isHighSurrogate())
+            --room;
+        kept.truncate(room);
+        textFull_ = true;
+        noteCut();
+        if (kept.isEmpty())
+            return;
+    }
+    textChars_ += kept.size();
     if (!paragraphOpen_) {
         runs_.clear();
         paragraphOpen_ = true;
     }
-    runs_.appendText(symbol_font::mapText(currentFontName(), text), currentCharProps());
+    runs_.appendText(symbol_font::mapText(currentFontName(), kept), currentCharProps());
 }
 
 QString RtfImporter::currentFontName() const
@@ -900,10 +922,25 @@ void RtfImporter::endParagraph(std::vector<Block>& target)
     paragraphOpen_ = false;
 }
 
+void RtfImporter::noteCut()
+{
+    if (cut_)
+        return;
+    cut_ = true;
+    document_.warnings.append(QCoreApplication::translate(
+        "RtfImporter", "Part of this document was left out because it goes past a limit of the preview."));
+}
+
 void RtfImporter::endCell()
 {
     if (paragraphOpen_)
         endParagraph(cellBlocks_);
+    if (cells_ >= import_limits::kMaxRtfCells) {
+        noteCut();
+        cellBlocks_.clear();
+        return;
+    }
+    ++cells_;
     rowCells_.push_back(std::move(cellBlocks_));
     cellBlocks_.clear();
 }
@@ -913,8 +950,10 @@ void RtfImporter::endRow()
 {
     if (paragraphOpen_ || !cellBlocks_.empty())
         endCell();
-    if (!rowPending_ && rowCells_.empty())
+    if ((!rowPending_ || cells_ >= import_limits::kMaxRtfCells) && rowCells_.empty()) {
+        rowPending_ = false;
         return;
+    }
     Table table;
     std::int64_t previous = 0;
     for (int boundary : cellBoundaries_) {

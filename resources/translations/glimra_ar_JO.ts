@@ -1755,6 +1755,10 @@ Store builds do not silently take over existing preview associations. Use Settin
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>قُرئت المجموعات المتداخلة لأكثر من %1 مستوى كجزء من المجموعة في المستوى %1.</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>تم حذف جزء من هذا المستند لأنه يتجاوز أحد حدود المعاينة.</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

@@ -1755,6 +1755,10 @@ Verze z obchodu Store nepřebírají bez upozornění stávající přidružení
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Skupiny vnořené hlouběji než %1 úrovní byly načteny jako součást skupiny na úrovni %1.</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Část tohoto dokumentu byla vynechána, protože překračuje limit náhledu.</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

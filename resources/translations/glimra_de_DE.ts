@@ -1755,6 +1755,10 @@ Store-Builds übernehmen vorhandene Vorschauzuordnungen nicht stillschweigend. L
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Gruppen, die tiefer als %1 Ebenen verschachtelt sind, wurden als Teil der Gruppe auf Ebene %1 gelesen.</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Ein Teil dieses Dokuments wurde ausgelassen, weil er über eine Grenze der Vorschau hinausgeht.</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

@@ -1755,6 +1755,10 @@ Store builds do not silently take over existing preview associations. Use Settin
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Οι ομάδες με εμφώλευση βαθύτερη από %1 επίπεδα διαβάστηκαν ως μέρος της ομάδας στο επίπεδο %1.</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Ένα μέρος αυτού του εγγράφου παραλείφθηκε επειδή υπερβαίνει ένα όριο της προεπισκόπησης.</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

@@ -1755,6 +1755,10 @@ Las versiones de la Store no toman el control de las asociaciones de vista previ
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Los grupos anidados a más de %1 niveles se leyeron como parte del grupo del nivel %1.</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Se omitió parte de este documento porque supera un límite de la vista previa.</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

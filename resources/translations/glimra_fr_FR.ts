@@ -1755,6 +1755,10 @@ Les versions du Store ne s&apos;approprient pas en silence les associations d&ap
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Les groupes imbriqués sur plus de %1 niveaux ont été lus comme faisant partie du groupe de niveau %1.</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Une partie de ce document a été omise, car elle dépasse une limite de l&apos;aperçu.</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

@@ -1755,6 +1755,10 @@ Le versioni dello Store non si appropriano in modo silenzioso delle associazioni
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>I gruppi annidati oltre %1 livelli sono stati letti come parte del gruppo al livello %1.</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Una parte di questo documento è stata omessa perché supera un limite dell&apos;anteprima.</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

@@ -1755,6 +1755,10 @@ Store builds do not silently take over existing preview associations. Use Settin
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>%1 階層より深く入れ子になったグループは、階層 %1 のグループの一部として読み込まれました。</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>プレビューの制限を超えるため、このドキュメントの一部を省略しました。</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

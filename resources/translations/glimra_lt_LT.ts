@@ -1755,6 +1755,10 @@ Parduotuvės versijos tyliai neperima esamų peržiūros susiejimų. Naudokite P
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Grupės, įdėtos giliau nei %1 lygių, perskaitytos kaip %1 lygio grupės dalis.</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Dalis šio dokumento praleista, nes ji viršija peržiūros ribą.</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

@@ -1755,6 +1755,10 @@ Store-versies nemen bestaande voorbeeldkoppelingen niet ongemerkt over. Gebruik 
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Groepen die dieper dan %1 niveaus zijn genest, zijn gelezen als deel van de groep op niveau %1.</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Een deel van dit document is weggelaten omdat het een limiet van het voorbeeld overschrijdt.</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

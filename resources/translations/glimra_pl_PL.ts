@@ -1755,6 +1755,10 @@ Wersje ze sklepu Store nie przejmują po cichu istniejących skojarzeń podgląd
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Grupy zagnieżdżone głębiej niż na %1 poziomach zostały odczytane jako część grupy na poziomie %1.</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Część tego dokumentu została pominięta, ponieważ przekracza limit podglądu.</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

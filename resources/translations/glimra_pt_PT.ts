@@ -1755,6 +1755,10 @@ As versões da Store não assumem discretamente as associações de pré-visuali
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Os grupos aninhados a mais de %1 níveis foram lidos como parte do grupo no nível %1.</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Parte deste documento foi omitida porque ultrapassa um limite da pré-visualização.</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

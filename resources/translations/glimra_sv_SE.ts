@@ -1755,6 +1755,10 @@ Store-versioner tar inte över befintliga förhandsgranskningskopplingar i tysth
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Grupper som är nästlade djupare än %1 nivåer lästes som en del av gruppen på nivå %1.</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>En del av dokumentet utelämnades eftersom den går utöver en gräns för förhandsvisningen.</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

@@ -1755,6 +1755,10 @@ Store sürümleri mevcut önizleme ilişkilendirmelerini sessizce devralmaz. Gli
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>%1 düzeyden daha derin iç içe geçmiş gruplar, %1. düzeydeki grubun parçası olarak okundu.</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Önizlemenin bir sınırını aştığı için bu belgenin bir kısmı atlandı.</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

@@ -1755,6 +1755,10 @@ Bản dựng Store không âm thầm chiếm các liên kết xem trước hiệ
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Các nhóm lồng sâu hơn %1 cấp đã được đọc như một phần của nhóm ở cấp %1.</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Một phần của tài liệu này đã bị bỏ qua vì vượt quá giới hạn của bản xem trước.</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

@@ -1755,6 +1755,10 @@ Store builds do not silently take over existing preview associations. Use Settin
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>嵌套超过 %1 层的组已作为第 %1 层组的一部分读取。</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>此文档的部分内容已省略，因为它超出了预览的限制。</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

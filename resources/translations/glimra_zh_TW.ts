@@ -1755,6 +1755,10 @@ Store 版本不會自動接管現有的預覽關聯。請使用「設定」為�
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>巢狀超過 %1 層的群組已作為第 %1 層群組的一部分讀取。</translation>
     </message>
+    <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>此文件的部分內容已略過，因為它超出了預覽的限制。</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeFolder</name>

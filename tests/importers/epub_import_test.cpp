@@ -241,19 +241,53 @@ TEST(EpubImport, ChaptersThatAreNotWellFormedAreReadAsHtml)
     }
 }
 
-// A chapter too large for the tolerant reader is left out, and the book says
-// so; the chapters beside it are read.
-TEST(EpubImport, AnOversizedMalformedChapterIsLeftOutWithAWarning)
+// A chapter too large for the tolerant reader, alone or past the book's
+// budget for such chapters, is left out, and the book says so; the chapters
+// beside it are read. A book left with nothing says why.
+TEST(EpubImport, OversizedMalformedChaptersAreLeftOutWithAWarning)
 {
-    QByteArray large = "<html><body><p>lost";
-    large += QByteArray(import_limits::kMaxTolerantHtmlBytes + 1 - large.size(), 'x');
-    const Document document =
-        importEpub(book({{"before.xhtml", xhtml("<p>before</p>")}, {"large.xhtml", large}, {"after.xhtml", xhtml("<p>after</p>")}}));
-    EXPECT_EQ(blockTexts(document).filter(QStringLiteral("lost")), QStringList());
-    EXPECT_TRUE(blockTexts(document).contains(QStringLiteral("after")));
-    EXPECT_EQ(document.warnings,
-              QStringList {QStringLiteral("The chapter OEBPS/Text/large.xhtml is not well-formed XHTML and too large to read "
-                                          "as HTML; it was left out.")});
+    const auto malformed = [](const char* word, int size) {
+        QByteArray chapter = QByteArray("<html><body><p>") + word + ' ';
+        return chapter + QByteArray(size - chapter.size(), 'x');
+    };
+    const auto leftOut = [](const char* name) {
+        return QStringLiteral("The chapter OEBPS/Text/%1 is not well-formed XHTML and too large to read as HTML; it "
+                              "was left out.")
+            .arg(QLatin1String(name));
+    };
+    const int limit = import_limits::kMaxTolerantHtmlBytes;
+    const int half = int(import_limits::kMaxTolerantHtmlBookBytes / 2) + 1;
+    struct Case {
+        std::vector<std::pair<QByteArray, QByteArray>> chapters;
+        QStringList kept;
+        QStringList warnings;
+    };
+    const std::vector<Case> cases {
+        {{{"before.xhtml", xhtml("<p>before</p>")}, {"large.xhtml", malformed("lost", limit + 1)},
+          {"after.xhtml", xhtml("<p>after</p>")}},
+         {"before", "after"},
+         {leftOut("large.xhtml")}},
+        {{{"one.xhtml", malformed("first", half)}, {"two.xhtml", malformed("second", half)},
+          {"after.xhtml", xhtml("<p>after</p>")}},
+         {"first", "after"},
+         {"The chapter OEBPS/Text/one.xhtml is not well-formed XHTML; it was read as HTML.", leftOut("two.xhtml")}},
+    };
+    for (const Case& c : cases) {
+        const Document document = importEpub(book(c.chapters));
+        QStringList kept;
+        for (const QString& text : blockTexts(document))
+            kept.append(text.section(QLatin1Char(' '), 0, 0));
+        kept.removeAll(QStringLiteral("[break]"));
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(document.warnings, c.warnings);
+    }
+
+    const auto archive = import_test::package(book({{"large.xhtml", malformed("lost", limit + 1)}}));
+    Document document = import_test::callersDocument();
+    QString error;
+    EXPECT_FALSE(buildEpubPreviewModelFromArchive(*archive, &document, &error));
+    EXPECT_EQ(error, leftOut("large.xhtml"));
+    import_test::expectCallersDocument(document);
 }
 
 TEST(EpubImport, PicturesResolveAgainstTheirDocument)

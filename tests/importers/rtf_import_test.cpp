@@ -1,4 +1,5 @@
 #include "docmodel/document_json.h"
+#include "importers/import_limits.h"
 #include "importers/rtf_import.h"
 #include "tests/importers/import_test_support.h"
 #include "tests/support/image_bytes.h"
@@ -203,6 +204,53 @@ TEST(RtfImport, TextBeyondTheGroupLimitStays)
         // The groups around the deep ones restore their own state.
         EXPECT_FALSE(after->bold || after->italic) << c.rtf.right(80).constData();
         EXPECT_EQ(document.warnings.size(), c.warnings) << c.rtf.right(80).constData();
+    }
+}
+
+// Text and table cells past the document's bounds are left out with one
+// warning; what came before them stays as it was.
+TEST(RtfImport, TextAndCellsPastTheirBoundsAreLeftOut)
+{
+    const int chars = int(import_limits::kMaxRtfTextChars);
+    const int cells = int(import_limits::kMaxRtfCells);
+    const QByteArray row = "\\trowd\\cellx100\\intbl c\\cell\\row ";
+    struct Case {
+        QByteArray rtf;
+        qsizetype keptChars; // in all paragraphs, cells included
+        int tables;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"{\\rtf1 " + QByteArray(chars - 4, 'a') + " end\\par}", chars, 0, false},
+        {"{\\rtf1 " + QByteArray(chars - 4, 'a') + " end\\par more\\par}", chars, 0, true},
+        // One run of words longer than the bound keeps its start.
+        {"{\\rtf1 " + QByteArray("word ").repeated(chars / 4) + "\\par}", chars, 0, true},
+        {"{\\rtf1 " + QByteArray(chars / 2, 'a') + "\\par " + QByteArray(chars / 2, 'b') + "\\par tail\\par}",
+         chars, 0, true},
+        {"{\\rtf1 " + row.repeated(cells) + "\\pard after\\par}", cells + 5, cells, false},
+        {"{\\rtf1 " + row.repeated(cells + 3) + "\\pard after\\par}", cells + 5, cells, true},
+    };
+    for (const Case& c : cases) {
+        const Document document = importRtf(c.rtf);
+        qsizetype kept = 0;
+        int tables = 0;
+        for (const Block& block : document.mainStory) {
+            if (block.type == Block::kParagraph)
+                kept += block.paragraph.text.size();
+            if (block.type != Block::kTable)
+                continue;
+            ++tables;
+            for (const TableRow& r : block.table.rows)
+                for (const TableCell& cell : r.cells)
+                    for (const Block& inner : cell.blocks)
+                        kept += inner.paragraph.text.size();
+        }
+        EXPECT_EQ(kept, c.keptChars) << c.rtf.right(40).constData();
+        EXPECT_EQ(tables, c.tables) << c.rtf.right(40).constData();
+        EXPECT_EQ(document.warnings,
+                  c.cut ? QStringList {"Part of this document was left out because it goes past a limit of the preview."}
+                        : QStringList())
+            << c.rtf.right(40).constData();
     }
 }
 

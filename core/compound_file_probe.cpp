@@ -1,8 +1,8 @@
 #include "core/compound_file_probe.h"
 
+#include "core/compound_file_walk.h"
 #include "core/shared_file_reader.h"
 
-#include <QSet>
 #include <QVector>
 
 #include <algorithm>
@@ -11,19 +11,12 @@
 
 namespace {
 
-// Bounds of the walk: the header lists at most 109 FAT sectors and DIFAT
-// sectors name the rest, up to kMaxFatSectors (a 2 GiB file of 512-byte
-// sectors needs 32768; only those the directory chain needs are read); a
-// directory longer than kMaxDirectorySectors is cut (a loop is caught by the
-// visited set).
-constexpr int kMaxFatSectors = 32768;
-constexpr int kMaxDirectorySectors = 1024;
-constexpr std::uint32_t kMaxRegularSector = 0xFFFFFFFB;
+using namespace compound_walk;
+
 constexpr int kHeaderBytes = 512;
 constexpr int kDirectoryEntryBytes = 128;
 constexpr std::uint8_t kStreamEntry = 2;
 constexpr std::uint8_t kRootEntry = 5;
-constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
 
 
 std::uint32_t le32(const char* p)
@@ -76,27 +69,22 @@ DirectoryEntry parseEntry(const char* entry)
 }
 
 // The streams directly under the root entry: its child tree, walked by the
-// left and right sibling links. Each entry is visited once, so a link loop
-// ends the walk; a first entry that is not the root gives nothing.
+// left and right sibling links; a first entry that is not the root gives
+// nothing.
 QStringList rootStreams(const std::vector<DirectoryEntry>& entries)
 {
     QStringList names;
     if (entries.empty() || entries.front().type != kRootEntry)
         return names;
-    std::vector<bool> visited(entries.size(), false);
-    std::vector<std::uint32_t> pending {entries.front().child};
-    while (!pending.empty()) {
-        const std::uint32_t id = pending.back();
-        pending.pop_back();
-        if (id >= entries.size() || visited[id])
-            continue;
-        visited[id] = true;
-        const DirectoryEntry& entry = entries[id];
-        if (entry.type == kStreamEntry)
-            names.append(entry.name);
-        pending.push_back(entry.right);
-        pending.push_back(entry.left);
-    }
+    std::vector<char> visited(entries.size(), 0);
+    const auto links = [&entries](std::uint32_t id, std::uint32_t* left, std::uint32_t* right) {
+        *left = entries[id].left;
+        *right = entries[id].right;
+    };
+    walkSiblings(entries.front().child, &visited, links, [&](std::uint32_t id) {
+        if (entries[id].type == kStreamEntry)
+            names.append(entries[id].name);
+    });
     return names;
 }
 
@@ -158,28 +146,26 @@ CompoundDirectory readCompoundDirectory(const CompoundByteReader& read, std::uin
     QVector<std::uint32_t> fatSectors;
     for (int i = 0; i < 109; ++i) {
         const std::uint32_t n = le32(header + 76 + 4 * i);
-        if (n <= kMaxRegularSector)
+        if (!isSpecialSector(n))
             fatSectors.append(n);
     }
-    const int keep = fatCount != 0 ? int(std::min<std::uint32_t>(fatCount, kMaxFatSectors)) : kMaxFatSectors;
+    const int keep = fatCount != 0 ? int(std::min<std::uint32_t>(fatCount, kMaxProbeFatSectors)) : kMaxProbeFatSectors;
     if (fatSectors.size() > keep)
         fatSectors.resize(keep);
     QByteArray sector(int(sectorSize), Qt::Uninitialized);
     const std::uint32_t perSector = sectorSize / 4;
-    QSet<std::uint32_t> visitedDifat;
-    const bool headerListFull = fatSectors.size() == 109;
-    for (std::uint32_t n = le32(header + 68); headerListFull && fatSectors.size() < keep && n <= kMaxRegularSector
-         && !visitedDifat.contains(n) && visitedDifat.size() < kMaxFatSectors;) {
-        visitedDifat.insert(n);
-        if (!sectorInside(n, sectorSize, size) || !read(sectorOffset(n, sectorSize), sector.data(), sectorSize))
-            break;
-        for (std::uint32_t i = 0; i + 1 < perSector && fatSectors.size() < keep; ++i) {
-            const std::uint32_t entry = le32(sector.constData() + 4 * i);
-            if (entry <= kMaxRegularSector)
-                fatSectors.append(entry);
-        }
-        n = le32(sector.constData() + 4 * (perSector - 1));
-    }
+    if (fatSectors.size() == 109 && fatSectors.size() < keep)
+        followChain(le32(header + 68), kMaxProbeFatSectors, [&](std::uint32_t n, std::uint32_t* next) {
+            if (!sectorInside(n, sectorSize, size) || !read(sectorOffset(n, sectorSize), sector.data(), sectorSize))
+                return false;
+            for (std::uint32_t i = 0; i + 1 < perSector && fatSectors.size() < keep; ++i) {
+                const std::uint32_t entry = le32(sector.constData() + 4 * i);
+                if (!isSpecialSector(entry))
+                    fatSectors.append(entry);
+            }
+            *next = le32(sector.constData() + 4 * (perSector - 1));
+            return fatSectors.size() < keep;
+        });
     // The FAT is read one sector at a time where the directory chain needs
     // it, so a directory far into a large file costs a few reads only.
     int loadedFatSector = -1;
@@ -200,16 +186,7 @@ CompoundDirectory readCompoundDirectory(const CompoundByteReader& read, std::uin
 
     // The header's own directory sector is read even where no FAT sector
     // tells what follows it.
-    QVector<std::uint32_t> chain;
-    QSet<std::uint32_t> visited;
-    for (std::uint32_t n = firstDirectory; n <= kMaxRegularSector;) {
-        if (visited.contains(n) || chain.size() >= kMaxDirectorySectors)
-            break;
-        visited.insert(n);
-        chain.append(n);
-        if (!nextSector(n, &n))
-            break;
-    }
+    const std::vector<std::uint32_t> chain = followChain(firstDirectory, kMaxProbeDirectorySectors, nextSector);
 
     // Entries keep their ids (their place in the chain), so that the sibling
     // links can be followed; an unreadable sector leaves empty entries.

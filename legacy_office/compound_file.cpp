@@ -1,15 +1,15 @@
 #include "legacy_office/compound_file.h"
 
 #include "core/compound_file_probe.h"
+#include "core/compound_file_walk.h"
 #include "legacy_office/legacy_bytes.h"
-#include "legacy_office/legacy_limits.h"
 #include "legacy_office/legacy_text.h"
 
 #include <algorithm>
 #include <unordered_set>
 
+using namespace compound_walk;
 using namespace legacy_bytes;
-using namespace legacy_limits;
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr int kHeaderDifatEntries = 109;
 
 bool isSpecial(std::uint32_t n)
 {
-    return n >= kFirstSpecialSector;
+    return isSpecialSector(n);
 }
 
 } // namespace
@@ -34,15 +34,13 @@ QByteArray CompoundFile::sector(std::uint32_t n) const
 
 std::vector<std::uint32_t> CompoundFile::sectorChain(std::uint32_t start, const std::vector<std::uint32_t>& table) const
 {
-    std::vector<std::uint32_t> chain;
-    std::unordered_set<std::uint32_t> visited;
-    for (std::uint32_t n = start; !isSpecial(n) && n < table.size() && visited.insert(n).second;) {
-        if (chain.size() >= kMaxChainSectors)
-            break;
-        chain.push_back(n);
-        n = table[n];
-    }
-    return chain;
+    // A link out of the table ends the chain before it.
+    if (start >= table.size())
+        return {};
+    return followChain(start, kMaxChainSectors, [&table](std::uint32_t n, std::uint32_t* next) {
+        *next = table[n];
+        return *next < table.size() || isSpecial(*next);
+    });
 }
 
 QByteArray CompoundFile::readChain(std::uint32_t start, std::uint64_t size) const
@@ -135,19 +133,16 @@ bool CompoundFile::open(const QByteArray& bytes, QString* error)
         addFatSector(u32(bytes, 76 + 4 * i));
 
     const std::uint32_t difatLimit = std::min(difatSectorCount_, kMaxTableSectors);
-    if (difatLimit != 0) {
-        std::unordered_set<std::uint32_t> visited;
-        std::uint32_t n = firstDifatSector_;
-        for (std::uint32_t walked = 0; walked < difatLimit && !isSpecial(n) && visited.insert(n).second; ++walked) {
-            const QByteArray difat = sector(n);
-            if (difat.isEmpty())
-                break;
-            const int perSector = sectorSize_ / 4;
-            for (int i = 0; i + 1 < perSector; ++i)
-                addFatSector(u32(difat, 4 * i));
-            n = u32(difat, 4 * (perSector - 1));
-        }
-    }
+    followChain(firstDifatSector_, difatLimit, [&](std::uint32_t n, std::uint32_t* next) {
+        const QByteArray difat = sector(n);
+        if (difat.isEmpty())
+            return false;
+        const int perSector = sectorSize_ / 4;
+        for (int i = 0; i + 1 < perSector; ++i)
+            addFatSector(u32(difat, 4 * i));
+        *next = u32(difat, 4 * (perSector - 1));
+        return true;
+    });
 
     if (fatLimit != 0 && !listedAny) {
         if (error)
@@ -188,8 +183,6 @@ bool CompoundFile::open(const QByteArray& bytes, QString* error)
 
 namespace {
 
-constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
-
 struct DirectoryNode {
     std::uint8_t type = 0;
     std::uint32_t left = kNoEntry;
@@ -197,22 +190,15 @@ struct DirectoryNode {
     std::uint32_t child = kNoEntry;
 };
 
-// Every entry of the sibling tree below `child`, each once; a damaged tree
-// (cycles, links out of range) ends where it stops making sense.
+// Every entry of the sibling tree below `child`, each once.
 template <typename Visit>
-void walkSiblings(const std::vector<DirectoryNode>& nodes, std::uint32_t child, std::vector<char>* visited, Visit visit)
+void walkTree(const std::vector<DirectoryNode>& nodes, std::uint32_t child, std::vector<char>* visited, Visit visit)
 {
-    std::vector<std::uint32_t> pending {child};
-    while (!pending.empty()) {
-        const std::uint32_t id = pending.back();
-        pending.pop_back();
-        if (id >= nodes.size() || (*visited)[id])
-            continue;
-        (*visited)[id] = 1;
-        visit(id);
-        pending.push_back(nodes[id].left);
-        pending.push_back(nodes[id].right);
-    }
+    const auto links = [&nodes](std::uint32_t id, std::uint32_t* left, std::uint32_t* right) {
+        *left = nodes[id].left;
+        *right = nodes[id].right;
+    };
+    walkSiblings(child, visited, links, visit);
 }
 
 } // namespace
@@ -250,14 +236,14 @@ bool CompoundFile::readDirectory(QString* error)
         all[std::size_t(i)].id = std::uint32_t(i);
     std::vector<char> visited(static_cast<std::size_t>(count), 0);
     if (count > 0 && nodes[0].type == 5)
-        walkSiblings(nodes, nodes[0].child, &visited, [&](std::uint32_t id) {
+        walkTree(nodes, nodes[0].child, &visited, [&](std::uint32_t id) {
             all[id].topLevel = true;
             all[id].parent = 0;
         });
     std::vector<char> inStorage(static_cast<std::size_t>(count), 0);
     for (int i = 0; i < count; ++i)
         if (nodes[std::size_t(i)].type == 1)
-            walkSiblings(nodes, nodes[std::size_t(i)].child, &inStorage, [&](std::uint32_t id) {
+            walkTree(nodes, nodes[std::size_t(i)].child, &inStorage, [&](std::uint32_t id) {
                 all[id].nested = !all[id].topLevel;
                 if (!all[id].topLevel)
                     all[id].parent = std::uint32_t(i);

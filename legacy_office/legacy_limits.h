@@ -9,13 +9,6 @@
 // place. Files from real producers stay far below each of them.
 namespace legacy_limits {
 
-// Compound file.
-constexpr std::uint64_t kMaxStreamBytes = 0x10000000;   // 256 MiB per stream read, the directory included
-constexpr std::uint32_t kMaxChainSectors = 0x40000;     // sectors (or mini sectors) per chain
-constexpr std::uint32_t kMaxTableSectors = 0x40000;     // FAT, DIFAT and mini FAT sectors taken from the header
-constexpr int kMaxDirectoryEntries = 0x8000;
-constexpr std::uint32_t kFirstSpecialSector = 0xFFFFFFFC; // DIFAT, FAT, end of chain, free
-
 // Word reader.
 constexpr std::uint64_t kMaxWordDocumentBytes = 0x10000000; // declared size of the WordDocument stream
 constexpr std::uint32_t kMaxPieces = 0x10000000;

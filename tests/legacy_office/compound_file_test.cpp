@@ -251,3 +251,32 @@ TEST(CompoundFile, EmbeddedObjectsNeverLendTheirStreams)
     EXPECT_EQ(loose.stream(QStringLiteral("1Table")), pattern(600, 4));
     EXPECT_TRUE(loose.stream(QStringLiteral("Data")).isEmpty());
 }
+
+TEST(CompoundFile, SiblingLinksThatLoopReachEachStreamOnce)
+{
+    const std::vector<cfb_fixture::Stream> streams = {
+        {QStringLiteral("WordDocument"), pattern(900, 3)},
+        {QStringLiteral("1Table"), pattern(600, 4)},
+    };
+    struct Case {
+        const char* what;
+        std::map<int, std::map<int, std::uint32_t>> links;
+    };
+    const Case cases[] = {
+        {"right links in a ring", {{1, {{72, 2}}}, {2, {{72, 1}}}}},
+        {"left links to themselves", {{1, {{68, 1}}}, {2, {{68, 2}}}}},
+        {"links back to the root", {{1, {{68, 0}}}, {2, {{72, 0}}}}},
+    };
+    for (const Case& c : cases) {
+        cfb_fixture::Options options;
+        options.entry32 = c.links;
+        CompoundFile file;
+        ASSERT_TRUE(file.open(cfb_fixture::write(streams, options).bytes, nullptr)) << c.what;
+        EXPECT_EQ(file.stream(QStringLiteral("WordDocument")), pattern(900, 3)) << c.what;
+        EXPECT_EQ(file.stream(QStringLiteral("1Table")), pattern(600, 4)) << c.what;
+        int topLevel = 0;
+        for (const CompoundFileEntry& entry : file.entries())
+            topLevel += entry.type == 2 && entry.topLevel ? 1 : 0;
+        EXPECT_EQ(topLevel, 2) << c.what;
+    }
+}

@@ -65,6 +65,8 @@ RecordAt recordAt(const QByteArray& bytes, std::int64_t pos, std::int64_t limit)
 // times, and directories may overlap: each is read once, and the entries read
 // in all stay within what the stream can hold (four bytes each).
 struct PersistReader {
+    explicit PersistReader(const QByteArray& bytes) : stream(bytes) {}
+
     const QByteArray& stream;
     std::map<std::uint32_t, std::uint32_t> persist;
     std::set<std::int64_t> directoriesRead;

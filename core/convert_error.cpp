@@ -11,6 +11,11 @@ struct ConvertErrorTexts {
 
 } // namespace
 
+QString ConvertError::contentLimitWarning()
+{
+    return ConvertErrorTexts::tr("Part of this document was left out because it goes past a limit of the preview.");
+}
+
 ConvertError ConvertError::io(const QString& detail)
 {
     ConvertError error;

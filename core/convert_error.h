@@ -29,4 +29,7 @@ struct ConvertError {
     const char* kindName() const;
     // Translated sentence for people; empty for no error.
     QString message() const;
+
+    // The one warning of a reader limit that cut content but let the rest show.
+    static QString contentLimitWarning();
 };

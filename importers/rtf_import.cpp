@@ -2,6 +2,7 @@
 
 #include "core/bounded_image.h"
 #include "core/color_value.h"
+#include "core/convert_error.h"
 #include "core/shared_file_reader.h"
 #include "importers/import_limits.h"
 #include "importers/paragraph_runs.h"
@@ -927,8 +928,7 @@ void RtfImporter::noteCut()
     if (cut_)
         return;
     cut_ = true;
-    document_.warnings.append(QCoreApplication::translate(
-        "RtfImporter", "Part of this document was left out because it goes past a limit of the preview."));
+    document_.warnings.append(ConvertError::contentLimitWarning());
 }
 
 void RtfImporter::endCell()

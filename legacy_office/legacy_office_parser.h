@@ -51,9 +51,6 @@ public:
     // The warning of a Word 6.0/95 file, whose text is shown without its formatting.
     static QString word6PlainTextWarning();
 
-    // The one warning of a reader limit that left content out.
-    static QString contentLimitWarning();
-
     // The document as one self-styled HTML page; never fails.
     static QString toHtml(const LegacyOfficeDocument& document);
 };

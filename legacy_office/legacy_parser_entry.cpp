@@ -1,6 +1,7 @@
 #include "legacy_office/legacy_office_parser.h"
 
 #include "core/compound_file_probe.h"
+#include "core/convert_error.h"
 #include "core/office_open_error.h"
 #include "core/shared_file_reader.h"
 #include "legacy_office/compound_file.h"
@@ -55,11 +56,6 @@ void normalise(LegacyOfficeDocument* document)
 }
 
 } // namespace
-
-QString LegacyOfficeParser::contentLimitWarning()
-{
-    return tr("Part of this document was left out because it goes past a limit of the preview.");
-}
 
 bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path, LegacyOfficeDocument* out,
                                     QString* error)

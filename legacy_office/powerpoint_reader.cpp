@@ -1,5 +1,6 @@
 #include "legacy_office/powerpoint_reader.h"
 
+#include "core/convert_error.h"
 #include "core/office_open_error.h"
 #include "legacy_office/compound_file.h"
 #include "legacy_office/legacy_bytes.h"
@@ -509,7 +510,7 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
                                  .arg(kMaxPicturesPerSlide)
                                  .arg(kMaxPicturesPerDocument));
     if (textCut || text.cut || budget.cut)
-        out->warnings.append(contentLimitWarning());
+        out->warnings.append(ConvertError::contentLimitWarning());
 
     if (legacyReadCancelled())
         return false;

@@ -1,5 +1,6 @@
 #include "legacy_office/word_reader.h"
 
+#include "core/convert_error.h"
 #include "legacy_office/legacy_limits.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_text.h"
@@ -264,7 +265,7 @@ public:
             doc_->warnings.append(LegacyOfficeParser::tr(
                 "Some pictures of this Word document were left out because it holds too many of them."));
         if (table_.cut())
-            doc_->warnings.append(LegacyOfficeParser::contentLimitWarning());
+            doc_->warnings.append(ConvertError::contentLimitWarning());
         return added_;
     }
 

@@ -1,5 +1,6 @@
 #include "legacy_office/word_reader.h"
 
+#include "core/convert_error.h"
 #include "core/office_open_error.h"
 #include "legacy_office/compound_file.h"
 #include "legacy_office/legacy_bytes.h"
@@ -310,7 +311,7 @@ void buildWord6Blocks(const QString& text, bool cut, LegacyOfficeDocument* out)
 {
     out->warnings = QStringList {LegacyOfficeParser::word6PlainTextWarning()};
     if (cut)
-        out->warnings.append(LegacyOfficeParser::contentLimitWarning());
+        out->warnings.append(ConvertError::contentLimitWarning());
     buildWordPlainBlocks(text, out);
     LegacyCharacterStyle plain;
     plain.font = QStringLiteral("Times New Roman");

@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>تم حذف جزء من هذا المستند لأنه يتجاوز أحد حدود المعاينة.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>إدخال غير معتمد: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>يُعرض مستند Word 6.0/95 هذا كنص عادي دون تنسيقه.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>تم حذف جزء من هذا المستند لأنه يتجاوز أحد حدود المعاينة.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Store builds do not silently take over existing preview associations. Use Settin
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>قُرئت المجموعات المتداخلة لأكثر من %1 مستوى كجزء من المجموعة في المستوى %1.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>تم حذف جزء من هذا المستند لأنه يتجاوز أحد حدود المعاينة.</translation>
     </message>
 </context>
 <context>

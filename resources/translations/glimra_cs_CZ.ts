@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Část tohoto dokumentu byla vynechána, protože překračuje limit náhledu.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>nepodporovaný vstup: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Tento dokument Word 6.0/95 je zobrazen jako prostý text bez formátování.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Část tohoto dokumentu byla vynechána, protože překračuje limit náhledu.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Verze z obchodu Store nepřebírají bez upozornění stávající přidružení
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Skupiny vnořené hlouběji než %1 úrovní byly načteny jako součást skupiny na úrovni %1.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Část tohoto dokumentu byla vynechána, protože překračuje limit náhledu.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Ein Teil dieses Dokuments wurde ausgelassen, weil er über eine Grenze der Vorschau hinausgeht.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>nicht unterstützte Eingabe: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Dieses Word-6.0/95-Dokument wird als reiner Text ohne seine Formatierung angezeigt.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Ein Teil dieses Dokuments wurde ausgelassen, weil er über eine Grenze der Vorschau hinausgeht.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Store-Builds übernehmen vorhandene Vorschauzuordnungen nicht stillschweigend. L
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Gruppen, die tiefer als %1 Ebenen verschachtelt sind, wurden als Teil der Gruppe auf Ebene %1 gelesen.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Ein Teil dieses Dokuments wurde ausgelassen, weil er über eine Grenze der Vorschau hinausgeht.</translation>
     </message>
 </context>
 <context>

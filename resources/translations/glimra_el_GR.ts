@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Ένα μέρος αυτού του εγγράφου παραλείφθηκε επειδή υπερβαίνει ένα όριο της προεπισκόπησης.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>μη υποστηριζόμενη είσοδος: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Αυτό το έγγραφο Word 6.0/95 εμφανίζεται ως απλό κείμενο, χωρίς τη μορφοποίησή του.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Ένα μέρος αυτού του εγγράφου παραλείφθηκε επειδή υπερβαίνει ένα όριο της προεπισκόπησης.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Store builds do not silently take over existing preview associations. Use Settin
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Οι ομάδες με εμφώλευση βαθύτερη από %1 επίπεδα διαβάστηκαν ως μέρος της ομάδας στο επίπεδο %1.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Ένα μέρος αυτού του εγγράφου παραλείφθηκε επειδή υπερβαίνει ένα όριο της προεπισκόπησης.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Part of this document was left out because it goes past a limit of the preview.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>unsupported input: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>This Word 6.0/95 document is shown as plain text, without its formatting.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Part of this document was left out because it goes past a limit of the preview.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Store builds do not silently take over existing preview associations. Use Settin
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Groups nested deeper than %1 levels were read as part of the group at level %1.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Part of this document was left out because it goes past a limit of the preview.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Se omitió parte de este documento porque supera un límite de la vista previa.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>entrada no compatible: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Este documento de Word 6.0/95 se muestra como texto sin formato.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Se omitió parte de este documento porque supera un límite de la vista previa.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Las versiones de la Store no toman el control de las asociaciones de vista previ
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Los grupos anidados a más de %1 niveles se leyeron como parte del grupo del nivel %1.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Se omitió parte de este documento porque supera un límite de la vista previa.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Une partie de ce document a été omise, car elle dépasse une limite de l&apos;aperçu.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>entrée non prise en charge&#xa0;: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Ce document Word 6.0/95 est affiché en texte brut, sans sa mise en forme.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Une partie de ce document a été omise, car elle dépasse une limite de l&apos;aperçu.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Les versions du Store ne s&apos;approprient pas en silence les associations d&ap
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Les groupes imbriqués sur plus de %1 niveaux ont été lus comme faisant partie du groupe de niveau %1.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Une partie de ce document a été omise, car elle dépasse une limite de l&apos;aperçu.</translation>
     </message>
 </context>
 <context>

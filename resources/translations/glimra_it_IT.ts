@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Una parte di questo documento è stata omessa perché supera un limite dell&apos;anteprima.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>input non supportato: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Questo documento Word 6.0/95 è mostrato come testo semplice, senza la sua formattazione.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Una parte di questo documento è stata omessa perché supera un limite dell&apos;anteprima.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Le versioni dello Store non si appropriano in modo silenzioso delle associazioni
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>I gruppi annidati oltre %1 livelli sono stati letti come parte del gruppo al livello %1.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Una parte di questo documento è stata omessa perché supera un limite dell&apos;anteprima.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>プレビューの制限を超えるため、このドキュメントの一部を省略しました。</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>サポートされていない入力: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>この Word 6.0/95 文書は書式なしのプレーンテキストとして表示されます。</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>プレビューの制限を超えるため、このドキュメントの一部を省略しました。</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Store builds do not silently take over existing preview associations. Use Settin
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>%1 階層より深く入れ子になったグループは、階層 %1 のグループの一部として読み込まれました。</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>プレビューの制限を超えるため、このドキュメントの一部を省略しました。</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>미리 보기의 제한을 넘기 때문에 이 문서의 일부가 생략되었습니다.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>지원되지 않는 입력: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>이 Word 6.0/95 문서는 서식 없이 일반 텍스트로 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>미리 보기의 제한을 넘기 때문에 이 문서의 일부가 생략되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Store 빌드는 기존 미리 보기 연결을 자동으로 가져오지 않습�
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>%1단계보다 깊게 중첩된 그룹은 %1단계 그룹의 일부로 읽었습니다.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>미리 보기의 제한을 넘기 때문에 이 문서의 일부가 생략되었습니다.</translation>
     </message>
 </context>
 <context>

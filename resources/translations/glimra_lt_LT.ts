@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Dalis šio dokumento praleista, nes ji viršija peržiūros ribą.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>nepalaikoma įvestis: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Šis Word 6.0/95 dokumentas rodomas kaip paprastas tekstas, be formatavimo.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Dalis šio dokumento praleista, nes ji viršija peržiūros ribą.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Parduotuvės versijos tyliai neperima esamų peržiūros susiejimų. Naudokite P
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Grupės, įdėtos giliau nei %1 lygių, perskaitytos kaip %1 lygio grupės dalis.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Dalis šio dokumento praleista, nes ji viršija peržiūros ribą.</translation>
     </message>
 </context>
 <context>

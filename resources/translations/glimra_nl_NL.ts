@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Een deel van dit document is weggelaten omdat het een limiet van het voorbeeld overschrijdt.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>niet-ondersteunde invoer: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Dit Word 6.0/95-document wordt als platte tekst getoond, zonder opmaak.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Een deel van dit document is weggelaten omdat het een limiet van het voorbeeld overschrijdt.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Store-versies nemen bestaande voorbeeldkoppelingen niet ongemerkt over. Gebruik 
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Groepen die dieper dan %1 niveaus zijn genest, zijn gelezen als deel van de groep op niveau %1.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Een deel van dit document is weggelaten omdat het een limiet van het voorbeeld overschrijdt.</translation>
     </message>
 </context>
 <context>

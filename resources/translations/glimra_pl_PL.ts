@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Część tego dokumentu została pominięta, ponieważ przekracza limit podglądu.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>nieobsługiwane dane wejściowe: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Ten dokument Word 6.0/95 jest wyświetlany jako zwykły tekst, bez formatowania.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Część tego dokumentu została pominięta, ponieważ przekracza limit podglądu.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Wersje ze sklepu Store nie przejmują po cichu istniejących skojarzeń podgląd
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Grupy zagnieżdżone głębiej niż na %1 poziomach zostały odczytane jako część grupy na poziomie %1.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Część tego dokumentu została pominięta, ponieważ przekracza limit podglądu.</translation>
     </message>
 </context>
 <context>

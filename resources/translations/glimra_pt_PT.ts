@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Parte deste documento foi omitida porque ultrapassa um limite da pré-visualização.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>entrada não suportada: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Este documento do Word 6.0/95 é apresentado como texto simples, sem a formatação.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Parte deste documento foi omitida porque ultrapassa um limite da pré-visualização.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ As versões da Store não assumem discretamente as associações de pré-visuali
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Os grupos aninhados a mais de %1 níveis foram lidos como parte do grupo no nível %1.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Parte deste documento foi omitida porque ultrapassa um limite da pré-visualização.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>En del av dokumentet utelämnades eftersom den går utöver en gräns för förhandsvisningen.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>indata stöds inte: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Det här Word 6.0/95-dokumentet visas som vanlig text, utan formatering.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>En del av dokumentet utelämnades eftersom den går utöver en gräns för förhandsvisningen.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Store-versioner tar inte över befintliga förhandsgranskningskopplingar i tysth
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Grupper som är nästlade djupare än %1 nivåer lästes som en del av gruppen på nivå %1.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>En del av dokumentet utelämnades eftersom den går utöver en gräns för förhandsvisningen.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Önizlemenin bir sınırını aştığı için bu belgenin bir kısmı atlandı.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>desteklenmeyen girdi: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Bu Word 6.0/95 belgesi biçimlendirmesi olmadan düz metin olarak gösteriliyor.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Önizlemenin bir sınırını aştığı için bu belgenin bir kısmı atlandı.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Store sürümleri mevcut önizleme ilişkilendirmelerini sessizce devralmaz. Gli
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>%1 düzeyden daha derin iç içe geçmiş gruplar, %1. düzeydeki grubun parçası olarak okundu.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Önizlemenin bir sınırını aştığı için bu belgenin bir kısmı atlandı.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>Một phần của tài liệu này đã bị bỏ qua vì vượt quá giới hạn của bản xem trước.</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>đầu vào không được hỗ trợ: %1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>Tài liệu Word 6.0/95 này được hiển thị dưới dạng văn bản thuần, không có định dạng.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Một phần của tài liệu này đã bị bỏ qua vì vượt quá giới hạn của bản xem trước.</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Bản dựng Store không âm thầm chiếm các liên kết xem trước hiệ
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>Các nhóm lồng sâu hơn %1 cấp đã được đọc như một phần của nhóm ở cấp %1.</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>Một phần của tài liệu này đã bị bỏ qua vì vượt quá giới hạn của bản xem trước.</translation>
     </message>
 </context>
 <context>

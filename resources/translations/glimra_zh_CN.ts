@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>此文档的部分内容已省略，因为它超出了预览的限制。</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>不支持的输入：%1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>此 Word 6.0/95 文档以纯文本显示，不含其格式。</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>此文档的部分内容已省略，因为它超出了预览的限制。</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Store builds do not silently take over existing preview associations. Use Settin
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>嵌套超过 %1 层的组已作为第 %1 层组的一部分读取。</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>此文档的部分内容已省略，因为它超出了预览的限制。</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
 <context>
     <name>ConvertError</name>
     <message>
+        <source>Part of this document was left out because it goes past a limit of the preview.</source>
+        <translation>此文件的部分內容已略過，因為它超出了預覽的限制。</translation>
+    </message>
+    <message>
         <source>unsupported input: %1</source>
         <translation>不支援的輸入：%1</translation>
     </message>
@@ -369,10 +373,6 @@
     <message>
         <source>This Word 6.0/95 document is shown as plain text, without its formatting.</source>
         <translation>此 Word 6.0/95 文件以純文字顯示，不含其格式。</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>此文件的部分內容已略過，因為它超出了預覽的限制。</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@ Store 版本不會自動接管現有的預覽關聯。請使用「設定」為�
     <message>
         <source>Groups nested deeper than %1 levels were read as part of the group at level %1.</source>
         <translation>巢狀超過 %1 層的群組已作為第 %1 層群組的一部分讀取。</translation>
-    </message>
-    <message>
-        <source>Part of this document was left out because it goes past a limit of the preview.</source>
-        <translation>此文件的部分內容已略過，因為它超出了預覽的限制。</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "core/convert_error.h"
 #include "legacy_office/legacy_limits.h"
 #include "legacy_office/legacy_model_json.h"
 #include "legacy_office/legacy_office_parser.h"
@@ -408,7 +409,7 @@ TEST(PowerPointHostileShapes, SharedRecordsAreReadOnce)
             << c.name << error;
         EXPECT_EQ(slideBlocks(doc).mid(0, 2), c.firstBlocks) << c.name;
         EXPECT_EQ(doc.blocks.back().pageIndex, c.lastPage) << c.name;
-        EXPECT_FALSE(doc.warnings.contains(LegacyOfficeParser::contentLimitWarning())) << c.name;
+        EXPECT_FALSE(doc.warnings.contains(ConvertError::contentLimitWarning())) << c.name;
     }
 }
 
@@ -439,7 +440,7 @@ TEST(PowerPointHostileShapes, SlideListTextIsBoundedAndCancelStopsTheRead)
         LegacyOfficeDocument doc;
         ASSERT_TRUE(LegacyOfficeParser::parseBytes(deckWith(c.texts), QStringLiteral("deck.ppt"), &doc, nullptr)) << c.name;
         EXPECT_EQ(doc.blocks.front().text, c.texts.front()) << c.name;
-        EXPECT_EQ(doc.warnings.contains(LegacyOfficeParser::contentLimitWarning()), c.cut) << c.name;
+        EXPECT_EQ(doc.warnings.contains(ConvertError::contentLimitWarning()), c.cut) << c.name;
     }
 
     const RenderToken cancelled = std::make_shared<std::atomic<bool>>(true);

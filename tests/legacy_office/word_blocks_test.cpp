@@ -1,3 +1,4 @@
+#include "core/convert_error.h"
 #include "legacy_office/legacy_limits.h"
 #include "legacy_office/word_reader.h"
 #include "tests/legacy_office/word_test_support.h"
@@ -527,7 +528,7 @@ TEST(WordHostileShapes, PaddedRowsStopAtTheDocumentsCellBudget)
     EXPECT_EQ(doc.blocks[0].tableRows.size(), std::size_t(legacy_limits::kMaxDocumentTableCells / kDeclared));
     EXPECT_EQ(doc.blocks[0].tableRows[0].size(), std::size_t(kDeclared));
     EXPECT_EQ(doc.blocks[1].text, QStringLiteral("After"));
-    EXPECT_EQ(doc.warnings, QStringList {LegacyOfficeParser::contentLimitWarning()});
+    EXPECT_EQ(doc.warnings, QStringList {ConvertError::contentLimitWarning()});
 }
 
 // A Word 6.0/95 file of one long paragraph: its text is cut at the bound,
@@ -551,7 +552,7 @@ TEST(WordHostileShapes, Word6TextStopsAtItsBound)
         for (const LegacyOfficeBlock& block : doc.blocks)
             shown += block.text.size();
         EXPECT_EQ(shown, c.shown) << c.name;
-        EXPECT_EQ(doc.warnings.contains(LegacyOfficeParser::contentLimitWarning()), c.cut) << c.name;
+        EXPECT_EQ(doc.warnings.contains(ConvertError::contentLimitWarning()), c.cut) << c.name;
     }
 }
 

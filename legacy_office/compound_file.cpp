@@ -17,11 +17,6 @@ constexpr int kHeaderBytes = 512;
 constexpr int kEntryBytes = 128;
 constexpr int kHeaderDifatEntries = 109;
 
-bool isSpecial(std::uint32_t n)
-{
-    return isSpecialSector(n);
-}
-
 } // namespace
 
 QByteArray CompoundFile::sector(std::uint32_t n) const
@@ -39,13 +34,13 @@ std::vector<std::uint32_t> CompoundFile::sectorChain(std::uint32_t start, const 
         return {};
     return followChain(start, kMaxChainSectors, [&table](std::uint32_t n, std::uint32_t* next) {
         *next = table[n];
-        return *next < table.size() || isSpecial(*next);
+        return *next < table.size() || isSpecialSector(*next);
     });
 }
 
 QByteArray CompoundFile::readChain(std::uint32_t start, std::uint64_t size) const
 {
-    if (isSpecial(start) || size == 0)
+    if (isSpecialSector(start) || size == 0)
         return QByteArray();
     const std::uint64_t limit = std::min(size, kMaxStreamBytes);
     const std::vector<std::uint32_t> chain = sectorChain(start, fat_);
@@ -65,7 +60,7 @@ QByteArray CompoundFile::readChain(std::uint32_t start, std::uint64_t size) cons
 
 QByteArray CompoundFile::readMiniChain(const CompoundFileEntry& entry) const
 {
-    if (miniStream_.isEmpty() || miniFat_.empty() || isSpecial(entry.startSector))
+    if (miniStream_.isEmpty() || miniFat_.empty() || isSpecialSector(entry.startSector))
         return QByteArray();
     const std::uint64_t limit = std::min(entry.size, kMaxStreamBytes);
     const std::vector<std::uint32_t> chain = sectorChain(entry.startSector, miniFat_);
@@ -123,7 +118,7 @@ bool CompoundFile::open(const QByteArray& bytes, QString* error)
     std::unordered_set<std::uint32_t> listed;
     bool listedAny = false;
     const auto addFatSector = [&](std::uint32_t n) {
-        if (isSpecial(n))
+        if (isSpecialSector(n))
             return;
         listedAny = true;
         if (listed.insert(n).second)
@@ -169,7 +164,7 @@ bool CompoundFile::open(const QByteArray& bytes, QString* error)
     if (!readDirectory(error))
         return false;
 
-    if (!isSpecial(firstMiniFatSector_) && miniFatSectorCount_ != 0) {
+    if (!isSpecialSector(firstMiniFatSector_) && miniFatSectorCount_ != 0) {
         const std::uint64_t size = std::uint64_t(sectorSize_) * std::min(miniFatSectorCount_, kMaxTableSectors);
         const QByteArray table = readChain(firstMiniFatSector_, size);
         miniFat_.reserve(std::size_t(table.size() / 4));

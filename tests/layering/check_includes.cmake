@@ -2,11 +2,11 @@
 # outside its adapter includes MuPDF or libzip.
 #   cmake -DROOT=<source tree> [-DSTAMP=<file to touch on success>] -P check_includes.cmake
 #
-# The order, lowest first. It is the folder order of the build with one
-# change: the preview widget drives the views and renderer folders (it
-# creates the views and reaches the renderers through the core's registry
-# and interfaces), so for includes it sits above them all. A folder may
-# include its own and lower folders only.
+# The order, lowest first, as the build adds the folders (GLIMRA_FOLDERS in
+# the top CMakeLists.txt). The preview widget drives the views and renderer
+# folders (it creates the views and reaches the renderers through the core's
+# registry and interfaces), so it sits above them all. A folder may include
+# its own and lower folders only.
 set(order
   platform core
   markdown views light_renderers spreadsheet docmodel layout office docx_html legacy_office importers

@@ -35,8 +35,7 @@ std::shared_ptr<const docmodel::LaidDocument> loadLaidDocx(docmodel::DocxLayoutC
 
 // The pages of the DOCX HTML builder's output when the model path is off or
 // gave none; without the builder in this build, the model's message stands.
-bool renderRasterFallback(const QString& path, int widthPx, const PageImageCallback& onPage,
-                          const OfficePageOptions& options, QString* error, const QString& modelError)
+bool renderRasterFallback(const OfficePageJob& job, QString* error, const QString& modelError)
 {
     if (!docxRasterFallbackAvailable()) {
         if (error) {
@@ -46,7 +45,7 @@ bool renderRasterFallback(const QString& path, int widthPx, const PageImageCallb
         }
         return false;
     }
-    return renderDocxRasterPages(path, widthPx, onPage, options, error);
+    return renderDocxRasterPages(job, error);
 }
 
 void logModelFailure(const QString& reason)
@@ -56,28 +55,28 @@ void logModelFailure(const QString& reason)
 
 } // namespace
 
-bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& onPage,
-                     const OfficePageOptions& options, QString* error, const PageTextCallback& onText,
-                     const std::shared_ptr<docmodel::DocxLayoutCache>& cache, const RenderToken& cancel,
-                     OfficeRenderRequest* request)
+bool renderDocxPages(const OfficePageJob& job, QString* error)
 {
     writeLog(kCategory, QStringLiteral("renderDocx start"));
-    if (!options.docxViaModel)
-        return renderRasterFallback(path, widthPx, onPage, options, error, QString());
+    if (!job.options.docxViaModel)
+        return renderRasterFallback(job, error, QString());
     QElapsedTimer timer;
     timer.start();
     const std::shared_ptr<docmodel::DocxLayoutCache> cacheForCall =
-        cache ? cache : std::make_shared<docmodel::DocxLayoutCache>();
-    EarlyFirstPage early(request, widthPx);
+        job.layoutCache ? job.layoutCache : std::make_shared<docmodel::DocxLayoutCache>();
+    OfficeRenderRequest* request = job.render;
+    EarlyFirstPage early(job, EarlyFirstPage::Target::RenderSlot);
     QString modelError;
     bool cacheHit = false;
     const std::shared_ptr<const docmodel::LaidDocument> laid =
-        loadLaidDocx(*cacheForCall, path, early, &modelError, cancel, &cacheHit);
-    if (isCancelled(cancel))
+        loadLaidDocx(*cacheForCall, job.path, early, &modelError, job.cancel, &cacheHit);
+    if (isCancelled(job.cancel))
         return false;
     if (!laid) {
         logModelFailure(modelError);
-        return renderRasterFallback(path, widthPx, early.replacingShownPage(onPage), options, error, modelError);
+        OfficePageJob fallback = job;
+        fallback.onPage = early.replacingShownPage(job.onPage);
+        return renderRasterFallback(fallback, error, modelError);
     }
     const int pageCount = int(laid->layout.pages.size());
     writeLog(kCategory, QStringLiteral("renderDocx layout ready pages=%1 cacheHit=%2").arg(pageCount).arg(cacheHit ? 1 : 0));
@@ -90,17 +89,15 @@ bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& 
         request->firstPageShown = early.shownPageIsFinal(*laid);
 
     timer.restart();
-    const int painted =
-        renderLaidPages(*laid, laid->layout, widthPx, onPage, options, onText, 0, -1, cancel, request);
-    if (isCancelled(cancel))
+    const int painted = renderLaidPages(*laid, laid->layout, job);
+    if (isCancelled(job.cancel))
         return false;
     if (painted < 1) {
         // The raster path runs under the render lock again.
         if (request && request->renderLock && !request->renderLock->owns_lock())
             request->renderLock->lock();
         logModelFailure(QStringLiteral("no pages"));
-        return renderRasterFallback(path, widthPx, onPage, options, error,
-                                    OfficeTexts::tr("The document produced no pages."));
+        return renderRasterFallback(job, error, OfficeTexts::tr("The document produced no pages."));
     }
     writeLog(kCategory, QStringLiteral("renderDocx via layout engine pages=%1 buildMs=%2 layoutMs=%3 cacheHit=%4 paintMs=%5")
                             .arg(painted).arg(buildMs).arg(layoutMs).arg(cacheHit ? 1 : 0).arg(timer.elapsed()));
@@ -109,9 +106,6 @@ bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& 
 
 bool renderDocx(const RenderRequest& request, PageReceiver& target, QString* error)
 {
-    const OfficePageOptions options = officePageOptions(request.switches, QStringLiteral("docx-native"));
-    return showDumpedPages(target, options.dump, error, [&](const PageImageCallback& collect) {
-        return renderDocxPages(request.path, target.preferredRenderWidth(), collect, options, error,
-                               PageTextCallback(), nullptr, nullptr, nullptr);
-    });
+    return showDumpedPages(request, target, QStringLiteral("docx-native"), error,
+                           [error](const OfficePageJob& job) { return renderDocxPages(job, error); });
 }

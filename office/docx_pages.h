@@ -1,14 +1,8 @@
 #pragma once
 
-#include "office/office_render_request.h"
+#include "office/page_job.h"
 
 #include <QString>
-
-#include <memory>
-
-namespace docmodel {
-class DocxLayoutCache;
-}
 
 // DOCX and DOCM files as pages through the document model: imported and
 // paginated through the layout cache (under the Office render lock, which is
@@ -20,12 +14,9 @@ class DocxLayoutCache;
 // gives no page, the pages come from the DOCX HTML builder's output
 // (docx_raster_pages.h), without text or links; a build without the builder
 // keeps the model's message. True when at least one page was produced; a
-// cancelled render returns false with no message. `cache` may be null (a
-// cache for this call only), `request` is null for dumps.
-bool renderDocxPages(const QString& path, int widthPx, const PageImageCallback& onPage,
-                     const OfficePageOptions& options, QString* error, const PageTextCallback& onText,
-                     const std::shared_ptr<docmodel::DocxLayoutCache>& cache, const RenderToken& cancel,
-                     OfficeRenderRequest* request);
+// cancelled render returns false with no message. Page 1 goes early only
+// into the job's render.
+bool renderDocxPages(const OfficePageJob& job, QString* error);
 
 // The dump entry: every page into the dump folder, and into the view unless
 // the dump leaves it alone.

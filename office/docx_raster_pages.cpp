@@ -331,9 +331,9 @@ bool docxRasterFallbackAvailable()
     return docx_html_services::docxHtmlBuilder().isInstalled();
 }
 
-bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCallback& onPage,
-                           const OfficePageOptions& options, QString* error)
+bool renderDocxRasterPages(const OfficePageJob& job, QString* error)
 {
+    const OfficePageOptions& options = job.options;
     const auto builder = docx_html_services::docxHtmlBuilder().provider();
     if (!builder) {
         if (error && error->isEmpty())
@@ -341,7 +341,7 @@ bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCall
         return false;
     }
     ZipPackage package;
-    if (!package.openPackage(path, error)) {
+    if (!package.openPackage(job.path, error)) {
         if (error && error->isEmpty())
             *error = OfficeTexts::tr("File is not a valid OpenXML ZIP package");
         writeLog(kCategory, QStringLiteral("renderDocx zip open failed"));
@@ -356,7 +356,7 @@ bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCall
     writeLog(kCategory, QStringLiteral("renderDocx html built blocks=%1 images=%2")
                             .arg(result.blocks.size())
                             .arg(result.images.size()));
-    const Metrics metrics = pageMetrics(result, widthPx);
+    const Metrics metrics = pageMetrics(result, job.widthPx);
     const int maxPages = maxRasterPages(options);
     writeLog(kCategory, QStringLiteral("renderDocx metrics page=%1x%2 content=%3x%4 maxPages=%5")
                             .arg(metrics.widthPx)
@@ -365,7 +365,7 @@ bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCall
                             .arg(qint64(metrics.contentHeightPx))
                             .arg(maxPages));
     const QStringList blocks = result.blocks.isEmpty() ? QStringList {result.html} : result.blocks;
-    RasterFlow flow(*builder, result, metrics, onPage, options, maxPages);
+    RasterFlow flow(*builder, result, metrics, job.onPage, options, maxPages);
     const int pages = flow.run(blocks, options.docxVerboseLayout);
     writeLog(kCategory, QStringLiteral("renderDocx pages ready count=%1").arg(pages));
     return true;

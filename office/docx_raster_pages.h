@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office/office_render_request.h"
+#include "office/page_job.h"
 
 #include <QString>
 
@@ -22,8 +22,7 @@ constexpr int kMaxTallPageFactor = 4;
 // The builder's services this path needs are installed.
 bool docxRasterFallbackAvailable();
 
-// Emits the pages through onPage in order; a refused page ends production
-// after it. True once the HTML was built (at least one page is then
-// emitted); false with the reader's or builder's message otherwise.
-bool renderDocxRasterPages(const QString& path, int widthPx, const PageImageCallback& onPage,
-                           const OfficePageOptions& options, QString* error);
+// Emits every page through the job's onPage in order; a refused page ends
+// production after it. True once the HTML was built (at least one page is
+// then emitted); false with the reader's or builder's message otherwise.
+bool renderDocxRasterPages(const OfficePageJob& job, QString* error);

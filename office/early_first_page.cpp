@@ -78,15 +78,17 @@ bool widthIsFinal(int widthPx)
 
 } // namespace
 
-EarlyFirstPage::EarlyFirstPage(OfficeRenderRequest* request, int widthPx)
-    : request_(request), widthPx_(widthPx), enabled_(request && widthIsFinal(widthPx))
+EarlyFirstPage::EarlyFirstPage(const OfficePageJob& job, Target target) : widthPx_(job.widthPx)
 {
-}
-
-EarlyFirstPage::EarlyFirstPage(const PageImageCallback& onPage, const PageTextCallback& onText,
-                               const RenderToken& cancel, int widthPx)
-    : onPage_(onPage), onText_(onText), cancel_(cancel), widthPx_(widthPx), enabled_(bool(onPage))
-{
+    if (target == Target::RenderSlot) {
+        request_ = job.render;
+        enabled_ = request_ && widthIsFinal(widthPx_);
+        return;
+    }
+    onPage_ = job.onPage;
+    onText_ = job.onText;
+    cancel_ = job.cancel;
+    enabled_ = bool(onPage_);
 }
 
 docmodel::DocxLayoutCache::BytesBuilder EarlyFirstPage::builder(docmodel::DocxLayoutCache::BytesBuilder importer)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layout/layout_cache.h"
-#include "office/office_render_request.h"
+#include "office/page_job.h"
 
 #include <optional>
 
@@ -10,13 +10,16 @@
 // pagination and never waits for the view: nothing is in flight yet.
 class EarlyFirstPage {
 public:
-    // Into slot 0 of the render's view; painted again later when it turns out
-    // not to be final (a page-count field, or pagination ran twice).
-    EarlyFirstPage(OfficeRenderRequest* request, int widthPx);
-    // Appended through a producer's callbacks, which cannot replace it: only
-    // a page that shows no page count goes early.
-    EarlyFirstPage(const PageImageCallback& onPage, const PageTextCallback& onText,
-                   const RenderToken& cancel, int widthPx);
+    enum class Target {
+        // Into slot 0 of the job's render, none without one; painted again
+        // later when it turns out not to be final (a page-count field, or
+        // pagination ran twice).
+        RenderSlot,
+        // Appended through the job's callbacks, which cannot replace it:
+        // only a page that shows no page count goes early.
+        Callbacks,
+    };
+    EarlyFirstPage(const OfficePageJob& job, Target target);
 
     // The cache's builders around the importer, remembering the model they fill.
     docmodel::DocxLayoutCache::BytesBuilder builder(docmodel::DocxLayoutCache::BytesBuilder importer);
@@ -41,7 +44,7 @@ private:
     PageTextCallback onText_;
     RenderToken cancel_;
     int widthPx_;
-    bool enabled_;
+    bool enabled_ = false;
     const docmodel::Document* document_ = nullptr;
     std::optional<docmodel::LaidPage> shown_;
     bool refused_ = false;

@@ -23,6 +23,12 @@ QString layoutKindOf(DocumentFormat format)
     return QStringLiteral("imported:") + documentFormatName(format);
 }
 
+// The job's layout cache, or one for this call alone.
+std::shared_ptr<docmodel::DocxLayoutCache> layoutCacheOf(const OfficePageJob& job)
+{
+    return job.layoutCache ? job.layoutCache : std::make_shared<docmodel::DocxLayoutCache>();
+}
+
 } // namespace
 
 bool documentImportersAvailable()
@@ -44,34 +50,28 @@ docmodel::DocxLayoutCache::PathBuilder importBuilder(DocumentFormat format)
     };
 }
 
-std::shared_ptr<const docmodel::LaidDocument>
-loadImportedLayout(const QString& path, DocumentFormat format, const std::shared_ptr<docmodel::DocxLayoutCache>& cache,
-                   QString* error, const std::shared_ptr<std::atomic<bool>>& cancel, bool* cacheHit,
-                   const docmodel::DocxLayoutCache::PageFinished& pageFinished)
+std::shared_ptr<const docmodel::LaidDocument> loadImportedLayout(const OfficePageJob& job, QString* error,
+                                                                 bool* cacheHit)
 {
-    const std::shared_ptr<docmodel::DocxLayoutCache> used =
-        cache ? cache : std::make_shared<docmodel::DocxLayoutCache>();
-    return used->load(path, layoutKindOf(format), importBuilder(format), error, cancel, cacheHit, pageFinished);
+    return layoutCacheOf(job)->load(job.path, layoutKindOf(job.format), importBuilder(job.format), error, job.cancel,
+                                    cacheHit);
 }
 
-bool renderImportedPages(const QString& path, int widthPx, const PageImageCallback& onPage,
-                         const OfficePageOptions& options, QString* error, const PageTextCallback& onText,
-                         DocumentFormat format, const std::shared_ptr<docmodel::DocxLayoutCache>& cache,
-                         const RenderToken& cancel)
+bool renderImportedPages(const OfficePageJob& job, QString* error)
 {
     // Appended pages cannot be replaced: page 1 goes early only when final.
-    EarlyFirstPage early(onPage, onText, cancel, widthPx);
-    const std::shared_ptr<docmodel::DocxLayoutCache> used =
-        cache ? cache : std::make_shared<docmodel::DocxLayoutCache>();
+    OfficePageJob appended = job;
+    appended.render = nullptr;
+    EarlyFirstPage early(appended, EarlyFirstPage::Target::Callbacks);
     const std::shared_ptr<const docmodel::LaidDocument> laid =
-        used->load(path, layoutKindOf(format), early.builder(importBuilder(format)), error, cancel, nullptr,
-                   early.pageFinished());
-    if (!laid || isCancelled(cancel))
+        layoutCacheOf(job)->load(job.path, layoutKindOf(job.format), early.builder(importBuilder(job.format)), error,
+                                 job.cancel, nullptr, early.pageFinished());
+    if (!laid || isCancelled(job.cancel))
         return false;
     int painted = early.shown() ? 1 : 0;
     if (!early.refused()) {
-        painted += renderLaidPages(*laid, laid->layout, widthPx, onPage, options, onText, painted, -1, cancel,
-                                   nullptr);
+        appended.firstPage = painted;
+        painted += renderLaidPages(*laid, laid->layout, appended);
     }
     if (painted < 1) {
         if (error)
@@ -83,16 +83,12 @@ bool renderImportedPages(const QString& path, int widthPx, const PageImageCallba
 
 bool renderImported(const RenderRequest& request, PageReceiver& target, QString* error)
 {
-    const int width = target.preferredRenderWidth();
-    const OfficePageOptions options =
-        officePageOptions(request.switches, documentFormatName(request.format) + QStringLiteral("-native"));
-    return showDumpedPages(target, options.dump, error, [&](const PageImageCallback& collect) {
-        const std::shared_ptr<const docmodel::LaidDocument> laid =
-            loadImportedLayout(request.path, request.format, nullptr, error, nullptr, nullptr);
+    const QString label = documentFormatName(request.format) + QStringLiteral("-native");
+    return showDumpedPages(request, target, label, error, [error](const OfficePageJob& job) {
+        const std::shared_ptr<const docmodel::LaidDocument> laid = loadImportedLayout(job, error, nullptr);
         if (!laid)
             return false;
-        if (renderLaidPages(*laid, laid->layout, width, collect, options, PageTextCallback(), 0, -1, nullptr, nullptr)
-            < 1) {
+        if (renderLaidPages(*laid, laid->layout, job) < 1) {
             if (error)
                 *error = OfficeTexts::tr("The document produced no pages.");
             return false;

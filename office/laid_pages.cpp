@@ -199,16 +199,15 @@ int laidPageCap(const OfficePageOptions& options)
     return std::max(1, options.pageCap(defaultCap));
 }
 
-int renderLaidPages(const docmodel::LaidDocument& laid, const docmodel::PageLayout& layout, int widthPx,
-                    const PageImageCallback& onPage, const OfficePageOptions& options, const PageTextCallback& onText,
-                    int firstPage, int lastPage, const RenderToken& cancel, OfficeRenderRequest* request)
+int renderLaidPages(const docmodel::LaidDocument& laid, const docmodel::PageLayout& layout, const OfficePageJob& job)
 {
-    const int cap = laidPageCap(options);
+    OfficeRenderRequest* request = job.render;
+    const RenderToken& cancel = job.cancel;
+    const int firstPage = job.firstPage;
+    const int cap = laidPageCap(job.options);
     const int pageCount = int(layout.pages.size());
-    const int endPage = lastPage < 0 ? pageCount : lastPage + 1;
-    const int count = std::min({cap, pageCount, endPage});
-    if (request)
-        widthPx = longDocumentRenderWidth(widthPx, count);
+    const int count = std::min(cap, job.endPage(pageCount));
+    const int widthPx = request ? longDocumentRenderWidth(job.widthPx, count) : job.widthPx;
 
     if (request && count >= 1) {
         std::vector<QSize> sizes;
@@ -232,14 +231,14 @@ int renderLaidPages(const docmodel::LaidDocument& laid, const docmodel::PageLayo
         if (isCancelled(cancel) || image.isNull())
             break;
         ++painted;
-        options.writeDumpPage(d + 1, image);
-        if (onText)
-            onText(d, laidPageTextChars(laid, page, scale, d + 1, pageCount), laidPageLinks(page, scale));
-        const bool accepted = request ? request->deliverPage(std::move(image), d) : onPage(std::move(image));
+        job.options.writeDumpPage(d + 1, image);
+        if (job.onText)
+            job.onText(d, laidPageTextChars(laid, page, scale, d + 1, pageCount), laidPageLinks(page, scale));
+        const bool accepted = request ? request->deliverPage(std::move(image), d) : job.onPage(std::move(image));
         if (!accepted)
             break;
     }
-    if (firstPage == 0 && lastPage < 0 && painted >= cap && painted < pageCount) {
+    if (firstPage == 0 && job.lastPage < 0 && painted >= cap && painted < pageCount) {
         writeLog(kCategory, QStringLiteral("renderLaidPages truncated rendered=%1 total=%2").arg(painted).arg(pageCount));
     }
     return painted;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layout/laid_model.h"
-#include "office/office_render_request.h"
+#include "office/page_job.h"
 
 #include <QString>
 
@@ -11,15 +11,13 @@
 // view: how many, in which order, painted at the requested width, each with
 // its page width in points, its selectable characters and its link areas.
 
-// Paints pages firstPage..lastPage (lastPage < 0: to the end) within the page
-// cap: 300 pages for a preview, 120 with a dump label, lower with the dump's
-// page cap. With a request the pages go straight into their slots of the
-// view (all sizes announced first, the focus page steering the order);
-// without one, to onPage in page order. Returns the pages painted, a page the
-// receiver refused included.
-int renderLaidPages(const docmodel::LaidDocument& laid, const docmodel::PageLayout& layout, int widthPx,
-                    const PageImageCallback& onPage, const OfficePageOptions& options, const PageTextCallback& onText,
-                    int firstPage, int lastPage, const RenderToken& cancel, OfficeRenderRequest* request);
+// Paints the job's page range within the page cap: 300 pages for a
+// preview, 120 with a dump label, lower with the dump's page cap. For a
+// full render the pages go straight into their slots of the view (all sizes
+// announced first, the focus page steering the order); otherwise to onPage
+// in page order. Returns the pages painted, a page the receiver refused
+// included.
+int renderLaidPages(const docmodel::LaidDocument& laid, const docmodel::PageLayout& layout, const OfficePageJob& job);
 
 // The most pages renderLaidPages paints: 300 for a preview, 120 with a dump
 // label, lower with the dump's page cap.

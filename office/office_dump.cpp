@@ -36,17 +36,23 @@ bool writeDumpPage(const QString& folder, const QString& label, int pageNumber, 
     return false;
 }
 
-bool showDumpedPages(PageReceiver& target, const OfficeDumpMode& dump, QString* error,
-                     const std::function<bool(const PageImageCallback& collect)>& produce)
+bool showDumpedPages(const RenderRequest& request, PageReceiver& target, const QString& label, QString* error,
+                     const std::function<bool(const OfficePageJob& job)>& produce)
 {
-    const bool dumpOnly = dump.only;
+    OfficePageJob job;
+    job.path = request.path;
+    job.format = request.format;
+    job.widthPx = target.preferredRenderWidth();
+    job.options = officePageOptions(request.switches, label);
+    const bool dumpOnly = job.options.dump.only;
     std::vector<QImage> pages;
-    const PageImageCallback collect = [&](QImage image) {
+    job.onPage = [&](QImage image) {
         if (!dumpOnly)
             pages.push_back(std::move(image));
         return true;
     };
-    if (!produce(collect))
+    job.onSlide = [&job](PptxRenderedPage page) { return job.onPage(std::move(page.image)); };
+    if (!produce(job))
         return false;
     return dumpOnly || target.setPages(pages, error);
 }

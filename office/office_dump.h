@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office/office_render_request.h"
+#include "office/page_job.h"
 
 #include <QString>
 
@@ -18,9 +18,10 @@ class QImage;
 // true when a file was written.
 bool writeDumpPage(const QString& folder, const QString& label, int pageNumber, const QImage& image);
 
-// The end of every synchronous dump entry: `produce` paints all pages into the
-// callback it is handed (which keeps them unless the dump leaves the view
-// alone); the pages then fill the view at once. False with the producer's
-// error when it fails.
-bool showDumpedPages(PageReceiver& target, const OfficeDumpMode& dump, QString* error,
-                     const std::function<bool(const PageImageCallback& collect)>& produce);
+// Every synchronous dump entry: `produce` paints all pages of the request's
+// file at the target's width, their page files under `label`, into the
+// callbacks of the job it is handed (which keep them unless the dump leaves
+// the view alone; slide text is dropped); the pages then fill the view at
+// once. False with the producer's error when it fails.
+bool showDumpedPages(const RenderRequest& request, PageReceiver& target, const QString& label, QString* error,
+                     const std::function<bool(const OfficePageJob& job)>& produce);

@@ -12,6 +12,7 @@
 #include "office/office_render_request.h"
 #include "office/office_renderer.h"
 #include "office/office_texts.h"
+#include "office/page_job.h"
 #include "office/pptx_slides.h"
 
 #include <QFileInfo>
@@ -124,12 +125,35 @@ void postReload(const Refresh& refresh)
     });
 }
 
+// A producer's job for the refresh: its range at its width under its token,
+// its pages into `onPage` in production order.
+OfficePageJob jobOf(const Refresh& refresh, PageImageCallback onPage)
+{
+    OfficePageJob job;
+    job.path = refresh.path();
+    job.format = refresh.request.format;
+    job.widthPx = refresh.width;
+    job.firstPage = refresh.firstPage;
+    job.lastPage = refresh.lastPage;
+    job.options = refresh.options;
+    job.onPage = std::move(onPage);
+    job.cancel = refresh.token;
+    return job;
+}
+
+OfficePageJob documentJobOf(const DocumentRefresh& refresh, PageImageCallback onPage)
+{
+    OfficePageJob job = jobOf(refresh, std::move(onPage));
+    job.onText = refreshText(refresh);
+    job.layoutCache = refresh.layoutCache;
+    return job;
+}
+
 // The pages of a DOCX whose model path fails, from the builder's output.
 bool refreshRasterPages(const DocumentRefresh& refresh, QString* error)
 {
     int counter = -1;
-    return renderDocxRasterPages(refresh.path(), refresh.width, refreshImages(refresh, &counter), refresh.options,
-                                 error);
+    return renderDocxRasterPages(jobOf(refresh, refreshImages(refresh, &counter)), error);
 }
 
 // The refresh under the render lock; false when the producer failed.
@@ -137,13 +161,12 @@ bool refreshDocumentLocked(const DocumentRefresh& refresh, QString* error)
 {
     if (refresh.isDocx() && !refresh.options.docxViaModel) {
         int counter = -1;
-        return renderDocxPages(refresh.path(), refresh.width, refreshImages(refresh, &counter), refresh.options,
-                               error, refreshText(refresh), refresh.layoutCache, refresh.token, nullptr);
+        return renderDocxPages(documentJobOf(refresh, refreshImages(refresh, &counter)), error);
     }
     bool cacheHit = false;
     const std::shared_ptr<const docmodel::LaidDocument> laid = refresh.isDocx()
         ? refresh.layoutCache->loadDocx(refresh.path(), error, refresh.token, &cacheHit)
-        : loadImportedLayout(refresh.path(), refresh.request.format, refresh.layoutCache, error, refresh.token, &cacheHit);
+        : loadImportedLayout(documentJobOf(refresh, nullptr), error, &cacheHit);
     if (isCancelled(refresh.token))
         return true;
     if (!laid) {
@@ -163,9 +186,7 @@ bool refreshDocumentLocked(const DocumentRefresh& refresh, QString* error)
         return true;
     }
     int counter = refresh.firstPage - 1;
-    const int painted = renderLaidPages(*laid, laid->layout, refresh.width, refreshImages(refresh, &counter),
-                                        refresh.options, refreshText(refresh), refresh.firstPage, refresh.lastPage,
-                                        refresh.token, nullptr);
+    const int painted = renderLaidPages(*laid, laid->layout, documentJobOf(refresh, refreshImages(refresh, &counter)));
     const bool ok = painted > 0;
     writeLog(kCategory, QStringLiteral("%1 page refresh rendered range=%2-%3 width=%4 cacheHit=%5 ok=%6")
                             .arg(refresh.isDocx() ? QStringLiteral("DOCX") : QStringLiteral("Imported document"))
@@ -240,8 +261,9 @@ void runPptxRefresh(const Refresh& refresh)
             return !isCancelled(refresh.token);
         },
         [&](QString* error) {
-            return renderPptxSlides(refresh.path(), refresh.width, deliver, refresh.options, error, nullptr,
-                                    refresh.firstPage, refresh.lastPage);
+            OfficePageJob job = jobOf(refresh, nullptr);
+            job.onSlide = deliver;
+            return renderPptxSlides(job, error);
         },
         OfficeTexts::tr("Unknown PPTX partial refresh error"), QStringLiteral("PPTX page refresh failed "));
 }

@@ -65,7 +65,7 @@ std::mutex& officeRenderMutex();
 constexpr int kOfficePagesInFlight = 4;
 
 // The delivery state of one OfficeRenderer::renderFile request, owned by its
-// worker. Producers get a pointer that may be null (refresh and dump calls).
+// worker. Producers reach it through their job (null for refreshes and dumps).
 //
 // Threads: the worker reads only the token (set by the GUI thread when a newer
 // render begins or the view is destroyed); the guarded receiver is read only

@@ -10,6 +10,7 @@
 #include "office/office_file_type.h"
 #include "office/office_page_refresh.h"
 #include "office/office_render_worker.h"
+#include "office/page_job.h"
 #include "office/pptx_slides.h"
 #include "office/pptx_text_document.h"
 #include "office/xlsx_grid_pages.h"
@@ -19,9 +20,6 @@
 namespace {
 
 constexpr wchar_t kCategory[] = L"GlimraHost";
-
-// The page range the worker's XLSX producer paints.
-constexpr int kXlsxLastPage = 119;
 
 bool fail(QString* error, const QString& message)
 {
@@ -53,38 +51,19 @@ bool renderDumped(const RenderRequest& request, PageReceiver& target, QString* e
     }
 }
 
-// The worker's producers write no page files: a dump renders synchronously.
-OfficePageOptions workerOptions(const OfficeRenderRequest& request)
-{
-    OfficePageOptions options = request.options;
-    options.dumpLabel.clear();
-    return options;
-}
-
 OfficeProducer producerFor(DocumentFormat format, const std::shared_ptr<docmodel::DocxLayoutCache>& cache)
 {
-    switch (format) {
-    case DocumentFormat::Pptx:
-        return [](OfficeRenderRequest& request, QString* error) {
-            return renderPptxSlides(request.path, request.width, request.pptxCallback(), workerOptions(request),
-                                    error, &request, 0, -1);
-        };
-    case DocumentFormat::Docx:
-        return [cache](OfficeRenderRequest& request, QString* error) {
-            return renderDocxPages(request.path, request.width, request.pageCallback(), workerOptions(request), error,
-                                   request.textCallback(), cache, request.token, &request);
-        };
-    case DocumentFormat::Xlsx:
-        return [](OfficeRenderRequest& request, QString* error) {
-            return renderXlsx(request.path, request.width, request.pageCallback(), workerOptions(request), error,
-                              request.textCallback(), 0, kXlsxLastPage);
-        };
-    default:
-        return [cache](OfficeRenderRequest& request, QString* error) {
-            return renderImportedPages(request.path, request.width, request.pageCallback(), workerOptions(request),
-                                       error, request.textCallback(), request.format, cache, request.token);
-        };
-    }
+    using Producer = bool (*)(const OfficePageJob& job, QString* error);
+    Producer produce = renderImportedPages;
+    if (format == DocumentFormat::Pptx)
+        produce = renderPptxSlides;
+    else if (format == DocumentFormat::Docx)
+        produce = renderDocxPages;
+    else if (format == DocumentFormat::Xlsx)
+        produce = renderXlsx;
+    return [produce, cache](OfficeRenderRequest& request, QString* error) {
+        return produce(officePageJob(request, cache), error);
+    };
 }
 
 } // namespace

@@ -162,12 +162,12 @@ std::map<QString, QColor> slideColors(const PptxSlideParts& parts, const pugi::x
 
 } // namespace
 
-bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallback& deliver,
-                          const OfficePageOptions& options, QString* error, const PptxSlideRun& run, int firstSlide,
-                          int lastSlide)
+bool renderPptxSlideRange(const OfficePageJob& job, const PptxSlideRun& run, QString* error)
 {
+    const OfficePageOptions& options = job.options;
+    const int widthPx = job.widthPx;
     PptxDeck deck;
-    if (!openPptxDeck(path, &deck, error, OfficeTexts::tr("PPTX has no renderable slides")))
+    if (!openPptxDeck(job.path, &deck, error, OfficeTexts::tr("PPTX has no renderable slides")))
         return false;
     const ZipPackage& package = deck.package;
     const std::vector<QString>& slides = deck.slides;
@@ -181,13 +181,13 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
         const QSize size = pptxSlideRaster(slideWidth, slideHeight, widthPx).size;
         run.opened(std::vector<QSize>(std::size_t(count), size), slideWidth / pptx_limits::kEmuPerPoint);
     }
-    const int first = std::max(firstSlide, 0);
-    const int end = lastSlide >= 0 ? std::min(lastSlide + 1, count) : count;
+    const int first = std::max(job.firstPage, 0);
+    const int end = job.endPage(count);
     PageScheduler scheduler(first, end, run.focusPage);
     int rendered = 0;
     PptxSlideCache cache;
     for (int index = scheduler.next(true); index >= 0; index = scheduler.next(true)) {
-        if (isCancelled(run.token))
+        if (isCancelled(job.cancel))
             return false;
         PptxRenderedPage page =
             renderPptxSlide(package, slides[std::size_t(index)], slideWidth, slideHeight, widthPx, &cache);
@@ -196,7 +196,7 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
         page.pageIndex = index;
         ++rendered;
         options.writeDumpPage(rendered, page.image);
-        if (!deliver(std::move(page)))
+        if (!job.onSlide(std::move(page)))
             return false;
     }
     if (rendered == 0) {
@@ -207,13 +207,10 @@ bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallba
     return true;
 }
 
-bool renderPptxSlides(const QString& path, int widthPx, const PptxPageCallback& deliver,
-                      const OfficePageOptions& options, QString* error, OfficeRenderRequest* context, int firstSlide,
-                      int lastSlide)
+bool renderPptxSlides(const OfficePageJob& job, QString* error)
 {
     PptxSlideRun run;
-    if (context) {
-        run.token = context->token;
+    if (OfficeRenderRequest* context = job.render) {
         run.focusPage = context->focusPage;
         run.opened = [context](std::vector<QSize> sizes, double naturalWidthPt) {
             // Painting needs no exclusive access: the next Office render may start.
@@ -222,20 +219,13 @@ bool renderPptxSlides(const QString& path, int widthPx, const PptxPageCallback& 
             context->announcePageSizes(std::move(sizes), naturalWidthPt);
         };
     }
-    return renderPptxSlideRange(path, widthPx, deliver, options, error, run, firstSlide, lastSlide);
+    return renderPptxSlideRange(job, run, error);
 }
 
 bool renderPptx(const RenderRequest& request, PageReceiver& target, QString* error)
 {
-    const OfficePageOptions options = officePageOptions(request.switches, QStringLiteral("pptx-native"));
-    return showDumpedPages(target, options.dump, error, [&](const PageImageCallback& collect) {
-        return renderPptxSlides(
-            request.path, target.preferredRenderWidth(), [&collect](PptxRenderedPage page) {
-                collect(std::move(page.image));
-                return true;
-            },
-            options, error, nullptr, 0, -1);
-    });
+    return showDumpedPages(request, target, QStringLiteral("pptx-native"), error,
+                           [error](const OfficePageJob& job) { return renderPptxSlides(job, error); });
 }
 
 PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slidePart, double slideWidthEmu,

@@ -2,8 +2,8 @@
 
 #include "core/ooxml.h"
 #include "core/zip_archive.h"
+#include "office/page_job.h"
 #include "office/pptx_placeholders.h"
-#include "office/office_render_request.h"
 #include "office/pptx_styles.h"
 
 #include <QImage>
@@ -34,8 +34,6 @@ constexpr int kMaxGroupDepth = 32;
 
 // How the render that asked for slides steers them. Everything may be empty.
 struct PptxSlideRun {
-    // Set when the render is superseded: no further slide is painted.
-    RenderToken token;
     // The page the view wants next; without it slides come in order.
     std::shared_ptr<std::atomic<int>> focusPage;
     // Called once the deck and its theme are read, before the first slide is
@@ -43,22 +41,18 @@ struct PptxSlideRun {
     std::function<void(std::vector<QSize> sizes, double naturalWidthPt)> opened;
 };
 
-// Paints slides firstSlide..lastSlide (lastSlide < 0: to the end) at widthPx
-// and hands each to `deliver` (which must hold a callable) with its index.
-// A dump label in the options writes each slide as a dump page, numbered by
-// the slides painted. True when a slide was delivered and nothing stopped the
-// run; a cancelled run or a refusing callback gives false with no message.
-bool renderPptxSlideRange(const QString& path, int widthPx, const PptxPageCallback& deliver,
-                          const OfficePageOptions& options, QString* error, const PptxSlideRun& run, int firstSlide,
-                          int lastSlide);
+// Paints the job's slides at its width and hands each to its onSlide (which
+// must hold a callable) with its index. A dump label in the options writes
+// each slide as a dump page, numbered by the slides painted. True when a
+// slide was delivered and nothing stopped the run; a cancelled run or a
+// refusing callback gives false with no message.
+bool renderPptxSlideRange(const OfficePageJob& job, const PptxSlideRun& run, QString* error);
 
-// The producer of the render worker, page-range refresh and dump path. With
-// a render request (null for refreshes and dumps) the Office render lock is
-// handed back once the deck and theme are read, every slot is announced,
-// the view's focus page steers the order and the render token stops it.
-bool renderPptxSlides(const QString& path, int widthPx, const PptxPageCallback& deliver,
-                      const OfficePageOptions& options, QString* error, OfficeRenderRequest* context, int firstSlide,
-                      int lastSlide);
+// The producer of the render worker, page-range refresh and dump path. For a
+// full render the Office render lock is handed back once the deck and theme
+// are read, every slot is announced and the view's focus page steers the
+// order.
+bool renderPptxSlides(const OfficePageJob& job, QString* error);
 
 // The dump entry: every slide into the dump folder, and into the view
 // unless the dump leaves it alone; slide text is dropped.

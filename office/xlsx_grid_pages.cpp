@@ -34,6 +34,12 @@ constexpr int kMaxPages = 120;
 // The HTML stand-in shows one page, so it never needs more of the file.
 constexpr std::int64_t kMaxHtmlFallbackBytes = std::int64_t(8) << 20;
 
+// The pages of one call, lowered by the dump's cap.
+int xlsxPageCap(const OfficePageOptions& options)
+{
+    return options.pageCap(kMaxPages);
+}
+
 const QString& gridFontFamily()
 {
     static const QString family = QStringLiteral("Microsoft YaHei UI");
@@ -271,12 +277,13 @@ int XlsxMergeOwners::ownerAt(int row, int column) const
     return owners_[std::size_t(row) * kMaxColumns + column];
 }
 
-bool paintXlsxGridPages(const XlsxGridSheet& sheet, const std::vector<XlsxCellStyle>& styles, int pageWidth,
-                        const PageImageCallback& onPage, const PageTextCallback& onText, int* pageIndex, int firstPage,
-                        int lastPage, int maxPages)
+bool paintXlsxGridPages(const XlsxGridSheet& sheet, const std::vector<XlsxCellStyle>& styles, const OfficePageJob& job,
+                        int* pageIndex)
 {
     if (sheet.lastRow < 0 || sheet.lastColumn < 0)
         return true;
+    const int pageWidth = job.widthPx;
+    const int endPage = job.endPage(xlsxPageCap(job.options));
     const double scale = pageWidth / kPageUnits;
     const std::vector<Band> columnBands =
         cutBands(sheet.firstColumn, std::min(sheet.lastColumn, kMaxColumns - 1), kPageUnits,
@@ -290,10 +297,10 @@ bool paintXlsxGridPages(const XlsxGridSheet& sheet, const std::vector<XlsxCellSt
     for (const Band& rows : rowBands) {
         for (const Band& columns : columnBands) {
             const int index = *pageIndex;
-            if (index >= maxPages || index > lastPage)
+            if (index >= endPage)
                 return false;
             *pageIndex = index + 1;
-            if (index < firstPage)
+            if (index < job.firstPage)
                 continue;
             double bandHeight = 0;
             for (int r = rows.first; r <= rows.last; ++r)
@@ -326,22 +333,23 @@ bool paintXlsxGridPages(const XlsxGridSheet& sheet, const std::vector<XlsxCellSt
                     y += height;
                 }
             }
-            if (onText)
-                onText(index, std::move(chars), {});
-            if (!onPage(std::move(image)))
+            if (job.onText)
+                job.onText(index, std::move(chars), {});
+            if (!job.onPage(std::move(image)))
                 return false;
         }
     }
     return true;
 }
 
-bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onPage, const OfficePageOptions& options,
-                QString* error, const PageTextCallback& onText, int firstPage, int lastPage)
+bool renderXlsx(const OfficePageJob& job, QString* error)
 {
     writeLog(kCategory, QStringLiteral("renderXlsx start"));
+    const OfficePageOptions& options = job.options;
+    const int pageWidth = job.widthPx;
     ZipPackage package;
-    if (!package.openPackage(path, error))
-        return renderHtmlFallback(path, pageWidth, onPage, options, error);
+    if (!package.openPackage(job.path, error))
+        return renderHtmlFallback(job.path, pageWidth, job.onPage, options, error);
     const std::vector<XlsxSheetEntry> sheets = readXlsxSheetList(package);
     if (sheets.empty()) {
         if (error)
@@ -352,14 +360,15 @@ bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onP
     const std::vector<XlsxCellStyle> styles = readXlsxCellStyles(package);
     const bool date1904 = readXlsxDate1904(package);
 
-    const int cap = options.pageCap(kMaxPages);
+    const int cap = xlsxPageCap(options);
     int pageIndex = 0;
     int delivered = 0;
     // pageIndex has moved past the page by the time it is handed over.
-    const PageImageCallback forward = [&](QImage image) {
+    OfficePageJob counted = job;
+    counted.onPage = [&](QImage image) {
         ++delivered;
         options.writeDumpPage(pageIndex, image);
-        return onPage(std::move(image));
+        return job.onPage(std::move(image));
     };
     for (const XlsxSheetEntry& entry : sheets) {
         if (pageIndex >= cap)
@@ -367,16 +376,16 @@ bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onP
         XlsxGridSheet sheet = readXlsxGridSheet(package, entry, sharedStrings);
         formatXlsxGridNumbers(&sheet, styles, date1904);
         const int before = pageIndex;
-        if (!paintXlsxGridPages(sheet, styles, pageWidth, forward, onText, &pageIndex, firstPage, lastPage, cap))
+        if (!paintXlsxGridPages(sheet, styles, counted, &pageIndex))
             break;
         if (pageIndex != before)
             continue;
-        if (pageIndex >= cap || pageIndex > lastPage)
+        if (pageIndex >= job.endPage(cap))
             break;
         const int taken = pageIndex++;
-        if (taken < firstPage)
+        if (taken < job.firstPage)
             continue;
-        if (!forward(emptySheetPage(sheet.name, pageWidth)))
+        if (!counted.onPage(emptySheetPage(sheet.name, pageWidth)))
             break;
     }
     writeLog(kCategory, QStringLiteral("renderXlsx pages ready count=%1").arg(delivered));
@@ -390,9 +399,6 @@ bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onP
 
 bool renderXlsx(const RenderRequest& request, PageReceiver& target, QString* error)
 {
-    const OfficePageOptions options = officePageOptions(request.switches, QStringLiteral("xlsx-native"));
-    return showDumpedPages(target, options.dump, error, [&](const PageImageCallback& collect) {
-        return renderXlsx(request.path, target.preferredRenderWidth(), collect, options, error, PageTextCallback(), 0,
-                          kMaxPages - 1);
-    });
+    return showDumpedPages(request, target, QStringLiteral("xlsx-native"), error,
+                           [error](const OfficePageJob& job) { return renderXlsx(job, error); });
 }

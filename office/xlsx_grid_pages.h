@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office/office_render_request.h"
+#include "office/page_job.h"
 #include "office/xlsx_grid_reader.h"
 
 #include <QString>
@@ -25,18 +25,17 @@ private:
     std::vector<int> owners_;
 };
 
-// Pages firstPage..lastPage of the workbook in page order (the index runs
-// across all sheets), at most the options' page cap of 120. True when at
-// least one page was delivered. Compound content is refused before this, by
-// the renderer, from the dispatch's detection.
-bool renderXlsx(const QString& path, int pageWidth, const PageImageCallback& onPage, const OfficePageOptions& options,
-                QString* error, const PageTextCallback& onText, int firstPage, int lastPage);
+// The job's pages of the workbook in page order (the index runs across all
+// sheets), at most the options' page cap of 120. True when at least one page
+// was delivered. Compound content is refused before this, by the renderer,
+// from the dispatch's detection.
+bool renderXlsx(const OfficePageJob& job, QString* error);
 // The dump entry: every page into the dump folder, and into the view unless
 // the dump leaves it alone.
 bool renderXlsx(const RenderRequest& request, PageReceiver& target, QString* error);
 
-// The pages of one sheet, advancing *pageIndex; false when the page limit or
-// lastPage was reached or a callback asked to stop.
-bool paintXlsxGridPages(const XlsxGridSheet& sheet, const std::vector<XlsxCellStyle>& styles, int pageWidth,
-                        const PageImageCallback& onPage, const PageTextCallback& onText, int* pageIndex, int firstPage,
-                        int lastPage, int maxPages);
+// The pages of one sheet within the job's range, advancing *pageIndex;
+// false when the page cap or the range's end was reached or a callback asked
+// to stop.
+bool paintXlsxGridPages(const XlsxGridSheet& sheet, const std::vector<XlsxCellStyle>& styles, const OfficePageJob& job,
+                        int* pageIndex);

@@ -37,11 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = office_fuzz::writeInput((data[0] & 1) ? packageAround(rest) : rest, QStringLiteral("docx"));
     QString error;
     std::size_t characters = 0;
-    renderDocxPages(
-        path, 320, [](QImage) { return false; }, OfficePageOptions(), &error,
-        [&characters](int, std::vector<PageTextChar> chars, std::vector<PageLink>) {
-            characters += chars.size();
-        },
-        nullptr, nullptr, nullptr);
+    OfficePageJob job;
+    job.path = path;
+    job.widthPx = 320;
+    job.onPage = [](QImage) { return false; };
+    job.onText = [&characters](int, std::vector<PageTextChar> chars, std::vector<PageLink>) {
+        characters += chars.size();
+    };
+    renderDocxPages(job, &error);
     return 0;
 }

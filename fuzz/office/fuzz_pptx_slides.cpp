@@ -12,7 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const QString path = office_fuzz::writeInput(pptx_fuzz::fileFor(data, size), QStringLiteral("pptx"));
     QString error;
-    renderPptxSlideRange(path, 320, [](PptxRenderedPage) { return true; }, OfficePageOptions(), &error, PptxSlideRun(), 0,
-                         2);
+    OfficePageJob job;
+    job.path = path;
+    job.widthPx = 320;
+    job.lastPage = 2;
+    job.onSlide = [](PptxRenderedPage) { return true; };
+    renderPptxSlideRange(job, PptxSlideRun(), &error);
     return 0;
 }

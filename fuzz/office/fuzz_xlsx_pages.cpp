@@ -35,7 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = office_fuzz::writeInput(file, QStringLiteral("xlsx"));
     int pages = 0;
     QString error;
-    renderXlsx(path, 320, [&pages](QImage) { return ++pages < 8; }, OfficePageOptions(), &error,
-               [](int, std::vector<PageTextChar>, std::vector<PageLink>) {}, 0, 119);
+    OfficePageJob job;
+    job.path = path;
+    job.widthPx = 320;
+    job.onPage = [&pages](QImage) { return ++pages < 8; };
+    job.onText = [](int, std::vector<PageTextChar>, std::vector<PageLink>) {};
+    renderXlsx(job, &error);
     return 0;
 }

@@ -117,9 +117,10 @@ TEST_F(DocxPagesTest, ASecondRenderWithTheSameCachePaintsFromTheStoredLayout)
     const auto cache = std::make_shared<docmodel::DocxLayoutCache>();
     int images = 0;
     const PageImageCallback count = [&](QImage) { return ++images, true; };
+    OfficePageJob job = office_test::pageJob(path, 320, count, office_test::pageOptions());
+    job.layoutCache = cache;
     for (int round = 0; round < 2; ++round)
-        ASSERT_TRUE(
-            renderDocxPages(path, 320, count, office_test::pageOptions(), nullptr, {}, cache, nullptr, nullptr));
+        ASSERT_TRUE(renderDocxPages(job, nullptr));
     EXPECT_EQ(images, 6);
     const QStringList done = logSince(QStringLiteral("renderDocx via layout engine pages=3"));
     ASSERT_EQ(done.size(), 2);
@@ -138,7 +139,7 @@ TEST_F(DocxPagesTest, AFailingModelPathEndsWithTheModelsMessage)
 
     QString error;
     const PageImageCallback accept = [](QImage) { return true; };
-    EXPECT_FALSE(renderDocxPages(path, 320, accept, office_test::pageOptions(), &error, {}, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(renderDocxPages(office_test::pageJob(path, 320, accept, office_test::pageOptions()), &error));
     EXPECT_EQ(error, expected);
 
     ASSERT_TRUE(renderer.renderFile(path, view, &error)); // the worker reports it on the view
@@ -158,8 +159,7 @@ TEST_F(DocxPagesTest, OnlyTheExactValueZeroTurnsTheModelPathOff)
         const int before = office_test::logLines().size();
         QString error;
         const PageImageCallback accept = [](QImage) { return true; };
-        EXPECT_EQ(renderDocxPages(path, 320, accept, office_test::pageOptions(), &error, {}, nullptr, nullptr, nullptr),
-                  c.model)
+        EXPECT_EQ(renderDocxPages(office_test::pageJob(path, 320, accept, office_test::pageOptions()), &error), c.model)
             << c.value.constData();
         EXPECT_EQ(office_test::logLinesSince(before, QStringLiteral("renderDocx layout ready")).size(), c.model ? 1 : 0);
         EXPECT_EQ(error.isEmpty(), c.model) << error.toStdString();
@@ -173,7 +173,9 @@ TEST_F(DocxPagesTest, ACancelledRequestStopsWithoutAMessage)
     QString error = QStringLiteral("untouched");
     int images = 0;
     const PageImageCallback count = [&](QImage) { return ++images, true; };
-    EXPECT_FALSE(renderDocxPages(path, 320, count, office_test::pageOptions(), &error, {}, nullptr, cancel, nullptr));
+    OfficePageJob job = office_test::pageJob(path, 320, count, office_test::pageOptions());
+    job.cancel = cancel;
+    EXPECT_FALSE(renderDocxPages(job, &error));
     EXPECT_EQ(images, 0);
     EXPECT_EQ(error, QStringLiteral("untouched"));
 }

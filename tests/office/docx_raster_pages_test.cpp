@@ -1,5 +1,6 @@
 #include "office/docx_raster_pages.h"
 #include "office/text_document_resources.h"
+#include "tests/office/office_test_support.h"
 #include "tests/office/docx_html_fakes.h"
 #include "tests/office/pptx_fixture.h"
 #include "tests/support/test_environment.h"
@@ -48,13 +49,11 @@ RasterRun render(std::function<void(DocxHtmlResult*)> fill, std::function<bool(i
         return true;
     });
     RasterRun run;
-    run.ok = renderDocxRasterPages(
-        anyPackage(), kWidth,
-        [&](QImage image) {
-            run.pages.push_back(image);
-            return !accept || accept(int(run.pages.size()));
-        },
-        options, &run.error);
+    const PageImageCallback collect = [&](QImage image) {
+        run.pages.push_back(image);
+        return !accept || accept(int(run.pages.size()));
+    };
+    run.ok = renderDocxRasterPages(office_test::pageJob(anyPackage(), kWidth, collect, options), &run.error);
     return run;
 }
 
@@ -217,8 +216,9 @@ TEST(DocxRasterPages, PageSizeWithinThePixelLimit)
 
 TEST(DocxRasterPages, FailuresKeepTheirMessages)
 {
+    const PageImageCallback accept = [](QImage) { return true; };
     QString error;
-    EXPECT_FALSE(renderDocxRasterPages(anyPackage(), kWidth, [](QImage) { return true; }, OfficePageOptions(), &error));
+    EXPECT_FALSE(renderDocxRasterPages(office_test::pageJob(anyPackage(), kWidth, accept), &error));
     EXPECT_FALSE(error.isEmpty()) << "no builder installed";
 
     docx_html_fakes::Builder failing([](DocxHtmlResult*, QString* message) {
@@ -226,11 +226,11 @@ TEST(DocxRasterPages, FailuresKeepTheirMessages)
         return false;
     });
     error.clear();
-    EXPECT_FALSE(renderDocxRasterPages(anyPackage(), kWidth, [](QImage) { return true; }, OfficePageOptions(), &error));
+    EXPECT_FALSE(renderDocxRasterPages(office_test::pageJob(anyPackage(), kWidth, accept), &error));
     EXPECT_EQ(error, QStringLiteral("DOCX is missing word/document.xml"));
     error.clear();
     const QString notZip = glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/n.docx"), "text");
-    EXPECT_FALSE(renderDocxRasterPages(notZip, kWidth, [](QImage) { return true; }, OfficePageOptions(), &error));
+    EXPECT_FALSE(renderDocxRasterPages(office_test::pageJob(notZip, kWidth, accept), &error));
     EXPECT_EQ(error, QStringLiteral("File is not a valid OpenXML ZIP package"));
 }
 

@@ -65,18 +65,17 @@ protected:
     Produced produce(DocumentFormat format, const std::shared_ptr<docmodel::DocxLayoutCache>& cache, int refuseAfter = -1)
     {
         Produced out;
-        out.ok = renderImportedPages(
-            file, 400,
-            [&](QImage image) {
-                EXPECT_FALSE(image.isNull());
-                ++out.pages;
-                return refuseAfter < 0 || out.pages < refuseAfter;
-            },
-            OfficePageOptions(), &out.error,
-            [&](int page, std::vector<PdfPreviewWidget::TextChar>, std::vector<PdfPreviewWidget::PageLink>) {
-                out.textPages.push_back(page);
-            },
-            format, cache, nullptr);
+        OfficePageJob job = office_test::pageJob(file, 400, [&](QImage image) {
+            EXPECT_FALSE(image.isNull());
+            ++out.pages;
+            return refuseAfter < 0 || out.pages < refuseAfter;
+        });
+        job.onText = [&](int page, std::vector<PdfPreviewWidget::TextChar>, std::vector<PdfPreviewWidget::PageLink>) {
+            out.textPages.push_back(page);
+        };
+        job.format = format;
+        job.layoutCache = cache;
+        out.ok = renderImportedPages(job, &out.error);
         return out;
     }
 
@@ -95,10 +94,13 @@ TEST_F(ImportedPagesTest, PagesInOrderAndTheLayoutKeptPerFormat)
     EXPECT_TRUE(produce(DocumentFormat::Rtf, cache).ok);
     EXPECT_EQ(importers.calls[DocumentFormat::Rtf], 1);
     bool hit = true;
-    ASSERT_TRUE(loadImportedLayout(file, DocumentFormat::Odt, cache, nullptr, nullptr, &hit));
+    OfficePageJob odt = office_test::pageJob(file, 400);
+    odt.format = DocumentFormat::Odt;
+    odt.layoutCache = cache;
+    ASSERT_TRUE(loadImportedLayout(odt, nullptr, &hit));
     EXPECT_FALSE(hit);
     EXPECT_EQ(importers.calls[DocumentFormat::Odt], 1);
-    ASSERT_TRUE(loadImportedLayout(file, DocumentFormat::Odt, cache, nullptr, nullptr, &hit));
+    ASSERT_TRUE(loadImportedLayout(odt, nullptr, &hit));
     EXPECT_TRUE(hit);
 
     // A receiver refusing the first page ends the render, which still succeeded.

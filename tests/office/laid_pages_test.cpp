@@ -36,17 +36,17 @@ int render(const LaidDocument& laid, Painted* out, int width = 50, const QString
     OfficePageOptions options;
     options.dumpLabel = label;
     options.dump.maxPages = cap;
-    return renderLaidPages(
-        laid, laid.layout, width,
+    OfficePageJob job = office_test::pageJob(
+        QString(), width,
         [out, refuse](QImage image) {
             out->images.push_back(image);
             return !refuse;
         },
-        options,
-        [out](int page, std::vector<PageTextChar>, std::vector<PageLink>) {
-            out->textPages.push_back(page);
-        },
-        first, last, nullptr, nullptr);
+        options);
+    job.onText = [out](int page, std::vector<PageTextChar>, std::vector<PageLink>) { out->textPages.push_back(page); };
+    job.firstPage = first;
+    job.lastPage = last;
+    return renderLaidPages(laid, laid.layout, job);
 }
 
 TEST(LaidPagesTest, LongDocumentsAreCutAtThePageCapWithALogLine)
@@ -296,9 +296,10 @@ TEST(LaidPagesTest, AnnouncedSlotsAndDeliveredImagesComeFromOneSizeRule)
     OfficeRenderRequest request =
         office_test::beginRender(view, QStringLiteral("/x/sizes.docx"), QStringLiteral("docx"));
     const int width = 613;
-    EXPECT_EQ(renderLaidPages(laid, laid.layout, width, {}, OfficePageOptions(), request.textCallback(), 0, -1,
-                              request.token, &request),
-              4);
+    OfficePageJob job = officePageJob(request);
+    job.widthPx = width;
+    job.options = OfficePageOptions();
+    EXPECT_EQ(renderLaidPages(laid, laid.layout, job), 4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 4; }, 10000));
     for (int i = 0; i < 4; ++i) {
         const QSize expected = docmodel::laidPageRaster(laid.layout.pages[i], width).size;

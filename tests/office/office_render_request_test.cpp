@@ -171,7 +171,7 @@ TEST_F(OfficeRenderRequestTest, ADestroyedViewStopsAProducerThatOnlyReadsTheToke
 TEST_F(OfficeRenderRequestTest, AFallbackTakesTheSlotOfThePageShownEarly)
 {
     OfficeRenderRequest request = office_test::beginRender(view, QStringLiteral("/x/a.docx"), QStringLiteral("docx"));
-    EarlyFirstPage early(&request, request.width);
+    EarlyFirstPage early(officePageJob(request), EarlyFirstPage::Target::RenderSlot);
     docmodel::Document document;
     QString message;
     ASSERT_TRUE(early.builder(&docmodel::buildDocxPreviewModelFromBytes)(
@@ -196,7 +196,7 @@ TEST_F(OfficeRenderRequestTest, AFallbackTakesTheSlotOfThePageShownEarly)
     EXPECT_FALSE(view.selectTextRangeForTesting(0, 0, 5));
     EXPECT_EQ(request.deliveredPages, 2);
 
-    EarlyFirstPage none(&request, request.width);
+    EarlyFirstPage none(officePageJob(request), EarlyFirstPage::Target::RenderSlot);
     ASSERT_TRUE(none.replacingShownPage(request.pageCallback())(pageImage(shown.width(), shown.height())));
     ASSERT_TRUE(waitForPages(3));
     EXPECT_EQ(view.pageImageSize(0), first);

@@ -11,6 +11,7 @@
 #include "core/render_request.h"
 #include "core/settings_store.h"
 #include "office/office_render_request.h"
+#include "office/page_job.h"
 #include "views/pdf_preview_widget.h"
 
 #include <QTest>
@@ -47,6 +48,18 @@ inline OfficeRenderRequest beginRender(PageReceiver& view, const QString& path, 
 inline OfficePageOptions pageOptions(const QString& dumpLabel = QString())
 {
     return officePageOptions(renderSwitches(), dumpLabel);
+}
+
+// A producer's job of `path` at `width`, its pages into onPage.
+inline OfficePageJob pageJob(const QString& path, int width, PageImageCallback onPage = {},
+                             const OfficePageOptions& options = OfficePageOptions())
+{
+    OfficePageJob job;
+    job.path = path;
+    job.widthPx = width;
+    job.onPage = std::move(onPage);
+    job.options = options;
+    return job;
 }
 
 inline QStringList logLines()

@@ -1,4 +1,5 @@
 #include "office/pptx_slides.h"
+#include "tests/office/office_test_support.h"
 #include "tests/office/pptx_fixture.h"
 #include "tests/support/test_environment.h"
 
@@ -25,20 +26,22 @@ struct Rendered {
 };
 
 Rendered render(const QString& path, int width = kWidth, int first = 0, int last = -1,
-                const OfficePageOptions& options = {}, PptxSlideRun run = {})
+                const OfficePageOptions& options = {}, PptxSlideRun run = {}, RenderToken cancel = {})
 {
     Rendered out;
     run.opened = [&out](std::vector<QSize> sizes, double naturalWidthPt) {
         out.announced = std::move(sizes);
         out.naturalWidthPt = naturalWidthPt;
     };
-    out.ok = renderPptxSlideRange(
-        path, width,
-        [&out](PptxRenderedPage page) {
-            out.pages.push_back(std::move(page));
-            return true;
-        },
-        options, &out.error, run, first, last);
+    OfficePageJob job = office_test::pageJob(path, width, {}, options);
+    job.firstPage = first;
+    job.lastPage = last;
+    job.cancel = std::move(cancel);
+    job.onSlide = [&out](PptxRenderedPage page) {
+        out.pages.push_back(std::move(page));
+        return true;
+    };
+    out.ok = renderPptxSlideRange(job, run, &out.error);
     return out;
 }
 
@@ -429,18 +432,16 @@ TEST(PptxSlides, CancelledOrRefusedRunsStopWithoutMessage)
     Deck deck;
     deck.slides.resize(4);
     const QString path = pptx_fixture::write(deck);
-    PptxSlideRun cancelled;
-    cancelled.token = std::make_shared<std::atomic<bool>>(true);
-    const Rendered none = render(path, 240, 0, -1, {}, cancelled);
+    const Rendered none = render(path, 240, 0, -1, {}, {}, std::make_shared<std::atomic<bool>>(true));
     EXPECT_FALSE(none.ok);
     EXPECT_TRUE(none.pages.empty());
     EXPECT_TRUE(none.error.isEmpty());
 
     int delivered = 0;
     QString error;
-    EXPECT_FALSE(renderPptxSlideRange(
-        path, 240, [&](PptxRenderedPage) { return ++delivered < 2; }, OfficePageOptions(), &error, PptxSlideRun(), 0,
-        -1));
+    OfficePageJob refusing = office_test::pageJob(path, 240);
+    refusing.onSlide = [&](PptxRenderedPage) { return ++delivered < 2; };
+    EXPECT_FALSE(renderPptxSlideRange(refusing, PptxSlideRun(), &error));
     EXPECT_EQ(delivered, 2);
     EXPECT_TRUE(error.isEmpty());
 }

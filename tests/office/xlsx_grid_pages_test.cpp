@@ -44,6 +44,12 @@ struct Collector {
             pages.push_back(entry);
         };
     }
+    OfficePageJob job(const QString& path, int width, const OfficePageOptions& options = OfficePageOptions())
+    {
+        OfficePageJob job = office_test::pageJob(path, width, images(), options);
+        job.onText = texts();
+        return job;
+    }
 };
 
 XlsxGridSheet cornerSheet(const QString& topLeft = QStringLiteral("a"))
@@ -64,8 +70,11 @@ bool paint(const XlsxGridSheet& sheet, int width, Collector* out, int first = 0,
 {
     int index = 0;
     const std::vector<XlsxCellStyle> styles(1);
-    return paintXlsxGridPages(sheet, styles, width, out->images(), out->texts(), pageIndex ? pageIndex : &index, first,
-                              last, maxPages);
+    OfficePageJob job = out->job(QString(), width);
+    job.firstPage = first;
+    job.lastPage = last;
+    job.options.dump.maxPages = maxPages;
+    return paintXlsxGridPages(sheet, styles, job, pageIndex ? pageIndex : &index);
 }
 
 TEST(XlsxGridPagesTest, BandsCutTheWindowIntoPagesRowBandByRowBand)
@@ -182,7 +191,7 @@ TEST(XlsxGridPagesTest, WrappedCellsBreakTheirLinesOthersShowOne)
     styles[1].wrap = true;
     Collector out;
     int index = 0;
-    ASSERT_TRUE(paintXlsxGridPages(sheet, styles, 960, out.images(), out.texts(), &index, 0, 119, 120));
+    ASSERT_TRUE(paintXlsxGridPages(sheet, styles, out.job(QString(), 960), &index));
     ASSERT_EQ(out.pages.size(), 1u);
     EXPECT_EQ(out.pages[0].text, QStringLiteral("onetwoone two"));
     EXPECT_EQ(out.pages[0].image.height(), 60 + 24 + 1);
@@ -236,8 +245,8 @@ TEST(XlsxGridPagesTest, AnEmptySheetGetsItsOwnPageAndNumberingGoesOnAcrossSheets
     book.sheet(rows("one"), "First").sheet(xlsx_fixture::sheetData(""), "Blank").sheet(rows("three"), "Third");
     Collector out;
     QString error = QStringLiteral("stale");
-    ASSERT_TRUE(renderXlsx(writeBook(book), 1200, out.images(), office_test::pageOptions(QStringLiteral("xlsx-native")),
-                           &error, out.texts(), 0, 119));
+    ASSERT_TRUE(renderXlsx(out.job(writeBook(book), 1200, office_test::pageOptions(QStringLiteral("xlsx-native"))),
+                           &error));
     EXPECT_EQ(error, QStringLiteral("stale")); // success leaves the error text alone
     ASSERT_EQ(out.pages.size(), 3u);
     EXPECT_EQ(out.pages[0].text, QStringLiteral("one"));
@@ -264,8 +273,10 @@ TEST(XlsxGridPagesTest, ThePageCapVariableLowersButNeverRaisesTheLimit)
     for (const auto& c : cases) {
         const ScopedEnv cap("GLIMRA_OFFICE_DUMP_MAX_PAGES", c.value);
         std::size_t pages = 0;
-        EXPECT_TRUE(renderXlsx(path, 320, [&](QImage) { return ++pages, true; }, office_test::pageOptions(), nullptr,
-                               {}, 0, 1000));
+        OfficePageJob job =
+            office_test::pageJob(path, 320, [&](QImage) { return ++pages, true; }, office_test::pageOptions());
+        job.lastPage = 1000;
+        EXPECT_TRUE(renderXlsx(job, nullptr));
         EXPECT_EQ(pages, c.pages) << c.value.constData();
     }
 }
@@ -275,8 +286,9 @@ TEST(XlsxGridPagesTest, RefusalsAndFailuresCarryTheirMessages)
     const auto run = [](const QString& path, int firstPage = 0) {
         QString error;
         std::size_t pages = 0;
-        const bool ok = renderXlsx(path, 320, [&](QImage) { return ++pages, true; }, OfficePageOptions(), &error, {},
-                                   firstPage, 119);
+        OfficePageJob job = office_test::pageJob(path, 320, [&](QImage) { return ++pages, true; });
+        job.firstPage = firstPage;
+        const bool ok = renderXlsx(job, &error);
         return std::make_tuple(ok, pages, error);
     };
     EXPECT_EQ(run(office_test::writeTemp(QStringLiteral("text.xlsx"), "plain words")),
@@ -296,9 +308,8 @@ TEST(XlsxGridPagesTest, AnHtmlFileBehindTheSuffixBecomesOnePage)
         QStringLiteral("export.xlsx"), "\n  \t<!DOCTYPE HTML><html><body><table><tr><td>cell</td></tr></table></body></html>");
     QString error;
     std::vector<QImage> pages;
-    ASSERT_TRUE(renderXlsx(path, 800, [&](QImage image) { return pages.push_back(image), true; }, OfficePageOptions(),
-                           &error, {},
-                           0, 119));
+    ASSERT_TRUE(renderXlsx(office_test::pageJob(path, 800, [&](QImage image) { return pages.push_back(image), true; }),
+                           &error));
     EXPECT_EQ(error, QString());
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_LE(pages[0].width(), 800);
@@ -315,9 +326,9 @@ TEST(XlsxGridPagesTest, DeeplyNestedHtmlTablesAreFlattened)
         html += "<table><tr><td>a</td><td>";
     html += "deepest</body></html>";
     std::vector<QImage> pages;
-    ASSERT_TRUE(renderXlsx(office_test::writeTemp(QStringLiteral("nested.xlsx"), html), 800,
-                           [&](QImage image) { return pages.push_back(image), true; }, OfficePageOptions(), nullptr,
-                           {}, 0, 119));
+    ASSERT_TRUE(renderXlsx(office_test::pageJob(office_test::writeTemp(QStringLiteral("nested.xlsx"), html), 800,
+                                                [&](QImage image) { return pages.push_back(image), true; }),
+                           nullptr));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_FALSE(pages[0].isNull());
 }
@@ -334,8 +345,8 @@ TEST(XlsxGridPagesTest, TheHtmlStandInReadsNoFileItNamesAndOnlyTheHeadOfItsOwn)
           "</body></html>";
     std::vector<QImage> pages;
     const auto collect = [&](QImage image) { return pages.push_back(image), true; };
-    ASSERT_TRUE(renderXlsx(office_test::writeTemp(QStringLiteral("pic.xlsx"), html), 800, collect, OfficePageOptions(),
-                           nullptr, {}, 0, 119));
+    const QString path = office_test::writeTemp(QStringLiteral("pic.xlsx"), html);
+    ASSERT_TRUE(renderXlsx(office_test::pageJob(path, 800, collect), nullptr));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_LT(pages[0].height(), 200);
     for (int y = 0; y < pages[0].height(); ++y) {
@@ -347,7 +358,7 @@ TEST(XlsxGridPagesTest, TheHtmlStandInReadsNoFileItNamesAndOnlyTheHeadOfItsOwn)
     const QString huge = office_test::writeSparse(QStringLiteral("huge.xlsx"), "<html><body><p>head</p></body></html>",
                                                   (std::int64_t(1) << 31) + 4096);
     pages.clear();
-    EXPECT_TRUE(renderXlsx(huge, 800, collect, OfficePageOptions(), nullptr, {}, 0, 119));
+    EXPECT_TRUE(renderXlsx(office_test::pageJob(huge, 800, collect), nullptr));
     EXPECT_EQ(pages.size(), 1u);
 }
 

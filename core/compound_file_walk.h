@@ -9,16 +9,15 @@
 // limits in one place. Files from real producers stay far below each limit.
 namespace compound_walk {
 
-// Reading a whole file held in memory (the legacy Office readers).
 constexpr std::uint64_t kMaxStreamBytes = 0x10000000;   // 256 MiB per stream read, the directory included
 constexpr std::uint32_t kMaxChainSectors = 0x40000;     // sectors (or mini sectors) per chain
-constexpr std::uint32_t kMaxTableSectors = 0x40000;     // FAT, DIFAT and mini FAT sectors taken from the header
+// FAT, DIFAT and mini FAT sectors taken from the header. The FAT also stops
+// where it covers every sector of the file, and the DIFAT where it has named
+// that many FAT sectors, so a huge declared count costs no more reads.
+constexpr std::uint32_t kMaxTableSectors = 0x40000;
 constexpr int kMaxDirectoryEntries = 0x8000;
-// Classifying a file by its directory alone, with positioned reads: the
-// header lists at most 109 FAT sectors and DIFAT sectors name the rest, up to
-// kMaxProbeFatSectors (a 2 GiB file of 512-byte sectors needs 32768; only
-// those the directory chain needs are read); a longer directory is cut.
-constexpr int kMaxProbeFatSectors = 32768;
+// Classifying a file by its directory alone reads at most this many
+// directory sectors; a longer directory is cut.
 constexpr int kMaxProbeDirectorySectors = 1024;
 
 constexpr std::uint32_t kFirstSpecialSector = 0xFFFFFFFC; // DIFAT, FAT, end of chain, free

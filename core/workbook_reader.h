@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document_format.h"
 #include "core/spreadsheet_model.h"
 
 #include <QString>
@@ -22,7 +23,11 @@ public:
 
     // False with a message for people (refusals of legacy and encrypted
     // content among them); after success there is at least one sheet.
-    virtual bool open(const QString& path, QString* error) = 0;
+    // `detection` is what the dispatch found in the file, so its content is
+    // not probed again.
+    virtual bool open(const QString& path, const FormatDetection& detection, QString* error) = 0;
+    // The same where no dispatch ran: the file is detected first.
+    bool open(const QString& path, QString* error) { return open(path, detectDocumentFormat(path), error); }
     virtual QString filePath() const = 0;
     virtual const std::vector<SpreadsheetCellFormat>& cellFormats() const = 0;
     virtual int sheetCount() const = 0;

@@ -1,23 +1,12 @@
 #include "legacy_office/compound_file.h"
 
-#include "core/compound_file_probe.h"
 #include "core/compound_file_walk.h"
 #include "legacy_office/legacy_bytes.h"
-#include "legacy_office/legacy_text.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 using namespace compound_walk;
 using namespace legacy_bytes;
-
-namespace {
-
-constexpr int kHeaderBytes = 512;
-constexpr int kEntryBytes = 128;
-constexpr int kHeaderDifatEntries = 109;
-
-} // namespace
 
 QByteArray CompoundFile::sector(std::uint32_t n) const
 {
@@ -29,33 +18,12 @@ QByteArray CompoundFile::sector(std::uint32_t n) const
 
 std::vector<std::uint32_t> CompoundFile::sectorChain(std::uint32_t start, const std::vector<std::uint32_t>& table) const
 {
-    // A link out of the table ends the chain before it.
-    if (start >= table.size())
-        return {};
-    return followChain(start, kMaxChainSectors, [&table](std::uint32_t n, std::uint32_t* next) {
-        *next = table[n];
-        return *next < table.size() || isSpecialSector(*next);
-    });
+    return compoundTableChain(start, table);
 }
 
 QByteArray CompoundFile::readChain(std::uint32_t start, std::uint64_t size) const
 {
-    if (isSpecialSector(start) || size == 0)
-        return QByteArray();
-    const std::uint64_t limit = std::min(size, kMaxStreamBytes);
-    const std::vector<std::uint32_t> chain = sectorChain(start, fat_);
-    QByteArray out;
-    out.reserve(int(std::min<std::uint64_t>({limit, std::uint64_t(chain.size()) * std::uint64_t(sectorSize_), 0x7FFFFFFF})));
-    for (std::uint32_t n : chain) {
-        const std::uint64_t start = (std::uint64_t(n) + 1) * std::uint64_t(sectorSize_);
-        if (!rangeInside(data_.size(), start, std::uint64_t(sectorSize_)))
-            break;
-        const std::uint64_t take = std::min<std::uint64_t>(std::uint64_t(sectorSize_), limit - std::uint64_t(out.size()));
-        out.append(data_.constData() + start, int(take));
-        if (std::uint64_t(out.size()) >= limit)
-            break;
-    }
-    return out;
+    return reader_.readChain(start, size);
 }
 
 QByteArray CompoundFile::readMiniChain(const CompoundFileEntry& entry) const
@@ -84,161 +52,69 @@ QByteArray CompoundFile::readMiniChain(const CompoundFileEntry& entry) const
 bool CompoundFile::open(const QByteArray& bytes, QString* error)
 {
     data_ = bytes;
-    if (!hasCompoundFileSignature(bytes)) {
+    const auto fail = [error](const QString& message) {
         if (error)
-            *error = tr("The file is not an OLE Compound File document.");
+            *error = message;
         return false;
-    }
-    if (bytes.size() < kHeaderBytes) {
-        if (error)
-            *error = tr("The OLE Compound File header is truncated.");
-        return false;
-    }
-    const std::uint16_t sectorShift = u16(bytes, 30);
-    const std::uint16_t miniShift = u16(bytes, 32);
-    if (u16(bytes, 28) != 0xFFFE || (sectorShift != 9 && sectorShift != 12) || miniShift < 3 || miniShift > 12) {
-        if (error)
-            *error = tr("Unsupported OLE Compound File geometry.");
-        return false;
-    }
-    majorVersion_ = u16(bytes, 26);
-    sectorSize_ = 1 << sectorShift;
-    miniSectorSize_ = 1 << miniShift;
-    const std::uint32_t fatLimit = std::min(u32(bytes, 44), kMaxTableSectors);
-    firstDirectorySector_ = u32(bytes, 48);
-    miniStreamCutoff_ = u32(bytes, 56);
-    firstMiniFatSector_ = u32(bytes, 60);
-    miniFatSectorCount_ = u32(bytes, 64);
-    firstDifatSector_ = u32(bytes, 68);
-    difatSectorCount_ = u32(bytes, 72);
-
-    // Each FAT sector is taken once: a header or DIFAT that names one sector
-    // again and again would otherwise multiply the FAT far beyond the file.
-    std::vector<std::uint32_t> fatSectors;
-    std::unordered_set<std::uint32_t> listed;
-    bool listedAny = false;
-    const auto addFatSector = [&](std::uint32_t n) {
-        if (isSpecialSector(n))
-            return;
-        listedAny = true;
-        if (listed.insert(n).second)
-            fatSectors.push_back(n);
     };
-    for (int i = 0; i < kHeaderDifatEntries; ++i)
-        addFatSector(u32(bytes, 76 + 4 * i));
-
-    const std::uint32_t difatLimit = std::min(difatSectorCount_, kMaxTableSectors);
-    followChain(firstDifatSector_, difatLimit, [&](std::uint32_t n, std::uint32_t* next) {
-        const QByteArray difat = sector(n);
-        if (difat.isEmpty())
-            return false;
-        const int perSector = sectorSize_ / 4;
-        for (int i = 0; i + 1 < perSector; ++i)
-            addFatSector(u32(difat, 4 * i));
-        *next = u32(difat, 4 * (perSector - 1));
-        return true;
-    });
-
-    if (fatLimit != 0 && !listedAny) {
-        if (error)
-            *error = tr("The OLE FAT table is missing.");
-        return false;
+    switch (reader_.open(compoundBufferReader(bytes), std::uint64_t(bytes.size()), CompoundFileReader::Use::Streams)) {
+    case CompoundOpenStatus::Ok:
+        break;
+    case CompoundOpenStatus::NoSignature:
+        return fail(tr("The file is not an OLE Compound File document."));
+    case CompoundOpenStatus::TruncatedHeader:
+        return fail(tr("The OLE Compound File header is truncated."));
+    case CompoundOpenStatus::UnsupportedGeometry:
+        return fail(tr("Unsupported OLE Compound File geometry."));
+    case CompoundOpenStatus::MissingFat:
+        return fail(tr("The OLE FAT table is missing."));
     }
-    if (fatSectors.size() > fatLimit)
-        fatSectors.resize(fatLimit);
-
-    // A FAT entry past the last sector of the file can only point outside it.
-    const std::uint64_t fileSectors = (std::uint64_t(bytes.size()) + std::uint64_t(sectorSize_) - 1) / std::uint64_t(sectorSize_);
-    const std::uint64_t maxEntries = fileSectors;
-    for (std::uint32_t n : fatSectors) {
-        if (fat_.size() >= maxEntries)
-            break;
-        const std::uint64_t start = (std::uint64_t(n) + 1) * std::uint64_t(sectorSize_);
-        if (!rangeInside(bytes.size(), start, std::uint64_t(sectorSize_)))
-            continue;
-        const int perSector = sectorSize_ / 4;
-        for (int i = 0; i < perSector && fat_.size() < maxEntries; ++i)
-            fat_.push_back(u32(bytes, std::int64_t(start) + 4 * i));
-    }
+    sectorSize_ = int(reader_.header().sectorSize);
+    miniSectorSize_ = int(reader_.header().miniSectorSize);
+    miniStreamCutoff_ = reader_.header().miniStreamCutoff;
+    // Streams follow many chains: the whole FAT once beats a sector at a time.
+    reader_.loadFat();
 
     if (!readDirectory(error))
         return false;
-
-    if (!isSpecialSector(firstMiniFatSector_) && miniFatSectorCount_ != 0) {
-        const std::uint64_t size = std::uint64_t(sectorSize_) * std::min(miniFatSectorCount_, kMaxTableSectors);
-        const QByteArray table = readChain(firstMiniFatSector_, size);
-        miniFat_.reserve(std::size_t(table.size() / 4));
-        for (int i = 0; i + 4 <= table.size(); i += 4)
-            miniFat_.push_back(u32(table, i));
-    }
+    miniFat_ = reader_.readMiniFat();
     if (root_.type == 5 && root_.size != 0)
         miniStream_ = readChain(root_.startSector, root_.size);
     return true;
 }
 
-namespace {
-
-struct DirectoryNode {
-    std::uint8_t type = 0;
-    std::uint32_t left = kNoEntry;
-    std::uint32_t right = kNoEntry;
-    std::uint32_t child = kNoEntry;
-};
-
-// Every entry of the sibling tree below `child`, each once.
-template <typename Visit>
-void walkTree(const std::vector<DirectoryNode>& nodes, std::uint32_t child, std::vector<char>* visited, Visit visit)
-{
-    const auto links = [&nodes](std::uint32_t id, std::uint32_t* left, std::uint32_t* right) {
-        *left = nodes[id].left;
-        *right = nodes[id].right;
-    };
-    walkSiblings(child, visited, links, visit);
-}
-
-} // namespace
-
 bool CompoundFile::readDirectory(QString* error)
 {
-    const QByteArray directory = readChain(firstDirectorySector_, kMaxStreamBytes);
-    if (directory.isEmpty()) {
+    const std::vector<CompoundDirectoryEntry> nodes = reader_.readDirectory();
+    if (nodes.empty()) {
         if (error)
             *error = tr("The OLE directory stream could not be read.");
         return false;
     }
-    const int count = std::min(directory.size() / kEntryBytes, kMaxDirectoryEntries);
-    std::vector<DirectoryNode> nodes(static_cast<std::size_t>(count));
-    std::vector<CompoundFileEntry> all(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const int at = i * kEntryBytes;
-        CompoundFileEntry& entry = all[std::size_t(i)];
-        const std::uint16_t nameLength = u16(directory, at + 64);
-        if (nameLength >= 2 && nameLength <= 64)
-            entry.name = decodeUtf16LeText(directory, at, nameLength - 2);
-        entry.type = u8(directory, at + 66);
-        entry.startSector = u32(directory, at + 116);
-        entry.size = u64(directory, at + 120);
-        // Version 3 files may hold anything in the high half of a size.
-        if (majorVersion_ == 3)
-            entry.size &= 0xFFFFFFFFu;
-        nodes[std::size_t(i)] = {entry.type, u32(directory, at + 68), u32(directory, at + 72), u32(directory, at + 76)};
+    const std::size_t count = nodes.size();
+    std::vector<CompoundFileEntry> all(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        CompoundFileEntry& entry = all[i];
+        entry.name = nodes[i].name;
+        entry.type = nodes[i].type;
+        entry.startSector = nodes[i].startSector;
+        entry.size = nodes[i].size;
+        entry.id = std::uint32_t(i);
     }
 
     // The root's children are the document's own streams; what other
     // storages hold belongs to embedded objects, whose streams often carry
     // the same names ("WordDocument", "1Table", "Data").
-    for (int i = 0; i < count; ++i)
-        all[std::size_t(i)].id = std::uint32_t(i);
-    std::vector<char> visited(static_cast<std::size_t>(count), 0);
-    if (count > 0 && nodes[0].type == 5)
-        walkTree(nodes, nodes[0].child, &visited, [&](std::uint32_t id) {
+    std::vector<char> visited(count, 0);
+    if (nodes[0].type == 5)
+        walkStorageChildren(nodes, 0, &visited, [&](std::uint32_t id) {
             all[id].topLevel = true;
             all[id].parent = 0;
         });
-    std::vector<char> inStorage(static_cast<std::size_t>(count), 0);
-    for (int i = 0; i < count; ++i)
-        if (nodes[std::size_t(i)].type == 1)
-            walkTree(nodes, nodes[std::size_t(i)].child, &inStorage, [&](std::uint32_t id) {
+    std::vector<char> inStorage(count, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        if (nodes[i].type == 1)
+            walkStorageChildren(nodes, std::uint32_t(i), &inStorage, [&](std::uint32_t id) {
                 all[id].nested = !all[id].topLevel;
                 if (!all[id].topLevel)
                     all[id].parent = std::uint32_t(i);

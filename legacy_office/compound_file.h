@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/compound_file_reader.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -53,7 +55,7 @@ public:
     int sectorSize() const { return sectorSize_; }
     int miniSectorSize() const { return miniSectorSize_; }
     std::uint32_t miniStreamCutoff() const { return miniStreamCutoff_; }
-    const std::vector<std::uint32_t>& fat() const { return fat_; }
+    const std::vector<std::uint32_t>& fat() const { return reader_.fat(); }
     const std::vector<std::uint32_t>& miniFat() const { return miniFat_; }
     const QByteArray& miniStream() const { return miniStream_; }
 
@@ -61,16 +63,10 @@ private:
     bool readDirectory(QString* error);
 
     QByteArray data_;
+    CompoundFileReader reader_;
     int sectorSize_ = 512;
     int miniSectorSize_ = 64;
-    std::uint16_t majorVersion_ = 3;
-    std::uint32_t firstDirectorySector_ = 0xFFFFFFFE;
     std::uint32_t miniStreamCutoff_ = 4096;
-    std::uint32_t firstMiniFatSector_ = 0xFFFFFFFE;
-    std::uint32_t miniFatSectorCount_ = 0;
-    std::uint32_t firstDifatSector_ = 0xFFFFFFFE;
-    std::uint32_t difatSectorCount_ = 0;
-    std::vector<std::uint32_t> fat_;
     std::vector<std::uint32_t> miniFat_;
     std::vector<CompoundFileEntry> entries_;
     std::vector<CompoundFileEntry> storages_; // type 1 entries, for views

@@ -1,13 +1,11 @@
 #include "spreadsheet/xlsx_session.h"
 
-#include "core/compound_file_probe.h"
 #include "core/office_open_error.h"
 #include "spreadsheet/xlsx_drawings.h"
 #include "spreadsheet/xlsx_limits.h"
 #include "spreadsheet/xlsx_xml.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
 namespace xlsx_parse {
@@ -43,16 +41,11 @@ std::vector<QString> sharedStringsOf(const pugi::xml_document& document)
 
 } // namespace
 
-bool ensureNotOleFile(const QString& path, QString* error)
+bool ensureNotOleFile(const QString& path, const FormatDetection& detection, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!detection.compoundFile)
         return true;
-    if (!hasCompoundFileSignature(file.read(kCompoundFileSignatureBytes)))
-        return true;
-    file.close();
-    // The directory is walked with positioned reads; the file is never read whole.
-    if (detectCompoundFileKindOfFile(path) == CompoundEncrypted) {
+    if (detection.encrypted()) {
         OfficeOpenError encrypted;
         encrypted.kind = OfficeOpenError::Encrypted;
         if (error)
@@ -117,9 +110,9 @@ Session::Session()
 
 Session::~Session() = default;
 
-bool Session::open(const QString& path, QString* error)
+bool Session::open(const QString& path, const FormatDetection& detection, QString* error)
 {
-    if (!ensureNotOleFile(path, error))
+    if (!ensureNotOleFile(path, detection, error))
         return false;
     State& s = *state_;
     QString openError;

@@ -40,7 +40,8 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    bool open(const QString& path, QString* error) override;
+    using SpreadsheetWorkbookReader::open;
+    bool open(const QString& path, const FormatDetection& detection, QString* error) override;
     QString filePath() const override;
     const std::vector<SpreadsheetCellFormat>& cellFormats() const override;
     int sheetCount() const override;
@@ -58,9 +59,9 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// Passes unless the file is an OLE compound file, which is refused with the
-// encrypted-document or the legacy-workbook message.
-bool ensureNotOleFile(const QString& path, QString* error);
+// Passes unless the detection found an OLE compound file, which is refused
+// with the encrypted-document or the legacy-workbook message.
+bool ensureNotOleFile(const QString& path, const FormatDetection& detection, QString* error);
 std::vector<SheetEntry> readWorkbookSheets(const ZipArchive& package);
 std::vector<QString> readSharedStrings(const ZipArchive& package);
 bool readDate1904(const ZipArchive& package);

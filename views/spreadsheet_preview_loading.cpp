@@ -20,6 +20,8 @@ struct SpreadsheetPreviewWidget::XlsxParseJob {
     GuiTarget<SpreadsheetPreviewWidget> view;
     int serial = 0;
     QString path;
+    // What the dispatch found; without it the reader detects the file itself.
+    std::optional<FormatDetection> detection;
     int firstRows = 1;
     std::shared_ptr<LoadState> state;
     // Set when the application ends: the parse stops between sheets.
@@ -48,6 +50,18 @@ bool sameCell(const SpreadsheetCell& a, const SpreadsheetCell& b)
 
 bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, int firstRows, int firstColumns, QString* error)
 {
+    return startXlsxLoad(path, std::nullopt, firstRows, firstColumns, error);
+}
+
+bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, const FormatDetection& detection, int firstRows,
+                                             int firstColumns, QString* error)
+{
+    return startXlsxLoad(path, detection, firstRows, firstColumns, error);
+}
+
+bool SpreadsheetPreviewWidget::startXlsxLoad(const QString& path, const std::optional<FormatDetection>& detection,
+                                             int firstRows, int firstColumns, QString* error)
+{
     Q_UNUSED(firstColumns);
     cancelPendingLoad();
     const int serial = ++loadState->serial;
@@ -66,6 +80,7 @@ bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, int firstRows,
     job.view = GuiTarget<SpreadsheetPreviewWidget>(this, this);
     job.serial = serial;
     job.path = path;
+    job.detection = detection;
     job.firstRows = std::clamp(firstRows, 1, kMaxFirstRows);
     job.state = loadState;
     job.makeReader = spreadsheet_view_services::workbookReader().provider();
@@ -105,7 +120,9 @@ void SpreadsheetPreviewWidget::runXlsxParse(const XlsxParseJob& job)
     try {
         std::unique_ptr<SpreadsheetWorkbookReader> reader = (*job.makeReader)();
         QString error;
-        if (!reader || !reader->open(job.path, &error)) {
+        const bool opened = reader
+            && (job.detection ? reader->open(job.path, *job.detection, &error) : reader->open(job.path, &error));
+        if (!opened) {
             fail(error);
             return;
         }

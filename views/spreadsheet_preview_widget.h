@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/background_work.h"
+#include "core/document_format.h"
 #include "core/spreadsheet_model.h"
 #include "views/preview_view.h"
 #include "views/zoom_level.h"
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTabBar;
@@ -40,6 +42,9 @@ public:
     // rest, then the other sheets (a clicked one first). Failures arrive as
     // loadFailed. `firstColumns` is not used: a snapshot spans all columns.
     bool loadXlsxAsync(const QString& path, int firstRows, int firstColumns, QString* error);
+    // The same for a file whose content the dispatch already detected.
+    bool loadXlsxAsync(const QString& path, const FormatDetection& detection, int firstRows, int firstColumns,
+                       QString* error);
     void showSheet(int index);
     void setCurrentSheet(int index);
     int currentSheetIndex() const { return currentSheet; }
@@ -119,6 +124,8 @@ private:
     // Background loading (spreadsheet_preview_loading.cpp) and pictures
     // (spreadsheet_preview_pictures.cpp); results come back through the
     // application object and are dropped when stale.
+    bool startXlsxLoad(const QString& path, const std::optional<FormatDetection>& detection, int firstRows,
+                       int firstColumns, QString* error);
     static void runXlsxParse(const XlsxParseJob& job);
     void applyFirstSnapshot(int firstRows, const SpreadsheetWorkbook& snapshot);
     void applyFirstSheetRest(const std::unordered_map<SpreadsheetCellKey, SpreadsheetCell>& cells,

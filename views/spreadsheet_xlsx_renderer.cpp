@@ -40,5 +40,5 @@ bool XlsxRenderer::renderFile(const RenderRequest& request, SpreadsheetPreviewWi
         return false;
     }
     const FirstScreen screen = firstScreenOf(view);
-    return view.loadXlsxAsync(path, screen.rows, screen.columns, error);
+    return view.loadXlsxAsync(path, request.detection, screen.rows, screen.columns, error);
 }

@@ -150,12 +150,21 @@ TEST(CompoundFile, NameLookupTakesTheFirstEntryAndNamesAreBounded)
     cfb_fixture::Layout layout = cfb_fixture::write(
         {{QStringLiteral("WORKBOOK"), QByteArray()}, {QStringLiteral("Workbook"), pattern(50, 4)}, {QStringLiteral("Odd"), pattern(50, 5)}});
     // Directory order is by name length, then upper case: "Odd", "WORKBOOK", "Workbook".
-    cfb_fixture::put16(&layout.bytes, layout.entryOffset(1) + 64, 66); // "Odd" gets name length 66
+    // A name length past the 64-byte field reads the field up to its NUL.
+    cfb_fixture::put16(&layout.bytes, layout.entryOffset(1) + 64, 66);
     CompoundFile file;
     ASSERT_TRUE(file.open(layout.bytes, nullptr));
     EXPECT_TRUE(file.stream(QStringLiteral("Workbook")).isEmpty());
-    EXPECT_TRUE(file.entries()[1].name.isEmpty());
-    EXPECT_TRUE(file.stream(QStringLiteral("Odd")).isEmpty());
+    EXPECT_EQ(file.entries()[1].name, QStringLiteral("Odd"));
+    EXPECT_EQ(file.stream(QStringLiteral("Odd")), pattern(50, 5));
+
+    // A field without a NUL ends the name at the field's end, whatever the length says.
+    for (int i = 0; i < 32; ++i)
+        cfb_fixture::put16(&layout.bytes, layout.entryOffset(1) + 2 * i, 'x');
+    cfb_fixture::put16(&layout.bytes, layout.entryOffset(1) + 64, 0xFFFF);
+    CompoundFile full;
+    ASSERT_TRUE(full.open(layout.bytes, nullptr));
+    EXPECT_EQ(full.entries()[1].name, QString(32, QLatin1Char('x')));
 }
 
 TEST(CompoundFile, MissingMiniFatReadsSmallStreamsFromRegularSectors)

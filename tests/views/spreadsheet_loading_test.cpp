@@ -82,7 +82,7 @@ public:
         --script_->alive;
         script_->changed.notify_all();
     }
-    bool open(const QString&, QString* error) override
+    bool open(const QString&, const FormatDetection&, QString* error) override
     {
         *error = script_->openError;
         return error->isEmpty();

@@ -1,4 +1,6 @@
 #include "legacy_office/compound_file.h"
+
+#include "core/compound_file_probe.h"
 #include "tests/support/compound_file_writer.h"
 
 #include <gtest/gtest.h>
@@ -287,5 +289,51 @@ TEST(CompoundFile, SiblingLinksThatLoopReachEachStreamOnce)
         for (const CompoundFileEntry& entry : file.entries())
             topLevel += entry.type == 2 && entry.topLevel ? 1 : 0;
         EXPECT_EQ(topLevel, 2) << c.what;
+    }
+}
+
+TEST(CompoundFile, TheProbeAndTheReaderSeeTheSameStreams)
+{
+    // A big stream puts the directory (two sectors: the root and five
+    // streams) past what the first FAT sector covers.
+    const std::vector<cfb_fixture::Stream> streams = {
+        {QStringLiteral("WordDocument"), pattern(80000, 1)}, {QStringLiteral("1Table"), pattern(10, 2)},
+        {QStringLiteral("Data"), pattern(10, 3)},           {QStringLiteral("ObjInfo"), pattern(10, 4)},
+        {QStringLiteral("Extra"), pattern(10, 5)},
+    };
+    const auto withHeader = [](std::map<int, std::uint32_t> header, int headerSlots = 109) {
+        cfb_fixture::Options options;
+        options.header32 = std::move(header);
+        options.headerDifatSlots = headerSlots;
+        return options;
+    };
+    const cfb_fixture::Layout plain = cfb_fixture::write(streams);
+    ASSERT_EQ(plain.fatSectors.size(), 2u);
+    ASSERT_GT(plain.directoryStart, 127u);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int streams;
+    };
+    QByteArray longName = plain.bytes;
+    cfb_fixture::put16(&longName, plain.entryOffset(2) + 64, 80);
+    const Case cases[] = {
+        {"plain", plain.bytes, 5},
+        // The header names one FAT sector and is not full; the DIFAT names the other.
+        {"second FAT sector only in the DIFAT", cfb_fixture::write(streams, withHeader({}, 1)).bytes, 5},
+        {"FAT count 0", cfb_fixture::write(streams, withHeader({{44, 0}})).bytes, 0},
+        {"first FAT sector named twice",
+         cfb_fixture::write(streams, withHeader({{44, 3}, {80, plain.fatSectors[0]}, {84, plain.fatSectors[1]}})).bytes, 5},
+        {"name length past the field", longName, 5},
+    };
+    for (const Case& c : cases) {
+        QStringList read;
+        CompoundFile file;
+        if (file.open(c.bytes, nullptr))
+            for (const CompoundFileEntry& entry : file.entries())
+                if (entry.type == 2 && !entry.name.isEmpty())
+                    read.append(entry.name);
+        EXPECT_EQ(listCompoundFileStreams(c.bytes), read) << c.what;
+        EXPECT_EQ(read.size(), c.streams) << c.what;
     }
 }

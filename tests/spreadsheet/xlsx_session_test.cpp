@@ -56,6 +56,39 @@ TEST(XlsxSession, RefusesWhatIsNoWorkbook)
     EXPECT_TRUE(openError(glimra_test::makeTempDir() + QStringLiteral("/missing.xlsx")).startsWith("Unable to open"));
 }
 
+TEST(XlsxSession, TheDispatchDetectionDecidesWithoutAnotherProbe)
+{
+    // The file on disk says otherwise each time, so only the detection handed
+    // in can give these answers.
+    const QString workbook = writeFile(
+        zip_fixture::build({{"xl/workbook.xml", "<workbook><sheets/></workbook>"}}), QStringLiteral("book.xlsx"));
+    const QString legacy = writeFile(cfb_fixture::build({{QStringLiteral("Workbook"), QByteArray(600, 'x')}}),
+                                     QStringLiteral("old.xlsx"));
+    FormatDetection encrypted;
+    encrypted.compoundFile = true;
+    encrypted.compoundKind = CompoundEncrypted;
+    FormatDetection compound;
+    compound.compoundFile = true;
+    struct Case {
+        QString path;
+        FormatDetection detection;
+        QString message;
+    };
+    const Case cases[] = {
+        {workbook, encrypted, QStringLiteral("This document is encrypted or password-protected and cannot be previewed.")},
+        {workbook, compound,
+         QStringLiteral("This file has a .xlsx extension, but its content is a legacy Excel binary workbook. Native "
+                        "preview currently supports standard OOXML packages only; macros are never executed.")},
+        {legacy, FormatDetection(), QStringLiteral("Unable to open XLSX archive")},
+    };
+    for (const Case& c : cases) {
+        xlsx_parse::Session session;
+        QString error;
+        EXPECT_FALSE(session.open(c.path, c.detection, &error));
+        EXPECT_EQ(error, c.message) << c.path.toStdString();
+    }
+}
+
 TEST(XlsxSession, SheetListFallsBackToPositionsAndNumbers)
 {
     // No relationships for the second and third sheet, no name for the third,

@@ -455,6 +455,26 @@ TEST_F(SpreadsheetLoadingTest, XlsxRendererSizesTheFirstScreen)
     EXPECT_EQ(renderer.name(), QStringLiteral("XLSX Spreadsheet"));
 }
 
+TEST_F(SpreadsheetLoadingTest, TheRendererHandsTheDispatchDetectionToTheReader)
+{
+    // A sound workbook that the dispatch found to be an encrypted package:
+    // the reader answers from that finding, not from a look of its own.
+    xlsx_fixture::Book book;
+    book.sheet(xlsx_fixture::sheetData("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
+    RenderRequest request = RenderRequest::forFile(writeBook(book));
+    ASSERT_EQ(request.format, DocumentFormat::Xlsx);
+    request.detection.compoundFile = true;
+    request.detection.compoundKind = CompoundEncrypted;
+    useRealReader();
+    QSignalSpy failed(view.get(), &SpreadsheetPreviewWidget::loadFailed);
+    XlsxRenderer renderer;
+    QString error;
+    ASSERT_TRUE(renderer.renderFile(request, *view, &error)) << error.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 1; }, kWaitMs));
+    EXPECT_EQ(failed.at(0).at(0).toString(),
+              QStringLiteral("This document is encrypted or password-protected and cannot be previewed."));
+}
+
 TEST_F(SpreadsheetLoadingTest, PicturesDecodeWithinTheirLimits)
 {
     useRealReader();

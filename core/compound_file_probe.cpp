@@ -1,7 +1,6 @@
 #include "core/compound_file_probe.h"
 
 #include "core/compound_file_reader.h"
-#include "core/shared_file_reader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -110,15 +109,4 @@ int detectCompoundFileKind(const CompoundByteReader& read, std::uint64_t size)
 int detectCompoundFileKind(const QByteArray& data)
 {
     return detectCompoundFileKind(compoundBufferReader(data), std::uint64_t(data.size()));
-}
-
-int detectCompoundFileKindOfFile(const QString& path)
-{
-    SharedFileReader reader;
-    if (!reader.open(path))
-        return CompoundNone;
-    const CompoundByteReader read = [&reader](std::uint64_t offset, void* buffer, std::uint64_t length) {
-        return reader.readAt(offset, buffer, length);
-    };
-    return detectCompoundFileKind(read, std::uint64_t(reader.size()));
 }

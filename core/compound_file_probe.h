@@ -46,9 +46,6 @@ int detectCompoundFileKind(const CompoundByteReader& read, std::uint64_t size);
 QStringList listCompoundFileStreams(const CompoundByteReader& read, std::uint64_t size);
 CompoundDirectory readCompoundDirectory(const CompoundByteReader& read, std::uint64_t size);
 CompoundDirectory readCompoundDirectory(const QByteArray& data);
-// The kind of the file at `path`, read through SharedFileReader; None when
-// it cannot be opened.
-int detectCompoundFileKindOfFile(const QString& path);
 
 // A directory entry's UTF-16LE name, stopping before a NUL code unit and
 // within min(maxBytes, entry size).

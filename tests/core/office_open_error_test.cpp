@@ -1,4 +1,5 @@
 #include "core/compound_file_probe.h"
+#include "core/document_format.h"
 #include "core/office_open_error.h"
 #include "tests/support/test_environment.h"
 
@@ -147,8 +148,8 @@ TEST(CompoundFileProbe, FileIsReadPiecewise)
     QByteArray file = compoundFile({{"Root", 5}, {"PowerPoint Document"}});
     file.append(QByteArray(4 << 20, 'z')); // stream data the probe never reads
     const QString path = glimra_test::writeFile(glimra_test::makeTempDir() + "/deck.pptx", file);
-    EXPECT_EQ(detectCompoundFileKindOfFile(path), CompoundPowerPoint);
-    EXPECT_EQ(detectCompoundFileKindOfFile(path + ".missing"), CompoundNone);
+    EXPECT_EQ(detectDocumentFormat(path).compoundKind, CompoundPowerPoint);
+    EXPECT_EQ(detectDocumentFormat(path + ".missing").compoundKind, CompoundNone);
 }
 
 // A file of 512-byte sectors too long for the header's 109 FAT sectors: the

@@ -75,6 +75,7 @@ std::vector<std::uint32_t> compoundTableChain(std::uint32_t start, const std::ve
 
 CompoundOpenStatus CompoundFileReader::open(CompoundByteReader read, std::uint64_t size, Use use)
 {
+    *this = CompoundFileReader();
     read_ = std::move(read);
     size_ = size;
     char header[kHeaderBytes];

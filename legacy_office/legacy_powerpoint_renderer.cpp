@@ -3,6 +3,7 @@
 #include "core/background_work.h"
 #include "core/log.h"
 #include "core/open_document.h"
+#include "core/page_delivery.h"
 #include "core/page_receiver.h"
 #include "legacy_office/legacy_read_cancel.h"
 #include "legacy_office/legacy_slide_painter.h"
@@ -16,7 +17,6 @@
 namespace {
 
 using Token = RenderToken;
-using TextChars = std::vector<PageTextChar>;
 
 // Slides a worker has posted that the GUI thread has not taken yet. The
 // worker paints faster than the view takes pages, so without a bound a long
@@ -30,59 +30,34 @@ struct SlideRenderJob {
     // The file's request, its path absolute.
     RenderRequest request;
     int width = 0;
-    PageTarget target;
-    Token token;
+    PageDelivery delivery;
     int firstPage = 0;
     int lastPage = -1;
     bool refresh = false;
 };
 
-void deliverLegacySlide(PageReceiver& target, const Token& token, int pageIndex, bool refresh, const QImage& image,
-                        TextChars chars)
-{
-    if (isCancelled(token))
-        return;
-    if (refresh) {
-        const QRectF box = target.pageRect(pageIndex);
-        if (!box.isNull() && image.width() > 0) {
-            const double scale = box.width() / image.width();
-            for (PageTextChar& c : chars)
-                c.box = QRectF(c.box.topLeft() * scale, c.box.size() * scale);
-        }
-        target.replaceRenderedPage(pageIndex, image, token);
-    } else {
-        target.appendRenderedPage(image, token);
-    }
-    target.setPageText(pageIndex, chars, token);
-}
-
 void postFinish(const SlideRenderJob& job, const QString& notice)
 {
-    job.target.post([token = job.token, notice](PageReceiver& target) {
-        if (!isCancelled(token))
-            target.finishRender(notice, token);
-    });
+    job.delivery.finish(notice);
 }
 
 void paintAndPost(const SlideRenderJob& job, const LegacyOfficeDocument& document)
 {
     int pageIndex = job.firstPage;
     const auto gate = std::make_shared<DeliveryGate>(kMaxQueuedSlides, std::chrono::milliseconds(20));
-    paintLegacySlides(document, job.width, job.firstPage, job.lastPage, job.token,
-                      [&job, &pageIndex, &gate](LegacyRenderedSlide&& slide) {
-                          if (!gate->waitForRoom(job.token))
+    const Token& token = job.delivery.token();
+    paintLegacySlides(document, job.width, job.firstPage, job.lastPage, token,
+                      [&job, &token, &pageIndex, &gate](LegacyRenderedSlide&& slide) {
+                          if (!gate->waitForRoom(token))
                               return false;
-                          auto chars = std::make_shared<TextChars>(std::move(slide.textChars));
-                          std::shared_ptr<void> ticket = gate->ticket();
-                          const bool posted = job.target.post(
-                              [token = job.token, index = pageIndex, refresh = job.refresh,
-                               image = std::move(slide.image), chars, ticket](PageReceiver& target) {
-                                  deliverLegacySlide(target, token, index, refresh, image, std::move(*chars));
-                              });
+                          // A refresh fills the slide's slot and fits its text to it.
+                          const bool posted = job.delivery.pageWithText(
+                              job.refresh ? pageIndex : -1, pageIndex, std::move(slide.image),
+                              std::move(slide.textChars), job.refresh, gate->ticket());
                           ++pageIndex;
                           return posted; // no application any more: nothing can take the slides
                       });
-    if (isCancelled(job.token))
+    if (isCancelled(token))
         return;
     const int count = pageIndex - job.firstPage;
     writeLog(L"GlimraHost", QStringLiteral("Legacy PPT pages rendered first=%1 count=%2 refresh=%3")
@@ -97,10 +72,10 @@ void paintAndPost(const SlideRenderJob& job, const LegacyOfficeDocument& documen
 void legacySlideRenderWorker(const SlideRenderJob& job)
 {
     // A render superseded before it starts (or while parsing) does no more work.
-    if (isCancelled(job.token))
+    if (job.delivery.stale())
         return;
     // The parse looks at the token as it goes: a closed window ends it.
-    const LegacyReadCancelScope cancelScope(job.token);
+    const LegacyReadCancelScope cancelScope(job.delivery.token());
     // A refresh paints from the deck its open document's render parsed;
     // a render reads the file.
     std::shared_ptr<const LegacyOfficeDocument> deck;
@@ -113,7 +88,7 @@ void legacySlideRenderWorker(const SlideRenderJob& job)
             job.request, LegacyKindPowerPoint,
             LegacyPowerPointRenderer::tr("The selected file is not a supported legacy PowerPoint presentation."),
             parsed.get(), &error);
-        if (isCancelled(job.token))
+        if (job.delivery.stale())
             return;
         if (!read) {
             postFinish(job, error);
@@ -162,13 +137,12 @@ bool LegacyPowerPointRenderer::renderPages(const RenderRequest& request, PageRec
     job.request = request;
     job.request.path = info.absoluteFilePath();
     job.width = width;
-    job.target = pageTargetOf(target);
-    job.token = refresh ? target.beginPageRefresh() : target.beginRender();
+    job.delivery = PageDelivery(pageTargetOf(target), refresh ? target.beginPageRefresh() : target.beginRender());
     job.firstPage = firstPage;
     job.lastPage = lastPage;
     job.refresh = refresh;
 
-    const Token token = job.token;
+    const Token token = job.delivery.token();
     return startBackgroundWork(
         token,
         [job = std::move(job)] {

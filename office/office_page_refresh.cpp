@@ -10,14 +10,12 @@
 #include "office/laid_pages.h"
 #include "office/office_file_type.h"
 #include "office/office_render_request.h"
-#include "office/office_renderer.h"
 #include "office/office_texts.h"
 #include "office/page_job.h"
 #include "office/pptx_slides.h"
 
 #include <QFileInfo>
 
-#include <cmath>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -58,10 +56,13 @@ struct Refresh {
     OfficePageOptions options;
 
     const QString& path() const { return request.path; }
+    PageDelivery delivery() const { return PageDelivery(target, token); }
 };
 
 struct DocumentRefresh : Refresh {
     std::shared_ptr<docmodel::DocxLayoutCache> layoutCache;
+    // An open document made for this refresh alone: nothing else holds it.
+    std::shared_ptr<OpenDocument> ownDocument;
 
     bool isDocx() const { return request.format == DocumentFormat::Docx; }
 };
@@ -70,55 +71,40 @@ struct DocumentRefresh : Refresh {
 // production stops after the last one.
 PageImageCallback refreshImages(const Refresh& refresh, int* counter)
 {
-    return [refresh, counter](QImage image) {
+    return [delivery = refresh.delivery(), first = refresh.firstPage, last = refresh.lastPage, counter](QImage image) {
         ++*counter;
-        if (isCancelled(refresh.token))
+        if (delivery.stale())
             return false;
-        if (*counter < refresh.firstPage)
+        if (*counter < first)
             return true;
-        if (*counter <= refresh.lastPage) {
-            const int index = *counter;
-            const Token token = refresh.token;
-            refresh.target.post([index, token, image = std::move(image)](PageReceiver& view) mutable {
-                if (!isCancelled(token))
-                    view.replaceRenderedPage(index, std::move(image), token);
-            });
-        }
-        return *counter < refresh.lastPage;
+        if (*counter <= last)
+            delivery.page(*counter, std::move(image));
+        return *counter < last;
     };
 }
 
 PageTextCallback refreshText(const Refresh& refresh)
 {
-    return [refresh](int page, std::vector<PageTextChar> chars, std::vector<PageLink> links) {
-        if (isCancelled(refresh.token) || page < refresh.firstPage || page > refresh.lastPage)
-            return;
-        const Token token = refresh.token;
-        const int width = refresh.width;
-        refresh.target.post([page, token, width, chars = std::move(chars),
-                             links = std::move(links)](PageReceiver& view) mutable {
-            if (isCancelled(token))
-                return;
-            const QRectF slot = view.pageRect(page);
-            if (slot.width() > 0 && width > 0)
-                scaleTextAndLinks(&chars, &links, slot.width() / width);
-            view.setPageText(page, chars, token);
-            view.setPageLinks(page, links, token);
-        });
+    return [delivery = refresh.delivery(), first = refresh.firstPage, last = refresh.lastPage,
+            width = refresh.width](int page, std::vector<PageTextChar> chars, std::vector<PageLink> links) {
+        if (page >= first && page <= last)
+            delivery.text(page, std::move(chars), std::move(links), PageDelivery::TextUpdate::Replace, width);
     };
 }
 
 // The layout is gone or belongs to other content: the file is rendered again.
-void postReload(const Refresh& refresh)
+void postReload(const DocumentRefresh& refresh)
 {
-    refresh.target.post([request = refresh.request, token = refresh.token](PageReceiver& view) {
+    refresh.target.post([request = refresh.request, token = refresh.token,
+                         held = refresh.ownDocument](PageReceiver& view) {
         if (isCancelled(token))
             return;
-        QString error;
+        // Gone only once its file was left, which sets the token too.
         const std::shared_ptr<OpenDocument> document = request.document.lock();
-        const bool rendered =
-            document ? document->renderPages(view, &error) : OfficeRenderer().renderFile(request, view, &error);
-        if (!rendered) {
+        if (!document)
+            return;
+        QString error;
+        if (!document->renderPages(view, &error)) {
             writeLog(kCategory, QStringLiteral("Document cache invalidated reload failed ") + error);
             view.finishRender(error, view.beginRender());
         }
@@ -238,20 +224,10 @@ void runDocumentRefresh(const DocumentRefresh& refresh)
 
 void runPptxRefresh(const Refresh& refresh)
 {
-    const PptxPageCallback deliver = [refresh](PptxRenderedPage page) {
-        if (isCancelled(refresh.token))
+    const PptxPageCallback deliver = [delivery = refresh.delivery()](PptxRenderedPage page) {
+        if (delivery.stale())
             return false;
-        const Token token = refresh.token;
-        refresh.target.post([token, page = std::move(page)](PageReceiver& view) mutable {
-            if (isCancelled(token))
-                return;
-            const int imageWidth = page.image.width();
-            view.replaceRenderedPage(page.pageIndex, std::move(page.image), token);
-            const QRectF slot = view.pageRect(page.pageIndex);
-            if (slot.width() > 0 && imageWidth > 0)
-                scaleTextAndLinks(&page.chars, nullptr, slot.width() / imageWidth);
-            view.setPageText(page.pageIndex, page.chars, token);
-        });
+        delivery.pageWithText(page.pageIndex, page.pageIndex, std::move(page.image), std::move(page.chars), true);
         return true;
     };
     runRefreshWorker(
@@ -285,7 +261,7 @@ Refresh refreshOf(const RenderRequest& request, PageReceiver& target, int firstP
 } // namespace
 
 bool refreshDocumentPages(const RenderRequest& request, PageReceiver& target, int firstPage, int lastPage, int width,
-                          QString* error)
+                          QString* error, std::shared_ptr<OpenDocument> ownDocument)
 {
     const QString& path = request.path;
     TraceSpan span(kCategory, L"OfficeRenderer.refreshDocumentPages", rangeDetail(firstPage, lastPage, width, path));
@@ -296,6 +272,7 @@ bool refreshDocumentPages(const RenderRequest& request, PageReceiver& target, in
 
     DocumentRefresh refresh;
     static_cast<Refresh&>(refresh) = refreshOf(request, target, firstPage, lastPage, width);
+    refresh.ownDocument = std::move(ownDocument);
     // The open document's layouts; a request without one lays out again.
     refresh.layoutCache = keptFor<docmodel::DocxLayoutCache>(request, kLaidDocumentKey);
     if (!refresh.layoutCache) {
@@ -316,21 +293,4 @@ bool refreshPptxPages(const RenderRequest& request, PageReceiver& target, int fi
         return fail(error, OfficeTexts::tr("Invalid page range for PPTX partial refresh"));
     const Refresh refresh = refreshOf(request, target, firstPage, lastPage, width);
     return startBackgroundWork(refresh.token, [refresh] { runPptxRefresh(refresh); }, error);
-}
-
-void scaleTextAndLinks(std::vector<PageTextChar>* chars, std::vector<PageLink>* links, double factor)
-{
-    if (!(factor > 0) || std::abs(factor - 1.0) < 1e-6)
-        return;
-    const auto scaled = [factor](const QRectF& rect) {
-        return QRectF(rect.x() * factor, rect.y() * factor, rect.width() * factor, rect.height() * factor);
-    };
-    if (chars) {
-        for (PageTextChar& c : *chars)
-            c.box = scaled(c.box);
-    }
-    if (links) {
-        for (PageLink& link : *links)
-            link.rect = scaled(link.rect);
-    }
 }

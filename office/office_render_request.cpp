@@ -17,7 +17,6 @@ constexpr wchar_t kCategory[] = L"GlimraHost";
 // memory goal with this much, the far pages showing blank paper.
 constexpr qint64 kOfficeRasterBudgetBytes = qint64(192) << 20;
 
-using Token = RenderToken;
 
 } // namespace
 
@@ -64,11 +63,15 @@ bool OfficeRenderRequest::isCurrent() const
     return token && !isCancelled(token);
 }
 
+PageDelivery OfficeRenderRequest::delivery() const
+{
+    return PageDelivery(target, token);
+}
+
 bool OfficeRenderRequest::deliverPage(QImage image, int index)
 {
     if (!isCurrent() || image.isNull())
         return false;
-    // The ticket keeps the gate alive: the posted call may outlive this request.
     if (!gate->waitForRoom(token))
         return false;
     std::shared_ptr<void> ticket = gate->ticket();
@@ -79,13 +82,8 @@ bool OfficeRenderRequest::deliverPage(QImage image, int index)
                                 .arg(width).arg(path));
     }
     options.writeDumpPage(index < 0 ? deliveredPages : index + 1, image);
-    const Token current = token;
-    target.post([index, current, ticket = std::move(ticket), image = std::move(image)](PageReceiver& view) mutable {
-        if (index < 0)
-            view.appendRenderedPage(std::move(image), current);
-        else
-            view.replaceRenderedPage(index, std::move(image), current);
-    });
+    // Accepted once past the gate, even if a newer render took over meanwhile.
+    delivery().page(index, std::move(image), std::move(ticket));
     return true;
 }
 
@@ -96,36 +94,20 @@ bool OfficeRenderRequest::deliverPptxPage(PptxRenderedPage page)
     const int textIndex = page.pageIndex < 0 ? deliveredPages : page.pageIndex;
     if (!deliverPage(std::move(page.image), page.pageIndex))
         return false;
-    if (!page.chars.empty() && isCurrent()) {
-        const Token current = token;
-        target.post([textIndex, current, chars = std::move(page.chars)](PageReceiver& view) {
-            view.setPageText(textIndex, chars, current);
-        });
-    }
+    if (isCurrent())
+        delivery().text(textIndex, std::move(page.chars), {}, PageDelivery::TextUpdate::AddOnly);
     return true;
 }
 
 void OfficeRenderRequest::deliverPageText(int page, std::vector<PageTextChar> chars, std::vector<PageLink> links)
 {
-    if ((chars.empty() && links.empty()) || !isCurrent())
-        return;
-    const Token current = token;
-    target.post([page, current, chars = std::move(chars), links = std::move(links)](PageReceiver& view) {
-        if (!chars.empty())
-            view.setPageText(page, chars, current);
-        if (!links.empty())
-            view.setPageLinks(page, links, current);
-    });
+    if (isCurrent())
+        delivery().text(page, std::move(chars), std::move(links), PageDelivery::TextUpdate::AddOnly);
 }
 
 void OfficeRenderRequest::announcePageSizes(std::vector<QSize> sizes, double naturalWidthPt)
 {
-    // The view ignores a stale token itself.
-    const Token current = token;
-    const double naturalWidth = naturalWidthPt * 96.0 / 72.0;
-    target.post([current, naturalWidth, sizes = std::move(sizes)](PageReceiver& view) {
-        view.setPageSizes(sizes, naturalWidth, current);
-    });
+    delivery().pageSizes(std::move(sizes), naturalWidthPt * 96.0 / 72.0);
 }
 
 void OfficeRenderRequest::complete(const QString& error)
@@ -135,8 +117,7 @@ void OfficeRenderRequest::complete(const QString& error)
     writeLog(kCategory, QStringLiteral("OfficeRenderer.renderComplete type=%1 ok=%2 pages=%3 elapsed=%4ms path=%5")
                             .arg(type, error.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"))
                             .arg(deliveredPages).arg(elapsedMs(startNs)).arg(path));
-    const Token current = token;
-    target.post([current, error](PageReceiver& view) { view.finishRender(error, current); });
+    delivery().finish(error);
 }
 
 PageImageCallback OfficeRenderRequest::pageCallback()

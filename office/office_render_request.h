@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/application_guard.h"
+#include "core/page_delivery.h"
 #include "core/page_receiver.h"
 #include "core/render_request.h"
 
@@ -94,6 +95,8 @@ struct OfficeRenderRequest {
 
     // The render is still current: token present and not set.
     bool isCurrent() const;
+    // The target and token as the page deliveries go out.
+    PageDelivery delivery() const;
 
     // index < 0 appends the page, otherwise it fills slot `index`. False when
     // the render is no longer current or the image is null.

@@ -129,6 +129,12 @@ bool OfficeRenderer::renderFileAsTextDocument(const RenderRequest& request, QTex
 bool OfficeRenderer::refreshDocumentPages(const RenderRequest& request, PageReceiver& view, int firstPage,
                                           int lastPage, int width, QString* error)
 {
+    // A request from outside the preview widget gets an open document of its
+    // own, through which a stale layout is rendered again.
+    if (request.document.expired()) {
+        const std::shared_ptr<OpenDocument> opened = OpenDocument::open(request, this);
+        return ::refreshDocumentPages(opened->request(), view, firstPage, lastPage, width, error, opened);
+    }
     return ::refreshDocumentPages(request, view, firstPage, lastPage, width, error);
 }
 

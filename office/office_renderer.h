@@ -27,6 +27,8 @@ public:
 
     // DOCX/DOCM and PPTX/PPTM only, synchronously on the caller's thread.
     bool renderFileAsTextDocument(const RenderRequest& request, QTextEdit* target, QString* error) override;
+    // A request without an open document is opened here, with this
+    // renderer, which then outlives the refresh and its reload.
     bool refreshDocumentPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage, int width,
                               QString* error) override;
     bool refreshPptxPages(const RenderRequest& request, PageReceiver& view, int firstPage, int lastPage, int width,

@@ -2,6 +2,7 @@
 
 #include "core/background_work.h"
 #include "core/log.h"
+#include "core/page_delivery.h"
 #include "core/page_scheduler.h"
 #include "markdown/markdown_renderer.h"
 #include "views/pdf_markdown_converter.h"
@@ -42,8 +43,9 @@ using ViewTarget = GuiTarget<PdfPreviewWidget>;
 struct LoadJob {
     QString path;
     int renderWidth = 0;
+    // The password prompt and the outline; the pages go through `delivery`.
     ViewTarget view;
-    Token token;
+    PageDelivery delivery;
     std::shared_ptr<std::atomic<int>> focusPage;
     std::shared_ptr<pdfium_runtime::PreviewDocument> document;
     QString rememberedPassword;
@@ -55,15 +57,9 @@ struct RefreshJob {
     int lastPage = 0;
     int width = 0;
     ViewTarget view;
-    Token token;
+    PageDelivery delivery;
     std::shared_ptr<pdfium_runtime::PreviewDocument> document;
 };
-
-// The view ends the render with `notice`; for a page refresh's token it ignores it.
-void postFinish(const ViewTarget& view, const Token& token, const QString& notice)
-{
-    view.post([notice, token](PdfPreviewWidget& view) { view.finishRender(notice, token); });
-}
 
 class LoadWorker {
 public:
@@ -81,11 +77,7 @@ public:
     }
 
 private:
-    void finish(const QString& notice)
-    {
-        if (!isCancelled(job_.token))
-            postFinish(job_.view, job_.token, notice);
-    }
+    void finish(const QString& notice) { job_.delivery.finish(notice); }
 
     // Asks the GUI thread for a password. The global lock is released while
     // the prompt is open, so the GUI thread may use the engine meanwhile
@@ -103,7 +95,7 @@ private:
                 if (PdfPreviewWidget* shown = view.get())
                     entered = shown->requestPassword(path, &accepted);
             },
-            job_.token);
+            job_.delivery.token());
         globalLock.lock();
         if (!invoked || !accepted)
             return false;
@@ -114,7 +106,8 @@ private:
     void runLocked()
     {
         std::unique_lock<std::mutex> globalLock(pdfium_runtime::globalMutex());
-        if (isCancelled(job_.token))
+        const Token& token = job_.delivery.token();
+        if (isCancelled(token))
             return;
         pdfium_runtime::PreviewDocument& doc = *job_.document;
         pdfium_runtime::PdfFileAccess& file = *doc.file;
@@ -147,13 +140,13 @@ private:
             if (pdf_engine::lastError() != pdf_engine::ErrPassword)
                 break;
             passwordAsked = true;
-            if (isCancelled(job_.token) || attempt == kMaxPasswordAttempts)
+            if (isCancelled(token) || attempt == kMaxPasswordAttempts)
                 break;
             if (!askPassword(globalLock, &password)) {
                 finish(PdfRenderer::tr("This PDF requires a password to open."));
                 return;
             }
-            if (isCancelled(job_.token))
+            if (isCancelled(token))
                 return;
         }
         if (!doc.document) {
@@ -175,7 +168,7 @@ private:
         pdf_page::BlankRasters blanks(count);
         int index = scheduler.next(false);
         while (index >= 0) {
-            if (isCancelled(job_.token))
+            if (isCancelled(token))
                 return;
             if (!file.reader.isUnchanged()) {
                 finish(PdfRenderer::tr("The document changed during preview. Open it again."));
@@ -199,32 +192,27 @@ private:
                 return;
             }
             ++rendered;
-            if (isCancelled(job_.token))
+            if (isCancelled(token))
                 return;
             const QSize rasterSize = image.size();
             const double naturalWidth = pdf_page::pageWidthPixels(image);
-            const Token token = job_.token;
-            const bool replace = sizesKnown;
             // Taken back whether the call runs or is dropped with the application.
-            std::shared_ptr<void> taken = gate_->ticket();
-            job_.view.post([index, replace, token, taken, image = std::move(image), chars = std::move(chars),
-                                   links = std::move(links)](PdfPreviewWidget& view) mutable {
-                if (isCancelled(token))
-                    return; // superseded while on its way
-                if (replace)
-                    view.replaceRenderedPage(index, std::move(image), token);
-                else
-                    view.appendRenderedPage(std::move(image), token);
-                // Packed here, on the GUI thread, while the worker draws the next page.
-                view.setPageTextLayer(index, pdf_page::packTextLayer(chars), token);
-                view.setPageLinks(index, links, token);
-            });
+            job_.delivery.page(sizesKnown ? index : -1, std::move(image), gate_->ticket(),
+                               [pdf = job_.view, index, token, chars = std::move(chars),
+                                links = std::move(links)](PageReceiver&) {
+                                   PdfPreviewWidget* view = pdf.get();
+                                   if (!view)
+                                       return;
+                                   // Packed here, on the GUI thread, while the worker draws the next page.
+                                   view->setPageTextLayer(index, pdf_page::packTextLayer(chars), token);
+                                   view->setPageLinks(index, links, token);
+                               });
 
-            if (index == 0 && count >= 2 && count <= kMaxProgressiveLayoutPages && !isCancelled(job_.token)) {
+            if (index == 0 && count >= 2 && count <= kMaxProgressiveLayoutPages && !isCancelled(token)) {
                 std::vector<QSize> sizes;
                 sizes.reserve(static_cast<size_t>(count));
                 sizes.push_back(rasterSize);
-                for (int j = 1; j < count && !isCancelled(job_.token); ++j) {
+                for (int j = 1; j < count && !isCancelled(token); ++j) {
                     double wj = 0;
                     double hj = 0;
                     if (!pdf_engine::pageSizeByIndex(doc.document, j, &wj, &hj) || !(wj > 0) || !(hj > 0))
@@ -233,9 +221,7 @@ private:
                 }
                 if (static_cast<int>(sizes.size()) == count) {
                     sizesKnown = true;
-                    job_.view.post([sizes = std::move(sizes), naturalWidth, token](PdfPreviewWidget& view) {
-                        view.setPageSizes(sizes, naturalWidth, token);
-                    });
+                    job_.delivery.pageSizes(std::move(sizes), naturalWidth);
                 }
             }
             if (rendered == 1) {
@@ -248,8 +234,8 @@ private:
             if (!sizesKnown)
                 pause = count >= kLongDocumentPages ? kLongDocumentPauseMs
                                                     : (count >= kMediumDocumentPages ? kMediumDocumentPauseMs : 0);
-            pdfium_runtime::giveWayToRefreshes(doc, globalLock, pause, [this] {
-                gate_->waitForRoom(job_.token);
+            pdfium_runtime::giveWayToRefreshes(doc, globalLock, pause, [this, &token] {
+                gate_->waitForRoom(token);
             });
             index = scheduler.next(sizesKnown);
         }
@@ -267,11 +253,11 @@ void runRefreshWorker(RefreshJob job)
         if (!job.document)
             return;
         std::unique_lock<std::mutex> globalLock = pdfium_runtime::lockAheadOfLoader(*job.document);
-        if (isCancelled(job.token) || !job.document->document)
+        const Token& token = job.delivery.token();
+        if (isCancelled(token) || !job.document->document)
             return;
         if (!job.document->file->reader.stillMatches(job.path)) {
             // The file was replaced or changed: render it again from the start.
-            const Token token = job.token;
             const QString path = job.path;
             job.view.post([token, path](PdfPreviewWidget& view) {
                 if (isCancelled(token))
@@ -287,7 +273,7 @@ void runRefreshWorker(RefreshJob job)
         const int to = std::clamp(job.lastPage, from, last);
         pdf_page::BlankRasters blanks(to - from + 1);
         for (int index = from; index <= to; ++index) {
-            if (isCancelled(job.token))
+            if (isCancelled(token))
                 return;
             pdf_engine::Page* page = pdf_engine::loadPage(job.document->document, index);
             if (!page)
@@ -296,16 +282,13 @@ void runRefreshWorker(RefreshJob job)
             pdf_engine::closePage(page);
             if (image.isNull())
                 continue;
-            const Token token = job.token;
-            job.view.post([index, token, image = std::move(image)](PdfPreviewWidget& view) mutable {
-                view.replaceRenderedPage(index, std::move(image), token);
-            });
+            job.delivery.page(index, std::move(image));
         }
     } catch (const std::exception& e) {
         // finishRender takes the render token only, so a failed refresh changes nothing.
-        postFinish(job.view, job.token, QString::fromLocal8Bit(e.what()));
+        job.delivery.finish(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        postFinish(job.view, job.token, PdfRenderer::tr("Unknown PDF rerender error"));
+        job.delivery.finish(PdfRenderer::tr("Unknown PDF rerender error"));
     }
 }
 
@@ -362,7 +345,7 @@ bool PdfRenderer::renderPdf(const QString& path, PdfPreviewWidget& view, QString
     job.path = path;
     job.renderWidth = view.defaultRenderWidth();
     job.view = ViewTarget(&view, &view);
-    job.token = token;
+    job.delivery = PageDelivery(pageTargetOf(view), token);
     job.focusPage = view.focusPage;
     job.document = document;
     // Read here on the GUI thread: the worker never calls into the view.
@@ -403,9 +386,9 @@ bool PdfRenderer::refreshPages(const QString& path, PdfPreviewWidget& view, int 
     job.lastPage = lastPage;
     job.width = width;
     job.view = ViewTarget(&view, &view);
-    job.token = view.beginPageRefresh();
+    job.delivery = PageDelivery(pageTargetOf(view), view.beginPageRefresh());
     job.document = view.pdfDocument;
-    const Token token = job.token;
+    const Token token = job.delivery.token();
     return startBackgroundWork(token, [job = std::move(job)]() mutable { runRefreshWorker(std::move(job)); }, error);
 }
 

@@ -239,4 +239,22 @@ TEST_F(OfficeOperationsTest, TextDocumentDispatch)
     EXPECT_EQ(error, QStringLiteral("Unable to open Office document: gone.docx"));
 }
 
+// A caller outside the preview widget (a dump, a test) refreshes a request
+// without an open document: its layout is not at hand, so the file is
+// rendered again through a document the renderer opens for that refresh.
+TEST_F(OfficeOperationsTest, ARefreshWithoutAnOpenDocumentRendersTheFileAgain)
+{
+    const QString path = office_test::writeTemp(QStringLiteral("three.docx"), office_test::docxPackage(office_test::docxPages(3)));
+    const RenderRequest request = office_test::requestFor(path);
+    ASSERT_TRUE(renderer.renderFile(request, view, nullptr));
+    ASSERT_TRUE(waitForRender(3));
+    const int width = view.pageImageSize(0).width();
+
+    ASSERT_TRUE(renderer.refreshDocumentPages(request, view, 1, 1, width + 200, nullptr));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size() == 2; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderComplete")).size() == 2; }, 20000));
+    EXPECT_TRUE(logSince(QStringLiteral("DOCX page refresh rendered")).isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 3; }, 20000));
+}
+
 } // namespace

@@ -20,27 +20,34 @@ bool PageDelivery::pageSizes(std::vector<QSize> sizes, double naturalWidth) cons
 bool PageDelivery::page(int index, QImage image, std::shared_ptr<void> ticket,
                         std::function<void(PageReceiver&)> then) const
 {
+    return send(index, std::move(image), std::move(ticket), std::move(then), Handover::Move);
+}
+
+bool PageDelivery::send(int index, QImage image, std::shared_ptr<void> ticket,
+                        std::function<void(PageReceiver&)> then, Handover handover) const
+{
     if (stale())
         return false;
     // The ticket lives as long as the posted call, run or dropped.
-    return target_.post([token = token_, index, ticket = std::move(ticket), then = std::move(then),
+    return target_.post([token = token_, index, handover, ticket = std::move(ticket), then = std::move(then),
                          image = std::move(image)](PageReceiver& view) mutable {
         if (isCancelled(token))
             return;
+        QImage taken = handover == Handover::Share ? image : std::move(image);
         if (index < 0)
-            view.appendRenderedPage(std::move(image), token);
+            view.appendRenderedPage(std::move(taken), token);
         else
-            view.replaceRenderedPage(index, std::move(image), token);
+            view.replaceRenderedPage(index, std::move(taken), token);
         if (then)
             then(view);
     });
 }
 
 bool PageDelivery::pageWithText(int index, int textPage, QImage image, std::vector<PageTextChar> chars,
-                                bool fitToSlot, std::shared_ptr<void> ticket) const
+                                bool fitToSlot, std::shared_ptr<void> ticket, Handover handover) const
 {
     const int imageWidth = image.width();
-    return page(index, std::move(image), std::move(ticket),
+    return send(index, std::move(image), std::move(ticket),
                 [token = token_, textPage, imageWidth, fitToSlot, chars = std::move(chars)](PageReceiver& view) mutable {
                     if (fitToSlot) {
                         const QRectF slot = view.pageRect(textPage);
@@ -48,7 +55,8 @@ bool PageDelivery::pageWithText(int index, int textPage, QImage image, std::vect
                             scaleTextAndLinks(&chars, nullptr, slot.width() / imageWidth);
                     }
                     view.setPageText(textPage, chars, token);
-                });
+                },
+                handover);
 }
 
 bool PageDelivery::text(int page, std::vector<PageTextChar> chars, std::vector<PageLink> links, TextUpdate update,

@@ -25,6 +25,17 @@ public:
         AddOnly,
     };
 
+    // How the view gets a page image.
+    enum class Handover {
+        // The image is the view's: it may convert it in place.
+        Move,
+        // The posted call keeps its reference while the view takes the
+        // image, which is then converted into a new raster (Qt spreads that
+        // over several threads): quicker for large slides, one raster more
+        // for the moment of the call.
+        Share,
+    };
+
     PageDelivery() = default;
     PageDelivery(PageTarget target, RenderToken token);
 
@@ -47,7 +58,7 @@ public:
     // replaces the page's, its links stay. With fitToSlot the boxes, in
     // pixels of the image, are scaled to the width of the page's slot.
     bool pageWithText(int index, int textPage, QImage image, std::vector<PageTextChar> chars, bool fitToSlot,
-                      std::shared_ptr<void> ticket = nullptr) const;
+                      std::shared_ptr<void> ticket = nullptr, Handover handover = Handover::Move) const;
 
     // A page's text and links. With fromWidth > 0 their boxes are in pixels
     // of a page that wide and are scaled to the width of the page's slot.
@@ -58,6 +69,9 @@ public:
     bool finish(const QString& notice) const;
 
 private:
+    bool send(int index, QImage image, std::shared_ptr<void> ticket, std::function<void(PageReceiver&)> then,
+              Handover handover) const;
+
     PageTarget target_;
     RenderToken token_;
 };

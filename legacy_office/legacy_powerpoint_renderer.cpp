@@ -53,7 +53,8 @@ void paintAndPost(const SlideRenderJob& job, const LegacyOfficeDocument& documen
                           // A refresh fills the slide's slot and fits its text to it.
                           const bool posted = job.delivery.pageWithText(
                               job.refresh ? pageIndex : -1, pageIndex, std::move(slide.image),
-                              std::move(slide.textChars), job.refresh, gate->ticket());
+                              std::move(slide.textChars), job.refresh, gate->ticket(),
+                              PageDelivery::Handover::Share);
                           ++pageIndex;
                           return posted; // no application any more: nothing can take the slides
                       });

@@ -137,13 +137,8 @@ PageImageCallback EarlyFirstPage::replacingShownPage(const PageImageCallback& on
         if (!request->deliverPage(std::move(image), 0))
             return false;
         --request->deliveredPages; // the slot was counted when page 1 came early
-        if (request->isCurrent()) {
-            const RenderToken current = request->token;
-            request->target.post([current](PageReceiver& view) {
-                view.setPageText(0, {}, current);
-                view.setPageLinks(0, {}, current);
-            });
-        }
+        if (request->isCurrent())
+            request->delivery().text(0, {}, {}, PageDelivery::TextUpdate::Replace);
         return true;
     };
 }

@@ -12,6 +12,7 @@
 //   bench_office --compare OURS PATTERN REF PATTERN OUT
 //                                      page-by-page comparison with reference images (bench/office_fidelity.sh)
 #include "bench/office_compare.h"
+#include "core/open_document.h"
 #include "office/office_renderer.h"
 #include "renderers/install_renderers.h"
 #include "tests/support/log_lines.h"
@@ -289,8 +290,11 @@ qint64 refreshOnce(const QString& path, int* width)
     PdfPreviewWidget view;
     view.resize(900, 700);
     OfficeRenderer renderer;
+    // As the preview widget does: the refresh repaints from what the render
+    // left with the open document.
+    const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(path), &renderer);
     const int completedBefore = completedRenders();
-    if (!renderer.renderFile(path, view, nullptr)
+    if (!document->renderPages(view, nullptr)
         || !QTest::qWaitFor([&] { return completedRenders() > completedBefore; }, 600000))
         return -1;
     QCoreApplication::sendPostedEvents();
@@ -298,10 +302,7 @@ qint64 refreshOnce(const QString& path, int* width)
     const int last = std::min(2, view.pageCount() - 1);
     QElapsedTimer timer;
     timer.start();
-    const RenderRequest request = RenderRequest::forFile(path);
-    const bool started = path.endsWith(QLatin1String(".pptx"))
-        ? renderer.refreshPptxPages(request, view, 0, last, *width, nullptr)
-        : renderer.refreshDocumentPages(request, view, 0, last, *width, nullptr);
+    const bool started = document->refreshPages(view, 0, last, *width, nullptr);
     if (!started || !QTest::qWaitFor(
             [&] {
                 for (int page = 0; page <= last; ++page) {

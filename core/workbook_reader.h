@@ -11,9 +11,9 @@
 #include <vector>
 
 // What the sheet view's background loader asks of a workbook reader. The
-// spreadsheet engine implements it, and the views reach it through the slot
-// in views/spreadsheet_workbook_reader.h, so neither includes the other. One
-// reader is created, used and destroyed by one loader thread.
+// spreadsheet engine's session implements it; the view makes one per load
+// (a test may hand the view a reader of its own). One reader is created,
+// used and destroyed by one loader thread.
 class SpreadsheetWorkbookReader {
 public:
     using CellMap = std::unordered_map<SpreadsheetCellKey, SpreadsheetCell>;

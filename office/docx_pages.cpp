@@ -33,21 +33,6 @@ std::shared_ptr<const docmodel::LaidDocument> loadLaidDocx(docmodel::DocxLayoutC
     return cache.loadDocx(path, error, cancel, cacheHit);
 }
 
-// The pages of the DOCX HTML builder's output when the model path is off or
-// gave none; without the builder in this build, the model's message stands.
-bool renderRasterFallback(const OfficePageJob& job, QString* error, const QString& modelError)
-{
-    if (!docxRasterFallbackAvailable()) {
-        if (error) {
-            *error = !modelError.isEmpty()
-                ? modelError
-                : OfficeTexts::tr("DOCX pages without the document model are not available in this build.");
-        }
-        return false;
-    }
-    return renderDocxRasterPages(job, error);
-}
-
 void logModelFailure(const QString& reason)
 {
     writeLog(kCategory, QStringLiteral("renderDocx model path failed, fallback to legacy raster error=") + reason);
@@ -59,7 +44,7 @@ bool renderDocxPages(const OfficePageJob& job, QString* error)
 {
     writeLog(kCategory, QStringLiteral("renderDocx start"));
     if (!job.options.docxViaModel)
-        return renderRasterFallback(job, error, QString());
+        return renderDocxRasterPages(job, error);
     QElapsedTimer timer;
     timer.start();
     const std::shared_ptr<docmodel::DocxLayoutCache> cacheForCall =
@@ -76,7 +61,7 @@ bool renderDocxPages(const OfficePageJob& job, QString* error)
         logModelFailure(modelError);
         OfficePageJob fallback = job;
         fallback.onPage = early.replacingShownPage(job.onPage);
-        return renderRasterFallback(fallback, error, modelError);
+        return renderDocxRasterPages(fallback, error);
     }
     const int pageCount = int(laid->layout.pages.size());
     writeLog(kCategory, QStringLiteral("renderDocx layout ready pages=%1 cacheHit=%2").arg(pageCount).arg(cacheHit ? 1 : 0));
@@ -97,7 +82,7 @@ bool renderDocxPages(const OfficePageJob& job, QString* error)
         if (request && request->renderLock && !request->renderLock->owns_lock())
             request->renderLock->lock();
         logModelFailure(QStringLiteral("no pages"));
-        return renderRasterFallback(job, error, OfficeTexts::tr("The document produced no pages."));
+        return renderDocxRasterPages(job, error);
     }
     writeLog(kCategory, QStringLiteral("renderDocx via layout engine pages=%1 buildMs=%2 layoutMs=%3 cacheHit=%4 paintMs=%5")
                             .arg(painted).arg(buildMs).arg(layoutMs).arg(cacheHit ? 1 : 0).arg(timer.elapsed()));

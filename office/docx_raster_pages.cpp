@@ -4,8 +4,8 @@
 #include "core/log.h"
 #include "core/page_raster_limits.h"
 #include "core/page_scheduler.h"
+#include "docx_html/docx_html.h"
 #include "layout/line_layout.h"
-#include "office/docx_html_slots.h"
 #include "office/office_dump.h"
 #include "office/office_texts.h"
 #include "office/text_document_resources.h"
@@ -83,11 +83,11 @@ int maxRasterPages(const OfficePageOptions& options)
 
 class RasterFlow {
 public:
-    RasterFlow(const docx_html_services::DocxHtmlBuilder& builder, const DocxHtmlResult& result,
-               const Metrics& metrics, const PageImageCallback& onPage, const OfficePageOptions& options, int maxPages)
-        : builder_(builder), result_(result), m_(metrics), onPage_(onPage), options_(options), maxPages_(maxPages)
+    RasterFlow(const DocxHtmlResult& result, const Metrics& metrics, const PageImageCallback& onPage,
+               const OfficePageOptions& options, int maxPages)
+        : result_(result), m_(metrics), onPage_(onPage), options_(options), maxPages_(maxPages)
     {
-        template_ = builder_.docxHtmlDocumentTemplate();
+        template_ = docx_html::docxHtmlDocumentTemplate();
         page_ = blankImage(m_.pageHeightPx);
         y_ = m_.top;
     }
@@ -105,10 +105,10 @@ public:
                 continue;
             }
             RegisteredResourceDocument document;
-            prepare(document, QFont(kBodyFamily, kBodyPoints), builder_.docxPageHtml(block), m_.textWidth);
+            prepare(document, QFont(kBodyFamily, kBodyPoints), docx_html::docxPageHtml(block), m_.textWidth);
             const double h = std::ceil(document.size().height());
             const double blockPx = h * m_.scale;
-            const bool blank = builder_.isBlankHtml(block);
+            const bool blank = docx_html::isBlankHtml(block);
             if (!(blockPx > 0))
                 continue;
             if (verbose && (number <= 5 || number % 20 == 0)) {
@@ -309,7 +309,6 @@ private:
         }
     }
 
-    const docx_html_services::DocxHtmlBuilder& builder_;
     const DocxHtmlResult& result_;
     const Metrics m_;
     const PageImageCallback& onPage_;
@@ -326,20 +325,8 @@ private:
 
 } // namespace
 
-bool docxRasterFallbackAvailable()
-{
-    return docx_html_services::docxHtmlBuilder().isInstalled();
-}
-
 bool renderDocxRasterPages(const OfficePageJob& job, QString* error)
 {
-    const OfficePageOptions& options = job.options;
-    const auto builder = docx_html_services::docxHtmlBuilder().provider();
-    if (!builder) {
-        if (error && error->isEmpty())
-            *error = OfficeTexts::tr("DOCX pages without the document model are not available in this build.");
-        return false;
-    }
     ZipPackage package;
     if (!package.openPackage(job.path, error)) {
         if (error && error->isEmpty())
@@ -349,10 +336,17 @@ bool renderDocxRasterPages(const OfficePageJob& job, QString* error)
     }
     writeLog(kCategory, QStringLiteral("renderDocx zip opened"));
     DocxHtmlResult result;
-    if (!builder->buildDocxHtml(package, &result, error)) {
+    if (!docx_html::buildDocxHtml(package, &result, error)) {
         writeLog(kCategory, QStringLiteral("renderDocx build html failed"));
         return false;
     }
+    renderDocxHtmlPages(result, job);
+    return true;
+}
+
+int renderDocxHtmlPages(const DocxHtmlResult& result, const OfficePageJob& job)
+{
+    const OfficePageOptions& options = job.options;
     writeLog(kCategory, QStringLiteral("renderDocx html built blocks=%1 images=%2")
                             .arg(result.blocks.size())
                             .arg(result.images.size()));
@@ -365,8 +359,8 @@ bool renderDocxRasterPages(const OfficePageJob& job, QString* error)
                             .arg(qint64(metrics.contentHeightPx))
                             .arg(maxPages));
     const QStringList blocks = result.blocks.isEmpty() ? QStringList {result.html} : result.blocks;
-    RasterFlow flow(*builder, result, metrics, job.onPage, options, maxPages);
+    RasterFlow flow(result, metrics, job.onPage, options, maxPages);
     const int pages = flow.run(blocks, options.docxVerboseLayout);
     writeLog(kCategory, QStringLiteral("renderDocx pages ready count=%1").arg(pages));
-    return true;
+    return pages;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docmodel/docx_html_shared.h"
 #include "office/page_job.h"
 
 #include <QString>
@@ -19,10 +20,11 @@ constexpr int kMaxPages = 120;
 constexpr int kMaxTallPageFactor = 4;
 } // namespace docx_raster_limits
 
-// The builder's services this path needs are installed.
-bool docxRasterFallbackAvailable();
-
 // Emits every page through the job's onPage in order; a refused page ends
 // production after it. True once the HTML was built (at least one page is
 // then emitted); false with the reader's or builder's message otherwise.
 bool renderDocxRasterPages(const OfficePageJob& job, QString* error);
+
+// The pages of HTML the builder made, at the job's width into its onPage;
+// the count emitted.
+int renderDocxHtmlPages(const DocxHtmlResult& result, const OfficePageJob& job);

@@ -5,8 +5,8 @@
 #include "core/zip_archive.h"
 #include "docmodel/document.h"
 #include "docmodel/docx_import.h"
-#include "office/document_import_slots.h"
-#include "office/docx_html_slots.h"
+#include "docx_html/docx_html.h"
+#include "importers/document_html.h"
 #include "office/office_texts.h"
 #include "office/text_document_resources.h"
 
@@ -34,8 +34,7 @@ bool fail(QString* error, const QString& message)
 // the import fails, which leaves the HTML path to decide.
 bool showThroughModel(const QString& path, bool viaModel, QTextEdit* target, bool* failed, QString* error)
 {
-    const auto importers = document_import_services::documentImporters().provider();
-    if (!viaModel || !importers)
+    if (!viaModel)
         return false;
     docmodel::Document document;
     QString modelError;
@@ -50,7 +49,7 @@ bool showThroughModel(const QString& path, bool viaModel, QTextEdit* target, boo
     }
     text->clear();
     text->setDefaultFont(documentFont());
-    target->setHtml(importers->documentToHtml(document));
+    target->setHtml(docmodel::documentToHtml(document));
     text->setDefaultFont(documentFont());
     target->moveCursor(QTextCursor::Start);
     writeLog(kCategory, QStringLiteral("renderDocxTextDocument via DocModel"));
@@ -68,9 +67,6 @@ bool renderDocxTextDocument(const QString& absolutePath, bool viaModel, QTextEdi
     if (failed)
         return false;
 
-    const auto builder = docx_html_services::docxHtmlBuilder().provider();
-    if (!builder)
-        return fail(error, OfficeTexts::tr("The DOCX text document is not available in this build."));
     ZipPackage package;
     if (!package.openPackage(absolutePath, error)) {
         if (error && error->isEmpty())
@@ -79,7 +75,7 @@ bool renderDocxTextDocument(const QString& absolutePath, bool viaModel, QTextEdi
     }
     DocxHtmlResult result;
     result.inlineFloatingObjects = true;
-    if (!builder->buildDocxHtml(package, &result, error))
+    if (!docx_html::buildDocxHtml(package, &result, error))
         return false;
     QTextDocument* text = target->document();
     if (!text)
@@ -88,7 +84,7 @@ bool renderDocxTextDocument(const QString& absolutePath, bool viaModel, QTextEdi
     text->setDefaultFont(documentFont());
     // Pictures first, so the HTML finds them when it is laid out.
     addDocxImageResources(text, result.images);
-    target->setHtml(html::boundedRichText(builder->adaptDocxHtmlToPalette(result.html)));
+    target->setHtml(html::boundedRichText(docx_html::adaptDocxHtmlToPalette(result.html)));
     text->setDefaultFont(documentFont());
     target->moveCursor(QTextCursor::Start);
     writeLog(kCategory, QStringLiteral("renderDocxTextDocument ready images=%1 blocks=%2")

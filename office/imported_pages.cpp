@@ -1,7 +1,11 @@
 #include "office/imported_pages.h"
 
 #include "docmodel/document.h"
-#include "office/document_import_slots.h"
+#include "importers/epub_import.h"
+#include "importers/odt_import.h"
+#include "importers/rtf_import.h"
+#include "legacy_office/legacy_office_parser.h"
+#include "legacy_office/legacy_word_adapter.h"
 #include "office/early_first_page.h"
 #include "office/laid_pages.h"
 #include "office/office_dump.h"
@@ -29,20 +33,36 @@ std::shared_ptr<docmodel::DocxLayoutCache> layoutCacheOf(const OfficePageJob& jo
     return job.layoutCache ? job.layoutCache : std::make_shared<docmodel::DocxLayoutCache>();
 }
 
-} // namespace
-
-bool documentImportersAvailable()
+bool importDocument(DocumentFormat format, const QString& path, docmodel::Document* document, QString* error)
 {
-    return document_import_services::documentImporters().isInstalled();
+    switch (format) {
+    case DocumentFormat::Rtf:
+        return docmodel::buildRtfPreviewModel(path, document, error);
+    case DocumentFormat::Odt:
+        return docmodel::buildOdtPreviewModel(path, document, error);
+    case DocumentFormat::Epub:
+        return docmodel::buildEpubPreviewModel(path, document, error);
+    case DocumentFormat::Doc: {
+        FormatDetection detection;
+        detection.format = format;
+        LegacyOfficeDocument parsed;
+        if (!LegacyOfficeParser::parseFile(path, detection, &parsed, error))
+            return false;
+        *document = adaptLegacyDocument(parsed);
+        addLegacyPageNotices(*document);
+        return true;
+    }
+    default:
+        return fail(error, QStringLiteral("no importer for %1 documents").arg(documentFormatName(format)));
+    }
 }
+
+} // namespace
 
 docmodel::DocxLayoutCache::PathBuilder importBuilder(DocumentFormat format)
 {
     return [format](const QString& path, docmodel::Document* document, QString* error) {
-        const auto importers = document_import_services::documentImporters().provider();
-        if (!importers)
-            return fail(error, OfficeTexts::tr("This document type is not available in this build."));
-        if (!importers->importDocument(format, path, document, error))
+        if (!importDocument(format, path, document, error))
             return false;
         if (format == DocumentFormat::Doc && document->mainStory.empty())
             return fail(error, OfficeTexts::tr("The document produced no content."));

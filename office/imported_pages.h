@@ -11,9 +11,6 @@
 // document model, laid out and kept by the page view's layout cache. The
 // format the dispatch found chooses the importer.
 
-// The importers are installed in this build.
-bool documentImportersAvailable();
-
 // The cache's builder for the format. Documents without content are refused.
 docmodel::DocxLayoutCache::PathBuilder importBuilder(DocumentFormat format);
 

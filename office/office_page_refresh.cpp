@@ -158,7 +158,7 @@ bool refreshDocumentLocked(const DocumentRefresh& refresh, QString* error)
     if (!laid) {
         // A DOCX shown from the builder's output refreshes through it: a full
         // render would reset the zoom and fail the same way again.
-        if (refresh.isDocx() && docxRasterFallbackAvailable()) {
+        if (refresh.isDocx()) {
             error->clear();
             return refreshRasterPages(refresh, error);
         }

@@ -91,8 +91,6 @@ bool OfficeRenderer::renderFile(const RenderRequest& request, PageReceiver& targ
     if (request.detection.compoundFile && (request.format != DocumentFormat::Doc || request.detection.encrypted()))
         return fail(error, legacyContentMessage(request.detection, type));
     const bool pages = hasPages(request);
-    if (pages && isImportedDocument(request.format) && !documentImportersAvailable())
-        return fail(error, tr("Pages of .%1 files are not available in this build.").arg(type));
 
     if (request.switches.dump.enabled() && pages)
         return renderDumped(file, target, error);

@@ -1,6 +1,7 @@
 #include "spreadsheet/xlsx_drawings.h"
 
 #include "core/zip_archive.h"
+#include "layout/chart_painter.h"
 #include "spreadsheet/xlsx_limits.h"
 #include "spreadsheet/xlsx_xml.h"
 
@@ -9,16 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-xlsx_services::ChartPainterSlot& xlsx_services::chartPainter()
-{
-    static ChartPainterSlot slot;
-    return slot;
-}
-
 namespace xlsx_parse {
 namespace {
-
-using ChartPainter = xlsx_services::ChartPainterSlot::Function;
 
 constexpr double kEmuPerPixel = 9525.0;
 
@@ -91,7 +84,7 @@ void appendImage(SpreadsheetSheet* sheet, SpreadsheetImage image)
 
 // One anchor: a picture by reference, else a chart painted now.
 void readAnchor(const ZipArchive& package, const pugi::xml_node& anchor, const Relationships& relationships,
-                const ChartPainter* painter, DrawingBudget& budget, SpreadsheetSheet* sheet)
+                DrawingBudget& budget, SpreadsheetSheet* sheet)
 {
     SpreadsheetImage placed;
     placeAnchor(anchor, &placed);
@@ -104,7 +97,7 @@ void readAnchor(const ZipArchive& package, const pugi::xml_node& anchor, const R
         return;
     }
 
-    if (!painter || budget.charts >= xlsx_limits::kMaxCharts)
+    if (budget.charts >= xlsx_limits::kMaxCharts)
         return;
     const Relationship* chart = internalTarget(relationships, attributeValue(findElement(anchor, "chart"), "id"));
     if (!chart)
@@ -117,7 +110,7 @@ void readAnchor(const ZipArchive& package, const pugi::xml_node& anchor, const R
     const int height = chartSide(attributeValue(ext, "cy").toDouble(), 140, 900, 400);
     QImage picture(width, height, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
-    if (!(*painter)(bytes, &picture))
+    if (!::chart::paintChartPart(bytes, &picture))
         return;
     ++budget.charts;
     SpreadsheetImage image = placed;
@@ -125,7 +118,7 @@ void readAnchor(const ZipArchive& package, const pugi::xml_node& anchor, const R
     appendImage(sheet, std::move(image));
 }
 
-void readDrawing(const ZipArchive& package, const QString& target, const ChartPainter* painter,
+void readDrawing(const ZipArchive& package, const QString& target,
                  DrawingBudget& budget, SpreadsheetSheet* sheet)
 {
     pugi::xml_document drawing;
@@ -137,7 +130,7 @@ void readDrawing(const ZipArchive& package, const QString& target, const ChartPa
             return WalkStep::Descend;
         if (++budget.anchors > xlsx_limits::kMaxDrawingAnchors)
             return WalkStep::Stop;
-        readAnchor(package, node, relationships, painter, budget, sheet);
+        readAnchor(package, node, relationships, budget, sheet);
         return WalkStep::SkipChildren;
     });
 }
@@ -148,8 +141,6 @@ void appendDrawingImageRefs(const ZipArchive& package, const QString& sheetPart,
                             SpreadsheetSheet* sheet)
 {
     const Relationships relationships = readRelationships(package, sheetPart);
-    const auto installed = xlsx_services::chartPainter().provider();
-    const ChartPainter* painter = installed.get();
     DrawingBudget budget;
     walkOutsideCells(sheetXml, [&](const pugi::xml_node& node) {
         if (!hasLocalName(node, "drawing"))
@@ -157,7 +148,7 @@ void appendDrawingImageRefs(const ZipArchive& package, const QString& sheetPart,
         if (budget.anchors >= xlsx_limits::kMaxDrawingAnchors)
             return WalkStep::Stop;
         if (const Relationship* drawing = internalTarget(relationships, attributeValue(node, "id")))
-            readDrawing(package, drawing->target, painter, budget, sheet);
+            readDrawing(package, drawing->target, budget, sheet);
         return WalkStep::SkipChildren;
     });
 }

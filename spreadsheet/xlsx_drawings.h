@@ -1,29 +1,14 @@
 #pragma once
 
-#include "core/service_slot.h"
 #include "core/spreadsheet_model.h"
 
-#include <QByteArray>
-#include <QImage>
 #include <QString>
 
 #include <pugixml.hpp>
 
-#include <functional>
 #include <map>
 
 class ZipArchive;
-
-namespace xlsx_services {
-
-// Paints a chart part (its XML bytes) into `image`, which is already sized and
-// transparent; false when the bytes are no chart it can draw. The chart
-// painter lives above this folder; the composition root installs it. Until
-// then chart anchors add nothing.
-using ChartPainterSlot = ServiceSlot<bool(const QByteArray& chartPart, QImage* image)>;
-ChartPainterSlot& chartPainter();
-
-} // namespace xlsx_services
 
 namespace xlsx_parse {
 

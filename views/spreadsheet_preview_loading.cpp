@@ -1,11 +1,12 @@
-// The asynchronous XLSX load of the spreadsheet view: one detached parse
-// thread per load drives the installed workbook reader; its results reach the
+// The asynchronous XLSX load of the spreadsheet view: one parse thread per
+// load drives a workbook reader of the view's factory; its results reach the
 // view through the application object and are dropped when a newer load began
 // or the view is gone.
 #include "views/spreadsheet_preview_widget.h"
 
 #include "core/background_work.h"
 #include "core/log.h"
+#include "spreadsheet/xlsx_session.h"
 #include "views/spreadsheet_table_model.h"
 #include "views/spreadsheet_workbook_reader.h"
 
@@ -26,7 +27,7 @@ struct SpreadsheetPreviewWidget::XlsxParseJob {
     std::shared_ptr<LoadState> state;
     // Set when the application ends: the parse stops between sheets.
     RenderToken cancel = std::make_shared<std::atomic<bool>>(false);
-    std::shared_ptr<const spreadsheet_view_services::WorkbookReaderSlot::Function> makeReader;
+    WorkbookReaderFactory makeReader;
 };
 
 namespace {
@@ -83,12 +84,9 @@ bool SpreadsheetPreviewWidget::startXlsxLoad(const QString& path, const std::opt
     job.detection = detection;
     job.firstRows = std::clamp(firstRows, 1, kMaxFirstRows);
     job.state = loadState;
-    job.makeReader = spreadsheet_view_services::workbookReader().provider();
-    if (!job.makeReader) {
-        if (error)
-            *error = tr("The XLSX reader is not available in this build");
-        return false;
-    }
+    job.makeReader = makeReader;
+    if (!job.makeReader)
+        job.makeReader = [] { return std::make_unique<xlsx_parse::Session>(); };
     QString reason;
     if (!startSpreadsheetThread(job.cancel, [job] { runXlsxParse(job); }, &reason)) {
         // No thread: the load fails like any other, through loadFailed.
@@ -118,7 +116,7 @@ void SpreadsheetPreviewWidget::runXlsxParse(const XlsxParseJob& job)
     };
 
     try {
-        std::unique_ptr<SpreadsheetWorkbookReader> reader = (*job.makeReader)();
+        std::unique_ptr<SpreadsheetWorkbookReader> reader = job.makeReader();
         QString error;
         const bool opened = reader
             && (job.detection ? reader->open(job.path, *job.detection, &error) : reader->open(job.path, &error));

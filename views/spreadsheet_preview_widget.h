@@ -3,6 +3,7 @@
 #include "core/background_work.h"
 #include "core/document_format.h"
 #include "core/spreadsheet_model.h"
+#include "core/workbook_reader.h"
 #include "views/preview_view.h"
 #include "views/zoom_level.h"
 
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,8 +39,12 @@ public:
 
     bool setWorkbook(const SpreadsheetWorkbook& workbook, QString* error);
     bool loadWorkbook(const SpreadsheetWorkbook& workbook, QString* error);
-    // Empties the view and reads the workbook on a worker thread with the
-    // installed reader: first the first `firstRows` rows of sheet 0, then its
+    // Makes the reader of each load: the spreadsheet engine's session unless
+    // another is set here (an empty factory restores it).
+    using WorkbookReaderFactory = std::function<std::unique_ptr<SpreadsheetWorkbookReader>()>;
+    void setWorkbookReaderFactory(WorkbookReaderFactory factory) { makeReader = std::move(factory); }
+    // Empties the view and reads the workbook on a worker thread with a
+    // reader of the factory: first the first `firstRows` rows of sheet 0, then its
     // rest, then the other sheets (a clicked one first). Failures arrive as
     // loadFailed. `firstColumns` is not used: a snapshot spans all columns.
     bool loadXlsxAsync(const QString& path, int firstRows, int firstColumns, QString* error);
@@ -169,4 +175,5 @@ private:
     int currentMatch = -1;
     QString findQuery;
     std::shared_ptr<LoadState> loadState = std::make_shared<LoadState>();
+    WorkbookReaderFactory makeReader;
 };

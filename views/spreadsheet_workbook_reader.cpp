@@ -17,12 +17,6 @@ Slots& installedSlots()
 
 } // namespace
 
-spreadsheet_view_services::WorkbookReaderSlot& spreadsheet_view_services::workbookReader()
-{
-    static WorkbookReaderSlot slot;
-    return slot;
-}
-
 bool startSpreadsheetThread(const RenderToken& cancel, std::function<void()> work, QString* error)
 {
     SpreadsheetThreadStarter starter;

@@ -11,7 +11,6 @@
 #include "tests/spreadsheet/xlsx_formula_fixture.h"
 #include "tests/support/xlsx_package.h"
 #include "views/spreadsheet_preview_widget.h"
-#include "views/spreadsheet_workbook_reader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -127,9 +126,9 @@ QString largeWorkbookPath()
 void BM_FirstSnapshotShown(benchmark::State& state)
 {
     const QString path = largeWorkbookPath();
-    spreadsheet_view_services::workbookReader().install(
-        []() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<CountedSession>(); });
     SpreadsheetPreviewWidget view;
+    view.setWorkbookReaderFactory(
+        []() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<CountedSession>(); });
     view.resize(1280, 800);
     view.show();
     XlsxRenderer renderer;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+GLIMRA_FUZZ_GUI_APPLICATION()
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));

@@ -29,7 +29,8 @@ QByteArray packageAround(const QByteArray& worksheetXml)
         .part("xl/drawings/_rels/drawing1.xml.rels",
               relationships(relationship("rIdP", "../media/a.png") + relationship("rIdC", "../charts/chart1.xml")))
         .part("xl/media/a.png", "not decoded here")
-        .part("xl/charts/chart1.xml", "<chartSpace><chart/></chartSpace>")
+        .part("xl/charts/chart1.xml", "<chartSpace><chart><plotArea><pieChart><ser><val><numRef><numCache><pt idx=\"0\">"
+                                      "<v>1</v></pt></numCache></numRef></val></ser></pieChart></plotArea></chart></chartSpace>")
         .part("xl/cellimages.xml", "<cellImages><cellImage><pic><cNvPr name=\"ID_1\"/><blip embed=\"rId1\"/></pic>"
                                    "</cellImage></cellImages>")
         .part("xl/_rels/cellimages.xml.rels", relationships(relationship("rId1", "media/a.png")));
@@ -37,6 +38,8 @@ QByteArray packageAround(const QByteArray& worksheetXml)
 }
 
 } // namespace
+
+GLIMRA_FUZZ_GUI_APPLICATION()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spreadsheet/xlsx_drawings.h"
+#include "fuzz/support/gui_application.h"
 #include "spreadsheet/xlsx_session.h"
 
 #include <QByteArray>
@@ -12,7 +12,8 @@
 #include <unistd.h>
 
 // Shared by the workbook fuzzers: the session opens files, so each input is
-// written to one file of this process first.
+// written to one file of this process first. Charts on sheets are painted,
+// which needs the application's fonts (GLIMRA_FUZZ_GUI_APPLICATION).
 namespace xlsx_fuzz {
 
 inline QString writeInput(const QByteArray& bytes)
@@ -20,11 +21,6 @@ inline QString writeInput(const QByteArray& bytes)
     static const QString path = [] {
         const QString folder = QDir::tempPath() + QStringLiteral("/glimra-fuzz-%1").arg(::getpid());
         QDir().mkpath(folder);
-        // Charts go through a stand-in painter, so their anchors are read too.
-        xlsx_services::chartPainter().install([](const QByteArray& part, QImage* image) {
-            image->fill(Qt::gray);
-            return part.contains("chart");
-        });
         return folder + QStringLiteral("/input.xlsx");
     }();
     QFile file(path);

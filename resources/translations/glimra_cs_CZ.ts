@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Stránky souborů .%1 nejsou v tomto sestavení k dispozici.</translation>
+        <translation type="vanished">Stránky souborů .%1 nejsou v tomto sestavení k dispozici.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>Stránky DOCX bez modelu dokumentu nejsou v tomto sestavení k dispozici.</translation>
+        <translation type="vanished">Stránky DOCX bez modelu dokumentu nejsou v tomto sestavení k dispozici.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>Textový dokument DOCX není v tomto sestavení k dispozici.</translation>
+        <translation type="vanished">Textový dokument DOCX není v tomto sestavení k dispozici.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>Tento typ dokumentu není v tomto sestavení k dispozici.</translation>
+        <translation type="vanished">Tento typ dokumentu není v tomto sestavení k dispozici.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Stáhnout instalační program?</translation>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>Modul pro čtení XLSX není v tomto sestavení k dispozici</translation>
+        <translation type="vanished">Modul pro čtení XLSX není v tomto sestavení k dispozici</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Seiten von .%1-Dateien sind in diesem Build nicht verfügbar.</translation>
+        <translation type="vanished">Seiten von .%1-Dateien sind in diesem Build nicht verfügbar.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>DOCX-Seiten ohne das Dokumentmodell sind in diesem Build nicht verfügbar.</translation>
+        <translation type="vanished">DOCX-Seiten ohne das Dokumentmodell sind in diesem Build nicht verfügbar.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>Das DOCX-Textdokument ist in diesem Build nicht verfügbar.</translation>
+        <translation type="vanished">Das DOCX-Textdokument ist in diesem Build nicht verfügbar.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>Dieser Dokumenttyp ist in diesem Build nicht verfügbar.</translation>
+        <translation type="vanished">Dieser Dokumenttyp ist in diesem Build nicht verfügbar.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Installationsprogramm herunterladen?</translation>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>Das XLSX-Lesemodul ist in diesem Build nicht verfügbar</translation>
+        <translation type="vanished">Das XLSX-Lesemodul ist in diesem Build nicht verfügbar</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

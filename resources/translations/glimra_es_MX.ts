@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Las páginas de los archivos .%1 no están disponibles en esta compilación.</translation>
+        <translation type="vanished">Las páginas de los archivos .%1 no están disponibles en esta compilación.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>Las páginas DOCX sin el modelo de documento no están disponibles en esta compilación.</translation>
+        <translation type="vanished">Las páginas DOCX sin el modelo de documento no están disponibles en esta compilación.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>El documento de texto DOCX no está disponible en esta compilación.</translation>
+        <translation type="vanished">El documento de texto DOCX no está disponible en esta compilación.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>Este tipo de documento no está disponible en esta compilación.</translation>
+        <translation type="vanished">Este tipo de documento no está disponible en esta compilación.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Notas de la versión:
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>El lector de XLSX no está disponible en esta compilación</translation>
+        <translation type="vanished">El lector de XLSX no está disponible en esta compilación</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

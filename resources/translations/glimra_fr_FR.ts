@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Les pages des fichiers .%1 ne sont pas disponibles dans cette version.</translation>
+        <translation type="vanished">Les pages des fichiers .%1 ne sont pas disponibles dans cette version.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>Les pages DOCX sans le modèle de document ne sont pas disponibles dans cette version.</translation>
+        <translation type="vanished">Les pages DOCX sans le modèle de document ne sont pas disponibles dans cette version.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>Le document texte DOCX n&apos;est pas disponible dans cette version.</translation>
+        <translation type="vanished">Le document texte DOCX n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>Ce type de document n&apos;est pas disponible dans cette version.</translation>
+        <translation type="vanished">Ce type de document n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Télécharger le programme d&apos;installation&#xa0;?</translation>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>Le lecteur XLSX n&apos;est pas disponible dans cette version</translation>
+        <translation type="vanished">Le lecteur XLSX n&apos;est pas disponible dans cette version</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Le pagine dei file .%1 non sono disponibili in questa versione.</translation>
+        <translation type="vanished">Le pagine dei file .%1 non sono disponibili in questa versione.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>Le pagine DOCX senza il modello del documento non sono disponibili in questa versione.</translation>
+        <translation type="vanished">Le pagine DOCX senza il modello del documento non sono disponibili in questa versione.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>Il documento di testo DOCX non è disponibile in questa versione.</translation>
+        <translation type="vanished">Il documento di testo DOCX non è disponibile in questa versione.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>Questo tipo di documento non è disponibile in questa versione.</translation>
+        <translation type="vanished">Questo tipo di documento non è disponibile in questa versione.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Scaricare il programma di installazione?</translation>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>Il lettore XLSX non è disponibile in questa versione</translation>
+        <translation type="vanished">Il lettore XLSX non è disponibile in questa versione</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>이 빌드에서는 .%1 파일의 페이지를 사용할 수 없습니다.</translation>
+        <translation type="vanished">이 빌드에서는 .%1 파일의 페이지를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>이 빌드에는 문서 모델이 없어 DOCX 페이지를 사용할 수 없습니다.</translation>
+        <translation type="vanished">이 빌드에는 문서 모델이 없어 DOCX 페이지를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>이 빌드에서는 DOCX 텍스트 문서를 사용할 수 없습니다.</translation>
+        <translation type="vanished">이 빌드에서는 DOCX 텍스트 문서를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>이 빌드에서는 이 문서 형식을 사용할 수 없습니다.</translation>
+        <translation type="vanished">이 빌드에서는 이 문서 형식을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Download the installer?</source>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>이 빌드에서는 XLSX 판독기를 사용할 수 없습니다.</translation>
+        <translation type="vanished">이 빌드에서는 XLSX 판독기를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

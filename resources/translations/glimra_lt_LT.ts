@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Šioje versijoje .%1 failų puslapiai nepasiekiami.</translation>
+        <translation type="vanished">Šioje versijoje .%1 failų puslapiai nepasiekiami.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>Šioje versijoje DOCX puslapiai be dokumento modelio nepasiekiami.</translation>
+        <translation type="vanished">Šioje versijoje DOCX puslapiai be dokumento modelio nepasiekiami.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>Šioje versijoje DOCX tekstinis dokumentas nepasiekiamas.</translation>
+        <translation type="vanished">Šioje versijoje DOCX tekstinis dokumentas nepasiekiamas.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>Šioje versijoje šis dokumento tipas nepasiekiamas.</translation>
+        <translation type="vanished">Šioje versijoje šis dokumento tipas nepasiekiamas.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Atsisiųsti diegimo programą?</translation>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>Šioje versijoje XLSX skaitytuvas nepasiekiamas</translation>
+        <translation type="vanished">Šioje versijoje XLSX skaitytuvas nepasiekiamas</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Pagina&apos;s van .%1-bestanden zijn niet beschikbaar in deze versie.</translation>
+        <translation type="vanished">Pagina&apos;s van .%1-bestanden zijn niet beschikbaar in deze versie.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>DOCX-pagina&apos;s zonder het documentmodel zijn niet beschikbaar in deze versie.</translation>
+        <translation type="vanished">DOCX-pagina&apos;s zonder het documentmodel zijn niet beschikbaar in deze versie.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>Het DOCX-tekstdocument is niet beschikbaar in deze versie.</translation>
+        <translation type="vanished">Het DOCX-tekstdocument is niet beschikbaar in deze versie.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>Dit documenttype is niet beschikbaar in deze versie.</translation>
+        <translation type="vanished">Dit documenttype is niet beschikbaar in deze versie.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Het installatieprogramma downloaden?</translation>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>De XLSX-lezer is niet beschikbaar in deze versie</translation>
+        <translation type="vanished">De XLSX-lezer is niet beschikbaar in deze versie</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

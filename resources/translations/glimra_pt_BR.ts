@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Páginas de arquivos .%1 não estão disponíveis nesta versão.</translation>
+        <translation type="vanished">Páginas de arquivos .%1 não estão disponíveis nesta versão.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>Páginas DOCX sem o modelo de documento não estão disponíveis nesta versão.</translation>
+        <translation type="vanished">Páginas DOCX sem o modelo de documento não estão disponíveis nesta versão.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>O documento de texto DOCX não está disponível nesta versão.</translation>
+        <translation type="vanished">O documento de texto DOCX não está disponível nesta versão.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>Este tipo de documento não está disponível nesta versão.</translation>
+        <translation type="vanished">Este tipo de documento não está disponível nesta versão.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Baixar o instalador?</translation>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>O leitor de XLSX não está disponível nesta versão</translation>
+        <translation type="vanished">O leitor de XLSX não está disponível nesta versão</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

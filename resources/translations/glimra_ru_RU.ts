@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Страницы файлов .%1 недоступны в этой сборке.</translation>
+        <translation type="vanished">Страницы файлов .%1 недоступны в этой сборке.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>Страницы DOCX без модели документа недоступны в этой сборке.</translation>
+        <translation type="vanished">Страницы DOCX без модели документа недоступны в этой сборке.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>Текстовый документ DOCX недоступен в этой сборке.</translation>
+        <translation type="vanished">Текстовый документ DOCX недоступен в этой сборке.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>Этот тип документов недоступен в этой сборке.</translation>
+        <translation type="vanished">Этот тип документов недоступен в этой сборке.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Download the installer?</source>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>Модуль чтения XLSX недоступен в этой сборке</translation>
+        <translation type="vanished">Модуль чтения XLSX недоступен в этой сборке</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Sidor i .%1-filer är inte tillgängliga i den här versionen.</translation>
+        <translation type="vanished">Sidor i .%1-filer är inte tillgängliga i den här versionen.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>DOCX-sidor utan dokumentmodellen är inte tillgängliga i den här versionen.</translation>
+        <translation type="vanished">DOCX-sidor utan dokumentmodellen är inte tillgängliga i den här versionen.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>DOCX-textdokumentet är inte tillgängligt i den här versionen.</translation>
+        <translation type="vanished">DOCX-textdokumentet är inte tillgängligt i den här versionen.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>Den här dokumenttypen är inte tillgänglig i den här versionen.</translation>
+        <translation type="vanished">Den här dokumenttypen är inte tillgänglig i den här versionen.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Vill du ladda ned installationsprogrammet?</translation>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>XLSX-läsaren är inte tillgänglig i den här versionen</translation>
+        <translation type="vanished">XLSX-läsaren är inte tillgänglig i den här versionen</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

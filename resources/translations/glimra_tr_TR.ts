@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>.%1 dosyalarının sayfaları bu derlemede kullanılamıyor.</translation>
+        <translation type="vanished">.%1 dosyalarının sayfaları bu derlemede kullanılamıyor.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>Belge modeli olmadan DOCX sayfaları bu derlemede kullanılamıyor.</translation>
+        <translation type="vanished">Belge modeli olmadan DOCX sayfaları bu derlemede kullanılamıyor.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>DOCX metin belgesi bu derlemede kullanılamıyor.</translation>
+        <translation type="vanished">DOCX metin belgesi bu derlemede kullanılamıyor.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>Bu belge türü bu derlemede kullanılamıyor.</translation>
+        <translation type="vanished">Bu belge türü bu derlemede kullanılamıyor.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Yükleyici indirilsin mi?</translation>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>XLSX okuyucusu bu derlemede kullanılamıyor</translation>
+        <translation type="vanished">XLSX okuyucusu bu derlemede kullanılamıyor</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

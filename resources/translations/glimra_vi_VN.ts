@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>Bản dựng này không có các trang của tệp .%1.</translation>
+        <translation type="vanished">Bản dựng này không có các trang của tệp .%1.</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>Bản dựng này không có các trang DOCX khi thiếu mô hình tài liệu.</translation>
+        <translation type="vanished">Bản dựng này không có các trang DOCX khi thiếu mô hình tài liệu.</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>Tài liệu văn bản DOCX không khả dụng trong bản dựng này.</translation>
+        <translation type="vanished">Tài liệu văn bản DOCX không khả dụng trong bản dựng này.</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>Loại tài liệu này không khả dụng trong bản dựng này.</translation>
+        <translation type="vanished">Loại tài liệu này không khả dụng trong bản dựng này.</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Tải xuống trình cài đặt?</translation>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>Bản dựng này không có trình đọc XLSX</translation>
+        <translation type="vanished">Bản dựng này không có trình đọc XLSX</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>此版本无法显示 .%1 文件的页面。</translation>
+        <translation type="vanished">此版本无法显示 .%1 文件的页面。</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>此版本未包含文档模型，无法显示 DOCX 页面。</translation>
+        <translation type="vanished">此版本未包含文档模型，无法显示 DOCX 页面。</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>此版本不提供 DOCX 文本文档。</translation>
+        <translation type="vanished">此版本不提供 DOCX 文本文档。</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>此版本不支持此文档类型。</translation>
+        <translation type="vanished">此版本不支持此文档类型。</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Download the installer?</source>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>此版本不提供 XLSX 读取器</translation>
+        <translation type="vanished">此版本不提供 XLSX 读取器</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

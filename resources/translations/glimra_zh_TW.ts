@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Pages of .%1 files are not available in this build.</source>
-        <translation>此版本無法顯示 .%1 檔案的頁面。</translation>
+        <translation type="vanished">此版本無法顯示 .%1 檔案的頁面。</translation>
     </message>
     <message>
         <source>Native Office preview currently supports only PPTX/PPTM/DOCX/DOCM/XLSX/XLSM/RTF/ODT/EPUB and legacy .doc. Legacy .xls/.ppt no longer use COM automation.</source>
@@ -796,7 +796,7 @@
     <name>OfficeTexts</name>
     <message>
         <source>DOCX pages without the document model are not available in this build.</source>
-        <translation>此版本未包含文件模型，無法顯示 DOCX 頁面。</translation>
+        <translation type="vanished">此版本未包含文件模型，無法顯示 DOCX 頁面。</translation>
     </message>
     <message>
         <source>The document produced no pages.</source>
@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>The DOCX text document is not available in this build.</source>
-        <translation>此版本不提供 DOCX 文字文件。</translation>
+        <translation type="vanished">此版本不提供 DOCX 文字文件。</translation>
     </message>
     <message>
         <source>This document type is not available in this build.</source>
-        <translation>此版本不支援此文件類型。</translation>
+        <translation type="vanished">此版本不支援此文件類型。</translation>
     </message>
     <message>
         <source>The document produced no content.</source>
@@ -2019,7 +2019,7 @@ Download the installer?</source>
     </message>
     <message>
         <source>The XLSX reader is not available in this build</source>
-        <translation>此版本不提供 XLSX 讀取器</translation>
+        <translation type="vanished">此版本不提供 XLSX 讀取器</translation>
     </message>
     <message>
         <source>Unable to start reading the workbook: %1</source>

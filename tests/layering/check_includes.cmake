@@ -3,13 +3,17 @@
 #   cmake -DROOT=<source tree> [-DSTAMP=<file to touch on success>] -P check_includes.cmake
 #
 # The order, lowest first, as the build adds the folders (GLIMRA_FOLDERS in
-# the top CMakeLists.txt). The preview widget drives the views and renderer
-# folders (it creates the views and reaches the renderers through the core's
-# registry and interfaces), so it sits above them all. A folder may include
-# its own and lower folders only.
+# the top CMakeLists.txt). Each folder sits above what it calls: spreadsheet/
+# above layout/ (charts on worksheets are painted by its chart painter),
+# views/ above spreadsheet/ (the sheet view reads workbooks with its session),
+# office/ above docx_html/, legacy_office/ and importers/ (the Office renderer
+# lays out and shows their documents). The preview widget drives the views
+# and renderer folders (it creates the views and reaches the renderers
+# through the core's registry and interfaces), so it sits above them all. A
+# folder may include its own and lower folders only.
 set(order
   platform core
-  markdown views light_renderers spreadsheet docmodel layout office docx_html legacy_office importers
+  markdown docmodel layout spreadsheet views light_renderers docx_html legacy_office importers office
   preview host handler viewer settings associations quicklook_launcher renderers)
 
 # The only upward includes: the front ends install the renderers at start
@@ -83,8 +87,7 @@ endforeach()
 if(problems)
   list(JOIN problems "\n  " text)
   message(FATAL_ERROR "Includes that point the wrong way:\n  ${text}\n"
-    "Move what two folders share below both; only where a lower folder truly needs a "
-    "higher one does it declare a slot, which renderers/install_renderers.cpp fills.")
+    "Move what two folders share below both, or the caller above what it calls.")
 endif()
 if(STAMP)
   file(TOUCH ${STAMP})

@@ -1,9 +1,11 @@
+#include "docx_html/docx_html.h"
 #include "office/docx_raster_pages.h"
 #include "office/text_document_resources.h"
+#include "tests/office/docx_html_blocks.h"
 #include "tests/office/office_test_support.h"
-#include "tests/office/docx_html_fakes.h"
 #include "tests/office/pptx_fixture.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/zip_fixture.h"
 
 #include <QTextDocument>
 #include <QUrl>
@@ -16,7 +18,7 @@
 
 namespace {
 
-using docx_html_fakes::pictureBlock;
+using docx_html_blocks::pictureBlock;
 using pptx_fixture::coverage;
 
 // Letter pages 816 px wide: 96 px margins, 864 px of text height, one
@@ -26,34 +28,27 @@ constexpr int kPageHeight = 1056;
 constexpr int kMargin = 96;
 constexpr int kContentHeight = 864;
 
-// Any package opens: the fake builder ignores it.
-QString anyPackage()
-{
-    static const QString path = glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/a.docx"),
-                                                       zip_fixture::build({{"word/document.xml", "<w:document/>"}}));
-    return path;
-}
-
 struct RasterRun {
     bool ok = false;
     QString error;
     std::vector<QImage> pages;
 };
 
+// The pages of the builder's result that `fill` makes.
 RasterRun render(std::function<void(DocxHtmlResult*)> fill, std::function<bool(int)> accept = {}, int maxPages = 0)
 {
     OfficePageOptions options;
     options.dump.maxPages = maxPages;
-    docx_html_fakes::Builder builder([fill](DocxHtmlResult* result, QString*) {
-        fill(result);
-        return true;
-    });
+    DocxHtmlResult result;
+    fill(&result);
     RasterRun run;
     const PageImageCallback collect = [&](QImage image) {
         run.pages.push_back(image);
         return !accept || accept(int(run.pages.size()));
     };
-    run.ok = renderDocxRasterPages(office_test::pageJob(anyPackage(), kWidth, collect, options), &run.error);
+    const int pages = renderDocxHtmlPages(result, office_test::pageJob(QString(), kWidth, collect, options));
+    run.ok = pages >= 1;
+    EXPECT_EQ(std::size_t(pages), run.pages.size());
     return run;
 }
 
@@ -65,7 +60,7 @@ int blockExtra()
     QTextDocument document;
     document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 11));
     addDocxImageResources(&document, result.images);
-    document.setHtml(docx_html_fakes::pageTemplate().arg(block));
+    document.setHtml(docx_html::docxPageHtml(block));
     document.setTextWidth(kWidth - 2 * kMargin);
     return int(std::ceil(document.size().height())) - 100;
 }
@@ -214,24 +209,34 @@ TEST(DocxRasterPages, PageSizeWithinThePixelLimit)
     EXPECT_LE(double(run.pages[0].width()) * run.pages[0].height(), 64.0 * 1024 * 1024);
 }
 
-TEST(DocxRasterPages, FailuresKeepTheirMessages)
+TEST(DocxRasterPages, FilesThatBuildNoHtmlKeepTheirMessages)
 {
-    const PageImageCallback accept = [](QImage) { return true; };
-    QString error;
-    EXPECT_FALSE(renderDocxRasterPages(office_test::pageJob(anyPackage(), kWidth, accept), &error));
-    EXPECT_FALSE(error.isEmpty()) << "no builder installed";
-
-    docx_html_fakes::Builder failing([](DocxHtmlResult*, QString* message) {
-        *message = QStringLiteral("DOCX is missing word/document.xml");
-        return false;
-    });
-    error.clear();
-    EXPECT_FALSE(renderDocxRasterPages(office_test::pageJob(anyPackage(), kWidth, accept), &error));
-    EXPECT_EQ(error, QStringLiteral("DOCX is missing word/document.xml"));
-    error.clear();
-    const QString notZip = glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/n.docx"), "text");
-    EXPECT_FALSE(renderDocxRasterPages(office_test::pageJob(notZip, kWidth, accept), &error));
-    EXPECT_EQ(error, QStringLiteral("File is not a valid OpenXML ZIP package"));
+    const QString folder = glimra_test::makeTempDir();
+    const struct {
+        QString name;
+        QByteArray bytes;
+        QString error;
+    } cases[] = {
+        {QStringLiteral("other.docx"), zip_fixture::build({{"word/other.xml", "<x/>"}}),
+         QStringLiteral("DOCX is missing word/document.xml")},
+        {QStringLiteral("text.docx"), "text", QStringLiteral("File is not a valid OpenXML ZIP package")},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        int pages = 0;
+        const QString path = glimra_test::writeFile(folder + QLatin1Char('/') + c.name, c.bytes);
+        EXPECT_FALSE(renderDocxRasterPages(office_test::pageJob(path, kWidth, [&](QImage) { return ++pages > 0; }),
+                                           &error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(pages, 0);
+    }
+    // A package the builder reads gives its pages.
+    const QString good = glimra_test::writeFile(
+        folder + QStringLiteral("/good.docx"),
+        zip_fixture::build({{"word/document.xml", "<w:document><w:body><w:p><w:r><w:t>x</w:t></w:r></w:p></w:body></w:document>"}}));
+    int pages = 0;
+    EXPECT_TRUE(renderDocxRasterPages(office_test::pageJob(good, kWidth, [&](QImage) { return ++pages > 0; }), nullptr));
+    EXPECT_EQ(pages, 1);
 }
 
 } // namespace

@@ -1,13 +1,13 @@
-#include "docmodel/document.h"
-#include "office/document_import_slots.h"
 #include "office/docx_text_document.h"
-#include "tests/office/docx_html_fakes.h"
+#include "tests/office/office_test_support.h"
 #include "tests/office/recording_text_edit.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/zip_fixture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -15,13 +15,36 @@
 
 namespace {
 
+QString writeDocx(const QByteArray& package)
+{
+    return glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/d.docx"), package);
+}
+
 QString docxFile(const QByteArray& text)
 {
-    const QByteArray document =
-        "<?xml version=\"1.0\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-        "<w:body><w:p><w:r><w:t>" + text + "</w:t></w:r></w:p></w:body></w:document>";
-    return glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/d.docx"),
-                                  zip_fixture::build({{"word/document.xml", document}}));
+    return writeDocx(office_test::docxPackage(office_test::docxParagraph(text)));
+}
+
+// "From the builder" beside a floating picture, in a package the document
+// model refuses when `htmlOnly`.
+QString pictureDocx(bool htmlOnly)
+{
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QByteArray body = office_test::docxParagraph("From the builder")
+        + "<w:p><w:r><w:drawing><wp:anchor><wp:positionH relativeFrom=\"column\"><wp:posOffset>0</wp:posOffset>"
+          "</wp:positionH><wp:positionV><wp:posOffset>0</wp:posOffset></wp:positionV><wp:extent cx=\"381000\" "
+          "cy=\"190500\"/><wp:wrapSquare wrapText=\"bothSides\"/><a:blip r:embed=\"rId1\"/></wp:anchor></w:drawing>"
+          "</w:r></w:p>";
+    const QByteArray rels = "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                            "relationships/image\" Target=\"media/image1.png\"/>";
+    const QVector<zip_fixture::Entry> media {{"word/media/image1.png", png}};
+    return writeDocx(htmlOnly ? office_test::docxPackageForHtmlOnly(body, rels, media)
+                              : office_test::docxPackage(body, rels, media));
 }
 
 QStringList hostLogSince(int from)
@@ -34,69 +57,38 @@ int hostLogSize()
     return glimra_test::hostLogLines(QCoreApplication::applicationPid()).size();
 }
 
-docx_html_fakes::Builder* htmlBuilder()
-{
-    return new docx_html_fakes::Builder([](DocxHtmlResult* result, QString*) {
-        result->html = QStringLiteral("<p>From the builder</p>")
-            + docx_html_fakes::pictureBlock(result, QStringLiteral("1"), 20, Qt::red);
-        return true;
-    });
-}
-
-// Installs importers whose model page names the count of blocks.
-struct ModelHtml {
-    class Importers : public document_import_services::DocumentImporters {
-    public:
-        bool importDocument(DocumentFormat, const QString&, docmodel::Document*, QString*) const override
-        {
-            return false;
-        }
-        QString documentToHtml(const docmodel::Document& document) const override
-        {
-            return QStringLiteral("<p>From the model, %1 blocks</p>").arg(document.mainStory.size());
-        }
-    };
-
-    ModelHtml() { document_import_services::documentImporters().install(std::make_shared<const Importers>()); }
-    ~ModelHtml() { document_import_services::documentImporters().install(nullptr); }
-};
-
+// The HTML path asks the builder to keep floating pictures in the text: the
+// picture is registered (before the HTML is set) and shown.
 TEST(DocxTextDocument, HtmlPathWithPicturesRegisteredFirst)
 {
-    std::unique_ptr<docx_html_fakes::Builder> builder(htmlBuilder());
-    const ModelHtml model;
     // On show, as in the preview: the view lays the document out as it is set.
     RecordingTextEdit edit;
     edit.resize(400, 300);
     edit.show();
     QString error;
     const int from = hostLogSize();
-    const bool ok = renderDocxTextDocument(docxFile("Hello"), false, &edit, &error);
+    const bool ok = renderDocxTextDocument(pictureDocx(false), false, &edit, &error);
     ASSERT_TRUE(ok) << error.toStdString();
-    EXPECT_TRUE(builder->sawInlineFloatingObjects());
     EXPECT_TRUE(edit.toPlainText().contains(QStringLiteral("From the builder")));
-    EXPECT_TRUE(edit.toPlainText().contains(QStringLiteral("adapted")));
+    EXPECT_TRUE(edit.toHtml().contains(QStringLiteral("docx-image:")));
     EXPECT_TRUE(edit.asked.filter(QStringLiteral("docx-image")).isEmpty()) << edit.asked.join(' ').toStdString();
     EXPECT_EQ(edit.document()->defaultFont().family(), QStringLiteral("Times New Roman"));
-    EXPECT_EQ(hostLogSince(from).filter(QStringLiteral("renderDocxTextDocument ready images=1 blocks=0")).size(), 1);
+    EXPECT_EQ(hostLogSince(from).filter(QStringLiteral("renderDocxTextDocument ready images=1 ")).size(), 1);
 }
 
 TEST(DocxTextDocument, ModelPathAndItsFallback)
 {
-    std::unique_ptr<docx_html_fakes::Builder> builder(htmlBuilder());
-    const ModelHtml model;
     QTextEdit edit;
     int from = hostLogSize();
     ASSERT_TRUE(renderDocxTextDocument(docxFile("Hello"), true, &edit, nullptr));
-    EXPECT_EQ(edit.toPlainText(), QStringLiteral("From the model, 1 blocks"));
-    EXPECT_EQ(builder->builds(), 0);
-    EXPECT_EQ(hostLogSince(from).filter(QStringLiteral("renderDocxTextDocument via DocModel")).size(), 1);
+    EXPECT_EQ(edit.toPlainText().trimmed(), QStringLiteral("Hello"));
+    const QStringList model = hostLogSince(from).filter(QStringLiteral("renderDocxTextDocument "));
+    EXPECT_EQ(model.filter(QStringLiteral("renderDocxTextDocument via DocModel")).size(), 1);
+    EXPECT_TRUE(model.filter(QStringLiteral("renderDocxTextDocument ready")).isEmpty());
 
     // A package the model importer rejects still shows the builder's HTML.
-    const QString rejected = glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/r.docx"),
-                                                    zip_fixture::build({{"word/other.xml", "<x/>"}}));
     from = hostLogSize();
-    ASSERT_TRUE(renderDocxTextDocument(rejected, true, &edit, nullptr));
+    ASSERT_TRUE(renderDocxTextDocument(pictureDocx(true), true, &edit, nullptr));
     EXPECT_TRUE(edit.toPlainText().contains(QStringLiteral("From the builder")));
     const QStringList lines = hostLogSince(from).filter(QStringLiteral("renderDocxTextDocument "));
     ASSERT_GE(lines.size(), 2);
@@ -104,21 +96,25 @@ TEST(DocxTextDocument, ModelPathAndItsFallback)
     EXPECT_TRUE(lines[1].contains(QStringLiteral("ready images=1")));
 }
 
-TEST(DocxTextDocument, FailuresWithoutTheBuilder)
+TEST(DocxTextDocument, FailuresLeaveTheViewAlone)
 {
     QTextEdit edit;
     edit.setPlainText(QStringLiteral("kept"));
-    QString error;
-    EXPECT_FALSE(renderDocxTextDocument(docxFile("Hello"), true, &edit, &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(edit.toPlainText(), QStringLiteral("kept"));
-
-    std::unique_ptr<docx_html_fakes::Builder> builder(htmlBuilder());
-    error.clear();
-    const QString notZip = glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/n.docx"), "text");
-    EXPECT_FALSE(renderDocxTextDocument(notZip, true, &edit, &error));
-    EXPECT_EQ(error, QStringLiteral("File is not a valid OpenXML ZIP package"));
-    EXPECT_EQ(edit.toPlainText(), QStringLiteral("kept"));
+    const struct {
+        QByteArray bytes;
+        bool viaModel;
+        QString error;
+    } cases[] = {
+        {"text", true, QStringLiteral("File is not a valid OpenXML ZIP package")},
+        {zip_fixture::build({{"word/other.xml", "<x/>"}}), false, QStringLiteral("DOCX is missing word/document.xml")},
+        {zip_fixture::build({{"word/other.xml", "<x/>"}}), true, QStringLiteral("DOCX is missing word/document.xml")},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(renderDocxTextDocument(writeDocx(c.bytes), c.viaModel, &edit, &error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(edit.toPlainText(), QStringLiteral("kept"));
+    }
 }
 
 } // namespace

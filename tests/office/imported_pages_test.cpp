@@ -1,58 +1,39 @@
-#include "docmodel/document.h"
-#include "docmodel/docx_import.h"
-#include "office/document_import_slots.h"
+#include "core/open_document.h"
 #include "office/imported_pages.h"
 #include "office/office_file_type.h"
 #include "office/office_renderer.h"
-#include "core/open_document.h"
 #include "tests/office/office_test_support.h"
+#include "tests/support/word_fixture.h"
 
 #include <QDir>
-
-#include <map>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using office_test::docxPageBreak;
-using office_test::docxParagraph;
 using office_test::ScopedEnv;
 
-// Stand-in importers: every format reads a document of `pages` pages (from a
-// DOCX made here), counting its calls; a Word 97-2003 document may come back empty.
-class FakeImporters {
-public:
-    explicit FakeImporters(int pages = 3)
-        : docx_(office_test::docxPackage(office_test::docxPages(pages)))
-    {
-        document_import_services::documentImporters().install(std::make_shared<const Importers>(this));
+// An RTF file of `pages` pages reading "page 1", "page 2" ...: the space
+// after each paragraph is taller than what is left of its page.
+QByteArray rtfPages(int pages)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\sa13000 ";
+    for (int i = 1; i <= pages; ++i)
+        rtf += "page " + QByteArray::number(i) + "\\par ";
+    return rtf + "}";
+}
+
+// A Word 97-2003 file of these paragraphs.
+QByteArray wordFile(const QStringList& paragraphs)
+{
+    word_fixture::Document source;
+    for (const QString& text : paragraphs) {
+        word_fixture::Paragraph paragraph;
+        paragraph.text = text;
+        source.paragraphs.push_back(paragraph);
     }
-    ~FakeImporters() { document_import_services::documentImporters().install(nullptr); }
-
-    std::map<DocumentFormat, int> calls;
-    bool emptyLegacy_ = false;
-
-private:
-    class Importers : public document_import_services::DocumentImporters {
-    public:
-        explicit Importers(FakeImporters* fake) : fake_(fake) {}
-        bool importDocument(DocumentFormat format, const QString&, docmodel::Document* document,
-                            QString* error) const override
-        {
-            ++fake_->calls[format];
-            if (format == DocumentFormat::Doc && fake_->emptyLegacy_)
-                return true;
-            return docmodel::buildDocxPreviewModelFromBytes(fake_->docx_, document, error);
-        }
-        QString documentToHtml(const docmodel::Document&) const override { return QString(); }
-
-    private:
-        FakeImporters* fake_;
-    };
-
-    QByteArray docx_;
-};
+    return word_fixture::buildFile(source);
+}
 
 class ImportedPagesTest : public office_test::PageViewTest {
 protected:
@@ -62,7 +43,8 @@ protected:
         int pages = 0;
         std::vector<int> textPages;
     };
-    Produced produce(DocumentFormat format, const std::shared_ptr<docmodel::DocxLayoutCache>& cache, int refuseAfter = -1)
+    Produced produce(const QString& file, DocumentFormat format, const std::shared_ptr<docmodel::DocxLayoutCache>& cache,
+                     int refuseAfter = -1)
     {
         Produced out;
         OfficePageJob job = office_test::pageJob(file, 400, [&](QImage image) {
@@ -79,69 +61,70 @@ protected:
         return out;
     }
 
-    const QString file = office_test::writeTemp(QStringLiteral("notes.rtf"), "{\\rtf1 stand-in}");
+    const QString file = office_test::writeTemp(QStringLiteral("notes.rtf"), rtfPages(3));
 };
 
 TEST_F(ImportedPagesTest, PagesInOrderAndTheLayoutKeptPerFormat)
 {
-    FakeImporters importers(3);
     const auto cache = std::make_shared<docmodel::DocxLayoutCache>();
-    const Produced first = produce(DocumentFormat::Rtf, cache);
+    const Produced first = produce(file, DocumentFormat::Rtf, cache);
     ASSERT_TRUE(first.ok) << first.error.toStdString();
     EXPECT_EQ(first.pages, 3);
     EXPECT_EQ(first.textPages, (std::vector<int> {0, 1, 2}));
-    // The same format again hits its layout; ODT on the same file never hits RTF.
-    EXPECT_TRUE(produce(DocumentFormat::Rtf, cache).ok);
-    EXPECT_EQ(importers.calls[DocumentFormat::Rtf], 1);
-    bool hit = true;
-    OfficePageJob odt = office_test::pageJob(file, 400);
-    odt.format = DocumentFormat::Odt;
-    odt.layoutCache = cache;
-    ASSERT_TRUE(loadImportedLayout(odt, nullptr, &hit));
-    EXPECT_FALSE(hit);
-    EXPECT_EQ(importers.calls[DocumentFormat::Odt], 1);
-    ASSERT_TRUE(loadImportedLayout(odt, nullptr, &hit));
+    // The same format again hits its layout; ODT on the same file never takes
+    // the RTF's layout (it reads the file and fails).
+    OfficePageJob job = office_test::pageJob(file, 400);
+    job.format = DocumentFormat::Rtf;
+    job.layoutCache = cache;
+    bool hit = false;
+    ASSERT_TRUE(loadImportedLayout(job, nullptr, &hit));
     EXPECT_TRUE(hit);
+    QString error;
+    job.format = DocumentFormat::Odt;
+    EXPECT_FALSE(loadImportedLayout(job, &error, &hit));
+    EXPECT_FALSE(hit);
+    EXPECT_FALSE(error.isEmpty());
 
     // A receiver refusing the first page ends the render, which still succeeded.
-    const Produced refused = produce(DocumentFormat::Epub, nullptr, 1);
+    const Produced refused = produce(file, DocumentFormat::Rtf, nullptr, 1);
     EXPECT_TRUE(refused.ok);
     EXPECT_EQ(refused.pages, 1);
 }
 
-TEST_F(ImportedPagesTest, EmptyLegacyWordDocumentIsRefused)
+// A Word 97-2003 file is read with the legacy Word reader: its text comes
+// out as a page, a file without text is refused with the reader's message.
+TEST_F(ImportedPagesTest, LegacyWordDocumentsThroughTheWordReader)
 {
-    FakeImporters importers;
-    importers.emptyLegacy_ = true;
-    const Produced empty = produce(DocumentFormat::Doc, nullptr);
+    const Produced text = produce(office_test::writeTemp(QStringLiteral("text.doc"), wordFile({QStringLiteral("Hello")})),
+                                  DocumentFormat::Doc, nullptr);
+    ASSERT_TRUE(text.ok) << text.error.toStdString();
+    EXPECT_EQ(text.pages, 1);
+    const Produced empty =
+        produce(office_test::writeTemp(QStringLiteral("empty.doc"), wordFile({})), DocumentFormat::Doc, nullptr);
     EXPECT_FALSE(empty.ok);
-    EXPECT_EQ(empty.error, QStringLiteral("The document produced no content."));
-    importers.emptyLegacy_ = false;
-    EXPECT_TRUE(produce(DocumentFormat::Doc, nullptr).ok);
-    EXPECT_EQ(importers.calls[DocumentFormat::Doc], 2);
+    EXPECT_EQ(empty.error, QStringLiteral("No readable Word document content was found."));
 }
 
 TEST_F(ImportedPagesTest, RenderedInTheViewAndDumped)
 {
-    FakeImporters importers(2);
     OfficeRenderer renderer;
     QString error;
     const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(file), &renderer);
     ASSERT_TRUE(document->renderPages(view, &error)) << error.toStdString();
-    ASSERT_TRUE(waitForLog(QStringLiteral("OfficeRenderer.renderComplete type=rtf ok=1 pages=2")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 2; }, 10000));
+    ASSERT_TRUE(waitForLog(QStringLiteral("OfficeRenderer.renderComplete type=rtf ok=1 pages=3")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 3; }, 10000));
     EXPECT_TRUE(document->kept(kLaidDocumentKey));
     EXPECT_TRUE(view.selectTextRangeForTesting(1, 0, 6));
     EXPECT_EQ(view.selectedText(), QStringLiteral("page 2"));
 
     const QString folder = glimra_test::makeTempDir(QStringLiteral("dump"));
     const ScopedEnv dump("GLIMRA_OFFICE_DUMP_DIR", folder.toLocal8Bit());
-    const QString doc = office_test::writeTemp(QStringLiteral("old.doc"), "not read by the stand-in");
+    const QString doc = office_test::writeTemp(QStringLiteral("old.doc"), wordFile({QStringLiteral("Hello")}));
     ASSERT_TRUE(renderer.renderFile(doc, view, &error)) << error.toStdString();
     ASSERT_TRUE(renderer.renderFile(file, view, &error)) << error.toStdString();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files),
-              (QStringList {QStringLiteral("doc-native-page-001.png"), QStringLiteral("doc-native-page-002.png"),
-                            QStringLiteral("rtf-native-page-001.png"), QStringLiteral("rtf-native-page-002.png")}));
+              (QStringList {QStringLiteral("doc-native-page-001.png"), QStringLiteral("rtf-native-page-001.png"),
+                            QStringLiteral("rtf-native-page-002.png"), QStringLiteral("rtf-native-page-003.png")}));
 }
 
 } // namespace

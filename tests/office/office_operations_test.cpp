@@ -3,7 +3,6 @@
 #include "office/office_file_type.h"
 #include "office/office_page_refresh.h"
 #include "office/office_renderer.h"
-#include "tests/office/docx_html_fakes.h"
 #include "tests/office/office_test_support.h"
 #include "tests/office/pptx_fixture.h"
 #include "tests/support/compound_file_writer.h"
@@ -144,13 +143,14 @@ TEST_F(OfficeOperationsTest, ACacheMissRendersTheFileAgain)
 // full render (which would reset the zoom), the range sharper.
 TEST_F(OfficeOperationsTest, RasterDocxRefreshesThroughTheRasterPath)
 {
-    docx_html_fakes::Builder builder([](DocxHtmlResult* result, QString*) {
-        for (int i = 0; i < 4; ++i)
-            result->blocks << QStringLiteral("<p>block %1</p>").arg(i) << docxPageBreakMarker();
-        return true;
-    });
-    const QString broken = office_test::writeTemp(QStringLiteral("broken.docx"),
-                                                  zip_fixture::build({{"word/other.xml", "<x/>"}}));
+    // The document model refuses this package; the HTML builder reads it and
+    // starts a page where the last save had one.
+    QByteArray pages;
+    for (int i = 1; i <= 4; ++i)
+        pages += "<w:p><w:r>" + QByteArray(i > 1 ? "<w:lastRenderedPageBreak/>" : "") + "<w:t>page "
+            + QByteArray::number(i) + "</w:t></w:r></w:p>";
+    const QString broken =
+        office_test::writeTemp(QStringLiteral("broken.docx"), office_test::docxPackageForHtmlOnly(pages));
     for (const char* via : {"1", "0"}) {
         const ScopedEnv model("GLIMRA_DOCX_VIA_MODEL", via);
         const RenderRequest request = openAndRender(broken);
@@ -196,13 +196,9 @@ TEST_F(OfficeOperationsTest, PptxSlidesRenderAndRefresh)
 
 TEST_F(OfficeOperationsTest, TextDocumentDispatch)
 {
-    docx_html_fakes::Builder builder([](DocxHtmlResult* result, QString*) {
-        result->html = QStringLiteral("<p>the letter</p>");
-        return true;
-    });
     const ScopedEnv model("GLIMRA_DOCX_VIA_MODEL", "0");
     QTextEdit edit;
-    const QByteArray letter = office_test::docxPackage(docxParagraph("x"));
+    const QByteArray letter = office_test::docxPackage(docxParagraph("the letter"));
     for (const char* name : {"letter.docx", "letter.docm"}) {
         QString error;
         const RenderRequest request = office_test::requestFor(office_test::writeTemp(QLatin1String(name), letter));

@@ -28,14 +28,17 @@ QStringList sceneTexts(const PdfPreviewWidget& view)
     return texts;
 }
 
-QByteArray docxPackage(const QByteArray& body, const QByteArray& documentRels)
+namespace {
+
+QByteArray docxPackageWithMain(const QByteArray& body, const QByteArray& documentRels, const QByteArray& mainTarget,
+                               const QVector<zip_fixture::Entry>& parts)
 {
     const QByteArray relsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
     const QByteArray relBase = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     QVector<zip_fixture::Entry> entries;
     entries.push_back({"[Content_Types].xml", "<?xml version=\"1.0\"?><Types/>"});
     entries.push_back({"_rels/.rels", "<Relationships xmlns=\"" + relsNs + "\"><Relationship Id=\"rId1\" Type=\""
-                                          + relBase + "/officeDocument\" Target=\"word/document.xml\"/></Relationships>"});
+                                          + relBase + "/officeDocument\" Target=\"" + mainTarget + "\"/></Relationships>"});
     entries.push_back({"word/document.xml",
                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
                        "wordprocessingml/2006/main\" xmlns:r=\"" + relBase + "\"><w:body>" + body
@@ -43,7 +46,21 @@ QByteArray docxPackage(const QByteArray& body, const QByteArray& documentRels)
     if (!documentRels.isEmpty())
         entries.push_back({"word/_rels/document.xml.rels", "<Relationships xmlns=\"" + relsNs + "\">" + documentRels
                                                                + "</Relationships>"});
+    entries += parts;
     return zip_fixture::build(entries);
+}
+
+} // namespace
+
+QByteArray docxPackage(const QByteArray& body, const QByteArray& documentRels, const QVector<zip_fixture::Entry>& parts)
+{
+    return docxPackageWithMain(body, documentRels, "word/document.xml", parts);
+}
+
+QByteArray docxPackageForHtmlOnly(const QByteArray& body, const QByteArray& documentRels,
+                                  const QVector<zip_fixture::Entry>& parts)
+{
+    return docxPackageWithMain(body, documentRels, "word/elsewhere.xml", parts);
 }
 
 QByteArray docxParagraph(const QByteArray& text)

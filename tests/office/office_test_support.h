@@ -2,6 +2,7 @@
 
 #include "tests/support/log_lines.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/zip_fixture.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -77,8 +78,14 @@ inline QStringList logLinesSince(int from, const QString& needle)
 QStringList sceneTexts(const PdfPreviewWidget& view);
 
 // A DOCX package around the body content (w: and r: declared) with the
-// document's relationship entries.
-QByteArray docxPackage(const QByteArray& body, const QByteArray& documentRels = QByteArray());
+// document's relationship entries and further parts.
+QByteArray docxPackage(const QByteArray& body, const QByteArray& documentRels = QByteArray(),
+                       const QVector<zip_fixture::Entry>& parts = {});
+// The same package with its main-part relationship naming a part that is not
+// there: the document model refuses it, the HTML builder (which reads
+// word/document.xml) does not.
+QByteArray docxPackageForHtmlOnly(const QByteArray& body, const QByteArray& documentRels = QByteArray(),
+                                  const QVector<zip_fixture::Entry>& parts = {});
 // A paragraph of one run of text, and one that starts a new page.
 QByteArray docxParagraph(const QByteArray& text);
 QByteArray docxPageBreak();

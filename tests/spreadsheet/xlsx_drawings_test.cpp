@@ -37,8 +37,8 @@ QByteArray ext(double cxPixels, double cyPixels)
         + QByteArray::number(cyPixels * 9525, 'f', 0) + "\"/>";
 }
 
-// Sheet 1 with one drawing holding the anchors; parts: a.png, chart1 (a
-// chart for the stub painter) and nochart (refused by it).
+// Sheet 1 with one drawing holding the anchors; parts: a.png, chart1 (a pie
+// chart) and nochart (no chart the painter draws).
 Book drawingBook(const QByteArray& anchors, const QByteArray& sheetExtra = QByteArray())
 {
     Book book;
@@ -51,25 +51,13 @@ Book drawingBook(const QByteArray& anchors, const QByteArray& sheetExtra = QByte
                             + relationship("rIdX", "http://example.com/a.png", " TargetMode=\"EXTERNAL\"")
                             + relationship("rIdC", "/xl/charts/chart1.xml") + relationship("rIdN", "../charts/nochart.xml")))
         .part("xl/media/a.png", "png bytes")
-        .part("xl/charts/chart1.xml", "<chart/>")
+        .part("xl/charts/chart1.xml",
+              "<c:chartSpace xmlns:c=\"urn:c\"><c:chart><c:plotArea><c:pieChart><c:ser><c:val><c:numRef><c:numCache>"
+              "<c:pt idx=\"0\"><c:v>1</c:v></c:pt></c:numCache></c:numRef></c:val></c:ser></c:pieChart></c:plotArea>"
+              "</c:chart></c:chartSpace>")
         .part("xl/charts/nochart.xml", "<other/>");
     return book;
 }
-
-// Paints the chart part red; anything but "<chart/>" is no chart.
-class StubChartPainter {
-public:
-    StubChartPainter()
-    {
-        xlsx_services::chartPainter().install([](const QByteArray& part, QImage* image) {
-            if (part != "<chart/>")
-                return false;
-            image->fill(Qt::red);
-            return true;
-        });
-    }
-    ~StubChartPainter() { xlsx_services::chartPainter().install({}); }
-};
 
 QByteArray nested(const char* name, int depth)
 {
@@ -132,7 +120,7 @@ TEST(XlsxDrawings, AnchorsPlaceTheirPictures)
     EXPECT_EQ(sheet.lastColumn, 4);
 }
 
-TEST(XlsxDrawings, ChartsArePaintedThroughTheInstalledPainter)
+TEST(XlsxDrawings, ChartsArePaintedAtTheirAnchors)
 {
     const QByteArray anchors = anchor("oneCellAnchor", 0, 0, chart("rIdC", ext(500, 300)))
         + anchor("oneCellAnchor", 1, 0, chart("rIdC", ext(2000, 10)))
@@ -142,12 +130,6 @@ TEST(XlsxDrawings, ChartsArePaintedThroughTheInstalledPainter)
         + anchor("oneCellAnchor", 5, 0, chart("rIdN", ext(500, 300)))
         // An external picture leaves the chart of the same anchor to be painted.
         + anchor("oneCellAnchor", 6, 0, picture("rIdX") + chart("rIdC", ext(300, 200)));
-    {
-        const auto session = open(drawingBook(anchors));
-        ASSERT_TRUE(session);
-        EXPECT_TRUE(read(*session).images.empty()); // no painter installed: charts add nothing
-    }
-    const StubChartPainter painter;
     const auto session = open(drawingBook(anchors));
     ASSERT_TRUE(session);
     const SpreadsheetSheet sheet = read(*session);
@@ -158,7 +140,7 @@ TEST(XlsxDrawings, ChartsArePaintedThroughTheInstalledPainter)
         EXPECT_EQ(sheet.images[i].image.size(), sizes[i]) << i;
         EXPECT_EQ(sheet.images[i].column, columns[i]) << i;
         EXPECT_TRUE(sheet.images[i].partPath.isEmpty());
-        EXPECT_EQ(sheet.images[i].image.pixelColor(0, 0), QColor(Qt::red));
+        EXPECT_EQ(sheet.images[i].image.pixelColor(0, 0), QColor(Qt::white)); // the painter's background
     }
 }
 
@@ -199,7 +181,6 @@ TEST(XlsxDrawings, CellPicturesComeFromDispimgCalls)
 TEST(XlsxDrawings, DeepDocumentsAreWalkedWithoutRecursion)
 {
     constexpr int kDepth = 100000;
-    const StubChartPainter painter;
     Book book = drawingBook(nested("deep", kDepth) + anchor("oneCellAnchor", 2, 3, picture("rIdP")),
                             nested("x", kDepth) + "<conditionalFormatting sqref=\"A1\"/>");
     book.part("xl/cellimages.xml", "<cellImages>" + nested("cellImage", kDepth) + "</cellImages>");

@@ -144,9 +144,9 @@ std::shared_ptr<Script> script(std::initializer_list<int> sheetRows)
     return s;
 }
 
-void useScript(const std::shared_ptr<Script>& s)
+void useScript(SpreadsheetPreviewWidget& view, const std::shared_ptr<Script>& s)
 {
-    spreadsheet_view_services::workbookReader().install(
+    view.setWorkbookReaderFactory(
         [s]() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<ScriptedReader>(s); });
 }
 
@@ -163,9 +163,9 @@ public:
     ~CountedSession() override { --realSessionsAlive(); }
 };
 
-void useRealReader()
+void useRealReader(SpreadsheetPreviewWidget& view)
 {
-    spreadsheet_view_services::workbookReader().install(
+    view.setWorkbookReaderFactory(
         []() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<CountedSession>(); });
 }
 
@@ -246,9 +246,8 @@ protected:
     void TearDown() override
     {
         view.reset();
-        // Background threads end before the next test changes the slots.
+        // Background threads end before the next test changes the thread starter.
         EXPECT_TRUE(QTest::qWaitFor([] { return realSessionsAlive() == 0; }, kWaitMs));
-        spreadsheet_view_services::workbookReader().install({});
         setSpreadsheetThreadStarterForTesting({});
     }
 
@@ -265,20 +264,11 @@ protected:
 
 } // namespace
 
-TEST_F(SpreadsheetLoadingTest, WithoutAReaderTheBuildSaysSo)
-{
-    spreadsheet_view_services::workbookReader().install({});
-    QString error;
-    EXPECT_FALSE(view->loadXlsxAsync(QStringLiteral("book.xlsx"), 60, 16, &error));
-    EXPECT_EQ(error, QStringLiteral("The XLSX reader is not available in this build"));
-    EXPECT_EQ(view->model()->rowCount(), 0);
-}
-
 TEST_F(SpreadsheetLoadingTest, FailuresArriveAsLoadFailed)
 {
     const auto s = script({3});
     s->openError = QStringLiteral("XLSX has no worksheets");
-    useScript(s);
+    useScript(*view, s);
     QSignalSpy failed(view.get(), &SpreadsheetPreviewWidget::loadFailed);
     load(QStringLiteral("a.xlsx"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 1; }, kWaitMs));
@@ -290,7 +280,7 @@ TEST_F(SpreadsheetLoadingTest, FailuresArriveAsLoadFailed)
         *reason = QStringLiteral("no thread");
         return false;
     });
-    useScript(script({3}));
+    useScript(*view, script({3}));
     QString error;
     EXPECT_TRUE(view->loadXlsxAsync(QStringLiteral("b.xlsx"), 60, 16, &error));
     ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 2; }, kWaitMs));
@@ -300,7 +290,7 @@ TEST_F(SpreadsheetLoadingTest, FailuresArriveAsLoadFailed)
 TEST_F(SpreadsheetLoadingTest, FirstRowsAreClampedAndSmallSheetsArriveAtOnce)
 {
     const auto s = script({10, 5});
-    useScript(s);
+    useScript(*view, s);
     QSignalSpy ready(view.get(), &SpreadsheetPreviewWidget::workbookReady);
     int loads = 0;
     for (const int asked : {0, 5000, 60}) {
@@ -327,14 +317,14 @@ TEST_F(SpreadsheetLoadingTest, ANewerLoadLeavesNothingOfTheOlderOne)
     const int logBefore = hostLog().size();
     const auto first = script({5, 5});
     first->release(0);
-    useScript(first);
+    useScript(*view, first);
     load(QStringLiteral("first.xlsx"));
     const int firstSerial = view->loadSerial();
     ASSERT_TRUE(QTest::qWaitFor([&] { return first->readCount() == 1; }, kWaitMs));
 
     const auto second = script({3});
     second->sheets[0].name = QStringLiteral("Second");
-    useScript(second);
+    useScript(*view, second);
     load(QStringLiteral("second.xlsx"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cellText(*view, 0, 2, 0) == QLatin1String("S0:2"); }, kWaitMs));
 
@@ -353,7 +343,7 @@ TEST_F(SpreadsheetLoadingTest, DestroyingTheViewMidLoadIsSafe)
 {
     const auto s = script({5, 5, 5});
     s->release(0);
-    useScript(s);
+    useScript(*view, s);
     load(QStringLiteral("a.xlsx"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return s->readCount() == 1; }, kWaitMs));
     view.reset();
@@ -367,7 +357,7 @@ TEST_F(SpreadsheetLoadingTest, AClickedTabIsReadNext)
 {
     const auto s = script({2, 3, 4, 5, 6});
     s->release(1);
-    useScript(s);
+    useScript(*view, s);
     load(QStringLiteral("a.xlsx"));
     // Sheet 0 shown, sheet 1 being read.
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->currentSheetIndex() == 0 && s->readCount() == 2; }, kWaitMs));
@@ -387,7 +377,7 @@ TEST_F(SpreadsheetLoadingTest, TheRestMergesInPlaceUnlessTheExtentGrew)
         const auto s = script({100});
         s->snapshotsKeepExtent = keepsExtent;
         s->releaseRest(0);
-        useScript(s);
+        useScript(*view, s);
         load(QStringLiteral("a.xlsx"), 30);
         ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() > 0; }, kWaitMs));
         EXPECT_EQ(view->model()->rowCount(), keepsExtent ? 100 : 30);
@@ -419,7 +409,7 @@ TEST_F(SpreadsheetLoadingTest, RealWorkbooksArriveWithTheirFirstScreenComplete)
                            "dxfId=\"0\"><formula>5000</formula></cfRule></conditionalFormatting>"),
                "Main")
         .sheet(sheetData("<row r=\"1\"><c r=\"A1\"><v>7</v></c></row>"), "Other");
-    useRealReader();
+    useRealReader(*view);
     QSignalSpy ready(view.get(), &SpreadsheetPreviewWidget::workbookReady);
     load(writeBook(book), 30);
     ASSERT_TRUE(QTest::qWaitFor([&] { return realSessionsAlive() == 0 && ready.count() == 1; }, kWaitMs));
@@ -477,7 +467,7 @@ TEST_F(SpreadsheetLoadingTest, TheRendererHandsTheDispatchDetectionToTheReader)
 
 TEST_F(SpreadsheetLoadingTest, PicturesDecodeWithinTheirLimits)
 {
-    useRealReader();
+    useRealReader(*view);
     QImage photo(2000, 1500, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
     load(writeBook(pictureBook(image_test::encodePng(photo), {3})));
@@ -514,7 +504,7 @@ TEST_F(SpreadsheetLoadingTest, PicturesDecodeWithinTheirLimits)
 TEST_F(SpreadsheetLoadingTest, PicturesCoverTheirAnchorCellsAndLeaveRowHeightsAlone)
 {
     using namespace xlsx_fixture;
-    useRealReader();
+    useRealReader(*view);
     const QByteArray rows = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"3\" ht=\"30\"/>"
                             "<row r=\"5\"><c r=\"E5\"><v>2</v></c></row>";
     Book book;
@@ -553,7 +543,7 @@ TEST_F(SpreadsheetLoadingTest, PicturesCoverTheirAnchorCellsAndLeaveRowHeightsAl
 
 TEST_F(SpreadsheetLoadingTest, PicturesOfAnotherSheetNeverReachTheShownOne)
 {
-    useRealReader();
+    useRealReader(*view);
     std::vector<std::function<void()>> held;
     load(writeBook(pictureBook(image_test::encodePng(QImage(40, 30, QImage::Format_RGB32)), {0, 2}, 2)));
     // The parse thread runs; picture jobs from here on are held back and run

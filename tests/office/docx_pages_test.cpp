@@ -128,13 +128,14 @@ TEST_F(DocxPagesTest, ASecondRenderWithTheSameCachePaintsFromTheStoredLayout)
     EXPECT_TRUE(done[1].contains(QStringLiteral(" buildMs=0 layoutMs=0 cacheHit=1 paintMs=")));
 }
 
-TEST_F(DocxPagesTest, AFailingModelPathEndsWithTheModelsMessage)
+// When the model path fails, the HTML builder's pages follow; a package
+// neither reads ends with the builder's message.
+TEST_F(DocxPagesTest, AFailingModelPathEndsWithTheBuildersMessage)
 {
     const QByteArray broken = zip_fixture::build({{"word/other.xml", "<x/>"}});
-    QString expected;
     docmodel::Document model;
-    ASSERT_FALSE(docmodel::buildDocxPreviewModelFromBytes(broken, &model, &expected));
-    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_FALSE(docmodel::buildDocxPreviewModelFromBytes(broken, &model, nullptr));
+    const QString expected = QStringLiteral("DOCX is missing word/document.xml");
     const QString path = office_test::writeTemp(QStringLiteral("broken.docx"), broken);
 
     QString error;
@@ -159,10 +160,11 @@ TEST_F(DocxPagesTest, OnlyTheExactValueZeroTurnsTheModelPathOff)
         const int before = office_test::logLines().size();
         QString error;
         const PageImageCallback accept = [](QImage) { return true; };
-        EXPECT_EQ(renderDocxPages(office_test::pageJob(path, 320, accept, office_test::pageOptions()), &error), c.model)
+        EXPECT_TRUE(renderDocxPages(office_test::pageJob(path, 320, accept, office_test::pageOptions()), &error))
             << c.value.constData();
         EXPECT_EQ(office_test::logLinesSince(before, QStringLiteral("renderDocx layout ready")).size(), c.model ? 1 : 0);
-        EXPECT_EQ(error.isEmpty(), c.model) << error.toStdString();
+        EXPECT_EQ(office_test::logLinesSince(before, QStringLiteral("renderDocx html built")).size(), c.model ? 0 : 1);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     }
 }
 

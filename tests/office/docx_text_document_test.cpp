@@ -1,11 +1,11 @@
 #include "office/docx_text_document.h"
 #include "tests/office/office_test_support.h"
 #include "tests/office/recording_text_edit.h"
+#include "tests/support/image_bytes.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/zip_fixture.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QTextEdit>
@@ -31,10 +31,7 @@ QString pictureDocx(bool htmlOnly)
 {
     QImage image(40, 20, QImage::Format_ARGB32);
     image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = glimra_test::imageBytes(image);
     const QByteArray body = office_test::docxParagraph("From the builder")
         + "<w:p><w:r><w:drawing><wp:anchor><wp:positionH relativeFrom=\"column\"><wp:posOffset>0</wp:posOffset>"
           "</wp:positionH><wp:positionV><wp:posOffset>0</wp:posOffset></wp:positionV><wp:extent cx=\"381000\" "

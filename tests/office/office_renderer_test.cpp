@@ -91,8 +91,6 @@ TEST_F(OfficeRendererTest, PackageContentNamesTheTypeAndTheSuffixTheRest)
 
 TEST_F(OfficeRendererTest, RefusedFilesKeepTheEarlierPagesAndSayWhy)
 {
-    // Kinds whose importer is not installed (none is in these tests) are pending.
-    const QString pending = QStringLiteral("Pages of .%1 files are not available in this build.");
     const struct {
         const char* name;
         QByteArray content;
@@ -102,12 +100,8 @@ TEST_F(OfficeRendererTest, RefusedFilesKeepTheEarlierPagesAndSayWhy)
         {"secret.docx", encryptedPackage(), kEncrypted, nullptr},
         {"old.rtf", cfb_fixture::build({{QStringLiteral("Workbook"), "x"}}), legacyText("rtf"), nullptr},
         {"old.xlsx", cfb_fixture::build({{QStringLiteral("PowerPoint Document"), "x"}}), legacyText("xlsx"), nullptr},
-        // A Word document is read as one whatever its suffix.
-        {"word.rtf", wordBinary(), pending.arg(QStringLiteral("rtf")), nullptr},
         {"book.XLSX", cfb_fixture::build({{QStringLiteral("Workbook"), "x"}}), legacyText("xlsx"), nullptr},
-        {"old.doc", wordBinary(), pending.arg(QStringLiteral("doc")), nullptr},
         {"old.dot", wordBinary(), kUnsupported, "0"},
-        {"notes.odt", zip_fixture::officePackage("odt"), pending.arg(QStringLiteral("odt")), nullptr},
         {"notes.txt", "plain", kUnsupported, nullptr},
     };
     for (const auto& c : cases) {

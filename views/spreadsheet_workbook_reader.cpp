@@ -4,14 +4,14 @@
 
 namespace {
 
-struct Slots {
+struct Starter {
     std::mutex mutex;
     SpreadsheetThreadStarter threadStarter;
 };
 
-Slots& installedSlots()
+Starter& installedStarter()
 {
-    static Slots instance;
+    static Starter instance;
     return instance;
 }
 
@@ -21,8 +21,8 @@ bool startSpreadsheetThread(const RenderToken& cancel, std::function<void()> wor
 {
     SpreadsheetThreadStarter starter;
     {
-        std::lock_guard<std::mutex> lock(installedSlots().mutex);
-        starter = installedSlots().threadStarter;
+        std::lock_guard<std::mutex> lock(installedStarter().mutex);
+        starter = installedStarter().threadStarter;
     }
     if (starter)
         return starter(cancel, std::move(work), error);
@@ -31,6 +31,6 @@ bool startSpreadsheetThread(const RenderToken& cancel, std::function<void()> wor
 
 void setSpreadsheetThreadStarterForTesting(SpreadsheetThreadStarter starter)
 {
-    std::lock_guard<std::mutex> lock(installedSlots().mutex);
-    installedSlots().threadStarter = std::move(starter);
+    std::lock_guard<std::mutex> lock(installedStarter().mutex);
+    installedStarter().threadStarter = std::move(starter);
 }

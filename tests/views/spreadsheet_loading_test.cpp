@@ -455,7 +455,7 @@ TEST_F(SpreadsheetLoadingTest, TheRendererHandsTheDispatchDetectionToTheReader)
     ASSERT_EQ(request.format, DocumentFormat::Xlsx);
     request.detection.compoundFile = true;
     request.detection.compoundKind = CompoundEncrypted;
-    useRealReader();
+    useRealReader(*view);
     QSignalSpy failed(view.get(), &SpreadsheetPreviewWidget::loadFailed);
     XlsxRenderer renderer;
     QString error;

@@ -33,7 +33,8 @@ std::shared_ptr<docmodel::DocxLayoutCache> layoutCacheOf(const OfficePageJob& jo
     return job.layoutCache ? job.layoutCache : std::make_shared<docmodel::DocxLayoutCache>();
 }
 
-bool importDocument(DocumentFormat format, const QString& path, docmodel::Document* document, QString* error)
+bool importDocument(DocumentFormat format, const FormatDetection& detection, const QString& path,
+                    docmodel::Document* document, QString* error)
 {
     switch (format) {
     case DocumentFormat::Rtf:
@@ -43,8 +44,6 @@ bool importDocument(DocumentFormat format, const QString& path, docmodel::Docume
     case DocumentFormat::Epub:
         return docmodel::buildEpubPreviewModel(path, document, error);
     case DocumentFormat::Doc: {
-        FormatDetection detection;
-        detection.format = format;
         LegacyOfficeDocument parsed;
         if (!LegacyOfficeParser::parseFile(path, detection, &parsed, error))
             return false;
@@ -59,10 +58,11 @@ bool importDocument(DocumentFormat format, const QString& path, docmodel::Docume
 
 } // namespace
 
-docmodel::DocxLayoutCache::PathBuilder importBuilder(DocumentFormat format)
+docmodel::DocxLayoutCache::PathBuilder importBuilder(const OfficePageJob& job)
 {
-    return [format](const QString& path, docmodel::Document* document, QString* error) {
-        if (!importDocument(format, path, document, error))
+    return [format = job.format, detection = job.detection](const QString& path, docmodel::Document* document,
+                                                            QString* error) {
+        if (!importDocument(format, detection, path, document, error))
             return false;
         if (format == DocumentFormat::Doc && document->mainStory.empty())
             return fail(error, OfficeTexts::tr("The document produced no content."));
@@ -73,7 +73,7 @@ docmodel::DocxLayoutCache::PathBuilder importBuilder(DocumentFormat format)
 std::shared_ptr<const docmodel::LaidDocument> loadImportedLayout(const OfficePageJob& job, QString* error,
                                                                  bool* cacheHit)
 {
-    return layoutCacheOf(job)->load(job.path, layoutKindOf(job.format), importBuilder(job.format), error, job.cancel,
+    return layoutCacheOf(job)->load(job.path, layoutKindOf(job.format), importBuilder(job), error, job.cancel,
                                     cacheHit);
 }
 
@@ -84,7 +84,7 @@ bool renderImportedPages(const OfficePageJob& job, QString* error)
     appended.render = nullptr;
     EarlyFirstPage early(appended, EarlyFirstPage::Target::Callbacks);
     const std::shared_ptr<const docmodel::LaidDocument> laid =
-        layoutCacheOf(job)->load(job.path, layoutKindOf(job.format), early.builder(importBuilder(job.format)), error,
+        layoutCacheOf(job)->load(job.path, layoutKindOf(job.format), early.builder(importBuilder(job)), error,
                                  job.cancel, nullptr, early.pageFinished());
     if (!laid || isCancelled(job.cancel))
         return false;

@@ -11,8 +11,9 @@
 // document model, laid out and kept by the page view's layout cache. The
 // format the dispatch found chooses the importer.
 
-// The cache's builder for the format. Documents without content are refused.
-docmodel::DocxLayoutCache::PathBuilder importBuilder(DocumentFormat format);
+// The cache's builder for the job's format, handing the .doc reader what the
+// dispatch found. Documents without content are refused.
+docmodel::DocxLayoutCache::PathBuilder importBuilder(const OfficePageJob& job);
 
 // The laid document of the job's file through its layout cache under the
 // kind "imported:<format name>"; null with the importer's or the cache's

@@ -42,6 +42,7 @@ bool showDumpedPages(const RenderRequest& request, PageReceiver& target, const Q
     OfficePageJob job;
     job.path = request.path;
     job.format = request.format;
+    job.detection = request.detection;
     job.widthPx = target.preferredRenderWidth();
     job.options = officePageOptions(request.switches, label);
     const bool dumpOnly = job.options.dump.only;

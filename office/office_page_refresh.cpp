@@ -118,6 +118,7 @@ OfficePageJob jobOf(const Refresh& refresh, PageImageCallback onPage)
     OfficePageJob job;
     job.path = refresh.path();
     job.format = refresh.request.format;
+    job.detection = refresh.request.detection;
     job.widthPx = refresh.width;
     job.firstPage = refresh.firstPage;
     job.lastPage = refresh.lastPage;

@@ -147,6 +147,7 @@ OfficeRenderRequest beginOfficeRender(PageReceiver& target, const RenderRequest&
     render.options = officePageOptions(request.switches, type + QStringLiteral("-native"));
     render.path = request.path;
     render.format = request.format;
+    render.detection = request.detection;
     render.type = type;
     render.startNs = steadyNowNs();
     render.width = target.preferredRenderWidth();

@@ -83,6 +83,7 @@ struct OfficeRenderRequest {
     OfficePageOptions options;
     QString path;
     DocumentFormat format = DocumentFormat::Unknown;
+    FormatDetection detection;
     // The format's name in log lines.
     QString type;
     std::int64_t startNs = 0;

@@ -13,6 +13,7 @@ OfficePageJob officePageJob(OfficeRenderRequest& render, std::shared_ptr<docmode
     OfficePageJob job;
     job.path = render.path;
     job.format = render.format;
+    job.detection = render.detection;
     job.widthPx = render.width;
     job.options = render.options;
     job.options.dumpLabel.clear();

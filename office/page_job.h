@@ -18,6 +18,9 @@ struct OfficePageJob {
     // Absolute path of the file, and the format the dispatch found in it.
     QString path;
     DocumentFormat format = DocumentFormat::Unknown;
+    // What the dispatch found in the content (empty for a job made outside
+    // one: readers then go by the suffix).
+    FormatDetection detection;
     int widthPx = 0;
     // Pages firstPage..lastPage (lastPage < 0: to the end). The DOCX pages
     // of the HTML builder come all, in order, whatever the range.

@@ -1,3 +1,4 @@
+#include "core/office_open_error.h"
 #include "core/open_document.h"
 #include "office/imported_pages.h"
 #include "office/office_file_type.h"
@@ -44,7 +45,7 @@ protected:
         std::vector<int> textPages;
     };
     Produced produce(const QString& file, DocumentFormat format, const std::shared_ptr<docmodel::DocxLayoutCache>& cache,
-                     int refuseAfter = -1)
+                     int refuseAfter = -1, const FormatDetection& detection = FormatDetection())
     {
         Produced out;
         OfficePageJob job = office_test::pageJob(file, 400, [&](QImage image) {
@@ -56,6 +57,7 @@ protected:
             out.textPages.push_back(page);
         };
         job.format = format;
+        job.detection = detection;
         job.layoutCache = cache;
         out.ok = renderImportedPages(job, &out.error);
         return out;
@@ -103,6 +105,16 @@ TEST_F(ImportedPagesTest, LegacyWordDocumentsThroughTheWordReader)
         produce(office_test::writeTemp(QStringLiteral("empty.doc"), wordFile({})), DocumentFormat::Doc, nullptr);
     EXPECT_FALSE(empty.ok);
     EXPECT_EQ(empty.error, QStringLiteral("No readable Word document content was found."));
+
+    // The reader goes by what the dispatch found, not by a second look at the file.
+    const QString named = office_test::writeTemp(QStringLiteral("named.doc"), wordFile({QStringLiteral("Hello")}));
+    FormatDetection encrypted = detectDocumentFormat(named);
+    encrypted.compoundKind = CompoundEncrypted;
+    const Produced refused = produce(named, DocumentFormat::Doc, nullptr, -1, encrypted);
+    EXPECT_FALSE(refused.ok);
+    OfficeOpenError reason;
+    reason.kind = OfficeOpenError::Encrypted;
+    EXPECT_EQ(refused.error, reason.message());
 }
 
 TEST_F(ImportedPagesTest, RenderedInTheViewAndDumped)

@@ -8,7 +8,7 @@
 #include "core/log.h"
 #include "spreadsheet/xlsx_session.h"
 #include "views/spreadsheet_table_model.h"
-#include "views/spreadsheet_workbook_reader.h"
+#include "views/spreadsheet_thread_starter.h"
 
 #include <QTabBar>
 

@@ -8,7 +8,7 @@
 #include "core/zip_archive.h"
 #include "views/spreadsheet_pictures.h"
 #include "views/spreadsheet_table_model.h"
-#include "views/spreadsheet_workbook_reader.h"
+#include "views/spreadsheet_thread_starter.h"
 
 #include <QPainter>
 

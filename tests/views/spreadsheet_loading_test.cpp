@@ -2,7 +2,7 @@
 // scripted reader (timing under the test's control) and with the real one.
 #include "views/spreadsheet_pictures.h"
 #include "views/spreadsheet_preview_widget.h"
-#include "views/spreadsheet_workbook_reader.h"
+#include "views/spreadsheet_thread_starter.h"
 #include "views/spreadsheet_xlsx_renderer.h"
 
 #include "spreadsheet/xlsx_session.h"

@@ -1,4 +1,4 @@
-#include "views/spreadsheet_workbook_reader.h"
+#include "views/spreadsheet_thread_starter.h"
 
 #include <mutex>
 

@@ -40,10 +40,12 @@ QTableView* SpreadsheetPreviewWidget::createFrozenView(const char* name)
     view->setItemDelegate(itemDelegate());
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
-    // The frozen rows' labels, when this pane shows them, look like the grid's
-    // and keep the sizes the grid gives the rows.
+    // The frozen rows' and columns' labels, when this pane shows them, look
+    // like the grid's and keep the sizes the grid gives the sections.
     view->verticalHeader()->setDefaultAlignment(verticalHeader()->defaultAlignment());
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->horizontalHeader()->setDefaultAlignment(horizontalHeader()->defaultAlignment());
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setMinimumSectionSize(1);
     view->horizontalHeader()->setMinimumSectionSize(1);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -131,8 +133,10 @@ void SpreadsheetPreviewWidget::updateFrozenPanes()
     // A pane that shows only frozen columns (rows) stays put that way; one that
     // shows the others scrolls with the main view. The leftmost pane of the
     // frozen rows carries their own row labels over the main view's, which
-    // number the rows scrolled beneath.
-    const QTableView* labelledPane = frozenColumns > 0 ? frozenCorner : frozenTop;
+    // number the rows scrolled beneath; the topmost pane of the frozen columns
+    // likewise carries their column labels.
+    const QTableView* rowLabelledPane = frozenColumns > 0 ? frozenCorner : frozenTop;
+    const QTableView* columnLabelledPane = frozenRows > 0 ? frozenCorner : frozenLeft;
     const auto place = [&](QTableView* pane, bool shown, bool frozenColumnsOnly, bool frozenRowsOnly,
                            QRect geometry) {
         if (!shown) {
@@ -143,12 +147,19 @@ void SpreadsheetPreviewWidget::updateFrozenPanes()
         shapeColumns(pane, frozenColumnsOnly);
         shapeRows(pane, frozenRowsOnly);
         copySpans(pane, frozenColumnsOnly, frozenRowsOnly);
-        const bool labels = pane == labelledPane && !verticalHeader()->isHidden();
-        pane->verticalHeader()->setVisible(labels);
-        if (labels) {
+        const bool rowLabels = pane == rowLabelledPane && !verticalHeader()->isHidden();
+        pane->verticalHeader()->setVisible(rowLabels);
+        if (rowLabels) {
             pane->verticalHeader()->setFont(verticalHeader()->font());
             pane->verticalHeader()->setFixedWidth(verticalHeader()->width());
             geometry.adjust(-verticalHeader()->width(), 0, 0, 0);
+        }
+        const bool columnLabels = pane == columnLabelledPane && !horizontalHeader()->isHidden();
+        pane->horizontalHeader()->setVisible(columnLabels);
+        if (columnLabels) {
+            pane->horizontalHeader()->setFont(horizontalHeader()->font());
+            pane->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+            geometry.adjust(0, -horizontalHeader()->height(), 0, 0);
         }
         pane->setGeometry(geometry);
         pane->horizontalScrollBar()->setValue(frozenColumnsOnly ? 0 : horizontalScrollBar()->value());

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <string>
 
 using namespace spreadsheet_test;
 
@@ -192,7 +194,8 @@ TEST_F(SpreadsheetViewTest, FrozenPanesFollowTheSheet)
 
     view->setCurrentSheet(1);
     EXPECT_TRUE(frozen("frozenCorner")->isVisible());
-    EXPECT_EQ(frozen("frozenCorner")->height(), 4 * 28);
+    // Over the grid's row and column labels: the frozen sections' own.
+    EXPECT_EQ(frozen("frozenCorner")->viewport()->height(), 4 * 28);
     EXPECT_EQ(frozen("frozenCorner")->viewport()->width(), 96);
     EXPECT_TRUE(frozen("frozenLeft")->isVisible());
     EXPECT_EQ(frozen("frozenLeft")->height(), view->viewport()->height() - 4 * 28);
@@ -258,6 +261,101 @@ TEST_F(SpreadsheetViewTest, FrozenRowsShowTheirMergesPicturesAndLabels)
         EXPECT_EQ(withLabels->verticalHeader()->logicalIndexAt(2), 0) << index;
         EXPECT_EQ(withLabels->verticalHeader()->logicalIndexAt(withLabels->rowHeight(0) + 2), 1) << index;
         view->verticalScrollBar()->setValue(0);
+    }
+}
+
+// Over frozen columns the column labels stay those of the frozen columns
+// while the rest scroll: at every point of the label band the label shown is
+// that of the column whose cells show beneath it.
+TEST_F(SpreadsheetViewTest, FrozenColumnsKeepTheirLabels)
+{
+    SpreadsheetSheet sheet;
+    for (int r = 0; r < 40; ++r) {
+        for (int c = 0; c < 60; ++c) {
+            SpreadsheetCell cell;
+            cell.text = QString::number(r * 100 + c);
+            sheet.cells.emplace(cellKey(r, c), cell);
+        }
+    }
+    sheet.lastRow = 39;
+    sheet.lastColumn = 59;
+    struct Case {
+        const char* name;
+        int frozenRows;
+        int frozenColumns;
+    };
+    const Case cases[] = {{"columns", 0, 2}, {"rows and columns", 3, 2}, {"rows", 3, 0}};
+    SpreadsheetWorkbook book;
+    for (const Case& c : cases) {
+        sheet.name = QLatin1String(c.name);
+        sheet.frozenRows = c.frozenRows;
+        sheet.frozenColumns = c.frozenColumns;
+        book.sheets.push_back(sheet);
+    }
+    ASSERT_TRUE(load(book));
+
+    // The item view painting at `at` (view coordinates), and that point in its viewport.
+    const auto viewAt = [&](QPoint at) -> std::pair<QAbstractItemView*, QPoint> {
+        QWidget* widget = view->childAt(at);
+        while (widget && !qobject_cast<QAbstractItemView*>(widget))
+            widget = widget->parentWidget();
+        auto* items = qobject_cast<QAbstractItemView*>(widget);
+        return {items, items ? items->viewport()->mapFrom(view.get(), at) : QPoint()};
+    };
+    const auto label = [&](int column) {
+        return view->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+    };
+    const auto labelShownAt = [&](int x) {
+        const auto [items, at] = viewAt(QPoint(x, view->horizontalHeader()->geometry().center().y()));
+        auto* header = qobject_cast<QHeaderView*>(items);
+        return header ? label(header->logicalIndexAt(at.x())) : std::string("no header");
+    };
+    const auto cellLabelAt = [&](int x, int y) {
+        const auto [items, at] = viewAt(QPoint(x, y));
+        auto* table = qobject_cast<QTableView*>(items);
+        return table ? label(table->columnAt(at.x())) : std::string("no cells");
+    };
+
+    for (const bool zoomed : {false, true}) {
+        if (zoomed) {
+            view->zoomIn();
+            view->zoomIn();
+            ASSERT_GT(view->zoomPercent(), 100);
+        }
+        for (int index = 0; index < int(std::size(cases)); ++index) {
+            view->setCurrentSheet(index);
+            for (const bool scrolled : {false, true}) {
+                view->horizontalScrollBar()->setValue(scrolled ? view->horizontalScrollBar()->maximum() / 2 : 0);
+                const std::string where = std::string(cases[index].name) + (zoomed ? " zoomed" : "")
+                    + (scrolled ? " scrolled right" : "");
+                if (scrolled)
+                    ASSERT_GT(view->columnAt(view->columnWidth(0) * 2 + 2), 5) << where;
+                const QRect band = view->horizontalHeader()->geometry();
+                const int left = view->viewport()->geometry().left();
+                int frozenRight = left;
+                for (int c = 0; c < cases[index].frozenColumns; ++c) {
+                    const int middle = frozenRight + view->columnWidth(c) / 2;
+                    EXPECT_EQ(labelShownAt(middle), label(c)) << where;
+                    frozenRight += view->columnWidth(c);
+                }
+                EXPECT_EQ(labelShownAt(frozenRight + 3), label(view->columnAt(frozenRight + 3 - left))) << where;
+
+                // The band showing the labels lies where the grid's own does.
+                QAbstractItemView* cover = viewAt(QPoint(left + 3, band.center().y())).first;
+                ASSERT_NE(cover, nullptr) << where;
+                EXPECT_EQ(cover->mapTo(view.get(), QPoint()).y(), band.top()) << where;
+                EXPECT_EQ(cover->height(), band.height()) << where;
+
+                const int firstRow = view->viewport()->geometry().top() + view->rowHeight(0) / 2;
+                for (int x = left; x < band.right(); x += 5) {
+                    if (labelShownAt(x) != cellLabelAt(x, firstRow)) {
+                        ADD_FAILURE() << where << ": label " << labelShownAt(x) << " over column "
+                                      << cellLabelAt(x, firstRow) << " at x " << x;
+                        break;
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -357,6 +357,22 @@ TEST_F(SpreadsheetViewTest, FrozenColumnsKeepTheirLabels)
             }
         }
     }
+
+    // Scrolled right beside frozen rows, a click on a frozen column's label
+    // selects that column, and one on the corner the whole sheet.
+    view->setCurrentSheet(1);
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum() / 2);
+    const auto click = [&](QPoint at) {
+        QWidget* target = view->childAt(at);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(view.get(), at));
+    };
+    const QRect band = view->horizontalHeader()->geometry();
+    click(QPoint(view->viewport()->geometry().left() + view->columnWidth(0) / 2, band.center().y()));
+    EXPECT_TRUE(view->selectionModel()->isColumnSelected(0, QModelIndex()));
+    EXPECT_EQ(view->selectionModel()->selectedColumns().size(), 1);
+    click(QPoint(2, 2));
+    EXPECT_EQ(view->selectionModel()->selectedIndexes().size(), 40 * 60);
 }
 
 TEST_F(SpreadsheetViewTest, FindOrdersMatchesAndHighlights)

@@ -1,6 +1,8 @@
 #include "layout/hidden_text.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace docmodel {
 namespace {
@@ -25,18 +27,17 @@ std::pair<int, int> clampedRange(const Span& span, int n)
 
 void dropHidden(const Document& document, Paragraph& paragraph)
 {
+    if (std::none_of(paragraph.spans.begin(), paragraph.spans.end(),
+                     [&](const Span& span) { return isHidden(document, span); }))
+        return;
     const int n = int(paragraph.text.size());
     std::vector<char> dropped(std::size_t(n), 0);
-    bool any = false;
     for (const Span& span : paragraph.spans) {
         if (!isHidden(document, span))
             continue;
-        any = true;
         const auto [start, end] = clampedRange(span, n);
         std::fill(dropped.begin() + start, dropped.begin() + end, char(1));
     }
-    if (!any)
-        return;
     // kept[i]: characters kept before position i.
     std::vector<int> kept(std::size_t(n) + 1, 0);
     QString text;

@@ -2,6 +2,8 @@
 #include "docx_html/docx_html_internal.h"
 #include "docx_html/xml_walk.h"
 
+#include "docmodel/docx_xml.h"
+
 namespace docx_html {
 namespace {
 
@@ -121,6 +123,10 @@ QString docxParagraphHtml(const ZipPackage& package, const pugi::xml_node& parag
 QString docxRunHtml(const ZipPackage& package, const pugi::xml_node& run, const Relationships& relationships,
                     DocxHtmlResult* result, DocxConversionState* state, const QString& inheritedRunCss)
 {
+    // Hidden text stays off the page, as in the word processor.
+    const pugi::xml_node rPr = ooxml::child(run, "rPr");
+    if (docmodel::readOnOffChild(rPr, "vanish") || docmodel::readOnOffChild(rPr, "specVanish"))
+        return QString();
     const RunObjects objects = scanRun(run);
     const bool floating = objects.floating;
     if (floating && (!result || !result->inlineFloatingObjects))
@@ -170,7 +176,7 @@ QString docxRunHtml(const ZipPackage& package, const pugi::xml_node& run, const 
         return noteMark.isEmpty() ? QStringLiteral("&ensp;") : noteMark;
 
     // The inherited CSS comes normalised from the paragraph; only the run's own needs a merge.
-    const QString ownCss = runPropertiesCss(ooxml::child(run, "rPr"));
+    const QString ownCss = runPropertiesCss(rPr);
     const QString css = ownCss.isEmpty() ? inheritedRunCss : mergeCssDeclarations(inheritedRunCss, ownCss);
     QString body = escapeHtmlPreservingSpaces(text);
     if (!css.isEmpty())

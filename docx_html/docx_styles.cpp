@@ -2,6 +2,7 @@
 #include "docx_html/docx_html_internal.h"
 
 #include "core/html_safety.h"
+#include "docmodel/docx_xml.h"
 #include "docx_html/xml_walk.h"
 
 #include <algorithm>
@@ -54,13 +55,6 @@ std::vector<const DocxStyleInfo*> styleChain(const QString& styleId, const DocxS
         id = it->second.basedOn;
     }
     return chain;
-}
-
-// ST_OnOff: absent, "1", "true", "on" turn a property on; "0", "false", "off" off.
-bool onOffValue(const pugi::xml_node& element)
-{
-    const QString value = val(element).trimmed().toLower();
-    return !(value == QLatin1String("0") || value == QLatin1String("false") || value == QLatin1String("off"));
 }
 
 } // namespace
@@ -337,11 +331,11 @@ QString runPropertiesCss(const pugi::xml_node& rPr)
         css += QLatin1String("color:") + color.name(QColor::HexRgb) + QLatin1Char(';');
     // An explicit off value is written too, so it also cancels what a style turned on.
     if (const pugi::xml_node b = ooxml::child(rPr, "b"))
-        css += onOffValue(b) ? QLatin1String("font-weight:700;") : QLatin1String("font-weight:400;");
+        css += docmodel::onOffValue(b) ? QLatin1String("font-weight:700;") : QLatin1String("font-weight:400;");
     if (const pugi::xml_node i = ooxml::child(rPr, "i"))
-        css += onOffValue(i) ? QLatin1String("font-style:italic;") : QLatin1String("font-style:normal;");
+        css += docmodel::onOffValue(i) ? QLatin1String("font-style:italic;") : QLatin1String("font-style:normal;");
     if (const pugi::xml_node u = ooxml::child(rPr, "u")) {
-        const bool off = !onOffValue(u) || val(u).trimmed().compare(QLatin1String("none"), Qt::CaseInsensitive) == 0;
+        const bool off = !docmodel::onOffValue(u); // "none" reads as off
         css += off ? QLatin1String("text-decoration:none;") : QLatin1String("text-decoration:underline;");
     }
     return css;

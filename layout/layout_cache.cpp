@@ -2,6 +2,7 @@
 
 #include "core/shared_file_reader.h"
 #include "docmodel/docx_import.h"
+#include "layout/hidden_text.h"
 #include "platform/file.h"
 
 #include <QCoreApplication>
@@ -113,6 +114,7 @@ std::shared_ptr<LaidDocument> DocxLayoutCache::build(const std::function<bool(Do
     }
     if (isCancelled(cancel))
         return nullptr;
+    dropHiddenText(laid->document);
     laid->buildMs = timer.restart();
     return laid;
 }

@@ -120,3 +120,24 @@ TEST(RunHtml, FloatingObjectsStayOutOfTheRasterFlow)
     EXPECT_EQ(runHtml("<w:r><w:pict><v:shape style=\"position:absolute;left:0\"/></w:pict></w:r>", {}, &preview), QString());
     EXPECT_EQ(docxNodeText(Xml("<w:p><w:r><w:t>a</w:t><w:tab/><w:br/></w:r></w:p>").root()), QStringLiteral("\na \n"));
 }
+
+TEST(RunHtml, HiddenRunsStayOut)
+{
+    const struct {
+        const char* rPr;
+        const char* html;
+    } cases[] = {
+        {"<w:vanish/>", "<p style=\"\">a c</p>"},
+        {"<w:specVanish/>", "<p style=\"\">a c</p>"},
+        {"<w:vanish w:val=\"0\"/>", "<p style=\"\">a b c</p>"},
+        {"<w:vanish w:val=\"false\"/>", "<p style=\"\">a b c</p>"},
+        // Hidden only in a web view: shown on the page.
+        {"<w:webHidden/>", "<p style=\"\">a b c</p>"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray xml = QByteArray("<w:p><w:r><w:t xml:space=\"preserve\">a </w:t></w:r><w:r><w:rPr>") + c.rPr
+            + "</w:rPr><w:t xml:space=\"preserve\">b </w:t><w:footnoteReference w:id=\"1\"/></w:r>"
+              "<w:r><w:t>c</w:t></w:r></w:p>";
+        EXPECT_EQ(paragraphHtml(xml), QLatin1String(c.html)) << c.rPr;
+    }
+}

@@ -419,7 +419,7 @@ CharPropsPatch readRunProperties(const pugi::xml_node& rPr, const DocxTheme& the
     CharProps& c = patch.props;
 
     // One pass over the children finds every element this reader knows.
-    pugi::xml_node fonts, sz, b, i, strike, dstrike, smallCaps, caps, vanish, u, color, highlight, vertAlign,
+    pugi::xml_node fonts, sz, b, i, strike, dstrike, smallCaps, caps, vanish, specVanish, u, color, highlight, vertAlign,
         position, spacing, w;
     for (pugi::xml_node item = rPr.first_child(); item; item = item.next_sibling()) {
         if (item.type() != pugi::node_element)
@@ -440,6 +440,7 @@ CharPropsPatch readRunProperties(const pugi::xml_node& rPr, const DocxTheme& the
         take("smallCaps", smallCaps);
         take("caps", caps);
         take("vanish", vanish);
+        take("specVanish", specVanish);
         take("u", u);
         take("color", color);
         take("highlight", highlight);
@@ -469,7 +470,8 @@ CharPropsPatch readRunProperties(const pugi::xml_node& rPr, const DocxTheme& the
     readOnOffInto(strike ? strike : dstrike, patch, F::Strike, &c.strike);
     readOnOffInto(smallCaps, patch, F::SmallCaps, &c.smallCaps);
     readOnOffInto(caps, patch, F::AllCaps, &c.allCaps);
-    readOnOffInto(vanish, patch, F::Hidden, &c.hidden);
+    // specVanish hides like vanish (the DOCX HTML builder reads both too).
+    readOnOffInto(vanish ? vanish : specVanish, patch, F::Hidden, &c.hidden);
     if (u) {
         c.underline = underlineKind(docxAttr(u, "val").toLower());
         patch.set(F::Underline);

@@ -69,6 +69,8 @@ TEST(HiddenText, StaysOffThePages)
          "ad"},
         {"off value", "<w:p>" + run("Keep ") + run("secret ", "<w:vanish w:val=\"0\"/>") + run("this") + "</w:p>",
          "Keep secret this"},
+        {"special vanish", "<w:p>" + run("Keep ") + run("secret ", "<w:specVanish/>") + run("this") + "</w:p>",
+         "Keep this"},
         // Hidden in a web view only: on the page.
         {"web hidden", "<w:p>" + run("Keep ") + run("secret ", "<w:webHidden/>") + run("this") + "</w:p>",
          "Keep secret this"},

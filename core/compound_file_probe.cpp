@@ -6,13 +6,6 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-
-constexpr std::uint8_t kStreamEntry = 2;
-constexpr std::uint8_t kRootEntry = 5;
-
-} // namespace
-
 bool hasCompoundFileSignature(const char* bytes, std::int64_t size)
 {
     static const unsigned char signature[kCompoundFileSignatureBytes] = {0xD0, 0xCF, 0x11, 0xE0,
@@ -49,15 +42,15 @@ CompoundDirectory readCompoundDirectory(const CompoundByteReader& read, std::uin
         if (entry.name.isEmpty())
             continue;
         directory.read = true;
-        if (entry.type == kStreamEntry)
+        if (entry.type == kCompoundStreamEntry)
             directory.streams.append(entry.name);
     }
     // The streams directly under the root entry; a first entry that is not
     // the root gives none.
-    if (!entries.empty() && entries.front().type == kRootEntry) {
+    if (!entries.empty() && entries.front().type == kCompoundRootEntry) {
         std::vector<char> visited(entries.size(), 0);
         walkStorageChildren(entries, 0, &visited, [&](std::uint32_t id) {
-            if (entries[id].type == kStreamEntry && !entries[id].name.isEmpty())
+            if (entries[id].type == kCompoundStreamEntry && !entries[id].name.isEmpty())
                 directory.rootStreams.append(entries[id].name);
         });
     }

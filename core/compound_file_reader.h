@@ -29,9 +29,14 @@ struct CompoundHeader {
     std::uint32_t difatSectorCount = 0;
 };
 
+// Directory entry types.
+constexpr std::uint8_t kCompoundStorageEntry = 1;
+constexpr std::uint8_t kCompoundStreamEntry = 2;
+constexpr std::uint8_t kCompoundRootEntry = 5;
+
 struct CompoundDirectoryEntry {
     QString name;
-    std::uint8_t type = 0; // 1 storage, 2 stream, 5 root storage
+    std::uint8_t type = 0; // one of the entry types above, or anything a damaged file holds
     std::uint8_t colour = 0;
     std::uint32_t left = compound_walk::kNoEntry;
     std::uint32_t right = compound_walk::kNoEntry;

@@ -10,10 +10,10 @@ using namespace legacy_bytes;
 
 QByteArray CompoundFile::sector(std::uint32_t n) const
 {
-    const std::uint64_t start = (std::uint64_t(n) + 1) * std::uint64_t(sectorSize_);
-    if (!rangeInside(data_.size(), start, std::uint64_t(sectorSize_)))
+    const std::uint64_t start = (std::uint64_t(n) + 1) * std::uint64_t(sectorSize());
+    if (!rangeInside(data_.size(), start, std::uint64_t(sectorSize())))
         return QByteArray();
-    return data_.mid(int(start), sectorSize_);
+    return data_.mid(int(start), sectorSize());
 }
 
 std::vector<std::uint32_t> CompoundFile::sectorChain(std::uint32_t start, const std::vector<std::uint32_t>& table) const
@@ -35,13 +35,13 @@ QByteArray CompoundFile::readMiniChain(const CompoundFileEntry& entry) const
     QByteArray out;
     // Reserve what the chain can cover, not what the entry claims.
     out.reserve(int(std::min<std::uint64_t>(
-        {limit, std::uint64_t(chain.size()) * std::uint64_t(miniSectorSize_), std::uint64_t(miniStream_.size())})));
+        {limit, std::uint64_t(chain.size()) * std::uint64_t(miniSectorSize()), std::uint64_t(miniStream_.size())})));
     for (std::uint32_t m : chain) {
-        const std::uint64_t offset = std::uint64_t(m) * std::uint64_t(miniSectorSize_);
+        const std::uint64_t offset = std::uint64_t(m) * std::uint64_t(miniSectorSize());
         if (offset >= std::uint64_t(miniStream_.size()))
             break;
         const std::uint64_t take = std::min<std::uint64_t>(
-            {std::uint64_t(miniSectorSize_), std::uint64_t(miniStream_.size()) - offset, limit - std::uint64_t(out.size())});
+            {std::uint64_t(miniSectorSize()), std::uint64_t(miniStream_.size()) - offset, limit - std::uint64_t(out.size())});
         out.append(miniStream_.constData() + offset, int(take));
         if (std::uint64_t(out.size()) >= limit)
             break;
@@ -69,16 +69,13 @@ bool CompoundFile::open(const QByteArray& bytes, QString* error)
     case CompoundOpenStatus::MissingFat:
         return fail(tr("The OLE FAT table is missing."));
     }
-    sectorSize_ = int(reader_.header().sectorSize);
-    miniSectorSize_ = int(reader_.header().miniSectorSize);
-    miniStreamCutoff_ = reader_.header().miniStreamCutoff;
     // Streams follow many chains: the whole FAT once beats a sector at a time.
     reader_.loadFat();
 
     if (!readDirectory(error))
         return false;
     miniFat_ = reader_.readMiniFat();
-    if (root_.type == 5 && root_.size != 0)
+    if (root_.type == kCompoundRootEntry && root_.size != 0)
         miniStream_ = readChain(root_.startSector, root_.size);
     return true;
 }
@@ -106,14 +103,14 @@ bool CompoundFile::readDirectory(QString* error)
     // storages hold belongs to embedded objects, whose streams often carry
     // the same names ("WordDocument", "1Table", "Data").
     std::vector<char> visited(count, 0);
-    if (nodes[0].type == 5)
+    if (nodes[0].type == kCompoundRootEntry)
         walkStorageChildren(nodes, 0, &visited, [&](std::uint32_t id) {
             all[id].topLevel = true;
             all[id].parent = 0;
         });
     std::vector<char> inStorage(count, 0);
     for (std::size_t i = 0; i < count; ++i)
-        if (nodes[i].type == 1)
+        if (nodes[i].type == kCompoundStorageEntry)
             walkStorageChildren(nodes, std::uint32_t(i), &inStorage, [&](std::uint32_t id) {
                 all[id].nested = !all[id].topLevel;
                 if (!all[id].topLevel)
@@ -121,11 +118,11 @@ bool CompoundFile::readDirectory(QString* error)
             });
 
     for (CompoundFileEntry& entry : all) {
-        if (entry.type == 5)
+        if (entry.type == kCompoundRootEntry)
             root_ = entry;
-        if (entry.type == 1)
+        if (entry.type == kCompoundStorageEntry)
             storages_.push_back(entry);
-        if (entry.type == 2 || entry.type == 5)
+        if (entry.type == kCompoundStreamEntry || entry.type == kCompoundRootEntry)
             entries_.push_back(std::move(entry));
     }
     return !entries_.empty();
@@ -158,7 +155,7 @@ const CompoundFileEntry* CompoundFile::findStream(const QString& name) const
     const QString folded = name.toCaseFolded();
     const CompoundFileEntry* loose = nullptr;
     for (const CompoundFileEntry& entry : entries_) {
-        if (entry.type != 2 || entry.name.toCaseFolded() != folded)
+        if (entry.type != kCompoundStreamEntry || entry.name.toCaseFolded() != folded)
             continue;
         if (entry.topLevel)
             return &entry;
@@ -173,7 +170,7 @@ QByteArray CompoundFile::stream(const QString& name) const
     const CompoundFileEntry* entry = findStream(name);
     if (!entry || entry->size == 0)
         return QByteArray();
-    if (entry->size < miniStreamCutoff_) {
+    if (entry->size < miniStreamCutoff()) {
         const QByteArray small = readMiniChain(*entry);
         if (!small.isEmpty())
             return small;

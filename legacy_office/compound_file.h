@@ -12,7 +12,7 @@
 
 struct CompoundFileEntry {
     QString name;
-    std::uint8_t type = 0; // 2 stream, 5 root storage
+    std::uint8_t type = 0; // a stream or the root storage
     std::uint32_t startSector = 0xFFFFFFFE;
     std::uint64_t size = 0;
     // A direct child of the root storage; false for the streams of embedded
@@ -52,9 +52,9 @@ public:
     QByteArray readMiniChain(const CompoundFileEntry& entry) const;
     QByteArray sector(std::uint32_t n) const;
 
-    int sectorSize() const { return sectorSize_; }
-    int miniSectorSize() const { return miniSectorSize_; }
-    std::uint32_t miniStreamCutoff() const { return miniStreamCutoff_; }
+    int sectorSize() const { return int(reader_.header().sectorSize); }
+    int miniSectorSize() const { return int(reader_.header().miniSectorSize); }
+    std::uint32_t miniStreamCutoff() const { return reader_.header().miniStreamCutoff; }
     const std::vector<std::uint32_t>& fat() const { return reader_.fat(); }
     const std::vector<std::uint32_t>& miniFat() const { return miniFat_; }
     const QByteArray& miniStream() const { return miniStream_; }
@@ -64,12 +64,9 @@ private:
 
     QByteArray data_;
     CompoundFileReader reader_;
-    int sectorSize_ = 512;
-    int miniSectorSize_ = 64;
-    std::uint32_t miniStreamCutoff_ = 4096;
     std::vector<std::uint32_t> miniFat_;
     std::vector<CompoundFileEntry> entries_;
-    std::vector<CompoundFileEntry> storages_; // type 1 entries, for views
+    std::vector<CompoundFileEntry> storages_; // storage entries, for views
     CompoundFileEntry root_;
     QByteArray miniStream_;
 };

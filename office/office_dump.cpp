@@ -39,12 +39,8 @@ bool writeDumpPage(const QString& folder, const QString& label, int pageNumber, 
 bool showDumpedPages(const RenderRequest& request, PageReceiver& target, const QString& label, QString* error,
                      const std::function<bool(const OfficePageJob& job)>& produce)
 {
-    OfficePageJob job;
-    job.path = request.path;
-    job.format = request.format;
-    job.detection = request.detection;
-    job.widthPx = target.preferredRenderWidth();
-    job.options = officePageOptions(request.switches, label);
+    OfficePageJob job =
+        officePageJob(request, target.preferredRenderWidth(), officePageOptions(request.switches, label));
     const bool dumpOnly = job.options.dump.only;
     std::vector<QImage> pages;
     job.onPage = [&](QImage image) {

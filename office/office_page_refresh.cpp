@@ -95,6 +95,7 @@ PageTextCallback refreshText(const Refresh& refresh)
 // The layout is gone or belongs to other content: the file is rendered again.
 void postReload(const DocumentRefresh& refresh)
 {
+    // `held` keeps a refresh's own open document until the reload has run.
     refresh.target.post([request = refresh.request, token = refresh.token,
                          held = refresh.ownDocument](PageReceiver& view) {
         if (isCancelled(token))
@@ -115,14 +116,9 @@ void postReload(const DocumentRefresh& refresh)
 // its pages into `onPage` in production order.
 OfficePageJob jobOf(const Refresh& refresh, PageImageCallback onPage)
 {
-    OfficePageJob job;
-    job.path = refresh.path();
-    job.format = refresh.request.format;
-    job.detection = refresh.request.detection;
-    job.widthPx = refresh.width;
+    OfficePageJob job = officePageJob(refresh.request, refresh.width, refresh.options);
     job.firstPage = refresh.firstPage;
     job.lastPage = refresh.lastPage;
-    job.options = refresh.options;
     job.onPage = std::move(onPage);
     job.cancel = refresh.token;
     return job;

@@ -17,7 +17,6 @@ constexpr wchar_t kCategory[] = L"GlimraHost";
 // memory goal with this much, the far pages showing blank paper.
 constexpr qint64 kOfficeRasterBudgetBytes = qint64(192) << 20;
 
-
 } // namespace
 
 void OfficePageOptions::writeDumpPage(int pageNumber, const QImage& image) const

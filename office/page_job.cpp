@@ -8,6 +8,17 @@ int OfficePageJob::endPage(int count) const
     return lastPage < 0 ? count : std::min(lastPage + 1, count);
 }
 
+OfficePageJob officePageJob(const RenderRequest& request, int widthPx, OfficePageOptions options)
+{
+    OfficePageJob job;
+    job.path = request.path;
+    job.format = request.format;
+    job.detection = request.detection;
+    job.widthPx = widthPx;
+    job.options = std::move(options);
+    return job;
+}
+
 OfficePageJob officePageJob(OfficeRenderRequest& render, std::shared_ptr<docmodel::DocxLayoutCache> layoutCache)
 {
     OfficePageJob job;

@@ -45,6 +45,10 @@ struct OfficePageJob {
     int endPage(int count) const;
 };
 
+// A job for the request's file at `widthPx` under `options`, every page,
+// without callbacks yet.
+OfficePageJob officePageJob(const RenderRequest& request, int widthPx, OfficePageOptions options);
+
 // The job of a full render: every page of its file at its width into its
 // callbacks, under its token. The producer writes no page files of its
 // own: the render's delivery writes them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document_backend.h"
 #include "core/document_format.h"
 
 // What each document format has, in one table: the registry's build step
@@ -34,6 +35,8 @@ struct FormatTraits {
     bool officeMarkdown = false;
     // The Office renderer paints its pages, so the page dump needs no window.
     bool windowlessDump = false;
+    // The backend that reads the file for its open document.
+    BackendFamily backend = BackendFamily::None;
 };
 
 const FormatTraits& formatTraits(DocumentFormat format);

@@ -29,6 +29,10 @@ public:
                           QString* error);
     // The same where no dispatch ran: the detection is made of the bytes read.
     static bool parseFile(const QString& path, LegacyOfficeDocument* out, QString* error);
+    // The file's whole content already read (a backend's): as parseFile,
+    // without reading the file.
+    static bool parseContents(const QByteArray& bytes, const QString& path, const FormatDetection& detection,
+                              LegacyOfficeDocument* out, QString* error);
     // The same for bytes in memory; `path` only gives the suffix and title.
     static bool parseBytes(const QByteArray& bytes, const QString& path, const FormatDetection& detection,
                            LegacyOfficeDocument* out, QString* error);

@@ -125,14 +125,21 @@ bool LegacyOfficeParser::parseFile(const QString& path, const FormatDetection& d
 bool LegacyOfficeParser::parseFile(const QString& path, const FormatDetection& detection, bool detectInBytes,
                                    LegacyOfficeDocument* out, QString* error)
 {
-    LegacyOfficeDocument parsed;
     QByteArray bytes;
-    bool ok = SharedFileReader::readAll(path, &bytes, error);
-    if (ok) {
-        ok = parseBytes(bytes, path, detectInBytes ? detectDocumentFormatInBytes(bytes) : detection, &parsed, error);
-        bytes = QByteArray(); // the file can be large; the document no longer needs it
+    if (!SharedFileReader::readAll(path, &bytes, error)) {
+        if (out)
+            *out = LegacyOfficeDocument();
+        return false;
     }
-    if (!ok) {
+    const FormatDetection found = detectInBytes ? detectDocumentFormatInBytes(bytes) : detection;
+    return parseContents(std::move(bytes), path, found, out, error);
+}
+
+bool LegacyOfficeParser::parseContents(const QByteArray& bytes, const QString& path, const FormatDetection& detection,
+                                       LegacyOfficeDocument* out, QString* error)
+{
+    LegacyOfficeDocument parsed;
+    if (!parseBytes(bytes, path, detection, &parsed, error)) {
         if (out)
             *out = LegacyOfficeDocument();
         return false;

@@ -63,14 +63,14 @@ bool LegacySpreadsheetRenderer::renderFile(const RenderRequest& request, Spreads
 {
     const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"LegacySpreadsheetRenderer.renderFile", QStringLiteral("path=") + path);
-    LegacyOfficeDocument document;
-    if (!readLegacyFileOfKind(request, LegacyKindExcel, tr("The selected file is not a supported legacy Excel workbook."),
-                              &document, error))
+    const std::shared_ptr<const LegacyOfficeDocument> document = readLegacyFileOfKind(
+        request, LegacyKindExcel, tr("The selected file is not a supported legacy Excel workbook."), error);
+    if (!document)
         return false;
-    if (document.sheets.empty()) {
+    if (document->sheets.empty()) {
         if (error)
             *error = tr("No readable worksheets were found in the legacy Excel workbook.");
         return false;
     }
-    return view.loadWorkbook(legacySpreadsheetWorkbook(document, path), error);
+    return view.loadWorkbook(legacySpreadsheetWorkbook(*document, path), error);
 }

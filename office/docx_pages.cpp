@@ -2,16 +2,15 @@
 
 #include "core/log.h"
 #include "core/page_scheduler.h"
-#include "docmodel/docx_import.h"
 #include "layout/layout_cache.h"
 #include "office/docx_raster_pages.h"
 #include "office/early_first_page.h"
 #include "office/laid_pages.h"
+#include "office/office_backends.h"
 #include "office/office_dump.h"
 #include "office/office_texts.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <limits>
 #include <optional>
@@ -20,17 +19,11 @@ namespace {
 
 constexpr wchar_t kCategory[] = L"GlimraHost";
 
-std::shared_ptr<const docmodel::LaidDocument> loadLaidDocx(docmodel::DocxLayoutCache& cache, const QString& path,
-                                                           EarlyFirstPage& early, QString* error,
-                                                           const RenderToken& cancel, bool* cacheHit)
+std::shared_ptr<const docmodel::LaidDocument> loadLaidDocx(LaidDocumentBackend& backend, EarlyFirstPage& early,
+                                                           QString* error, const RenderToken& cancel, bool* cacheHit)
 {
-    // The same key as loadDocx: a later refresh of the view finds this entry.
-    if (QFileInfo(path).size() < docmodel::DocxLayoutCache::kLazyDocxBytes) {
-        return cache.loadFromBytes(path, QStringLiteral("docx"), early.builder(&docmodel::buildDocxPreviewModelFromBytes),
-                                   error, cancel, cacheHit, early.pageFinished());
-    }
-    // Large files are built lazily from the package; their page 1 comes with the rest.
-    return cache.loadDocx(path, error, cancel, cacheHit);
+    return backend.load(error, cancel, cacheHit, early.pageFinished(),
+                        [&early](docmodel::DocxLayoutCache::Builder builder) { return early.builder(builder); });
 }
 
 void logModelFailure(const QString& reason)
@@ -47,14 +40,13 @@ bool renderDocxPages(const OfficePageJob& job, QString* error)
         return renderDocxRasterPages(job, error);
     QElapsedTimer timer;
     timer.start();
-    const std::shared_ptr<docmodel::DocxLayoutCache> cacheForCall =
-        job.layoutCache ? job.layoutCache : std::make_shared<docmodel::DocxLayoutCache>();
+    const std::shared_ptr<LaidDocumentBackend> backend = laidDocumentOf(job, DocumentFormat::Docx);
     OfficeRenderRequest* request = job.render;
     EarlyFirstPage early(job, EarlyFirstPage::Target::RenderSlot);
     QString modelError;
     bool cacheHit = false;
     const std::shared_ptr<const docmodel::LaidDocument> laid =
-        loadLaidDocx(*cacheForCall, job.path, early, &modelError, job.cancel, &cacheHit);
+        loadLaidDocx(*backend, early, &modelError, job.cancel, &cacheHit);
     if (isCancelled(job.cancel))
         return false;
     if (!laid) {

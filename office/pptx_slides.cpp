@@ -1,6 +1,7 @@
 #include "office/pptx_slides.h"
 
 #include "core/page_scheduler.h"
+#include "office/office_backends.h"
 #include "office/office_dump.h"
 #include "office/office_texts.h"
 #include "office/pptx_drawing.h"
@@ -166,13 +167,15 @@ bool renderPptxSlideRange(const OfficePageJob& job, const PptxSlideRun& run, QSt
 {
     const OfficePageOptions& options = job.options;
     const int widthPx = job.widthPx;
-    PptxDeck deck;
-    if (!openPptxDeck(job.path, &deck, error, OfficeTexts::tr("PPTX has no renderable slides")))
+    // The deck the file's backend opened once: a refresh paints what the render read.
+    const std::shared_ptr<PptxBackend> backend = deckOf(job);
+    const PptxDeck* deck = backend->deck(error);
+    if (!deck)
         return false;
-    const ZipPackage& package = deck.package;
-    const std::vector<QString>& slides = deck.slides;
-    const double slideWidth = deck.widthEmu;
-    const double slideHeight = deck.heightEmu;
+    const ZipPackage& package = deck->package;
+    const std::vector<QString>& slides = deck->slides;
+    const double slideWidth = deck->widthEmu;
+    const double slideHeight = deck->heightEmu;
     const PptxThemeScope theme(readPptxThemeColors(package));
 
     // The page cap (the dump's five by default) counts slides as the other formats count pages.

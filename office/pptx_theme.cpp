@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -127,18 +129,35 @@ void applyPptxColorMap(std::map<QString, QColor>* colors, const pugi::xml_node& 
         (*colors)[name] = color;
 }
 
-bool openPptxDeck(const QString& path, PptxDeck* deck, QString* error, const QString& noSlides)
+namespace {
+
+bool openDeck(const std::function<bool(ZipPackage&, QString*)>& open, PptxDeck* deck, QString* error,
+              const QString& noSlides)
 {
     const auto failWith = [error](const QString& message) {
         if (error && error->isEmpty())
             *error = message;
         return false;
     };
-    if (!deck->package.openPackage(path, error))
+    if (!open(deck->package, error))
         return failWith(QCoreApplication::translate("OfficeRenderer", "File is not a valid OpenXML ZIP package"));
     pugi::xml_document presentation;
     deck->slides = readPptxPresentation(deck->package, presentation, &deck->widthEmu, &deck->heightEmu, error);
     return !deck->slides.empty() || failWith(noSlides);
+}
+
+} // namespace
+
+bool openPptxDeck(const QString& path, PptxDeck* deck, QString* error, const QString& noSlides)
+{
+    return openDeck([&path](ZipPackage& package, QString* message) { return package.openPackage(path, message); },
+                    deck, error, noSlides);
+}
+
+bool openPptxDeck(const QByteArray& bytes, PptxDeck* deck, QString* error, const QString& noSlides)
+{
+    return openDeck([&bytes](ZipPackage& package, QString* message) { return package.openBuffer(bytes, message); },
+                    deck, error, noSlides);
 }
 
 PptxThemeScope::PptxThemeScope(std::map<QString, QColor> colors)

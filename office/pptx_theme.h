@@ -63,6 +63,8 @@ struct PptxDeck {
 // not a valid OpenXML ZIP package", the presentation reader's message, or
 // (for a deck without slides) `noSlides`, each only into an empty `error`.
 bool openPptxDeck(const QString& path, PptxDeck* deck, QString* error, const QString& noSlides);
+// The same for a package read whole, kept by the deck.
+bool openPptxDeck(const QByteArray& bytes, PptxDeck* deck, QString* error, const QString& noSlides);
 
 // Installs a presentation's colours as this thread's theme for the scope and
 // puts back what was there before, so a DOCX HTML build later on the same

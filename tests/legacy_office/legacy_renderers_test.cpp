@@ -1,5 +1,6 @@
 #include "core/background_work.h"
 #include "core/open_document.h"
+#include "legacy_office/legacy_backend.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_renderers.h"
 #include "legacy_office/legacy_word_html.h"
@@ -21,6 +22,15 @@
 #include <system_error>
 
 namespace {
+
+// The open documents of these tests get the legacy backend, as the program's.
+class InstallLegacyBackend : public ::testing::Environment {
+public:
+    void SetUp() override { installLegacyBackend(); }
+};
+
+const ::testing::Environment* const kLegacyBackend = ::testing::AddGlobalTestEnvironment(new InstallLegacyBackend);
+
 
 class LegacyRendererTest : public ::testing::Test {
 protected:

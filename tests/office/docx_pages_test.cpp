@@ -1,6 +1,7 @@
 #include "docmodel/docx_import.h"
 #include "layout/layout_cache.h"
 #include "office/docx_pages.h"
+#include "office/office_backends.h"
 #include "office/office_renderer.h"
 #include "core/open_document.h"
 #include "office/office_file_type.h"
@@ -62,7 +63,7 @@ TEST_F(DocxPagesTest, PagesArriveWithTheirTextFieldsAndLinks)
     const int width = view.preferredRenderWidth(); // the view's own layout may change it later
     const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(path), &renderer);
     ASSERT_TRUE(document->renderPages(view, &error)) << error.toStdString();
-    ASSERT_NE(document->kept(kLaidDocumentKey), nullptr);
+    ASSERT_NE(backendAs<DocxBackend>(document->backend()), nullptr);
     ASSERT_TRUE(waitForComplete());
     EXPECT_EQ(logSince(QStringLiteral("OfficeRenderer.renderComplete")).value(0).left(55),
               QStringLiteral("OfficeRenderer.renderComplete type=docx ok=1 pages=3 el"));
@@ -111,14 +112,14 @@ TEST_F(DocxPagesTest, APageCountFieldOnPageOneIsPaintedAgainWithTheFinalCount)
     EXPECT_EQ(pageText(0, 2), QStringLiteral("12"));
 }
 
-TEST_F(DocxPagesTest, ASecondRenderWithTheSameCachePaintsFromTheStoredLayout)
+TEST_F(DocxPagesTest, ASecondRenderWithTheSameBackendPaintsFromTheStoredLayout)
 {
     const QString path = writeDocx(QStringLiteral("twice.docx"), docxPages(3));
-    const auto cache = std::make_shared<docmodel::DocxLayoutCache>();
+    const auto backend = std::make_shared<DocxBackend>(RenderRequest::forFile(path));
     int images = 0;
     const PageImageCallback count = [&](QImage) { return ++images, true; };
     OfficePageJob job = office_test::pageJob(path, 320, count, office_test::pageOptions());
-    job.layoutCache = cache;
+    job.document = backend;
     for (int round = 0; round < 2; ++round)
         ASSERT_TRUE(renderDocxPages(job, nullptr));
     EXPECT_EQ(images, 6);

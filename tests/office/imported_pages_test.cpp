@@ -1,6 +1,7 @@
 #include "core/office_open_error.h"
 #include "core/open_document.h"
 #include "office/imported_pages.h"
+#include "office/office_backends.h"
 #include "office/office_file_type.h"
 #include "office/office_renderer.h"
 #include "tests/office/office_test_support.h"
@@ -44,7 +45,7 @@ protected:
         int pages = 0;
         std::vector<int> textPages;
     };
-    Produced produce(const QString& file, DocumentFormat format, const std::shared_ptr<docmodel::DocxLayoutCache>& cache,
+    Produced produce(const QString& file, DocumentFormat format, const std::shared_ptr<LaidDocumentBackend>& backend,
                      int refuseAfter = -1, const FormatDetection& detection = FormatDetection())
     {
         Produced out;
@@ -58,7 +59,7 @@ protected:
         };
         job.format = format;
         job.detection = detection;
-        job.layoutCache = cache;
+        job.document = backend;
         out.ok = renderImportedPages(job, &out.error);
         return out;
     }
@@ -68,21 +69,23 @@ protected:
 
 TEST_F(ImportedPagesTest, PagesInOrderAndTheLayoutKeptPerFormat)
 {
-    const auto cache = std::make_shared<docmodel::DocxLayoutCache>();
-    const Produced first = produce(file, DocumentFormat::Rtf, cache);
+    RenderRequest request = RenderRequest::forFile(file);
+    const std::shared_ptr<LaidDocumentBackend> backend = laidDocumentBackendFor(request);
+    const Produced first = produce(file, DocumentFormat::Rtf, backend);
     ASSERT_TRUE(first.ok) << first.error.toStdString();
     EXPECT_EQ(first.pages, 3);
     EXPECT_EQ(first.textPages, (std::vector<int> {0, 1, 2}));
-    // The same format again hits its layout; ODT on the same file never takes
-    // the RTF's layout (it reads the file and fails).
+    // The same backend again hits its layout; ODT on the same file never takes
+    // the RTF's layout (its own backend reads the file and fails).
     OfficePageJob job = office_test::pageJob(file, 400);
     job.format = DocumentFormat::Rtf;
-    job.layoutCache = cache;
+    job.document = backend;
     bool hit = false;
     ASSERT_TRUE(loadImportedLayout(job, nullptr, &hit));
     EXPECT_TRUE(hit);
     QString error;
     job.format = DocumentFormat::Odt;
+    job.document = nullptr;
     EXPECT_FALSE(loadImportedLayout(job, &error, &hit));
     EXPECT_FALSE(hit);
     EXPECT_FALSE(error.isEmpty());
@@ -125,7 +128,7 @@ TEST_F(ImportedPagesTest, RenderedInTheViewAndDumped)
     ASSERT_TRUE(document->renderPages(view, &error)) << error.toStdString();
     ASSERT_TRUE(waitForLog(QStringLiteral("OfficeRenderer.renderComplete type=rtf ok=1 pages=3")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 3; }, 10000));
-    EXPECT_TRUE(document->kept(kLaidDocumentKey));
+    EXPECT_TRUE(backendAs<ImportedTextBackend>(document->backend()));
     EXPECT_TRUE(view.selectTextRangeForTesting(1, 0, 6));
     EXPECT_EQ(view.selectedText(), QStringLiteral("page 2"));
 

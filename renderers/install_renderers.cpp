@@ -24,6 +24,7 @@
 #include "office/office_renderer.h"
 #include "views/pdf_renderer.h"
 #include "views/spreadsheet_xlsx_renderer.h"
+#include "views/xlsx_backend.h"
 
 #include <memory>
 
@@ -44,4 +45,5 @@ void installGlimraRenderers()
     // The backends that read each shown file once for its open document.
     installOfficeBackends();
     installLegacyBackend();
+    installXlsxBackend();
 }

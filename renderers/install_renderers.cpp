@@ -22,6 +22,7 @@
 #include "markdown/office_markdown_renderer.h"
 #include "office/office_backends.h"
 #include "office/office_renderer.h"
+#include "views/pdf_backend.h"
 #include "views/pdf_renderer.h"
 #include "views/spreadsheet_xlsx_renderer.h"
 #include "views/xlsx_backend.h"
@@ -46,4 +47,5 @@ void installGlimraRenderers()
     installOfficeBackends();
     installLegacyBackend();
     installXlsxBackend();
+    installPdfBackend();
 }

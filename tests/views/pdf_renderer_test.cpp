@@ -1,6 +1,8 @@
 #include "core/background_work.h"
+#include "core/open_document.h"
 #include "tests/support/test_environment.h"
 #include "tests/views/pdf_fixtures.h"
+#include "views/pdf_backend.h"
 #include "views/pdf_markdown_converter.h"
 #include "views/pdf_preview_widget.h"
 #include "views/pdf_renderer.h"
@@ -286,6 +288,34 @@ TEST_F(PdfRendererTest, RefreshSharpensAndFollowsAReplacedFile)
     ASSERT_TRUE(QFile::rename(replacement, path));
     ASSERT_TRUE(renderer.refreshPages(path, view, 0, 0, before + 800, nullptr));
     ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 3; }));
+}
+
+// The parsed PDF belongs to the open document's backend: refreshes render
+// from it, and the render that follows a replaced file loads the new one
+// into that backend too.
+TEST_F(PdfRendererTest, TheOpenDocumentsBackendOwnsTheParsedDocument)
+{
+    installPdfBackend();
+    const QString path = fixture(QStringLiteral("owned.pdf"), pdf_fixture::simplePages({QStringLiteral("one"), QStringLiteral("two")}));
+    const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(path), &renderer);
+    const std::shared_ptr<PdfBackend> backend = backendAs<PdfBackend>(document->backend());
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(document->renderPages(view, nullptr));
+    ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 2; }));
+    const auto loaded = backend->document();
+    ASSERT_TRUE(loaded);
+    const int before = view.pageImageSize(0).width();
+    ASSERT_TRUE(document->refreshPages(view, 0, 1, before + 400, nullptr));
+    ASSERT_TRUE(waitFor([&] { return view.pageImageSize(1).width() == before + 400; }));
+    EXPECT_EQ(backend->document(), loaded);
+
+    const QString replacement = fixture(QStringLiteral("owned.new"),
+                                        pdf_fixture::simplePages({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::rename(replacement, path));
+    ASSERT_TRUE(document->refreshPages(view, 0, 0, before + 800, nullptr));
+    ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 3; }));
+    EXPECT_NE(backend->document(), loaded);
 }
 
 TEST_F(PdfRendererTest, MarkdownOutputWithTheRender)

@@ -239,8 +239,8 @@ void EpubParagraphBuilder::reset()
 
 class EpubImporter {
 public:
-    EpubImporter(PackageReader& package, Document& document)
-        : package_(package), document_(document), builder_(document)
+    EpubImporter(PackageReader& package, Document& document, const RenderToken& cancel)
+        : package_(package), document_(document), builder_(document), cancel_(cancel)
     {
     }
 
@@ -261,6 +261,7 @@ private:
     Document& document_;
     EpubParagraphBuilder builder_;
     QString documentDirectory_;
+    const RenderToken& cancel_;
 };
 
 QString EpubImporter::findEntry(const QString& resolved) const
@@ -317,6 +318,9 @@ bool EpubImporter::import(QString* error)
     QStringList leftOut; // chapters left out for their size
     std::int64_t tolerantBytes = 0;
     for (const QString& href : spine) {
+        // A book of thousands of chapters takes a second or more to read.
+        if (isCancelled(cancel_))
+            return failImport(error, QStringLiteral("The EPUB import was cancelled."));
         const QString name = findEntry(href);
         if (name.isEmpty())
             continue;
@@ -555,19 +559,22 @@ QString resolveEpubHref(const QString& baseDirectory, const QString& href)
     return segments.join(QLatin1Char('/'));
 }
 
-bool buildEpubPreviewModelFromArchive(const ZipArchive& archive, Document* document, QString* error)
+bool buildEpubPreviewModelFromArchive(const ZipArchive& archive, Document* document, QString* error,
+                                      const RenderToken& cancel)
 {
     return importPackage(archive, document, error, QStringLiteral("The EPUB document has no readable content."),
-                         [](PackageReader& package, Document& built, QString* message) {
-                             return EpubImporter(package, built).import(message);
+                         [&cancel](PackageReader& package, Document& built, QString* message) {
+                             return EpubImporter(package, built, cancel).import(message);
                          });
 }
 
-bool buildEpubPreviewModel(const QString& path, Document* document, QString* error)
+bool buildEpubPreviewModel(const QString& path, Document* document, QString* error, const RenderToken& cancel)
 {
     return importPackageFile(path, document, error,
                              QStringLiteral("The file is not an EPUB package (container.xml missing)."),
-                             &buildEpubPreviewModelFromArchive);
+                             [&cancel](const ZipArchive& archive, Document* built, QString* message) {
+                                 return buildEpubPreviewModelFromArchive(archive, built, message, cancel);
+                             });
 }
 
 } // namespace docmodel

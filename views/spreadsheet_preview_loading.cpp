@@ -117,6 +117,8 @@ void SpreadsheetPreviewWidget::runXlsxParse(const XlsxParseJob& job)
 
     try {
         std::unique_ptr<SpreadsheetWorkbookReader> reader = job.makeReader();
+        if (reader)
+            reader->setCancel(job.cancel);
         QString error;
         const bool opened = reader
             && (job.detection ? reader->open(job.path, *job.detection, &error) : reader->open(job.path, &error));

@@ -405,3 +405,20 @@ TEST(EpubImport, BlocksReadThroughKeepTheirWordsApart)
 }
 
 } // namespace
+
+TEST(EpubImport, ABookReadForARenderNoLongerWantedStopsBetweenChapters)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> chapters;
+    for (int i = 0; i < 50; ++i)
+        chapters.emplace_back("c" + QByteArray::number(i) + ".xhtml", xhtml("<p>chapter</p>"));
+    const auto archive = import_test::package(book(chapters));
+    Document document;
+    QString error;
+    EXPECT_FALSE(buildEpubPreviewModelFromArchive(*archive, &document, &error,
+                                                  std::make_shared<std::atomic<bool>>(true)));
+    EXPECT_EQ(error, QStringLiteral("The EPUB import was cancelled."));
+    EXPECT_TRUE(document.mainStory.empty());
+    ASSERT_TRUE(buildEpubPreviewModelFromArchive(*archive, &document, &error,
+                                                 std::make_shared<std::atomic<bool>>(false)));
+    EXPECT_EQ(blockTexts(document).count(QStringLiteral("chapter")), 50);
+}

@@ -790,7 +790,7 @@ QString builtinNumberFormatCode(int numFmtId)
         {44, QStringLiteral("_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"?\?_);_(@_)")},
         {45, QStringLiteral("mm:ss")},
         {46, QStringLiteral("[h]:mm:ss")},
-        {47, QStringLiteral("mmss.0")},
+        {47, QStringLiteral("mm:ss.0")},
         {48, QStringLiteral("##0.0E+0")},
         {49, QStringLiteral("@")},
     };

@@ -99,7 +99,7 @@ TEST(NumberFormat, BuiltinCodes)
         {38, "#,##0 ;[Red](#,##0)"},           {39, "#,##0.00;(#,##0.00)"},
         {40, "#,##0.00;[Red](#,##0.00)"},
         {44, "_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"??_);_(@_)"},
-        {45, "mm:ss"},      {46, "[h]:mm:ss"}, {47, "mmss.0"},      {48, "##0.0E+0"},
+        {45, "mm:ss"},      {46, "[h]:mm:ss"}, {47, "mm:ss.0"},      {48, "##0.0E+0"},
         {49, "@"},
     };
     for (const auto& entry : known)
@@ -121,6 +121,7 @@ TEST(NumberFormat, BuiltinCodes)
     EXPECT_EQ(builtin(44, 1234.5), QStringLiteral("$1,234.50"));
     EXPECT_EQ(builtin(44, -1234.5), QStringLiteral("$(1,234.50)"));
     EXPECT_EQ(builtin(45, 1.0 / 24 / 60 * 5.5), QStringLiteral("05:30"));
+    EXPECT_EQ(builtin(47, 1.2), QStringLiteral("48:00.0"));
     EXPECT_EQ(builtin(49, 12.5), QStringLiteral("12.5"));
 }
 

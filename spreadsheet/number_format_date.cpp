@@ -136,6 +136,8 @@ std::vector<DateToken> tokenizeDateFormat(const QString& section)
         if (piece.kind != SectionPiece::Other) {
             if (piece.kind == SectionPiece::Text) {
                 appendDateLiteral(tokens, piece.text.toString());
+            } else if (piece.kind == SectionPiece::Fill) {
+                appendDateLiteral(tokens, fillText(piece));
             } else if (piece.kind == SectionPiece::Tag) {
                 // [h], [mm], [sss]: elapsed time; the letter's count is the least number of digits.
                 const QString content = piece.text.toString().toLower();

@@ -118,8 +118,9 @@ TEST(NumberFormat, BuiltinCodes)
     EXPECT_EQ(builtin(37, 1234), QStringLiteral("1,234 "));
     EXPECT_EQ(builtin(38, -1234), QStringLiteral("(1,234)"));
     EXPECT_EQ(builtin(40, -0.5), QStringLiteral("(0.50)"));
-    EXPECT_EQ(builtin(44, 1234.5), QStringLiteral("$1,234.50"));
-    EXPECT_EQ(builtin(44, -1234.5), QStringLiteral("$(1,234.50)"));
+    EXPECT_EQ(builtin(44, 1234.5), QStringLiteral("$ 1,234.50"));
+    EXPECT_EQ(builtin(44, -1234.5), QStringLiteral("$ (1,234.50)"));
+    EXPECT_EQ(builtin(44, 0), QStringLiteral("$ -"));
     EXPECT_EQ(builtin(45, 1.0 / 24 / 60 * 5.5), QStringLiteral("05:30"));
     EXPECT_EQ(builtin(47, 1.2), QStringLiteral("48:00.0"));
     EXPECT_EQ(builtin(49, 12.5), QStringLiteral("12.5"));
@@ -212,6 +213,35 @@ TEST(NumberFormat, NumberPatterns)
     });
     // A huge value keeps all of its digits.
     EXPECT_EQ(formatSpreadsheetNumber(1e300, QStringLiteral("0"), false).size(), 301);
+}
+
+// A fill shows its character once between two shown texts, never at either
+// end; a zero section without a "0" place shows no digits.
+TEST(NumberFormat, FillsAndAccountingZeros)
+{
+    const char* accounting = "_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"??_);_(@_)";
+    const char* comma = "_(* #,##0.00_);_(* \\(#,##0.00\\);_(* \"-\"??_);_(@_)";
+    const char* wide = "_ * #,##0_ ;_ * \\-#,##0_ ;_ * \"-\"_ ;_ @_ ";
+    expectFormats({
+        {0, accounting, "$ -"},
+        {1234.5, accounting, "$ 1,234.50"},
+        {-1234.5, accounting, "$ (1,234.50)"},
+        {0.001, accounting, "$ 0.00"},
+        {0, comma, "-"},
+        {1234.5, comma, "1,234.50"},
+        {0, wide, "-"},
+        {-7, wide, "-7"},
+        {5, "0* ", "5"},
+        {5, "0*-\"kg\"", "5-kg"},
+        {5, "**0", "5"},
+        {0, "0;-0;\"-\"??", "-"},
+        {0, "0;-0;0.0\" zero\"", "0.0 zero"},
+        {0, "0;-0;#", ""},
+        // Not the zero section: the places show as before.
+        {0, "??", " 0"},
+        {0, "[=0]??;0;0", " 0"},
+        {0, "h* :mm", "0 :00"},
+    });
 }
 
 TEST(NumberFormat, SectionsConditionsAndText)

@@ -30,11 +30,13 @@ enum DateTokenKind : int {
     ElapsedHours = 18,
     ElapsedMinutes = 19,
     ElapsedSeconds = 20,
+    SecondFraction = 21, // ".0" to ".000" after seconds: tenths to thousandths
 };
 
 struct DateToken {
     int kind = Literal;
     QString text; // Literal and AmPm tokens; the letters of an elapsed one
+    int digits = 0; // SecondFraction: how many decimals it shows
 };
 
 // What a scan of one section meets at a position besides the characters it
@@ -79,8 +81,9 @@ inline SectionPiece readSectionPiece(const QString& section, int position)
     return piece;
 }
 
-// A code is a date or time code when, outside quotes, brackets and escapes, it
-// holds "y" or "d", both "h" and "s", or "m" with "h" or "s".
+// A code is a date or time code when, outside quotes and escapes, it holds
+// "y", "d" or "s" (seconds alone too, as in "ss.00" or "[ss].0"), or "m" with
+// "h"; brackets count only for elapsed time.
 bool isDateFormatCode(const QString& text);
 std::vector<DateToken> tokenizeDateFormat(const QString& section);
 QString renderDateTime(double value, const QString& section, bool date1904);

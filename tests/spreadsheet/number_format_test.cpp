@@ -165,6 +165,28 @@ TEST(NumberFormat, DateAndTimeCodes)
     expectFormats({{0, "yyyy-mm-dd", "1904-01-01"}, {1, "d-mmm-yy", "2-Jan-04"}, {60, "d-mmm", "1-Mar"}}, true);
 }
 
+// Decimals of seconds: the time is rounded once to the decimals shown.
+TEST(NumberFormat, FractionsOfSeconds)
+{
+    const double second = 1.0 / 86400;
+    expectFormats({
+        {10.63 * second, "mm:ss.0", "00:10.6"},
+        {10.63 * second, "mm:ss", "00:11"},
+        {10.63 * second, "[ss].0", "10.6"},
+        {10.63 * second, "ss.00", "10.63"},
+        {0.5 + 1.234 * second, "hh:mm:ss.000", "12:00:01.234"},
+        {0.5 + 1.2345 * second, "h:mm:ss.00 AM/PM", "12:00:01.23 PM"},
+        {59.96 * second, "mm:ss.0", "01:00.0"},
+        {1 - 0.0004 * second, "hh:mm:ss.000", "00:00:00.000"},
+        {1 - 0.0004 * second, "d hh:mm:ss.000", "1 00:00:00.000"},
+        {2.25 + 0.5 * second, "[mm]:ss.0", "3240:00.5"},
+        {3.5 * second, "ss.0000", "03.500"},
+        // A point not after seconds is text.
+        {0.5, "h:mm.0", "12:00.0"},
+        {45292.75, "yyyy-mm-dd hh:mm:ss.000", "2024-01-01 18:00:00.000"},
+    });
+}
+
 TEST(NumberFormat, Fractions)
 {
     expectFormats({

@@ -311,6 +311,29 @@ TEST(PowerPointReader, NestedGroupsMapTheirChildren)
     EXPECT_EQ(unmapped.slideImages[0].right, 20);
 }
 
+// The text of every shape of a group is read, in groups nested at any depth.
+TEST(PowerPointReader, TextOfShapesInNestedGroups)
+{
+    const auto textShape = [](const QString& text) {
+        return shapeContainer(shapeFlags(0) + childAnchor(0, 0, 100, 100)
+                              + container(0xF00D, atom(3999, QByteArray(4, '\0')) + textChars(text)));
+    };
+    QByteArray group = groupContainer(shapeContainer(groupCoordinates(0, 0, 100, 100)) + textShape(QStringLiteral("Deepest"))
+                                      + textShape(QStringLiteral("Deepest too")));
+    for (int level = 7; level >= 1; --level)
+        group = groupContainer(shapeContainer(groupCoordinates(0, 0, 100, 100) + childAnchor(0, 0, 100, 100))
+                               + textShape(QStringLiteral("Level %1").arg(level)) + group);
+    const QByteArray drawing = container(1036, container(0xF002, groupContainer(shapeContainer(shapeFlags(5)) + group)));
+    LegacyOfficeDocument doc;
+    QString error;
+    ASSERT_TRUE(readDeck(slide(textChars(QStringLiteral("Title")) + drawing), &doc, &error)) << error;
+    QStringList expected {QStringLiteral("0/5:Title")};
+    for (int level = 1; level <= 7; ++level)
+        expected << QStringLiteral("0/6:Level %1").arg(level);
+    expected << QStringLiteral("0/6:Deepest") << QStringLiteral("0/6:Deepest too");
+    EXPECT_EQ(slideBlocks(doc), expected);
+}
+
 TEST(PowerPointReader, GroupMappingIsComputedWideAndClamped)
 {
     ShapeGroupFrame frame;

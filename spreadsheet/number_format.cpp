@@ -696,8 +696,11 @@ QString renderNumberPattern(double x, const QString& section, bool zeroSection)
         return renderLiteralSection(section, mentionsGeneral(section) ? formatGeneralNumber(x) : QString());
     // A zero section without a "0" place has no digit to show: the accounting
     // zero's "-"?? is the dash alone, its places only keep the column aligned.
+    // A section with nothing else to show keeps its digits, so that it never
+    // renders to nothing (callers would show the stored text instead).
     if (zeroSection && !p.scientific && !p.integerPattern.contains(QLatin1Char('0'))
-        && !p.fractionPattern.contains(QLatin1Char('0')))
+        && !p.fractionPattern.contains(QLatin1Char('0'))
+        && !resolveFills(p.prefix + p.suffix).trimmed().isEmpty())
         return p.prefix + p.suffix;
 
     for (int i = 0; i < p.percentCount; ++i)

@@ -258,7 +258,9 @@ TEST(NumberFormat, FillsAndAccountingZeros)
         {5, "**0", "5"},
         {0, "0;-0;\"-\"??", "-"},
         {0, "0;-0;0.0\" zero\"", "0.0 zero"},
-        {0, "0;-0;#", ""},
+        // Nothing else to show: the places show as before.
+        {0, "0;-0;#", "0"},
+        {0, "_-* #,##0_-;\\-* #,##0_-;_-* \"\"??_-;_-@_-", " 0"},
         // Not the zero section: the places show as before.
         {0, "??", " 0"},
         {0, "[=0]??;0;0", " 0"},

@@ -23,16 +23,12 @@ using namespace legacy_limits;
 namespace {
 
 enum PptRecord : std::uint16_t {
-    kDocument = 1000,
     kSlide = 1006,
     kNotes = 1008,
-    kEnvironment = 1010,
     kNotSlide1014 = 1014,
     kMainMaster = 1016,
-    kFontCollection = 2005,
     kTextChars = 4000,
     kTextBytes = 4008,
-    kFontEntity = 4023,
     kCString = 4026,
     kProgTags = 5000,
     kGroupContainer = 0xF003,

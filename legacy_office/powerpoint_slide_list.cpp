@@ -209,9 +209,9 @@ std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stre
         const int bytes = int(std::min(units, textLeft) * unitBytes);
         QString text = unitBytes == 2 ? decodeUtf16LeText(stream, int(atom.content), bytes)
                                       : decodeCodePageText(stream.mid(int(atom.content), bytes), 1252);
+        textLeft -= text.size();
         if (fonts)
             text = mapPowerPointSymbols(text, units, stream, atom.end, limit, *fonts);
-        textLeft -= text.size();
         texts.append(std::move(text));
     };
     for (std::int64_t pos = document.content; !legacyReadCancelled();) {

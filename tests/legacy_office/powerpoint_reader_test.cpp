@@ -542,6 +542,11 @@ TEST(PowerPointReader, PrivateUseCharactersReadInTheirRunsFont)
         {textChars(text) + textChars(QStringLiteral("Next")) + style, QStringLiteral("Think \u263A a\u264B\u264B")},
         // A style atom cut short reads as none.
         {textChars(text) + atom(4001, paragraphs + runs.left(7)), QStringLiteral("Think \u263A a\u264B\u264B")},
+        // So does one whose tab stops would run past its end, or whose runs count nothing.
+        {textChars(text) + atom(4001, le(12, 4) + le(0, 2) + le(0x100000, 4) + le(0xFFFF, 2) + runs),
+         QStringLiteral("Think \u263A a\u264B\u264B")},
+        {textChars(text) + atom(4001, paragraphs + le(0, 4) + le(0x10000, 4) + le(2, 2)),
+         QStringLiteral("Think \u263A a\u264B\u264B")},
     };
     for (const auto& c : cases) {
         LegacyOfficeDocument doc;

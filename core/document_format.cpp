@@ -61,13 +61,7 @@ bool isRtfSpace(char c)
 
 bool looksLikeRtf(const QByteArray& head)
 {
-    int begin = byteOrderMarkLength(head);
-    int end = head.size();
-    while (begin < end && isRtfSpace(head[begin]))
-        ++begin;
-    while (end > begin && isRtfSpace(head[end - 1]))
-        --end;
-    return end - begin > 4 && std::memcmp(head.constData() + begin, "{\\rtf", 5) == 0;
+    return rtfContentStart(head) >= 0;
 }
 
 bool isOle(const QByteArray& head)
@@ -321,6 +315,15 @@ QString suffixOf(const QString& path)
 }
 
 } // namespace
+
+int rtfContentStart(const QByteArray& bytes)
+{
+    int begin = byteOrderMarkLength(bytes);
+    const int end = bytes.size();
+    while (begin < end && isRtfSpace(bytes[begin]))
+        ++begin;
+    return end - begin > 4 && std::memcmp(bytes.constData() + begin, "{\\rtf", 5) == 0 ? begin : -1;
+}
 
 DocumentFormat detectDocumentFormatFromBytes(const QByteArray& bytes)
 {

@@ -1,5 +1,6 @@
 #include "legacy_office/word_reader.h"
 
+#include "core/compound_file_probe.h"
 #include "core/convert_error.h"
 #include "core/office_open_error.h"
 #include "legacy_office/compound_file.h"
@@ -418,7 +419,7 @@ bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocumen
             *error = message;
         return false;
     };
-    const CompoundFileEntry* entry = file.findStream(QStringLiteral("WordDocument"));
+    const CompoundFileEntry* entry = file.findStream(QLatin1String(kWordDocumentStream));
     if (entry && entry->size > kMaxWordDocumentBytes) {
         OfficeOpenError limit;
         limit.kind = OfficeOpenError::LimitExceeded;
@@ -427,7 +428,7 @@ bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocumen
         return fail(limit.message());
     }
     WordStreams s;
-    s.wordDocument = file.stream(QStringLiteral("WordDocument"));
+    s.wordDocument = file.stream(QLatin1String(kWordDocumentStream));
     const QByteArray& doc = s.wordDocument;
     if (doc.size() < 32) {
         OfficeOpenError missing;

@@ -535,6 +535,9 @@ TEST(DocxBuilder, Drawings)
     EXPECT_EQ(objects[4].alignV, "top");
     EXPECT_EQ(objects[5].widthTwips, 0); // inches keep the previous width
     EXPECT_EQ(objects[5].heightTwips, 1440);
+    // A VML shape floats only when placed absolutely; otherwise it sits in its line.
+    EXPECT_EQ(objects[4].placement, DrawingObject::kFloating);
+    EXPECT_EQ(objects[5].placement, DrawingObject::kInline);
 
     EXPECT_EQ(objects[6].kind, DrawingObject::kHorizontalRule);
     EXPECT_EQ(objects[6].placement, DrawingObject::kInline);

@@ -122,11 +122,34 @@ struct TabSegment {
         x = newX;
     }
 
+    // Whether the chunk's first line, from x, would end inside its first word.
+    bool firstLineSplitsAWord(QTextLayout& layout, double limit)
+    {
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        bool splits = false;
+        if (line.isValid()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(ParagraphContext::qtWidth(std::max((limit - x) / c.pointsPerPixel, 10.0)));
+            const QString& text = layout.text();
+            const int end = line.textLength();
+            splits = end < text.size() && (end == 0 || (!text.at(end - 1).isSpace() && !text.at(end).isSpace()));
+        }
+        layout.endLayout();
+        return splits;
+    }
+
     void layChunk(int chunkStart, int chunkEnd)
     {
         const double ppp = c.pointsPerPixel;
         ChunkLayout chunk(c, chunkStart, chunkEnd);
         QTextLayout& layout = chunk.layout();
+        // Text a tab leaves no room for, not even for its first word (a
+        // default stop past the margin), starts the next line whole instead
+        // of leaving its first letters behind.
+        if (x > 0.0 && current.textLength > 0
+            && firstLineSplitsAWord(layout, std::max(c.availableWidth, stopEnd + 0.5)))
+            finishLine();
         layout.beginLayout();
         bool firstQtLine = true;
         for (;;) {

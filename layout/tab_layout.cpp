@@ -5,6 +5,8 @@
 #include "layout/line_layout_internal.h"
 #include "layout/line_spacing.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <cmath>
 
@@ -122,9 +124,12 @@ struct TabSegment {
         x = newX;
     }
 
-    // Whether the chunk's first line, from x, would end inside its first word.
+    // Whether the chunk's first line, from x, would not end where a line
+    // may break (inside a word), or has no room at all.
     bool firstLineSplitsAWord(QTextLayout& layout, double limit)
     {
+        if (x >= limit)
+            return true;
         layout.beginLayout();
         QTextLine line = layout.createLine();
         bool splits = false;
@@ -133,7 +138,11 @@ struct TabSegment {
             line.setLineWidth(ParagraphContext::qtWidth(std::max((limit - x) / c.pointsPerPixel, 10.0)));
             const QString& text = layout.text();
             const int end = line.textLength();
-            splits = end < text.size() && (end == 0 || (!text.at(end - 1).isSpace() && !text.at(end).isSpace()));
+            if (end < text.size()) {
+                QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+                breaks.setPosition(end);
+                splits = end == 0 || !breaks.isAtBoundary();
+            }
         }
         layout.endLayout();
         return splits;

@@ -219,6 +219,7 @@ TEST(TabLayout, TextAfterTheLastTabStaysWhole)
         {"words that fit stay", QStringLiteral("a\tfits here"), {stop(400)}, {QStringLiteral("a\tfits here")}},
         {"a word wider than the room breaks after a space", QStringLiteral("a\tone two three"), {stop(440)},
          {QStringLiteral("a\tone "), QStringLiteral("two three")}},
+
     };
     for (const auto& c : cases) {
         QStringList texts;
@@ -226,4 +227,8 @@ TEST(TabLayout, TextAfterTheLastTabStaysWhole)
             texts << line.text;
         EXPECT_EQ(texts, c.lines) << c.name;
     }
+    // Ideographs may break between any two: they go on filling the line after the tab.
+    const auto ideographs = layTabs(QStringLiteral("\u2713\t") + QString(80, QChar(0x65E5)), {stop(18)});
+    ASSERT_GE(ideographs.size(), 2u);
+    EXPECT_GT(ideographs[0].textLength, 20);
 }

@@ -124,6 +124,16 @@ void applyWordCharacterSprms(const QByteArray& bytes, int start, int end, const 
     });
 }
 
+std::int64_t wordHugePapxOffset(const QByteArray& bytes, int start, int end)
+{
+    std::int64_t offset = -1;
+    forEachSprm(bytes, start, end, [&](std::uint16_t sprm, int at, int length) {
+        if (sprm == 0x6646 && length >= 4)
+            offset = u32(bytes, at);
+    });
+    return offset;
+}
+
 bool wordSprmFlag(const QByteArray& grpprl, std::uint16_t sprm)
 {
     bool value = false;

@@ -89,8 +89,11 @@ void Paginator::layoutHeaderFooter()
     if (!footerKey.isEmpty()) {
         page.footerKey = footerKey;
         page.footerLines = layoutStory(document->footers.at(footerKey), footerKey, false);
-        for (const LaidLine& line : page.footerLines)
-            footerHeight += line.height;
+        // The room the footer takes is the one its lines are drawn in, from
+        // the first line's top to the last one's foot, spacing between its
+        // paragraphs included.
+        if (!page.footerLines.empty())
+            footerHeight = page.footerLines.back().y + page.footerLines.back().height - page.footerLines.front().y;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "legacy_office/powerpoint_reader.h"
 
+#include "core/compound_file_probe.h"
 #include "core/convert_error.h"
 #include "core/office_open_error.h"
 #include "legacy_office/compound_file.h"
@@ -393,7 +394,7 @@ bool isEncryptedPresentation(const CompoundFile& file, const QByteArray& stream)
 bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const QString& path,
                                                 LegacyOfficeDocument* out, QString* error)
 {
-    const QByteArray stream = file.stream(QStringLiteral("PowerPoint Document"));
+    const QByteArray stream = file.stream(QLatin1String(kPowerPointDocumentStream));
     if (stream.size() < 8) {
         if (error)
             *error = tr("The PowerPoint Document stream is missing or truncated.");

@@ -138,15 +138,16 @@ QString openFileWithoutRecent()
 
 namespace glimra_viewer {
 
-bool viewerOpensNoWindow(const QStringList& arguments)
+bool viewerNeedsNoDisplay(const QStringList& arguments)
 {
-    return parseOptions(arguments).opensNoWindow();
+    const ViewerOptions options = parseOptions(arguments);
+    return options.opensNoWindow() || !options.screenshotPath.isEmpty() || options.help || !options.problem.isEmpty();
 }
 
 int runGlimraViewer(int argc, char** argv)
 {
     auto total = std::make_unique<TraceSpan>(L"GlimraView", L"main.total");
-    if (!QCoreApplication::instance() && viewerOpensNoWindow(commandLineOf(argc, argv)))
+    if (!QCoreApplication::instance() && viewerNeedsNoDisplay(commandLineOf(argc, argv)))
         useOffscreenPlatformWithoutDisplay(argc, argv);
     EntryApplication application(argc, argv,
                                  {Qt::AA_EnableHighDpiScaling, Qt::AA_UseHighDpiPixmaps,
@@ -160,6 +161,14 @@ int runGlimraViewer(int argc, char** argv)
     applyConfiguredAppearance();
 
     auto options = std::make_unique<ViewerOptions>(parseOptions(QCoreApplication::arguments()));
+    if (options->help) {
+        std::fputs(viewerUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (!options->problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", options->problem.toLocal8Bit().constData());
+        return 2;
+    }
     if (!options->screenshotPath.isEmpty() && !options->screenshotTheme.isEmpty())
         QApplication::setPalette(paletteForTheme(parseThemeMode(options->screenshotTheme)));
 

@@ -5,6 +5,7 @@
 #include "core/translations.h"
 #include "platform/key_events.h"
 #include "platform/known_folders.h"
+#include "platform/termination_signals.h"
 #include "renderers/install_renderers.h"
 #include "viewer/entry_application.h"
 #include "viewer/quicklook_agent.h"
@@ -211,6 +212,8 @@ int runGlimraQuickLook(int argc, char** argv)
         application.release();
         return options.help ? 0 : 2;
     }
+    // A stop by signal ends the loop, so the agent's lock file goes with it.
+    platform::quitEventLoopOnTerminationSignals();
     int result = 0;
     {
         const std::shared_ptr<quicklook::Desktop> desktop = quicklook::createX11Desktop();

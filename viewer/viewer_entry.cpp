@@ -65,13 +65,27 @@ int runWithOptions(ViewerOptions& options, std::unique_ptr<QWidget>& topWindow)
         if (options.file.isEmpty())
             return 0;
     }
+    if (!options.dumpOfficePagesDir.isEmpty()) {
+        if (options.file.isEmpty() || !QFileInfo(options.file).isFile()) {
+            if (options.file.isEmpty())
+                std::fprintf(stderr, "--dump-office-pages requires --file\n");
+            else
+                std::fprintf(stderr, "--dump-office-pages: file not found: %s\n", options.file.toLocal8Bit().constData());
+            return 2;
+        }
+        const FormatDetection detection = detectDocumentFormat(options.file);
+        const DocumentFormat format = resolveDocumentFormat(detection, options.file);
+        if (formatTraits(format).windowlessDump)
+            runOfficePageDump(options.file, detection, viewerOfficeDump(options.dumpOfficePagesDir));  // ends the process
+        // The other 97-2003 formats go through the preview; nothing else has Office pages.
+        if (format != DocumentFormat::Ppt && format != DocumentFormat::Xls) {
+            std::fprintf(stderr, "--dump-office-pages: %s is not an Office document\n",
+                         options.file.toLocal8Bit().constData());
+            return 1;
+        }
+    }
     if (!options.file.isEmpty() && !QFileInfo::exists(options.file))
         std::fprintf(stderr, "--file: file not found: %s\n", options.file.toLocal8Bit().constData());
-    if (!options.dumpOfficePagesDir.isEmpty()) {
-        const FormatDetection detection = detectDocumentFormat(options.file);
-        if (formatTraits(resolveDocumentFormat(detection, options.file)).windowlessDump)
-            runOfficePageDump(options.file, detection, viewerOfficeDump(options.dumpOfficePagesDir));  // ends the process
-    }
 
     PreviewWidget* preview = nullptr;
     FileBrowserWindow* browser = nullptr;

@@ -249,6 +249,11 @@ HRESULT installPreviewComponent(const QString& dllPath)
     const QString host = QDir(dll.absolutePath()).filePath(platform::platformFileName(QStringLiteral("GlimraHost.exe")));
     if (!dll.isFile() || !QFileInfo(host).isFile())
         return codes::kFileNotFound;
+    // Installing over a journal or registry file that cannot be read would
+    // lose what undo and uninstall need: refused as the other jobs refuse it.
+    AssociationJournal journal;
+    if (!reg::unreadableHiveFiles().isEmpty() || FAILED(loadAssociationJournal(&journal)))
+        return hresultFromWin32(reg::kInvalidData);
     const HRESULT registered = registerPreviewHandler(QDir::toNativeSeparators(dll.absoluteFilePath()).toStdWString());
     if (FAILED(registered))
         return registered;

@@ -155,7 +155,11 @@ namespace glimra_viewer {
 bool viewerNeedsNoDisplay(const QStringList& arguments)
 {
     const ViewerOptions options = parseOptions(arguments);
-    return options.opensNoWindow() || !options.screenshotPath.isEmpty() || options.help || !options.problem.isEmpty();
+    // The copy checks end the run with their verdict, as a picture does.
+    const bool checksEndTheRun = options.copyMarkdown || (options.xlsxSelectRow1 >= 0 && options.xlsxSelectColumn1 >= 0)
+        || options.pdfSelection.requested();
+    return options.opensNoWindow() || !options.screenshotPath.isEmpty() || checksEndTheRun || options.help
+        || !options.problem.isEmpty();
 }
 
 int runGlimraViewer(int argc, char** argv)

@@ -13,8 +13,9 @@ namespace glimra_viewer {
 GLIMRA_VIEWER_EXPORT int runGlimraViewer(int argc, char** argv);
 
 // Whether the viewer's run needs no display: a dump or report (no window), a
-// screenshot (the picture is of the window, shown offscreen or not), the
-// usage, or a command line it refuses. Safe before any application exists.
+// screenshot or copy check that ends the run (of the window, shown offscreen
+// or not), the usage, or a command line it refuses. Safe before any
+// application exists.
 GLIMRA_VIEWER_EXPORT bool viewerNeedsNoDisplay(const QStringList& arguments);
 
 // Quick look on the process's own command line: the resident agent of the

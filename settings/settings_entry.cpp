@@ -145,9 +145,12 @@ QString settingsCommandLineProblem(const QStringList& arguments)
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (kValueOptions.contains(argument)) {
-            if (i + 1 >= arguments.size())
-                return argument + (argument == QLatin1String("--page") ? QStringLiteral(": expected a number")
-                                                                      : QStringLiteral(": expected a path"));
+            if (i + 1 >= arguments.size()) {
+                const char* form = argument == QLatin1String("--page")       ? ": expected a number"
+                    : argument == QLatin1String("--screenshot-theme") ? ": expected light or dark"
+                                                                      : ": expected a path";
+                return argument + QLatin1String(form);
+            }
             bool ok = true;
             if (argument == QLatin1String("--page"))
                 arguments.at(i + 1).toInt(&ok, 10);

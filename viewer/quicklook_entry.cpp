@@ -5,6 +5,7 @@
 #include "core/translations.h"
 #include "platform/key_events.h"
 #include "platform/known_folders.h"
+#include "platform/message_window.h"
 #include "platform/termination_signals.h"
 #include "renderers/install_renderers.h"
 #include "viewer/entry_application.h"
@@ -212,8 +213,10 @@ int runGlimraQuickLook(int argc, char** argv)
         application.release();
         return options.help ? 0 : 2;
     }
-    // A stop by signal ends the loop, so the agent's lock file goes with it.
+    // A stop by signal ends the loop, so the agent's files go with it; what
+    // killed programs left in the runtime folder goes at the start.
     platform::quitEventLoopOnTerminationSignals();
+    platform::removeDeadEndpoints();
     int result = 0;
     {
         const std::shared_ptr<quicklook::Desktop> desktop = quicklook::createX11Desktop();

@@ -21,6 +21,10 @@ constexpr int kMaxListLevel = 8;
 // Columns derived from a table's first row when it has no grid; a hostile
 // gridSpan could otherwise ask for billions.
 constexpr int kMaxDerivedGridColumns = 4096;
+// Table styles followed along one table's basedOn chain (each table walks
+// its own; real documents chain two or three). 20,000 tables on a chain of
+// 20,000 styles would otherwise take 400 million steps.
+constexpr int kMaxTableStyleChain = 64;
 // Parent steps counted for a diagram point's indent.
 constexpr int kMaxDiagramDepth = 8;
 // XML parts whose declared size exceeds this are not parsed (the parsed tree

@@ -1,5 +1,6 @@
 #include "docmodel/docx_story.h"
 
+#include "core/convert_error.h"
 #include "core/ooxml.h"
 #include "docmodel/docx_limits.h"
 #include "docmodel/docx_xml.h"
@@ -292,7 +293,12 @@ Table buildTable(const pugi::xml_node& tbl, StoryContext& context)
 
     ConditionMap conditions;
     bool styleCellBorders = false;
-    for (const DocxStyleDef* style : context.styles->chain(styleId)) {
+    bool chainCut = false;
+    const std::vector<const DocxStyleDef*> styleChain =
+        context.styles->chain(styleId, docx_limits::kMaxTableStyleChain, &chainCut);
+    if (chainCut && context.document)
+        warnOnce(*context.document, ConvertError::contentLimitWarning());
+    for (const DocxStyleDef* style : styleChain) {
         if (style->hasTableBorders) {
             const std::array<const Border*, 6> styleSides = {&style->tableBorders.top, &style->tableBorders.left,
                                                              &style->tableBorders.bottom, &style->tableBorders.right,

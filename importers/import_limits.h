@@ -22,7 +22,7 @@ constexpr std::int64_t kMaxRtfTextChars = 1 << 20;
 constexpr std::int64_t kMaxRtfCells = 1 << 14;
 
 // Bytes one ODT or EPUB import may inflate from its package, all entries
-// together (each entry also stays within the archive's own 512 MiB). Only
+// together (each entry also stays within the archive's own 128 MiB). Only
 // the entries the import needs are read, each once.
 constexpr std::uint64_t kMaxPackageReadBytes = 512ull * 1024 * 1024;
 

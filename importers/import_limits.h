@@ -26,6 +26,11 @@ constexpr std::int64_t kMaxRtfCells = 1 << 14;
 // the entries the import needs are read, each once.
 constexpr std::uint64_t kMaxPackageReadBytes = 512ull * 1024 * 1024;
 
+// Chapters an EPUB spine contributes. Each starts a page, and the layout lays
+// at most 10,000 pages; a spine naming one chapter 10,000 times took 18 s and
+// 840 MB (a chapter named again is imported once in any case).
+constexpr int kMaxEpubSpineChapters = 10000;
+
 // XML levels the block and inline walks of the ODT and EPUB imports follow;
 // content nested deeper is skipped. Descendant searches are iterative.
 constexpr int kMaxXmlDepth = 256;

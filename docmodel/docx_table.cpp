@@ -233,7 +233,11 @@ TableCell buildTableCell(const pugi::xml_node& tc, StoryContext& context)
         readDxaWidth(margins, "bottom", &cell.marginBottomTwips);
         readDxaWidth(margins, "right", &cell.marginRightTwips);
     }
-    walkStory(tc, context, &cell.blocks, nullptr, nullptr);
+    // A cell that continues a vertical merge shows nothing of its own (the
+    // merge shows the first cell's content), so its content is not read:
+    // 20,000 rows of merged cells kept 400,000 empty paragraphs, 665 MB.
+    if (cell.vMerge != TableCell::kMergeContinue)
+        walkStory(tc, context, &cell.blocks, nullptr, nullptr);
     return cell;
 }
 
@@ -342,7 +346,9 @@ Table buildTable(const pugi::xml_node& tbl, StoryContext& context)
         row.header = readOnOffChild(trPr, "tblHeader");
         row.cantSplit = readOnOffChild(trPr, "cantSplit");
         int gridColumn = 0;
-        for (const pugi::xml_node& tc : rowCells(tr)) {
+        const std::vector<pugi::xml_node> cellNodes = rowCells(tr);
+        row.cells.reserve(cellNodes.size());
+        for (const pugi::xml_node& tc : cellNodes) {
             TableCell cell = buildTableCell(tc, context);
             if (!conditions.empty())
                 applyConditions(conditions, look, rowIndex, rowCount, gridColumn, int(table.grid.size()), tc, cell);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,111 @@ std::vector<Point> readPointCache(const pugi::xml_node& cache)
     std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.index < b.index; });
     return points;
 }
+
+bool isNameStart(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (static_cast<unsigned char>(c) & 0x80);
+}
+
+} // namespace
+
+// Drops what readPointCache would not read. A part caching 1,000,000 points
+// parsed into a tree of 300 MB before all but 4,096 of them were passed
+// over. Comments, CDATA sections and quoted attribute values are stepped
+// over whole, so only real elements count; a part that is no well-formed XML
+// stays so.
+QByteArray withoutPointsPastLimit(const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    const int size = bytes.size();
+    const auto skipPast = [&](int from, const char* terminator) {
+        const int at = bytes.indexOf(terminator, from);
+        return at < 0 ? size : at + int(std::strlen(terminator));
+    };
+    std::vector<int> pointsAt {0}; // "pt" children counted per open element
+    QByteArray kept;
+    bool cut = false;
+    int copiedUpTo = 0;
+    int skipDepth = -1; // depth of the point being dropped, or -1
+    for (int i = 0; i < size;) {
+        const char* open = static_cast<const char*>(std::memchr(data + i, '<', std::size_t(size - i)));
+        if (!open)
+            break;
+        i = int(open - data);
+        const auto startsHere = [&](const char* text) {
+            const int length = int(std::strlen(text));
+            return size - i >= length && std::memcmp(data + i, text, std::size_t(length)) == 0;
+        };
+        if (startsHere("<!--")) {
+            i = skipPast(i + 4, "-->");
+            continue;
+        }
+        if (startsHere("<![CDATA[")) {
+            i = skipPast(i + 9, "]]>");
+            continue;
+        }
+        if (i + 1 < size && (data[i + 1] == '?' || data[i + 1] == '!')) {
+            i = skipPast(i + 2, data[i + 1] == '?' ? "?>" : ">");
+            continue;
+        }
+        const bool closing = i + 1 < size && data[i + 1] == '/';
+        const int nameStart = i + (closing ? 2 : 1);
+        if (nameStart >= size || !isNameStart(data[nameStart])) {
+            ++i;
+            continue;
+        }
+        int nameEnd = nameStart;
+        int localStart = nameStart;
+        while (nameEnd < size && data[nameEnd] != '>' && data[nameEnd] != '/' && data[nameEnd] != ' '
+               && data[nameEnd] != '\t' && data[nameEnd] != '\r' && data[nameEnd] != '\n') {
+            if (data[nameEnd] == ':')
+                localStart = nameEnd + 1;
+            ++nameEnd;
+        }
+        // The tag's end, attribute values stepped over.
+        int end = nameEnd;
+        char quote = 0;
+        while (end < size && (quote || data[end] != '>')) {
+            if (quote && data[end] == quote)
+                quote = 0;
+            else if (!quote && (data[end] == '"' || data[end] == '\''))
+                quote = data[end];
+            ++end;
+        }
+        if (end >= size)
+            break;
+        const bool selfClosing = !closing && data[end - 1] == '/';
+        const int tagEnd = end + 1;
+        const bool point = nameEnd - localStart == 2 && data[localStart] == 'p' && data[localStart + 1] == 't';
+        const int depth = int(pointsAt.size()) - 1;
+        if (closing) {
+            if (pointsAt.size() > 1)
+                pointsAt.pop_back();
+            if (skipDepth >= 0 && int(pointsAt.size()) - 1 == skipDepth) {
+                copiedUpTo = tagEnd;
+                skipDepth = -1;
+            }
+        } else {
+            if (point && skipDepth < 0 && ++pointsAt[std::size_t(depth)] > kMaxChartPoints) {
+                kept.append(data + copiedUpTo, i - copiedUpTo);
+                cut = true;
+                copiedUpTo = selfClosing ? tagEnd : i;
+                if (!selfClosing)
+                    skipDepth = depth;
+            }
+            if (!selfClosing)
+                pointsAt.push_back(0);
+        }
+        i = tagEnd;
+    }
+    if (!cut)
+        return bytes;
+    if (skipDepth < 0)
+        kept.append(data + copiedUpTo, size - copiedUpTo);
+    return kept;
+}
+
+namespace {
 
 // Text that is no finite number counts as 0: the C conversion accepts "inf"
 // and "nan", which would turn every coordinate of the chart into NaN.
@@ -157,7 +263,7 @@ bool parseChart(const QByteArray& bytes, Model* model)
     if (!model)
         return false;
     pugi::xml_document document;
-    if (!ooxml::parseXml(bytes, document))
+    if (!ooxml::parseXml(withoutPointsPastLimit(bytes), document))
         return false;
     const pugi::xml_node chartNode = ooxml::descendant(document, "chart");
     if (!chartNode)

@@ -2,6 +2,7 @@
 
 #include "core/color_value.h"
 #include "core/ooxml.h"
+#include "core/xml_tag_scanner.h"
 #include "docmodel/chart_limits.h"
 
 #include <QString>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -67,11 +67,6 @@ std::vector<Point> readPointCache(const pugi::xml_node& cache)
     return points;
 }
 
-bool isNameStart(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (static_cast<unsigned char>(c) & 0x80);
-}
-
 } // namespace
 
 // Drops what readPointCache would not read. A part caching 1,000,000 points
@@ -81,92 +76,38 @@ bool isNameStart(char c)
 // stays so.
 QByteArray withoutPointsPastLimit(const QByteArray& bytes)
 {
-    const char* data = bytes.constData();
-    const int size = bytes.size();
-    const auto skipPast = [&](int from, const char* terminator) {
-        const int at = bytes.indexOf(terminator, from);
-        return at < 0 ? size : at + int(std::strlen(terminator));
-    };
     std::vector<int> pointsAt {0}; // "pt" children counted per open element
     QByteArray kept;
     bool cut = false;
     int copiedUpTo = 0;
     int skipDepth = -1; // depth of the point being dropped, or -1
-    for (int i = 0; i < size;) {
-        const char* open = static_cast<const char*>(std::memchr(data + i, '<', std::size_t(size - i)));
-        if (!open)
-            break;
-        i = int(open - data);
-        const auto startsHere = [&](const char* text) {
-            const int length = int(std::strlen(text));
-            return size - i >= length && std::memcmp(data + i, text, std::size_t(length)) == 0;
-        };
-        if (startsHere("<!--")) {
-            i = skipPast(i + 4, "-->");
-            continue;
-        }
-        if (startsHere("<![CDATA[")) {
-            i = skipPast(i + 9, "]]>");
-            continue;
-        }
-        if (i + 1 < size && (data[i + 1] == '?' || data[i + 1] == '!')) {
-            i = skipPast(i + 2, data[i + 1] == '?' ? "?>" : ">");
-            continue;
-        }
-        const bool closing = i + 1 < size && data[i + 1] == '/';
-        const int nameStart = i + (closing ? 2 : 1);
-        if (nameStart >= size || !isNameStart(data[nameStart])) {
-            ++i;
-            continue;
-        }
-        int nameEnd = nameStart;
-        int localStart = nameStart;
-        while (nameEnd < size && data[nameEnd] != '>' && data[nameEnd] != '/' && data[nameEnd] != ' '
-               && data[nameEnd] != '\t' && data[nameEnd] != '\r' && data[nameEnd] != '\n') {
-            if (data[nameEnd] == ':')
-                localStart = nameEnd + 1;
-            ++nameEnd;
-        }
-        // The tag's end, attribute values stepped over.
-        int end = nameEnd;
-        char quote = 0;
-        while (end < size && (quote || data[end] != '>')) {
-            if (quote && data[end] == quote)
-                quote = 0;
-            else if (!quote && (data[end] == '"' || data[end] == '\''))
-                quote = data[end];
-            ++end;
-        }
-        if (end >= size)
-            break;
-        const bool selfClosing = !closing && data[end - 1] == '/';
-        const int tagEnd = end + 1;
-        const bool point = nameEnd - localStart == 2 && data[localStart] == 'p' && data[localStart + 1] == 't';
+    XmlTagScanner scanner(bytes);
+    XmlTagScanner::Tag tag;
+    while (scanner.next(&tag)) {
         const int depth = int(pointsAt.size()) - 1;
-        if (closing) {
+        if (tag.closing) {
             if (pointsAt.size() > 1)
                 pointsAt.pop_back();
             if (skipDepth >= 0 && int(pointsAt.size()) - 1 == skipDepth) {
-                copiedUpTo = tagEnd;
+                copiedUpTo = tag.end;
                 skipDepth = -1;
             }
-        } else {
-            if (point && skipDepth < 0 && ++pointsAt[std::size_t(depth)] > kMaxChartPoints) {
-                kept.append(data + copiedUpTo, i - copiedUpTo);
-                cut = true;
-                copiedUpTo = selfClosing ? tagEnd : i;
-                if (!selfClosing)
-                    skipDepth = depth;
-            }
-            if (!selfClosing)
-                pointsAt.push_back(0);
+            continue;
         }
-        i = tagEnd;
+        if (skipDepth < 0 && scanner.localNameIs(tag, "pt") && ++pointsAt[std::size_t(depth)] > kMaxChartPoints) {
+            kept.append(bytes.constData() + copiedUpTo, tag.begin - copiedUpTo);
+            cut = true;
+            copiedUpTo = tag.selfClosing ? tag.end : tag.begin;
+            if (!tag.selfClosing)
+                skipDepth = depth;
+        }
+        if (!tag.selfClosing)
+            pointsAt.push_back(0);
     }
     if (!cut)
         return bytes;
     if (skipDepth < 0)
-        kept.append(data + copiedUpTo, size - copiedUpTo);
+        kept.append(bytes.constData() + copiedUpTo, bytes.size() - copiedUpTo);
     return kept;
 }
 

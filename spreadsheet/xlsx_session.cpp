@@ -3,10 +3,13 @@
 #include "core/office_open_error.h"
 #include "spreadsheet/xlsx_drawings.h"
 #include "spreadsheet/xlsx_limits.h"
+#include "spreadsheet/xlsx_shared_strings.h"
 #include "spreadsheet/xlsx_xml.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <climits>
 
 namespace xlsx_parse {
 namespace {
@@ -88,8 +91,17 @@ std::vector<SheetEntry> readWorkbookSheets(const ZipArchive& package)
 
 std::vector<QString> readSharedStrings(const ZipArchive& package)
 {
+    QByteArray bytes;
+    if (readPart(package, kSharedStringsPart, &bytes) != PartStatus::Read)
+        return {};
+    std::vector<QString> strings;
+    const auto parsePiece = [](const QByteArray& piece, pugi::xml_document* document) {
+        return parseXml(piece, document, nullptr);
+    };
+    if (readSharedStringSlices(bytes, INT_MAX, parsePiece, &strings))
+        return strings;
     pugi::xml_document document;
-    if (!loadXmlPart(package, kSharedStringsPart, &document))
+    if (!parseXml(bytes, &document, nullptr))
         return {};
     return sharedStringsOf(document);
 }

@@ -331,7 +331,8 @@ private:
             // A row that only continues merges from above can have no height:
             // its inner frames paint nothing, and 20,000 such rows put 400,000
             // frames on one page.
-            if (height <= 0.0 && cell.vMerge == TableCell::kMergeContinue && frame.borders.bottom.style == Border::kNone)
+            const bool openBelow = frame.borders.bottom.style == Border::kNone;
+            if (height <= 0.0 && cell.vMerge == TableCell::kMergeContinue && openBelow)
                 continue;
             p.page.cellFrames.push_back(std::move(frame));
         }

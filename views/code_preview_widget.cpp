@@ -310,7 +310,8 @@ bool CodePreviewWidget::setCodeFile(const QString& path, QString* error)
                                     .arg(path));
     }
     bool linesCut = false;
-    const QString text = withLinesCut(QString::fromUtf8(bytes.constData(), bytes.size()), &linesCut); // NUL bytes do not end the text
+    // NUL bytes do not end the text.
+    const QString text = withLinesCut(QString::fromUtf8(bytes.constData(), bytes.size()), &linesCut);
     bytes.clear();
     if (linesCut) {
         const QString cut = ConvertError::contentLimitWarning();

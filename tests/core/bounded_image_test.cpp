@@ -84,7 +84,8 @@ TEST(BoundedImage, JpegsThatHoldTheirWholeFrameAreCheckedBeforeDecoding)
 
 TEST(BoundedImage, VectorPicturesAreDrawnWithinTheirOwnLimit)
 {
-    const QByteArray huge = "<svg xmlns='http://www.w3.org/2000/svg' width='1000000' height='1000000' viewBox='0 0 10 10'>"
+    const QByteArray huge = "<svg xmlns='http://www.w3.org/2000/svg' width='1000000' height='1000000' "
+                            "viewBox='0 0 10 10'>"
                             "<rect width='10' height='10' fill='red'/></svg>";
     EXPECT_FALSE(bounded_image::fitsAsDeclared(huge));
     const QImage drawn = bounded_image::decode(huge);

@@ -84,7 +84,8 @@ QString describe(const QVariant& value)
     }
     if (value.userType() == QMetaType::QImage) {
         const QImage image = value.value<QImage>();
-        return QStringLiteral("bounded %1 pixels").arg(image.width() * qint64(image.height()) <= 16 * 1024 * 1024 ? "within" : "over");
+        const bool within = image.width() * qint64(image.height()) <= 16 * 1024 * 1024;
+        return QStringLiteral("bounded %1 pixels").arg(within ? "within" : "over");
     }
     const QByteArray bytes = value.toByteArray();
     return bytes.isEmpty() ? QStringLiteral("nothing") : QString::fromUtf8(bytes);

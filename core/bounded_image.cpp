@@ -52,6 +52,16 @@ QSize declaredSize(const QByteArray& bytes)
     return reader.size();
 }
 
+bool withinPixelLimit(const QByteArray& bytes, qint64 maxPixels)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    return !size.isValid() || pixelCount(size) <= maxPixels || scalesWhileDecoding(reader);
+}
+
 QImage decode(const QByteArray& bytes, const QSize& target, qint64 maxPixels)
 {
     if (bytes.isEmpty())

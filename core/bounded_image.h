@@ -25,6 +25,11 @@ bool fitReaderWithinPixelLimit(QImageReader& reader, QSize* tooLarge, qint64 max
 // The picture's declared size without decoding; invalid when unreadable.
 QSize declaredSize(const QByteArray& bytes);
 
+// Whether decode can give the picture as far as its size goes: declared
+// within `maxPixels`, or of a format that scales while decoding. True when
+// the size cannot be read (the decoder then says for itself).
+bool withinPixelLimit(const QByteArray& bytes, qint64 maxPixels = kMaxPixels);
+
 // Decodes `bytes` within `maxPixels`. A valid `target` asks for a picture no
 // larger than it (aspect kept): formats that scale while decoding do so,
 // others are decoded whole within the limit and left at that size. Null when

@@ -1,6 +1,7 @@
 #include "importers/epub_import.h"
 
 #include "core/bounded_image.h"
+#include "core/convert_error.h"
 #include "core/log.h"
 #include "core/zip_archive.h"
 #include "docmodel/docx_xml.h"
@@ -362,6 +363,8 @@ bool EpubImporter::import(QString* error)
     }
     if (package_.overBudget())
         return failImport(error, tooLargeMessage());
+    if (!leftOut.isEmpty())
+        document_.warnings.append(ConvertError::contentLimitWarning());
     // Nothing else to show: say why the chapters are missing.
     if (document_.mainStory.empty() && !leftOut.isEmpty())
         return failImport(error, leftOut.join(QLatin1Char('\n')));

@@ -509,7 +509,7 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
                                 "presentation at most %2.")
                                  .arg(kMaxPicturesPerSlide)
                                  .arg(kMaxPicturesPerDocument));
-    if (textCut || text.cut || budget.cut)
+    if (textCut || text.cut || budget.cut || budget.capped)
         out->warnings.append(ConvertError::contentLimitWarning());
 
     if (legacyReadCancelled())

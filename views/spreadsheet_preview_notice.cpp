@@ -1,8 +1,10 @@
 #include "views/spreadsheet_preview_widget.h"
 
+#include "core/appearance.h"
 #include "core/log.h"
 #include "core/reader_warnings.h"
 
+#include <QApplication>
 #include <QLabel>
 
 // What a reader left out of a workbook is said in a strip between the grid
@@ -29,7 +31,7 @@ void SpreadsheetPreviewWidget::updateNotice()
         noticeLabel->setWordWrap(true);
         noticeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
         noticeLabel->setFocusPolicy(Qt::NoFocus);
-        styleNotice(palette().color(QPalette::Base).lightness() >= 128);
+        styleNotice(isLightPalette(QApplication::palette()));
     }
     if (!noticeLabel)
         return;

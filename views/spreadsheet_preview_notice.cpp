@@ -46,7 +46,8 @@ int SpreadsheetPreviewWidget::noticeHeight() const
 {
     if (!noticeLabel || noticeLabel->isHidden())
         return 0;
-    return std::max(noticeLabel->heightForWidth(std::max(width(), 1)), noticeLabel->sizeHint().height());
+    // Wrapped at the view's width: the label's own size hint wraps far narrower.
+    return std::max(noticeLabel->heightForWidth(std::max(width(), 1)), noticeLabel->fontMetrics().height());
 }
 
 void SpreadsheetPreviewWidget::placeNotice(int tabBarTop)

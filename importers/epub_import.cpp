@@ -415,6 +415,8 @@ bool EpubImporter::import(QString* error)
     }
     if (package_.overBudget())
         return failImport(error, tooLargeMessage());
+    if (!leftOut.isEmpty())
+        document_.warnings.append(ConvertError::contentLimitWarning());
     // Nothing else to show: say why the chapters are missing.
     if (document_.mainStory.empty() && !leftOut.isEmpty())
         return failImport(error, leftOut.join(QLatin1Char('\n')));

@@ -1,3 +1,4 @@
+#include "core/convert_error.h"
 #include "importers/epub_import.h"
 #include "importers/import_limits.h"
 #include "tests/importers/import_test_support.h"
@@ -340,11 +341,12 @@ TEST(EpubImport, OversizedMalformedChaptersAreLeftOutWithAWarning)
         {{{"before.xhtml", xhtml("<p>before</p>")}, {"large.xhtml", malformed("lost", limit + 1)},
           {"after.xhtml", xhtml("<p>after</p>")}},
          {"before", "after"},
-         {leftOut("large.xhtml")}},
+         {leftOut("large.xhtml"), ConvertError::contentLimitWarning()}},
         {{{"one.xhtml", malformed("first", half)}, {"two.xhtml", malformed("second", half)},
           {"after.xhtml", xhtml("<p>after</p>")}},
          {"first", "after"},
-         {"The chapter OEBPS/Text/one.xhtml is not well-formed XHTML; it was read as HTML.", leftOut("two.xhtml")}},
+         {"The chapter OEBPS/Text/one.xhtml is not well-formed XHTML; it was read as HTML.", leftOut("two.xhtml"),
+          ConvertError::contentLimitWarning()}},
     };
     for (const Case& c : cases) {
         const Document document = importEpub(book(c.chapters));

@@ -1,5 +1,6 @@
 #include "layout/layout_cache.h"
 
+#include "docmodel/page_notices.h"
 #include "layout/hidden_text.h"
 
 #include <QCoreApplication>
@@ -93,6 +94,8 @@ std::shared_ptr<LaidDocument> DocxLayoutCache::build(const Builder& builder, QSt
     if (isCancelled(cancel))
         return nullptr;
     dropHiddenText(laid->document);
+    // What the reader left out is said first on page 1.
+    addPageNotices(laid->document);
     laid->buildMs = timer.restart();
     return laid;
 }

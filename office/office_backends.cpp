@@ -13,6 +13,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 bool fail(QString* error, const QString& message)
@@ -24,13 +26,13 @@ bool fail(QString* error, const QString& message)
 
 // An OpenDocument or EPUB package from the bytes read, as the importers
 // read the file's package.
-bool importPackage(const QByteArray& bytes, docmodel::Document* document, QString* error, const QString& notPackage,
-                   bool (*fromArchive)(const ZipArchive&, docmodel::Document*, QString*))
+bool importPackage(const QByteArray& bytes, QString* error, const QString& notPackage,
+                   const std::function<bool(const ZipArchive&)>& fromArchive)
 {
     ZipArchive archive;
     if (!archive.openBuffer(bytes))
         return fail(error, notPackage);
-    return fromArchive(archive, document, error);
+    return fromArchive(archive);
 }
 
 } // namespace
@@ -40,8 +42,8 @@ std::shared_ptr<const docmodel::LaidDocument> LaidDocumentBackend::load(
     const docmodel::DocxLayoutCache::PageFinished& pageFinished,
     const std::function<docmodel::DocxLayoutCache::Builder(docmodel::DocxLayoutCache::Builder)>& wrap)
 {
-    docmodel::DocxLayoutCache::Builder builder = [this](docmodel::Document* out, QString* message) {
-        return buildModel(out, message);
+    docmodel::DocxLayoutCache::Builder builder = [this, cancel](docmodel::Document* out, QString* message) {
+        return buildModel(out, message, cancel);
     };
     if (!givesFirstPageEarly())
         return layouts_.load(format(), builder, error, cancel, cacheHit);
@@ -55,8 +57,9 @@ DocxBackend::DocxBackend(const RenderRequest& request)
 {
 }
 
-bool DocxBackend::buildModel(docmodel::Document* out, QString* error) const
+bool DocxBackend::buildModel(docmodel::Document* out, QString* error, const RenderToken& cancel) const
 {
+    Q_UNUSED(cancel);
     // The lazy model keeps the package open itself: the file is opened once either way.
     if (lazy_)
         return docmodel::buildDocxPreviewModel(path(), out, error);
@@ -64,7 +67,7 @@ bool DocxBackend::buildModel(docmodel::Document* out, QString* error) const
     return contents(&bytes, error) && docmodel::buildDocxPreviewModelFromBytes(bytes, out, error);
 }
 
-bool ImportedTextBackend::buildModel(docmodel::Document* out, QString* error) const
+bool ImportedTextBackend::buildModel(docmodel::Document* out, QString* error, const RenderToken& cancel) const
 {
     QByteArray bytes;
     if (!contents(&bytes, error))
@@ -73,12 +76,15 @@ bool ImportedTextBackend::buildModel(docmodel::Document* out, QString* error) co
     case DocumentFormat::Rtf:
         return docmodel::buildRtfPreviewModelFromBytes(bytes, out, error);
     case DocumentFormat::Odt:
-        return importPackage(bytes, out, error, QStringLiteral("The file is not an ODT package (content.xml missing)."),
-                             &docmodel::buildOdtPreviewModelFromArchive);
+        return importPackage(bytes, error, QStringLiteral("The file is not an ODT package (content.xml missing)."),
+                             [&](const ZipArchive& archive) {
+                                 return docmodel::buildOdtPreviewModelFromArchive(archive, out, error);
+                             });
     case DocumentFormat::Epub:
-        return importPackage(bytes, out, error,
-                             QStringLiteral("The file is not an EPUB package (container.xml missing)."),
-                             &docmodel::buildEpubPreviewModelFromArchive);
+        return importPackage(bytes, error, QStringLiteral("The file is not an EPUB package (container.xml missing)."),
+                             [&](const ZipArchive& archive) {
+                                 return docmodel::buildEpubPreviewModelFromArchive(archive, out, error, cancel);
+                             });
     case DocumentFormat::Doc: {
         LegacyOfficeDocument parsed;
         if (!LegacyOfficeParser::parseContents(bytes, path(), detection(), &parsed, error))

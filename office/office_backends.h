@@ -31,8 +31,9 @@ public:
     void forgetLayout() { layouts_.forget(); }
 
 protected:
-    // Fills `out` with the model of what was read of the file.
-    virtual bool buildModel(docmodel::Document* out, QString* error) const = 0;
+    // Fills `out` with the model of what was read of the file; an importer
+    // that can stops once `cancel` is set.
+    virtual bool buildModel(docmodel::Document* out, QString* error, const RenderToken& cancel) const = 0;
     virtual bool givesFirstPageEarly() const { return true; }
 
 private:
@@ -52,7 +53,7 @@ public:
     bool readsLazily() const { return lazy_; }
 
 protected:
-    bool buildModel(docmodel::Document* out, QString* error) const override;
+    bool buildModel(docmodel::Document* out, QString* error, const RenderToken& cancel) const override;
     // A package read lazily gives its page 1 with the rest.
     bool givesFirstPageEarly() const override { return !lazy_; }
 
@@ -68,7 +69,7 @@ public:
     BackendFamily family() const override { return kFamily; }
 
 protected:
-    bool buildModel(docmodel::Document* out, QString* error) const override;
+    bool buildModel(docmodel::Document* out, QString* error, const RenderToken& cancel) const override;
 };
 
 // The laid-document backend of the request's open document for its format,

@@ -1,5 +1,7 @@
 #include "views/xlsx_backend.h"
 
+#include "core/background_work.h"
+
 #include <QFileInfo>
 
 XlsxBackend::XlsxBackend(const RenderRequest& request)
@@ -7,19 +9,24 @@ XlsxBackend::XlsxBackend(const RenderRequest& request)
 {
 }
 
-std::shared_ptr<SpreadsheetWorkbookReader> XlsxBackend::session(const ReaderFactory& make, QString* error)
+std::shared_ptr<SpreadsheetWorkbookReader> XlsxBackend::session(const ReaderFactory& make, const RenderToken& cancel,
+                                                              QString* error)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!opened_) {
-        opened_ = true;
         std::shared_ptr<SpreadsheetWorkbookReader> reader = make ? make() : nullptr;
+        if (reader)
+            reader->setCancel(cancel);
         // A file that cannot be read whole is left to the reader, with its own message.
         QByteArray bytes;
-        const bool opened = reader
+        const bool read = reader
             && (whole_ && contents(&bytes, nullptr) ? reader->openContents(bytes, path(), detection(), &error_)
                                                     : reader->open(path(), detection(), &error_));
-        if (opened)
+        opened_ = read || !isCancelled(cancel);
+        if (read)
             session_ = std::move(reader);
+    } else if (session_) {
+        session_->setCancel(cancel);
     }
     if (!session_ && error)
         *error = error_;

@@ -24,9 +24,12 @@ public:
 
     using ReaderFactory = std::function<std::unique_ptr<SpreadsheetWorkbookReader>()>;
     // The session, opened with a reader of `make` on the first call; null
-    // with the reader's message (the same on every call). A loader holds
-    // readLock() while it reads sheets from it: one thread at a time.
-    std::shared_ptr<SpreadsheetWorkbookReader> session(const ReaderFactory& make, QString* error);
+    // with the reader's message (the same on every call, unless `cancel`
+    // stopped the open: the next load opens it again). The reader reads
+    // under `cancel` from here on. A loader holds readLock() while it reads
+    // sheets from it: one thread at a time.
+    std::shared_ptr<SpreadsheetWorkbookReader> session(const ReaderFactory& make, const RenderToken& cancel,
+                                                       QString* error);
     std::mutex& readLock() { return reading_; }
     // The session's package once opened, for the pictures; any thread
     // (entries are read under the package's own lock). Null before, or for

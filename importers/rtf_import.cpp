@@ -364,6 +364,10 @@ void RtfImporter::readFontTable()
     bool haveCurrent = false;
     FontEntry entry;
     const auto commit = [&] {
+        if (haveCurrent && fontTable_.size() >= std::size_t(import_limits::kMaxRtfFonts) && !fontTable_.count(current)) {
+            noteCut();
+            haveCurrent = false;
+        }
         if (haveCurrent) {
             const int codePage = entry.codePage > 0 ? entry.codePage : code_page::forCharset(entry.charset);
             fontTable_[current] = decode(entry.nameBytes, codePage).trimmed();

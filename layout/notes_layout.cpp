@@ -115,7 +115,7 @@ std::vector<LaidLine> Paginator::layoutStory(const std::vector<Block>& blocks, c
         const double indentLeft = props.indentLeftTwips / 20.0;
         const std::vector<MeasuredLine> measured =
             layoutParagraph(*document, paragraph, 0, true, contentWidth, props.indentFirstLineTwips / 20.0,
-                            pointsPerPixel, nullptr, indentLeft);
+                            pointsPerPixel, nullptr, indentLeft, options.cancel);
         const std::size_t firstLine = lines.size();
         const double x = indentLeft + contentLeft;
         for (const MeasuredLine& line : measured) {
@@ -178,7 +178,8 @@ void Paginator::placeNotesInLine(const ParagraphAnchors& anchors, const Measured
         pending.noteNumber = it->noteNumber;
         pending.blockIndex = note->second.blockIndex;
         pending.lines =
-            layoutParagraph(*document, paragraph, 0, true, contentWidth, 0.0, pointsPerPixel, nullptr, 0.0);
+            layoutParagraph(*document, paragraph, 0, true, contentWidth, 0.0, pointsPerPixel, nullptr, 0.0,
+                            options.cancel);
         for (MeasuredLine& noteLine : pending.lines) {
             const double height = lineHeight(paragraph, noteLine, 0.0);
             noteLine.ascent += extraAboveText(*document, height, noteLine.naturalHeight);

@@ -4,6 +4,7 @@
 
 #include "core/background_work.h"
 #include "core/open_document.h"
+#include "legacy_office/legacy_backend.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_renderers.h"
 #include "legacy_office/legacy_slide_painter.h"
@@ -405,6 +406,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Open documents keep their parsed deck in the legacy backend, as the program's.
+    installLegacyBackend();
     const QString arg = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (argc >= 3 && std::strcmp(argv[1], "--write-sources") == 0)
         return writeFile(arg + QStringLiteral("/book.csv"), workbookCsv())

@@ -89,7 +89,6 @@ bool ImportedTextBackend::buildModel(docmodel::Document* out, QString* error, co
         LegacyOfficeDocument parsed;
         if (!LegacyOfficeParser::parseContents(bytes, path(), detection(), &parsed, error))
             return false;
-        bytes = QByteArray(); // the file can be large; the model no longer needs it
         *out = adaptLegacyDocument(parsed);
         addLegacyPageNotices(*out);
         if (out->mainStory.empty())

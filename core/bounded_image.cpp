@@ -179,6 +179,18 @@ QSize declaredSize(const QByteArray& bytes)
     return reader.size();
 }
 
+bool withinPixelLimit(const QByteArray& bytes, qint64 maxPixels)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (jpegTooLarge(reader))
+        return false;
+    return !size.isValid() || pixelCount(size) <= limitFor(reader, maxPixels) || scalesWhileDecoding(reader);
+}
+
 QImage decode(const QByteArray& bytes, const QSize& target, qint64 maxPixels)
 {
     if (bytes.isEmpty())

@@ -43,6 +43,11 @@ bool fitsAsDeclared(const QByteArray& bytes, qint64 maxPixels = kMaxPixels);
 // a sequential single-scan JPEG, -1 when the header cannot be read.
 qint64 jpegWholeFrameBytes(const QByteArray& header);
 
+// Whether decode can give the picture as far as its size goes: declared
+// within `maxPixels`, or of a format that scales while decoding. True when
+// the size cannot be read (the decoder then says for itself).
+bool withinPixelLimit(const QByteArray& bytes, qint64 maxPixels = kMaxPixels);
+
 // Decodes `bytes` within `maxPixels`. A valid `target` asks for a picture no
 // larger than it (aspect kept): formats that scale while decoding do so,
 // others are decoded whole within the limit and left at that size. Null when

@@ -5,12 +5,13 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <vector>
 
 namespace xlsx_parse {
 
-// Parses one piece of a part as the caller parses whole parts.
-using ParsePiece = bool (*)(const QByteArray& bytes, pugi::xml_document* document);
+// Parses one piece of a part as the caller parses whole parts; false stops the reading.
+using ParsePiece = std::function<bool(const QByteArray& bytes, pugi::xml_document* document)>;
 
 // The text of every si of a shared-string part (stringItemText), at most
 // `maxStrings`, read a slice of items at a time: the parsed tree holds one

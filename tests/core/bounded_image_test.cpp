@@ -35,11 +35,14 @@ TEST(BoundedImage, OversizedPngIsRefusedBeforeDecoding)
     bomb = QImage();
     EXPECT_TRUE(bounded_image::decode(png).isNull());
     EXPECT_TRUE(bounded_image::decode(png, QSize(100, 100)).isNull());
+    EXPECT_FALSE(bounded_image::withinPixelLimit(png));
+    EXPECT_TRUE(bounded_image::withinPixelLimit(QByteArray("not a picture")));
 
     QImage small(30, 20, QImage::Format_ARGB32);
     small.fill(Qt::red);
     // Formats that cannot scale while decoding keep their size under the limit.
     EXPECT_EQ(bounded_image::decode(imageBytes(small, "PNG"), QSize(10, 10)).size(), QSize(30, 20));
+    EXPECT_TRUE(bounded_image::withinPixelLimit(imageBytes(small, "PNG")));
     EXPECT_TRUE(bounded_image::decode(QByteArray("not a picture")).isNull());
     EXPECT_TRUE(bounded_image::decode(QByteArray()).isNull());
 }

@@ -314,8 +314,9 @@ TEST(LineLayout, CaretsStepOverInlinePictures)
                 EXPECT_NEAR(line.caretX[std::size_t(i) + 1] - line.caretX[std::size_t(i)], 10.0, 1.0) << alignment;
             }
             for (const LaidRun& run : line.runs) {
-                if (run.object >= 0)
+                if (run.object >= 0) {
                     EXPECT_NEAR(run.x, line.caretX[std::size_t(run.start - line.textStart)], 1e-6) << alignment;
+                }
             }
         }
         EXPECT_EQ(pictures, int(doc.objects.size())) << alignment;

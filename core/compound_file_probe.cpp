@@ -57,19 +57,9 @@ CompoundDirectory readCompoundDirectory(const CompoundByteReader& read, std::uin
     return directory;
 }
 
-QStringList listCompoundFileStreams(const CompoundByteReader& read, std::uint64_t size)
-{
-    return readCompoundDirectory(read, size).streams;
-}
-
 CompoundDirectory readCompoundDirectory(const QByteArray& data)
 {
     return readCompoundDirectory(compoundBufferReader(data), std::uint64_t(data.size()));
-}
-
-QStringList listCompoundFileStreams(const QByteArray& data)
-{
-    return listCompoundFileStreams(compoundBufferReader(data), std::uint64_t(data.size()));
 }
 
 int compoundFileKindOf(const QStringList& streams)
@@ -94,12 +84,3 @@ int compoundFileKindOf(const QStringList& streams)
     return result;
 }
 
-int detectCompoundFileKind(const CompoundByteReader& read, std::uint64_t size)
-{
-    return compoundFileKindOf(listCompoundFileStreams(read, size));
-}
-
-int detectCompoundFileKind(const QByteArray& data)
-{
-    return detectCompoundFileKind(compoundBufferReader(data), std::uint64_t(data.size()));
-}

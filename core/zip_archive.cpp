@@ -192,11 +192,20 @@ ZipArchive::~ZipArchive() = default;
 
 bool ZipArchive::openPackage(const QString& path, QString* error)
 {
+    SharedFileReader file;
+    const bool opened = file.open(path, error);
+    // A file that cannot be opened still drops what the archive held.
+    return openPackage(std::move(file)) && opened;
+}
+
+bool ZipArchive::openPackage(SharedFileReader file)
+{
     std::lock_guard<std::mutex> lock(mutex_);
     handle_.reset();
     inMemory_ = false;
     buffer_.clear();
-    if (!file_.open(path, error))
+    file_ = std::move(file);
+    if (!file_.isOpen())
         return false;
 
     auto handle = std::make_unique<Handle>();

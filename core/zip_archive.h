@@ -46,6 +46,9 @@ public:
     // Opens a package file. Fails with the reader's text when the file cannot
     // be opened; otherwise with no text of its own (callers add theirs).
     bool openPackage(const QString& path, QString* error = nullptr);
+    // The same over a file already open (the format detection's), which the
+    // archive then owns.
+    bool openPackage(SharedFileReader file);
     // Opens a package held in memory; the bytes are kept by the archive.
     bool openBuffer(const QByteArray& bytes, QString* error = nullptr);
 
@@ -80,6 +83,3 @@ private:
     mutable std::mutex mutex_;
     bool inMemory_ = false;
 };
-
-// The name the Office-side readers use for the same package class.
-using ZipPackage = ZipArchive;

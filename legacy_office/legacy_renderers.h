@@ -64,7 +64,4 @@ public:
     // failures arrive as the render's finish notice.
     static bool renderPages(const RenderRequest& request, PageReceiver& target, int firstPage, int lastPage,
                             int width, bool refresh, QString* error);
-    // The same for a file without a dispatch: its format is detected now.
-    static bool renderPages(const QString& path, PageReceiver& target, int firstPage, int lastPage, int width,
-                            bool refresh, QString* error);
 };

@@ -146,7 +146,7 @@ PptxPlaceholderSources pptxPlaceholderSources(const pugi::xml_node& shape, const
     return sources;
 }
 
-bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_document& document)
+bool parsePptxPart(const ZipArchive& package, const QString& part, pugi::xml_document& document)
 {
     if (part.isEmpty())
         return false;
@@ -154,7 +154,7 @@ bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_doc
     return !bytes.isEmpty() && pptxPartWithinLimits(bytes) && ooxml::parseXml(bytes, document);
 }
 
-std::shared_ptr<const PptxSharedPart> PptxPartCache::part(const ZipPackage& package, const QString& name)
+std::shared_ptr<const PptxSharedPart> PptxPartCache::part(const ZipArchive& package, const QString& name)
 {
     const auto known = parts_.find(name);
     if (known != parts_.end())
@@ -170,7 +170,7 @@ std::shared_ptr<const PptxSharedPart> PptxPartCache::part(const ZipPackage& pack
     return made;
 }
 
-bool loadPptxSlideParts(const ZipPackage& package, const QString& slidePart, PptxSlideParts* parts,
+bool loadPptxSlideParts(const ZipArchive& package, const QString& slidePart, PptxSlideParts* parts,
                         PptxPartCache* cache)
 {
     if (!parsePptxPart(package, slidePart, parts->slide))

@@ -4,6 +4,7 @@
 #include "core/document_format.h"
 #include "core/renderer.h"
 #include "core/renderer_registry.h"
+#include "core/settings_store.h"
 #include "docmodel/document_json.h"
 #include "docmodel/docx_import.h"
 #include "legacy_office/legacy_model_json.h"
@@ -77,10 +78,13 @@ bool checkInput(const char* option, const QString& input, bool usageCheck, int* 
     return true;
 }
 
-// Reads the input with the legacy Office reader; false with its text.
+// Reads the input with the legacy Office reader, handing it the detection
+// this entry makes of the file; false with its text.
 bool readLegacyInput(const QString& input, LegacyOfficeDocument* document, QString* error)
 {
-    return LegacyOfficeParser::parseFile(QFileInfo(input).absoluteFilePath(), document, error);
+    const QString path = QFileInfo(input).absoluteFilePath();
+    const FormatDetection detection = detectDocumentFormat(path);
+    return LegacyOfficeParser::parseFile(path, resolveDocumentFormat(detection, path), detection, document, error);
 }
 
 } // namespace
@@ -155,7 +159,9 @@ QByteArray formatReportJson(const QString& absolutePath)
     const QString suffix = QFileInfo(absolutePath).suffix().toLower();
     const DocumentFormat suffixFormat = documentFormatFromSuffix(suffix);
     const FormatDetection detection = detectDocumentFormat(absolutePath);
-    const IRenderer* renderer = RendererRegistry::instance().rendererForFile(absolutePath, detection);
+    // The window's choice, Office preview mode and switches included.
+    const IRenderer* renderer = RendererRegistry::instance().rendererFor(
+        RenderRequest::forFile(absolutePath, detection, renderSwitches()), officePreviewMode());
 
     QJsonObject object;
     object.insert(QStringLiteral("contentFormat"), documentFormatName(detection.format));

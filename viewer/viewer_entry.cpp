@@ -69,7 +69,7 @@ int runWithOptions(ViewerOptions& options, std::unique_ptr<QWidget>& topWindow)
         std::fprintf(stderr, "--file: file not found: %s\n", options.file.toLocal8Bit().constData());
     if (!options.dumpOfficePagesDir.isEmpty()) {
         const FormatDetection detection = detectDocumentFormat(options.file);
-        if (formatTraits(resolveDocumentFormat(detection, options.file)).windowlessDump)
+        if (officeRendererPaints(RenderRequest::forFile(options.file, detection, renderSwitches())))
             runOfficePageDump(options.file, detection, viewerOfficeDump(options.dumpOfficePagesDir));  // ends the process
     }
 

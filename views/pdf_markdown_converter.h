@@ -14,7 +14,6 @@ public:
     static constexpr int kMaxImagesPerDocument = 80;
     static constexpr long long kMaxImagePixels = 24000000;
 
-    static bool isAvailable() { return true; }
     static bool convertFileToMarkdown(const QString& path, office_markdown::ConversionResult* result, QString* error);
     static QString cacheDirectory(const QString& path);
     static bool readCache(const QString& cacheDir, office_markdown::ConversionResult* result);

@@ -9,6 +9,7 @@
 #include "tests/support/test_environment.h"
 #include "views/pdf_preview_widget.h"
 #include "views/spreadsheet_preview_widget.h"
+#include "legacy_office/legacy_spreadsheet_workbook.h"
 #include "tests/support/legacy_parse.h"
 #include "tests/support/dispatch_request.h"
 

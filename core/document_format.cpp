@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QFileInfo>
-#include <QVector>
 
 #include <algorithm>
 #include <cerrno>
@@ -24,6 +23,12 @@ namespace {
 // directory by the ZIP archive.
 constexpr std::int64_t kHeadBytes = 1024;            // first read, for every file
 constexpr std::int64_t kScanBytes = 256 * 1024;      // second read, compound files and ZIPs only
+// libzip reads a package's whole central directory (two reads and a time
+// conversion per entry) before it names any entry: a directory beyond this
+// many bytes (some ten thousand entries, far more than an Office package
+// has) leaves the names unread, so an archive of 200,000 files costs about
+// what the scan costs instead of seconds.
+constexpr std::uint64_t kMaxDirectoryBytes = 1024 * 1024;
 
 // Length of a byte-order mark at the start, 0 when there is none.
 int byteOrderMarkLength(const QByteArray& bytes)
@@ -298,7 +303,7 @@ FormatDetection detectDocumentFormat(const QString& path)
         return unreadable();
     if (verdict == HeadVerdict::NeedsScanZip) {
         ZipArchive package;
-        package.openPackage(std::move(reader));
+        package.openPackage(std::move(reader), kMaxDirectoryBytes);
         result.format = classifyPackage(package, scan);
         return result;
     }

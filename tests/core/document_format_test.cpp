@@ -313,3 +313,25 @@ TEST(DocumentFormat, SuffixAndNameTables)
     EXPECT_EQ(documentFormatName(static_cast<F>(-1)), QStringLiteral("unknown"));
     EXPECT_TRUE(canonicalSuffixForFormat(static_cast<F>(99)).isEmpty());
 }
+
+// Detection reads a bounded part of a package's central directory: an
+// archive of very many files is left to its suffix instead of costing
+// seconds, while a package of thousands of entries is still named.
+TEST(DocumentFormat, AHugeDirectoryLeavesTheNamesUnread)
+{
+    const auto archive = [](int entries) {
+        QVector<zip_fixture::Entry> list;
+        for (int i = 0; i < entries; ++i) {
+            const QByteArray name = "folder/an-entry-name-long-enough-to-fill-the-directory-" + QByteArray::number(i);
+            list.append({name + ".txt", "", false});
+        }
+        list.append({"word/document.xml", "<w/>", false});
+        return zip_fixture::build(list);
+    };
+    const QString dir = makeTempDir();
+    EXPECT_EQ(detectDocumentFormat(writeFile(dir + QStringLiteral("/some.bin"), archive(3000))).format,
+              DocumentFormat::Docx);
+    const FormatDetection huge = detectDocumentFormat(writeFile(dir + QStringLiteral("/huge.bin"), archive(14000)));
+    EXPECT_EQ(huge.format, DocumentFormat::Unknown);
+    EXPECT_FALSE(huge.error.isError());
+}

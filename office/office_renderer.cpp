@@ -28,7 +28,6 @@ bool fail(QString* error, const QString& message)
     return false;
 }
 
-
 // The synchronous entries of the dump.
 bool renderDumped(const RenderRequest& request, PageReceiver& target, QString* error)
 {

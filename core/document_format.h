@@ -47,6 +47,10 @@ FormatDetection detectDocumentFormatInBytes(const QByteArray& bytes);
 // content said nothing.
 DocumentFormat resolveDocumentFormat(const FormatDetection& detection, const QString& path);
 
+// Where "{\\rtf" starts after a byte-order mark and white space; -1 when
+// the bytes do not open as RTF. The detection and the RTF reader share it.
+int rtfContentStart(const QByteArray& bytes);
+
 DocumentFormat documentFormatFromSuffix(const QString& suffix);
 // "pdf", "docx", ...; "unknown" for Unknown and any other value.
 QString documentFormatName(DocumentFormat format);

@@ -386,6 +386,9 @@ int parseDrawingObject(const pugi::xml_node& drawing, StoryContext& context, std
                 const auto found = style.find(QLatin1String(key));
                 return found == style.end() ? QString() : found->second;
             };
+            // Only an absolutely placed shape floats; any other sits in its line.
+            if (value("position").compare(QLatin1String("absolute"), Qt::CaseInsensitive) != 0)
+                object.placement = DrawingObject::kInline;
             object.alignH = value("mso-position-horizontal");
             object.alignV = value("mso-position-vertical");
             if (const QString relative = value("mso-position-horizontal-relative"); !relative.isEmpty())

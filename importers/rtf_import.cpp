@@ -3,6 +3,7 @@
 #include "core/bounded_image.h"
 #include "core/color_value.h"
 #include "core/convert_error.h"
+#include "core/document_format.h"
 #include "core/shared_file_reader.h"
 #include "importers/import_limits.h"
 #include "importers/paragraph_runs.h"
@@ -502,6 +503,13 @@ void RtfImporter::run()
             } else if (next == '~') {
                 pendingBytes_ += ' ';
                 ++pos_;
+            } else if (next == '\n' || next == '\r') {
+                // A backslash ending a line is a paragraph break (Cocoa's writer).
+                flushPending();
+                ++pos_;
+                ControlWord par;
+                par.word = "par";
+                handle(par);
             } else {
                 flushPending();
                 const ControlWord word = readControlWord();
@@ -1003,10 +1011,12 @@ bool fail(QString* error, const QString& message)
 
 bool buildRtfPreviewModelFromBytes(const QByteArray& bytes, Document* document, QString* error)
 {
-    if (!bytes.startsWith("{\\rtf"))
+    // The same openings the format detection calls RTF: a byte-order mark and white space.
+    const int start = rtfContentStart(bytes);
+    if (start < 0)
         return fail(error, QStringLiteral("The file is not an RTF document."));
     Document built;
-    RtfImporter importer(bytes, built);
+    RtfImporter importer(start == 0 ? bytes : bytes.mid(start), built);
     importer.run();
     built.mainStory = std::move(importer.body);
     built.sections.push_back(importer.section);

@@ -75,8 +75,11 @@ public:
         fullWidth = start.width;
 
         rows.reserve(table.rows.size());
-        for (const TableRow& row : table.rows)
+        for (const TableRow& row : table.rows) {
+            if (p.stopped())
+                return;
             rows.push_back(measureRow(row));
+        }
         headerRows = 0;
         while (headerRows < rows.size() && rows[headerRows].header)
             ++headerRows;
@@ -117,7 +120,7 @@ private:
             std::vector<const Paragraph*> paragraphs;
             if (cell.vMerge != TableCell::kMergeContinue) {
                 layoutCellBlocks(*p.document, p.pointsPerPixel, cell.blocks, std::max(cellWidth - left - right, 30.0),
-                                 lines, paragraphs);
+                                 lines, paragraphs, p.options.cancel);
             }
             double height = top + bottom;
             for (const MeasuredLine& line : lines)

@@ -1,5 +1,6 @@
 #include "legacy_office/excel_reader.h"
 
+#include "core/compound_file_probe.h"
 #include "core/office_open_error.h"
 #include "legacy_office/compound_file.h"
 #include "legacy_office/legacy_bytes.h"
@@ -481,9 +482,9 @@ bool LegacyOfficeParser::readExcelWorkbook(const CompoundFile& file, const QStri
         return fail(reason.message());
     };
 
-    QByteArray stream = file.stream(QStringLiteral("Workbook"));
+    QByteArray stream = file.stream(QLatin1String(kWorkbookStream));
     if (stream.isEmpty())
-        stream = file.stream(QStringLiteral("Book"));
+        stream = file.stream(QLatin1String(kBookStream));
     if (stream.size() < 4)
         return failWith(OfficeOpenError::MissingPart);
     const QString older = olderExcelFormat(stream);

@@ -33,8 +33,8 @@ int paintLegacySlides(const LegacyOfficeDocument& document, int width, int first
 std::vector<LegacyRenderedSlide> paintLegacySlides(const LegacyOfficeDocument& document, int width, int firstPage,
                                                    int lastPage, const RenderToken& cancel);
 
-// Draws prefix + text inside `box` from line top *y with character
-// wrapping, advances *y and records the drawn characters in `chars` (may be
+// Draws prefix + text inside `box` from line top *y, wrapped at break
+// opportunities (a word wider than the box between its characters), advances *y and records the drawn characters in `chars` (may be
 // null). False when nothing could be drawn or the text did not fit.
 bool drawWrappedSlideText(QPainter* painter, const QString& text, const QRectF& box, double* y, const QFont& font,
                           const QColor& colour, std::vector<PageTextChar>* chars, const QString& prefix);

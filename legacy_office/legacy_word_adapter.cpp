@@ -38,9 +38,10 @@ docmodel::CharProps charPropsOf(const LegacyCharacterStyle& style)
     docmodel::CharProps chp;
     if (!style.font.isEmpty()) {
         chp.fontAscii = style.font;
-        chp.fontEastAsia = style.font;
         chp.fontHAnsi = style.font;
     }
+    chp.fontEastAsia = style.eastAsiaFont.isEmpty() ? style.font : style.eastAsiaFont;
+    chp.fontCs = style.complexFont;
     chp.sizeHalfPoints = style.sizeHalfPoints;
     chp.positionHalfPoints = style.positionHalfPoints;
     chp.bold = style.bold;

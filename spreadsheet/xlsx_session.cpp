@@ -29,10 +29,22 @@ QString partLimitMessage(const QString& part)
     return error.message();
 }
 
-std::vector<QString> sharedStringsOf(const pugi::xml_document& document)
+// Items read between two looks at the cancel flag: a million strings take
+// the better part of a second.
+constexpr int kStringsPerCancelCheck = 4096;
+
+std::vector<QString> sharedStringsOf(const pugi::xml_document& document, const RenderToken& cancel, bool* cancelled)
 {
     std::vector<QString> strings;
+    int sinceCheck = 0;
     for (const pugi::xml_node& si : findElement(document, "sst").children()) {
+        if (++sinceCheck == kStringsPerCancelCheck) {
+            sinceCheck = 0;
+            if (isCancelled(cancel)) {
+                *cancelled = true;
+                return {};
+            }
+        }
         if (si.type() == pugi::node_element && hasLocalName(si, "si"))
             strings.push_back(stringItemText(si));
     }
@@ -86,12 +98,16 @@ std::vector<SheetEntry> readWorkbookSheets(const ZipArchive& package)
     return sheets;
 }
 
-std::vector<QString> readSharedStrings(const ZipArchive& package)
+std::vector<QString> readSharedStrings(const ZipArchive& package, const RenderToken& cancel, bool* cancelled)
 {
+    bool stopped = false;
     pugi::xml_document document;
-    if (!loadXmlPart(package, kSharedStringsPart, &document))
-        return {};
-    return sharedStringsOf(document);
+    std::vector<QString> strings;
+    if (loadXmlPart(package, kSharedStringsPart, &document))
+        strings = sharedStringsOf(document, cancel, &stopped);
+    if (cancelled)
+        *cancelled = stopped;
+    return strings;
 }
 
 bool readDate1904(const ZipArchive& package)
@@ -137,7 +153,13 @@ bool Session::open(const QString& path, const FormatDetection& detection, QStrin
             *error = XlsxTexts::tr("XLSX has no worksheets");
         return false;
     }
-    s.sharedStrings = readSharedStrings(s.package);
+    bool cancelled = false;
+    s.sharedStrings = readSharedStrings(s.package, cancelToken(), &cancelled);
+    if (cancelled) {
+        if (error)
+            *error = XlsxTexts::tr("Reading the workbook was cancelled.");
+        return false;
+    }
     pugi::xml_document styles;
     if (loadXmlPart(s.package, kStylesPart, &styles)) {
         s.cellFormats = readCellFormats(styles);

@@ -87,6 +87,23 @@ bool readLegacyInput(const QString& input, LegacyOfficeDocument* document, QStri
     return LegacyOfficeParser::parseFile(path, resolveDocumentFormat(detection, path), detection, document, error);
 }
 
+// The line for an input the legacy reader refused: a file of another format
+// is named as such (the container reader's complaint would not tell a user
+// that the dump is for other files), a damaged 97-2003 file by the reader.
+QString legacyParseFailure(const char* option, const QString& input, const QString& error)
+{
+    const FormatDetection detection = detectDocumentFormat(input);
+    if (detection.compoundFile || detection.error.isError())
+        return QStringLiteral("%1: parse failed: %2").arg(QLatin1String(option), error);
+    // The content's format: a suffix would name what the file pretends to be.
+    const DocumentFormat format = detection.format;
+    const QString kind = format == DocumentFormat::Unknown
+        ? QStringLiteral("its format is none of the document formats")
+        : QStringLiteral("it is a %1 file").arg(documentFormatName(format).toUpper());
+    return QStringLiteral("%1: this dump is for Word, Excel and PowerPoint 97-2003 files; %2 (%3)")
+        .arg(QLatin1String(option), QDir::toNativeSeparators(input), kind);
+}
+
 } // namespace
 
 int dumpLegacyModel(const QString& input, const QString& output)
@@ -107,7 +124,7 @@ int dumpLegacyModel(const QString& input, const QString& output)
     failure.insert(QStringLiteral("schemaVersion"), 1);
     if (!outputIsInput(input, output))
         writeOutputFile(output, QJsonDocument(failure).toJson(QJsonDocument::Indented));
-    report(QStringLiteral("--dump-model: parse failed: %1").arg(error));
+    report(legacyParseFailure("--dump-model", input, error));
     return 1;
 }
 
@@ -121,7 +138,7 @@ int dumpLegacyDocModel(const QString& input, const QString& output)
     if (readLegacyInput(input, &document, &error))
         return writeOrReport("--dump-docmodel", input, output,
                              docmodel::documentToJson(adaptLegacyDocument(document)));
-    report(QStringLiteral("--dump-docmodel: parse failed: %1").arg(error));
+    report(legacyParseFailure("--dump-docmodel", input, error));
     return 1;
 }
 
@@ -150,7 +167,7 @@ int dumpLegacyHtml(const QString& input, const QString& output, bool modelHtml)
         const QString html = modelHtml ? legacyWordPageHtml(document) : LegacyOfficeParser::toHtml(document);
         return writeOrReport("--dump-html", input, output, html.toUtf8());
     }
-    report(QStringLiteral("--dump-html: parse failed: %1").arg(error));
+    report(legacyParseFailure("--dump-html", input, error));
     return 1;
 }
 

@@ -106,6 +106,8 @@ void SpreadsheetPreviewWidget::runXlsxParse(const XlsxParseJob& job)
 
     try {
         std::unique_ptr<SpreadsheetWorkbookReader> reader = job.makeReader();
+        if (reader)
+            reader->setCancel(job.cancel);
         QString error;
         const bool opened = reader
             && reader->open(job.path, job.detection, &error);

@@ -1,3 +1,4 @@
+#include "core/document_format.h"
 #include "docmodel/document_json.h"
 #include "importers/import_limits.h"
 #include "importers/rtf_import.h"
@@ -41,9 +42,8 @@ TEST(RtfImport, FailuresLeaveTheCallersDocumentAlone)
         QByteArray rtf;
         const char* message;
     } cases[] = {
-        {"\xEF\xBB\xBF{\\rtf1 Hello}", "The file is not an RTF document."},
-        {" {\\rtf1 Hello}", "The file is not an RTF document."},
         {"{\\RTF1 Hello}", "The file is not an RTF document."},
+        {"\xEF\xBB\xBF x{\\rtf1 Hello}", "The file is not an RTF document."},
         {"{\\rtf1}", "The RTF document has no readable content."},
         {"{\\rtf1{\\*\\generator x;}{\\info{\\title T}}{\\pict 0123}}", "The RTF document has no readable content."},
     };
@@ -61,6 +61,33 @@ TEST(RtfImport, FailuresLeaveTheCallersDocumentAlone)
     EXPECT_EQ(error, QStringLiteral("Cannot read RTF file."));
     import_test::expectCallersDocument(document);
     EXPECT_FALSE(buildRtfPreviewModelFromBytes("{\\rtf1}", &document, nullptr));
+}
+
+// What the format detection calls RTF opens: a byte-order mark and white space before the group.
+TEST(RtfImport, OpeningsTheDetectionAcceptsAreRead)
+{
+    for (const QByteArray rtf : {QByteArray("\xEF\xBB\xBF{\\rtf1 Hello}"), QByteArray(" \r\n\t{\\rtf1 Hello}"),
+                                 QByteArray("\xEF\xBB\xBF\n{\\rtf1 Hello}")}) {
+        EXPECT_EQ(detectDocumentFormatInBytes(rtf).format, DocumentFormat::Rtf) << rtf.constData();
+        const Document document = importRtf(rtf);
+        EXPECT_EQ(blockTexts(document), QStringList{QStringLiteral("Hello")}) << rtf.constData();
+    }
+}
+
+// A backslash before a line end is a paragraph break; a bare line end is nothing.
+TEST(RtfImport, BackslashBeforeALineEndBreaksTheParagraph)
+{
+    const struct {
+        QByteArray rtf;
+        QStringList paragraphs;
+    } cases[] = {
+        {"{\\rtf1 Test Text\\\nCopyright}", {"Test Text", "Copyright"}},
+        {"{\\rtf1 One\\\r\nTwo\\\rThree}", {"One", "Two", "Three"}},
+        {"{\\rtf1 Joined\nText}", {"JoinedText"}},
+        {"{\\rtf1 A\\\n\\\nB}", {"A", "", "B"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(blockTexts(importRtf(c.rtf)), c.paragraphs) << c.rtf.constData();
 }
 
 TEST(RtfImport, PlainTextBecomesOneParagraphOnALetterPage)

@@ -364,6 +364,27 @@ TEST(ExcelValueFormat, TimeOnlyFormatsShowTheTimeTheyWrite)
         EXPECT_FALSE(isTimeOnlyFormatCode(QString::fromLatin1(code))) << code;
 }
 
+// Binary workbooks show numbers through the same formatter as .xlsx: the
+// accounting zero, the built-in mm:ss.0 and decimals of seconds.
+TEST(ExcelValueFormat, AccountingZerosAndSecondDecimalsAsInXlsx)
+{
+    ExcelFormatContext context;
+    context.xfFormatIndexes = {0, 44, 47, 164, 165};
+    context.formatCodes[164] = QStringLiteral("ss.00");
+    context.formatCodes[165] = QStringLiteral("[$-F400]h:mm:ss\\ AM/PM;[$-F400]h:mm:ss\\ AM/PM;_-* \"\"??_-;_-@_-");
+    const double second = 1.0 / 86400;
+    struct Case {
+        double value;
+        int xf;
+        const char* text;
+    } cases[] = {
+        {0, 1, "$ -"},         {1234.5, 1, "$ 1,234.50"}, {1.2, 2, "48:00.0"}, {10.63 * second, 2, "00:10.6"},
+        {10.63 * second, 3, "10.63"}, {0, 4, " 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatExcelCellValue(c.value, c.xf, context), QString::fromUtf8(c.text)) << c.value << " " << c.xf;
+}
+
 TEST(ExcelReader, RecordRangesFollowStreamOrder)
 {
     const QByteArray stream = record(1, QByteArray()) + record(2, QByteArray(3, 'x')) + record(3, QByteArray())

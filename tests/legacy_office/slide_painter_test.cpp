@@ -151,6 +151,62 @@ TEST(LegacySlidePainter, CharacterWrapping)
     EXPECT_FALSE(text.contains(QStringLiteral("AFTER")));
 }
 
+// Lines break between words; a word moves to the next line whole, the
+// spaces after it may hang past the edge, and a bullet stays with its word.
+TEST(LegacySlidePainter, WordWrapping)
+{
+    QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    const QFontMetricsF metrics(font);
+    const auto widthOf = [&metrics](const QString& text) {
+        double width = 0;
+        for (const QChar c : text)
+            width += std::max(metrics.horizontalAdvance(c), 1.0);
+        return width;
+    };
+    const QString text = QStringLiteral("Take it out and tear-off sheets, then read through");
+    for (const double width : {widthOf(QStringLiteral("Take it ou")), widthOf(QStringLiteral("Take it out")) + 1,
+                               widthOf(QStringLiteral("sheets, then")) + 2}) {
+        std::vector<PageTextChar> chars;
+        double y = 10;
+        ASSERT_TRUE(drawWrappedSlideText(&painter, text, QRectF(5, 10, width, 380), &y, font, Qt::black, &chars,
+                                         QString()));
+        QString drawn;
+        for (const PageTextChar& c : chars)
+            drawn += c.text;
+        ASSERT_EQ(drawn, text);
+        int lines = 0;
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            if (chars[i].box.left() != 5.0)
+                continue;
+            ++lines;
+            // Every line starts a word: after a space or a hyphen.
+            if (i > 0)
+                EXPECT_TRUE(text.at(int(i) - 1) == QLatin1Char(' ') || text.at(int(i) - 1) == QLatin1Char('-'))
+                    << "line starts at " << i << " in a box of " << width;
+            // Its inked part fits the box.
+            std::size_t last = i;
+            for (std::size_t k = i; k < chars.size() && (k == i || chars[k].box.left() != 5.0); ++k)
+                if (chars[k].text != QLatin1String(" "))
+                    last = k;
+            EXPECT_LE(chars[last].box.right(), 5 + width + 0.001) << "line at " << i;
+        }
+        EXPECT_GT(lines, 2) << width;
+    }
+
+    // A bullet does not sit alone on a line when its word is too long for the rest.
+    std::vector<PageTextChar> chars;
+    double y = 10;
+    const QString word = QStringLiteral("Unbreakable");
+    ASSERT_TRUE(drawWrappedSlideText(&painter, word, QRectF(5, 10, widthOf(word), 380), &y, font, Qt::black, &chars,
+                                     QStringLiteral("\u2022  ")));
+    ASSERT_GE(chars.size(), 4u);
+    EXPECT_EQ(chars[3].text, QStringLiteral("U"));
+    EXPECT_EQ(chars[3].box.top(), chars[0].box.top());
+}
+
 TEST(LegacySlidePainter, PicturesCropTileAndFrame)
 {
     LegacyOfficeDocument doc;

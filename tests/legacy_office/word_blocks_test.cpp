@@ -106,6 +106,48 @@ TEST(WordTables, RowsShareOneGridAndTableBordersFillOpenSides)
               (std::vector<int> {0, 0, 0, 0}));
 }
 
+// A row whose properties outgrow their page keeps them in the Data stream
+// (sprmPHugePapx): its cells and the table's borders come from there.
+TEST(WordTables, RowPropertiesKeptInTheDataStream)
+{
+    const QChar cell(7);
+    QByteArray borders;
+    for (int side = 0; side < 6; ++side)
+        borders += QByteArray(1, char(8)) + QByteArray(1, '\1') + QByteArray(2, '\0');
+    const QByteArray row = tableDefinition({0, 2000, 6000}) + sprmVariable(0xD605, borders);
+    const QByteArray stored = QByteArray(4, 'x') + le16(std::uint16_t(row.size())) + row;
+    const struct {
+        const char* name;
+        std::uint32_t offset;
+        std::vector<int> widths;
+        int top;
+    } cases[] = {
+        {"in the Data stream", 4, {2000, 4000}, 8},
+        {"past the stream's end", 4000, {}, 0},
+        {"size past the end", 5, {}, 0},
+    };
+    for (const auto& c : cases) {
+        Document doc;
+        doc.paragraphs = {
+            wordParagraph(QStringLiteral("a"), kInTable),
+            wordParagraph(QStringLiteral("b"), kInTable),
+            wordParagraph(QString(), kRowEnd + sprm32(0x6646, c.offset)),
+        };
+        for (auto& paragraph : doc.paragraphs)
+            paragraph.mark = cell;
+        doc.data = stored;
+        LegacyOfficeDocument out;
+        ASSERT_TRUE(readWordBytes(buildFile(doc), &out)) << c.name;
+        ASSERT_EQ(out.blocks.size(), 1u) << c.name;
+        const LegacyOfficeBlock& table = out.blocks[0];
+        if (!c.widths.empty())
+            EXPECT_EQ(table.columnWidths, c.widths) << c.name;
+        const LegacyTableCellStyle& first = table.tableCellStyles.at(0).at(0);
+        EXPECT_EQ(first.borderTopEighths, c.top) << c.name;
+        EXPECT_EQ(first.borderLeftEighths, c.top) << c.name;
+    }
+}
+
 TEST(WordTables, OnlyATableGivesNoTextBlocks)
 {
     Document doc;

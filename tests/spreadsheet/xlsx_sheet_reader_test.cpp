@@ -203,6 +203,30 @@ TEST(XlsxSheetReader, CachedValuesWinAndFormulasFillTheRest)
     EXPECT_EQ(sheet.lastRow, 2);
 }
 
+// An empty v caches the empty text of a t="str" formula; a numeric one
+// caches nothing, so its formula is evaluated, and a formula that only reads
+// an empty cell stays blank.
+TEST(XlsxSheetReader, EmptyCachedValues)
+{
+    Book book;
+    book.styles = "<cellXfs><xf/><xf numFmtId=\"2\"/></cellXfs>";
+    const SpreadsheetSheet sheet = readOnly(
+        sheetData("<row r=\"1\">" + number("A1", "2")
+                  + "<c r=\"B1\" s=\"1\" t=\"str\"><f>TEXT(A1,\"\")</f><v/></c>"
+                    "<c r=\"C1\" t=\"str\"><f>A1*3</f><v></v></c>"
+                    "<c r=\"D1\" t=\"str\"><f>A1*3</f></c>"     // no v: evaluated
+                    "<c r=\"E1\"><f>A1*3</f><v/></c>"             // empty numeric cache: evaluated
+                    "<c r=\"F1\"><f>XFD1</f><v/></c>"
+                    "<c r=\"G1\"><f>B1&amp;\"x\"</f></c>"        // reads the cached empty text
+                    "<c r=\"H1\" t=\"str\"><f>A1</f><v>kept</v></c></row>"),
+        book);
+    const std::map<QString, QString> expected = {
+        {"B1", ""}, {"C1", "<none>"}, {"D1", "6"}, {"E1", "6"}, {"F1", "<none>"}, {"G1", "x"}, {"H1", "kept"},
+    };
+    for (const auto& [cell, value] : expected)
+        EXPECT_EQ(text(sheet, cell.toLatin1().constData()), value) << cell.toStdString();
+}
+
 TEST(XlsxSheetReader, OtherSheetsAreReadForFormulasWithoutCachedValues)
 {
     Book book;

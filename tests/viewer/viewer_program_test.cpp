@@ -187,14 +187,6 @@ TEST_F(ViewerProgramTest, DebugShellOpensTheFirstRapidSwitchFile)
     EXPECT_FALSE(log.filter(QStringLiteral("preview.setFile")).isEmpty());
 }
 
-TEST_F(ViewerProgramTest, OfficePageFolderWithAnotherFormatQuitsAfterThreeSeconds)
-{
-    const QString pdf = file(QStringLiteral("paper.pdf"), viewer_test::linkedPdf());
-    const auto run = runViewer({"--file", pdf, "--preview-only", "--dump-office-pages", folder_ + "/pages"});
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
-    EXPECT_FALSE(glimra_test::processLogLines(run.pid).filter(QStringLiteral("window.show")).isEmpty());
-}
-
 TEST_F(ViewerProgramTest, OfficePageDumpThatWritesNoPageFailsWithTheReasonOnStandardError)
 {
     // Package head and a word-processing part name: detected as DOCX whatever the suffix.

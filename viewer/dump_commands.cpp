@@ -79,20 +79,21 @@ bool checkInput(const char* option, const QString& input, bool usageCheck, int* 
 }
 
 // Reads the input with the legacy Office reader, handing it the detection
-// this entry makes of the file; false with its text.
-bool readLegacyInput(const QString& input, LegacyOfficeDocument* document, QString* error)
+// this entry makes of the file (kept in `detection` for the failure line);
+// false with its text.
+bool readLegacyInput(const QString& input, FormatDetection* detection, LegacyOfficeDocument* document, QString* error)
 {
     const QString path = QFileInfo(input).absoluteFilePath();
-    const FormatDetection detection = detectDocumentFormat(path);
-    return LegacyOfficeParser::parseFile(path, resolveDocumentFormat(detection, path), detection, document, error);
+    *detection = detectDocumentFormat(path);
+    return LegacyOfficeParser::parseFile(path, resolveDocumentFormat(*detection, path), *detection, document, error);
 }
 
 // The line for an input the legacy reader refused: a file of another format
 // is named as such (the container reader's complaint would not tell a user
 // that the dump is for other files), a damaged 97-2003 file by the reader.
-QString legacyParseFailure(const char* option, const QString& input, const QString& error)
+QString legacyParseFailure(const char* option, const QString& input, const FormatDetection& detection,
+                           const QString& error)
 {
-    const FormatDetection detection = detectDocumentFormat(input);
     if (detection.compoundFile || detection.error.isError())
         return QStringLiteral("%1: parse failed: %2").arg(QLatin1String(option), error);
     // The content's format: a suffix would name what the file pretends to be.
@@ -111,9 +112,10 @@ int dumpLegacyModel(const QString& input, const QString& output)
     int code = 0;
     if (!checkInput("--dump-model", input, true, &code))
         return code;
+    FormatDetection detection;
     LegacyOfficeDocument document;
     QString error;
-    if (readLegacyInput(input, &document, &error))
+    if (readLegacyInput(input, &detection, &document, &error))
         return writeOrReport("--dump-model", input, output,
                              QJsonDocument(legacyDocumentToJson(document)).toJson(QJsonDocument::Indented));
     // The failure object goes to the output when it can; the parse failure
@@ -124,7 +126,7 @@ int dumpLegacyModel(const QString& input, const QString& output)
     failure.insert(QStringLiteral("schemaVersion"), 1);
     if (!outputIsInput(input, output))
         writeOutputFile(output, QJsonDocument(failure).toJson(QJsonDocument::Indented));
-    report(legacyParseFailure("--dump-model", input, error));
+    report(legacyParseFailure("--dump-model", input, detection, error));
     return 1;
 }
 
@@ -133,12 +135,13 @@ int dumpLegacyDocModel(const QString& input, const QString& output)
     int code = 0;
     if (!checkInput("--dump-docmodel", input, true, &code))
         return code;
+    FormatDetection detection;
     LegacyOfficeDocument document;
     QString error;
-    if (readLegacyInput(input, &document, &error))
+    if (readLegacyInput(input, &detection, &document, &error))
         return writeOrReport("--dump-docmodel", input, output,
                              docmodel::documentToJson(adaptLegacyDocument(document)));
-    report(legacyParseFailure("--dump-docmodel", input, error));
+    report(legacyParseFailure("--dump-docmodel", input, detection, error));
     return 1;
 }
 
@@ -161,13 +164,14 @@ int dumpLegacyHtml(const QString& input, const QString& output, bool modelHtml)
     int code = 0;
     if (!checkInput("--dump-html", input, false, &code))
         return code;
+    FormatDetection detection;
     LegacyOfficeDocument document;
     QString error;
-    if (readLegacyInput(input, &document, &error)) {
+    if (readLegacyInput(input, &detection, &document, &error)) {
         const QString html = modelHtml ? legacyWordPageHtml(document) : LegacyOfficeParser::toHtml(document);
         return writeOrReport("--dump-html", input, output, html.toUtf8());
     }
-    report(legacyParseFailure("--dump-html", input, error));
+    report(legacyParseFailure("--dump-html", input, detection, error));
     return 1;
 }
 

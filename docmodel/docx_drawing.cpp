@@ -1,5 +1,7 @@
 #include "docmodel/docx_story.h"
 
+#include "core/bounded_image.h"
+#include "core/convert_error.h"
 #include "core/ooxml.h"
 #include "docmodel/chart_reader.h"
 #include "docmodel/docx_limits.h"
@@ -13,6 +15,17 @@
 
 namespace docmodel {
 namespace {
+
+// The picture of a drawing; one too large to decode is said once with the
+// limit text, as its place on the page stays empty.
+bool loadPicture(StoryContext& context, const QString& target, DrawingObject& object)
+{
+    if (!context.package->loadImage(target, object))
+        return false;
+    if (!object.imageBytes.isEmpty() && !bounded_image::withinPixelLimit(object.imageBytes))
+        warnOnce(*context.document, ConvertError::contentLimitWarning());
+    return true;
+}
 
 std::int64_t int64Text(const pugi::xml_node& node)
 {
@@ -160,7 +173,7 @@ int readGroup(const pugi::xml_node& group, const DrawingObject& base, StoryConte
             walkTextBox(content, context, &object.textStory);
             made = true;
         } else if (const QString target = usableTarget(context, docxAttr(firstDescendant(shape, "blip"), "embed"));
-                   !target.isEmpty() && context.package->loadImage(target, object)) {
+                   !target.isEmpty() && loadPicture(context, target, object)) {
             object.kind = DrawingObject::kImage;
             made = true;
         } else if (!style.preset.isEmpty()) {
@@ -463,7 +476,7 @@ int parseDrawingObject(const pugi::xml_node& drawing, StoryContext& context, std
     if (id.isEmpty())
         id = docxAttr(firstDescendant(drawing, "imagedata"), "id");
     const QString target = usableTarget(context, id);
-    if (target.isEmpty() || !context.package->loadImage(target, object))
+    if (target.isEmpty() || !loadPicture(context, target, object))
         return -1;
     object.kind = DrawingObject::kImage;
     if (object.widthTwips < 1 && vml) {

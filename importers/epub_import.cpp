@@ -1,6 +1,7 @@
 #include "importers/epub_import.h"
 
 #include "core/bounded_image.h"
+#include "core/convert_error.h"
 #include "core/log.h"
 #include "core/zip_archive.h"
 #include "docmodel/docx_xml.h"
@@ -12,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSize>
 #include <QUrl>
 
@@ -325,15 +327,38 @@ bool EpubImporter::import(QString* error)
         if (isNamed(item, "item"))
             manifest[attribute(item, "id")] = attribute(item, "href");
     }
+    // Each chapter is imported once however often the spine names it (by
+    // its entry, whose name the package matches in any ASCII case), and the
+    // spine stops at its limit; either cut is said.
     std::vector<QString> spine;
+    QSet<QString> chapterEntries;
+    bool spineCut = false;
     const pugi::xml_node spineElement = findNamed(opf.document_element(), "spine");
     for (pugi::xml_node itemref = spineElement.first_child(); itemref; itemref = itemref.next_sibling()) {
         if (!isNamed(itemref, "itemref") || attribute(itemref, "linear") == QLatin1String("no"))
             continue;
         const auto found = manifest.find(attribute(itemref, "idref"));
-        if (found != manifest.end())
-            spine.push_back(resolveEpubHref(opfDirectory, found->second));
+        if (found == manifest.end())
+            continue;
+        QString href = resolveEpubHref(opfDirectory, found->second);
+        QString entry = findEntry(href);
+        for (QChar& c : entry) {
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                c = QChar(c.unicode() - 'A' + 'a');
+        }
+        if (!entry.isEmpty() && chapterEntries.contains(entry)) {
+            spineCut = true;
+            continue;
+        }
+        if (int(spine.size()) >= import_limits::kMaxEpubSpineChapters) {
+            spineCut = true;
+            break;
+        }
+        chapterEntries.insert(entry);
+        spine.push_back(std::move(href));
     }
+    if (spineCut)
+        document_.warnings.append(ConvertError::contentLimitWarning());
     if (spine.empty())
         return failImport(error, QStringLiteral("The EPUB spine is empty."));
 
@@ -390,6 +415,8 @@ bool EpubImporter::import(QString* error)
     }
     if (package_.overBudget())
         return failImport(error, tooLargeMessage());
+    if (!leftOut.isEmpty())
+        document_.warnings.append(ConvertError::contentLimitWarning());
     // Nothing else to show: say why the chapters are missing.
     if (document_.mainStory.empty() && !leftOut.isEmpty())
         return failImport(error, leftOut.join(QLatin1Char('\n')));

@@ -331,6 +331,12 @@ private:
                 frame.borders.top = Border();
             if (continuesBelow(r, row.gridStart[i]))
                 frame.borders.bottom = Border();
+            // A row that only continues merges from above can have no height:
+            // its inner frames paint nothing, and 20,000 such rows put 400,000
+            // frames on one page.
+            const bool openBelow = frame.borders.bottom.style == Border::kNone;
+            if (height <= 0.0 && cell.vMerge == TableCell::kMergeContinue && openBelow)
+                continue;
             p.page.cellFrames.push_back(std::move(frame));
         }
     }

@@ -2,6 +2,8 @@
 
 #include "core/bounded_image.h"
 #include "core/page_scheduler.h"
+#include "core/reader_warnings.h"
+#include "docmodel/notice_band.h"
 #include "legacy_office/legacy_limits.h"
 
 #include <QCoreApplication>
@@ -394,6 +396,9 @@ int paintLegacySlides(const LegacyOfficeDocument& document, int width, int first
         if (i < firstPage)
             continue;
         LegacyRenderedSlide slide = paintSlide(document, text, text.keys[std::size_t(i)], i + 1, i, g, pictures);
+        // Slide 1 says first what the reader left out.
+        if (i == 0)
+            paintNoticeBand(&slide.image, reader_warnings::shown(document.warnings), &slide.textChars);
         ++painted;
         if (sink && !sink(std::move(slide)))
             break;

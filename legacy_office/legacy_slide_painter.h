@@ -25,8 +25,9 @@ using LegacySlideSink = std::function<bool(LegacyRenderedSlide&& slide)>;
 
 // Paints slide positions firstPage..lastPage (lastPage < 0: to the end) of
 // the document's slide text as 16:9 cards of about `width` pixels, handing
-// each to `sink` in slide order. Stops between slides when `cancel` (may be
-// null) turns true or the sink refuses. Returns the number painted.
+// each to `sink` in slide order. Slide 1 begins with the notices of what
+// the reader left out (docmodel/notice_band.h). Stops between slides when
+// `cancel` (may be null) turns true or the sink refuses. Returns the number painted.
 int paintLegacySlides(const LegacyOfficeDocument& document, int width, int firstPage, int lastPage,
                       const RenderToken& cancel, const LegacySlideSink& sink);
 // The same, collected.

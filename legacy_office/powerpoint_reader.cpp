@@ -145,8 +145,11 @@ bool onSlide(const LegacySlideImage& p)
         && p.bottom <= kMaxSlideCoordinate && p.right > p.left && p.bottom > p.top;
 }
 
-void appendBlocks(const QStringList& texts, int pageIndex, LegacyOfficeDocument* out)
+// Sets *cut when the block cap leaves some of the texts out.
+void appendBlocks(const QStringList& texts, int pageIndex, LegacyOfficeDocument* out, bool* cut)
 {
+    if (int(out->blocks.size()) + texts.size() > kMaxSlideBlocks)
+        *cut = true;
     for (int i = 0; i < texts.size() && int(out->blocks.size()) < kMaxSlideBlocks; ++i) {
         LegacyOfficeBlock block;
         block.type = i == 0 ? LegacyBlockSlideTitle : LegacyBlockSlideText;
@@ -184,8 +187,12 @@ void addPowerPointText(PowerPointTextState* state, int slideIndex, QString text)
     // returns; each paragraph is a line of the slide.
     for (const QString& paragraph : text.split(QChar(0x000D))) {
         const QString line = cleanLegacyText(paragraph);
-        if (line.size() >= 2 && list.size() < kMaxStringsPerSlide && !list.contains(line))
+        if (line.size() < 2 || list.contains(line))
+            continue;
+        if (list.size() < kMaxStringsPerSlide)
             list.append(line);
+        else
+            state->cut = true;
     }
 }
 
@@ -210,6 +217,8 @@ void collectPowerPointText(const QByteArray& stream, int begin, int end, int dep
             if (int(state->slideTexts.size()) < kMaxSlideLists) {
                 state->slideTexts.emplace_back();
                 child = int(state->slideTexts.size()) - 1;
+            } else {
+                state->cut = true;
             }
             break;
         case kTextChars:
@@ -488,7 +497,7 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
                                 "presentation at most %2.")
                                  .arg(kMaxPicturesPerSlide)
                                  .arg(kMaxPicturesPerDocument));
-    if (textCut || text.cut || budget.cut)
+    if (textCut || text.cut || budget.cut || budget.capped)
         out->warnings.append(ConvertError::contentLimitWarning());
 
     if (legacyReadCancelled())
@@ -502,15 +511,18 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
     out->kind = LegacyKindPowerPoint;
     out->title = QFileInfo(path).completeBaseName();
 
-    for (std::size_t j = 0; j < text.slideTexts.size() && int(out->blocks.size()) < kMaxSlideBlocks; ++j) {
+    bool blocksCut = false;
+    for (std::size_t j = 0; j < text.slideTexts.size(); ++j) {
         // A listed slide without text is still a page: an empty title keeps its place.
         if (text.slideTexts[j].isEmpty() && !slides.empty())
-            appendBlocks({QString()}, int(j), out);
+            appendBlocks({QString()}, int(j), out, &blocksCut);
         else
-            appendBlocks(text.slideTexts[j], int(j), out);
+            appendBlocks(text.slideTexts[j], int(j), out, &blocksCut);
     }
     if (out->blocks.empty())
-        appendBlocks(text.looseTexts, 0, out);
+        appendBlocks(text.looseTexts, 0, out, &blocksCut);
+    if (blocksCut && !out->warnings.contains(ConvertError::contentLimitWarning()))
+        out->warnings.append(ConvertError::contentLimitWarning());
     if (out->blocks.empty()) {
         if (error)
             *error = tr("No readable PowerPoint slide text was found.");

@@ -229,8 +229,11 @@ std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stre
                 break;
             at = r.end;
             if (r.type == kSlidePersist && r.end - r.content >= 4) {
-                if (int(slides.size()) >= kMaxSlideLists)
+                if (int(slides.size()) >= kMaxSlideLists) {
+                    if (textCut)
+                        *textCut = true;
                     return slides;
+                }
                 PowerPointSlideEntry slide;
                 const auto found = persist.find(u32(stream, r.content));
                 const RecordAt container =

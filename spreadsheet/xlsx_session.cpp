@@ -3,10 +3,13 @@
 #include "core/office_open_error.h"
 #include "spreadsheet/xlsx_drawings.h"
 #include "spreadsheet/xlsx_limits.h"
+#include "spreadsheet/xlsx_shared_strings.h"
 #include "spreadsheet/xlsx_xml.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <climits>
 
 namespace xlsx_parse {
 namespace {
@@ -101,13 +104,30 @@ std::vector<SheetEntry> readWorkbookSheets(const ZipArchive& package)
 std::vector<QString> readSharedStrings(const ZipArchive& package, const RenderToken& cancel, bool* cancelled)
 {
     bool stopped = false;
-    pugi::xml_document document;
+    const auto finish = [&](std::vector<QString> strings) {
+        if (cancelled)
+            *cancelled = stopped;
+        return strings;
+    };
+    QByteArray bytes;
+    if (readPart(package, kSharedStringsPart, &bytes) != PartStatus::Read)
+        return finish({});
     std::vector<QString> strings;
-    if (loadXmlPart(package, kSharedStringsPart, &document))
-        strings = sharedStringsOf(document, cancel, &stopped);
-    if (cancelled)
-        *cancelled = stopped;
-    return strings;
+    const auto parsePiece = [&](const QByteArray& piece, pugi::xml_document* document) {
+        if (isCancelled(cancel)) {
+            stopped = true;
+            return false;
+        }
+        return parseXml(piece, document, nullptr);
+    };
+    if (readSharedStringSlices(bytes, INT_MAX, parsePiece, &strings))
+        return finish(std::move(strings));
+    if (stopped)
+        return finish({});
+    pugi::xml_document document;
+    if (!parseXml(bytes, &document, nullptr))
+        return finish({});
+    return finish(sharedStringsOf(document, cancel, &stopped));
 }
 
 bool readDate1904(const ZipArchive& package)

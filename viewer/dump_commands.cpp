@@ -2,6 +2,7 @@
 
 #include "core/convert_error.h"
 #include "core/document_format.h"
+#include "core/reader_warnings.h"
 #include "core/renderer.h"
 #include "core/renderer_registry.h"
 #include "core/settings_store.h"
@@ -115,9 +116,11 @@ int dumpLegacyModel(const QString& input, const QString& output)
     FormatDetection detection;
     LegacyOfficeDocument document;
     QString error;
-    if (readLegacyInput(input, &detection, &document, &error))
+    if (readLegacyInput(input, &detection, &document, &error)) {
+        reader_warnings::print(document.warnings);
         return writeOrReport("--dump-model", input, output,
                              QJsonDocument(legacyDocumentToJson(document)).toJson(QJsonDocument::Indented));
+    }
     // The failure object goes to the output when it can; the parse failure
     // is what is reported either way.
     QJsonObject failure;
@@ -138,9 +141,11 @@ int dumpLegacyDocModel(const QString& input, const QString& output)
     FormatDetection detection;
     LegacyOfficeDocument document;
     QString error;
-    if (readLegacyInput(input, &detection, &document, &error))
+    if (readLegacyInput(input, &detection, &document, &error)) {
+        reader_warnings::print(document.warnings);
         return writeOrReport("--dump-docmodel", input, output,
                              docmodel::documentToJson(adaptLegacyDocument(document)));
+    }
     report(legacyParseFailure("--dump-docmodel", input, detection, error));
     return 1;
 }
@@ -156,6 +161,7 @@ int dumpDocxModel(const QString& input, const QString& output)
         report(QStringLiteral("--dump-docx-model: build failed: %1").arg(error));
         return 1;
     }
+    reader_warnings::print(document.warnings);
     return writeOrReport("--dump-docx-model", input, output, docmodel::documentToJson(document));
 }
 
@@ -168,6 +174,7 @@ int dumpLegacyHtml(const QString& input, const QString& output, bool modelHtml)
     LegacyOfficeDocument document;
     QString error;
     if (readLegacyInput(input, &detection, &document, &error)) {
+        reader_warnings::print(document.warnings);
         const QString html = modelHtml ? legacyWordPageHtml(document) : LegacyOfficeParser::toHtml(document);
         return writeOrReport("--dump-html", input, output, html.toUtf8());
     }

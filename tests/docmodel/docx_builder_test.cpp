@@ -481,6 +481,9 @@ TEST(DocxBuilder, TableCellsAndDerivedGrid)
     EXPECT_EQ(first.marginTopTwips, 10);
     EXPECT_EQ(table.rows[0].cells[1].vMerge, TableCell::kMergeContinue);
     EXPECT_EQ(table.rows[0].cells[1].shading, QColor(Qt::red));
+    // A cell continuing a merge shows nothing of its own: its content is not read.
+    EXPECT_TRUE(table.rows[0].cells[1].blocks.empty());
+    EXPECT_EQ(first.blocks.size(), 1u);
     EXPECT_FALSE(table.rows[1].cells[0].shading.isValid());
     EXPECT_EQ(table.rows[1].cells.size(), 2u);
 }

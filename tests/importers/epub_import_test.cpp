@@ -1,3 +1,4 @@
+#include "core/convert_error.h"
 #include "importers/epub_import.h"
 #include "importers/import_limits.h"
 #include "tests/importers/import_test_support.h"
@@ -152,6 +153,34 @@ TEST(EpubImport, SpineOrderAndPageBreaks)
                                                   "[break]", "five"}));
     EXPECT_EQ(document.warnings,
               QStringList {QStringLiteral("The chapter OEBPS/Text/bad.xhtml is not well-formed XHTML; it was read as HTML.")});
+}
+
+TEST(EpubImport, RepeatedChaptersAreReadOnceAndTheSpineIsBounded)
+{
+    const QString cut = QStringLiteral("Part of this document was left out because it goes past a limit of the preview.");
+    // A spine naming one chapter again, also through a second item whose
+    // href differs from the entry's name in case only.
+    QByteArray opf = "<package><manifest><item id=\"a\" href=\"Text/one.xhtml\"/><item id=\"b\" href=\"Text/two.xhtml\"/>"
+                     "<item id=\"A\" href=\"TEXT/ONE.XHTML\"/></manifest><spine>";
+    for (int i = 0; i < 1000; ++i)
+        opf += "<itemref idref=\"a\"/><itemref idref=\"A\"/>";
+    opf += "<itemref idref=\"b\"/><itemref idref=\"a\"/></spine></package>";
+    const Document repeated = importEpub({{"META-INF/container.xml", kContainer},
+                                          {"OEBPS/content.opf", opf},
+                                          {"OEBPS/Text/one.xhtml", xhtml("<p>one</p>")},
+                                          {"OEBPS/Text/two.xhtml", xhtml("<p>two</p>")}});
+    EXPECT_EQ(blockTexts(repeated), (QStringList {"one", "[break]", "two"}));
+    EXPECT_EQ(repeated.warnings, QStringList {cut});
+
+    // One chapter past the spine's limit, each a file of its own.
+    std::vector<std::pair<QByteArray, QByteArray>> chapters;
+    for (int i = 0; i <= import_limits::kMaxEpubSpineChapters; ++i)
+        chapters.emplace_back("c" + QByteArray::number(i) + ".xhtml", xhtml("<p>" + QByteArray::number(i) + "</p>"));
+    const Document bounded = importEpub(book(chapters));
+    const QStringList texts = blockTexts(bounded);
+    EXPECT_EQ(texts.count("[break]"), import_limits::kMaxEpubSpineChapters - 1);
+    EXPECT_EQ(texts.back(), QString::number(import_limits::kMaxEpubSpineChapters - 1));
+    EXPECT_EQ(bounded.warnings, QStringList {cut});
 }
 
 TEST(EpubImport, WhiteSpaceAndLineBreaks)
@@ -312,11 +341,12 @@ TEST(EpubImport, OversizedMalformedChaptersAreLeftOutWithAWarning)
         {{{"before.xhtml", xhtml("<p>before</p>")}, {"large.xhtml", malformed("lost", limit + 1)},
           {"after.xhtml", xhtml("<p>after</p>")}},
          {"before", "after"},
-         {leftOut("large.xhtml")}},
+         {leftOut("large.xhtml"), ConvertError::contentLimitWarning()}},
         {{{"one.xhtml", malformed("first", half)}, {"two.xhtml", malformed("second", half)},
           {"after.xhtml", xhtml("<p>after</p>")}},
          {"first", "after"},
-         {"The chapter OEBPS/Text/one.xhtml is not well-formed XHTML; it was read as HTML.", leftOut("two.xhtml")}},
+         {"The chapter OEBPS/Text/one.xhtml is not well-formed XHTML; it was read as HTML.", leftOut("two.xhtml"),
+          ConvertError::contentLimitWarning()}},
     };
     for (const Case& c : cases) {
         const Document document = importEpub(book(c.chapters));
@@ -414,16 +444,22 @@ TEST(EpubImport, DepthAndReadBudget)
     QString error;
     EXPECT_TRUE(buildEpubPreviewModelFromArchive(unused, &document, &error)) << error.toStdString();
 
-    zip_fixture::Entry half {"OEBPS/Images/big.png", "small", false};
-    half.declaredSize = std::int64_t(import_limits::kMaxPackageReadBytes) / 2 + 1;
-    zip_fixture::Entry other = half;
-    other.name = "OEBPS/Images/big2.png";
+    // Five pictures, each as large as the archive reads one entry, go past
+    // the book's budget; one named twice is read once.
+    static_assert(5 * ZipArchive::kMaxEntryBytes > import_limits::kMaxPackageReadBytes
+                  && 4 * ZipArchive::kMaxEntryBytes <= import_limits::kMaxPackageReadBytes);
     items = {};
-    for (const auto& entry : book({{"c1.xhtml", xhtml("<p>a<img src=\"../Images/big.png\"/>"
-                                                      "<img src=\"../Images/big.png\"/></p>")},
-                                   {"c2.xhtml", xhtml("<p><img src=\"../Images/big2.png\"/></p>")}}))
+    for (const auto& entry : book({{"c1.xhtml", xhtml("<p>a<img src=\"../Images/big0.png\"/>"
+                                                      "<img src=\"../Images/big0.png\"/><img src=\"../Images/big1.png\"/>"
+                                                      "<img src=\"../Images/big2.png\"/></p>")},
+                                   {"c2.xhtml", xhtml("<p><img src=\"../Images/big3.png\"/>"
+                                                      "<img src=\"../Images/big4.png\"/></p>")}}))
         items.append(zip_fixture::Entry {entry.first, entry.second, false});
-    items << half << other;
+    for (int i = 0; i < 5; ++i) {
+        zip_fixture::Entry picture {"OEBPS/Images/big" + QByteArray::number(i) + ".png", "small", false};
+        picture.declaredSize = std::int64_t(ZipArchive::kMaxEntryBytes);
+        items << picture;
+    }
     ZipArchive tooMuch;
     ASSERT_TRUE(tooMuch.openBuffer(zip_fixture::build(items)));
     document = import_test::callersDocument();

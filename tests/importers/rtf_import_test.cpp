@@ -332,6 +332,26 @@ TEST(RtfImport, FontTableNamesTheRuns)
     EXPECT_TRUE(named.fontCs.isEmpty());
 }
 
+TEST(RtfImport, FontsPastTheTableLimitTakeTheDefaultWithAWarning)
+{
+    const int limit = import_limits::kMaxRtfFonts;
+    QByteArray table;
+    for (int i = 0; i <= limit; ++i)
+        table += "{\\f" + QByteArray::number(i) + " F" + QByteArray::number(i) + ";}";
+    // A font named again within the table keeps its entry.
+    table += "{\\f0 Again;}";
+    const QByteArray last = QByteArray::number(limit - 1);
+    const Document document = importRtf("{\\rtf1{\\fonttbl" + table + "}\\f0 a\\f" + last + " b\\f"
+                                        + QByteArray::number(limit) + " c\\par}");
+    const Paragraph& p = firstParagraph(document);
+    ASSERT_EQ(p.text, QStringLiteral("abc"));
+    EXPECT_EQ(charPropsAt(document, p, 0)->fontAscii, QStringLiteral("Again"));
+    EXPECT_EQ(charPropsAt(document, p, 1)->fontAscii, QStringLiteral("F") + QString::fromLatin1(last));
+    EXPECT_EQ(charPropsAt(document, p, 2)->fontAscii, QString());
+    EXPECT_EQ(document.warnings,
+              QStringList {"Part of this document was left out because it goes past a limit of the preview."});
+}
+
 TEST(RtfImport, ParagraphProperties)
 {
     const Document document = importRtf("{\\rtf1\\qc\\li720\\ri360\\fi-360\\sb120\\sa240 a\\par"

@@ -263,6 +263,36 @@ TEST(TableLayout, AMergedCellIsOneBox)
     EXPECT_EQ(frames[1].borders.bottom, line); // the cells beside it keep theirs
 }
 
+// Rows that only continue merges from above have no height; their inner
+// frames would paint nothing, and 20,000 such rows put 400,000 on one page.
+TEST(TableLayout, RowsThatOnlyContinueMergesAddNoFrames)
+{
+    Document doc;
+    Border line;
+    line.style = Border::kSingle;
+    line.widthEighths = 4;
+    Table t;
+    t.grid = {1000, 1000};
+    t.borders.top = t.borders.bottom = t.borders.left = t.borders.right = line;
+    TableCell first = cell(doc, 1);
+    first.vMerge = TableCell::kMergeRestart;
+    TableCell continued = cell(doc, 0);
+    continued.vMerge = TableCell::kMergeContinue;
+    t.rows = {row({first, first})};
+    for (int i = 0; i < 2000; ++i)
+        t.rows.push_back(row({continued, continued}));
+    doc.mainStory = {makeTableBlock(std::move(t))};
+    const PageLayout layout = paginate(doc);
+    ASSERT_EQ(layout.pages.size(), 1u);
+    const auto& frames = layout.pages[0].cellFrames;
+    // The first row's frames and the last row's, which close the merges.
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_EQ(frames[0].borders.bottom, Border());
+    EXPECT_EQ(frames[2].borders.bottom, line);
+    EXPECT_EQ(frames[3].borders.bottom, line);
+    EXPECT_DOUBLE_EQ(frames[2].rect.top(), frames[0].rect.bottom());
+}
+
 TEST(TableLayout, HostileSpansAndEmptyGrids)
 {
     Document doc;

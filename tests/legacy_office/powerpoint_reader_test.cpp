@@ -420,10 +420,11 @@ TEST(PowerPointHostileShapes, SharedRecordsAreReadOnce)
         QByteArray currentUser;
         QStringList firstBlocks;
         int lastPage;
+        bool cut; // the slide blocks stop at their cap, which says so
     } cases[] = {
-        {"edits naming one directory", oneDirectory, ppt_fixture::currentUser(edit), {QStringLiteral("0/5:Title"), QStringLiteral("0/6:Body")}, 0},
+        {"edits naming one directory", oneDirectory, ppt_fixture::currentUser(edit), {QStringLiteral("0/5:Title"), QStringLiteral("0/6:Body")}, 0, false},
         {"slides naming one container", oneContainer, ppt_fixture::currentUser(edit), {QStringLiteral("0/5:Line 0"), QStringLiteral("0/6:Line 1")},
-         legacy_limits::kMaxSlideBlocks / 150 - 1},
+         legacy_limits::kMaxSlideBlocks / 150 - 1, true},
     };
     for (const auto& c : cases) {
         LegacyOfficeDocument doc;
@@ -433,7 +434,7 @@ TEST(PowerPointHostileShapes, SharedRecordsAreReadOnce)
             << c.name << error;
         EXPECT_EQ(slideBlocks(doc).mid(0, 2), c.firstBlocks) << c.name;
         EXPECT_EQ(doc.blocks.back().pageIndex, c.lastPage) << c.name;
-        EXPECT_FALSE(doc.warnings.contains(ConvertError::contentLimitWarning())) << c.name;
+        EXPECT_EQ(doc.warnings.contains(ConvertError::contentLimitWarning()), c.cut) << c.name;
     }
 }
 
@@ -570,6 +571,45 @@ TEST(PowerPointReader, PrivateUseCharactersReadInTheirRunsFont)
         << error;
     ASSERT_FALSE(doc.blocks.empty());
     EXPECT_EQ(doc.blocks.front().text, shown);
+}
+
+} // namespace
+
+namespace {
+
+// The slide-text caps (lines of one slide, slides with text of their own)
+// say the cut with the limit text; a deck at the caps says nothing.
+TEST(PowerPointReader, SlideTextCapsSayTheCut)
+{
+    const auto lines = [](int count) {
+        QByteArray records;
+        for (int i = 0; i < count; ++i)
+            records += textChars(QStringLiteral("line %1").arg(i));
+        return records;
+    };
+    const auto slides = [](int count) {
+        QByteArray records = documentContainer(QByteArray());
+        for (int i = 0; i < count; ++i)
+            records += slide(textChars(QStringLiteral("slide %1").arg(i)));
+        return records;
+    };
+    const struct {
+        const char* name;
+        QByteArray stream;
+        bool cut;
+    } cases[] = {
+        {"lines at the cap", documentContainer(QByteArray()) + slide(lines(legacy_limits::kMaxStringsPerSlide)), false},
+        {"lines past the cap", documentContainer(QByteArray()) + slide(lines(legacy_limits::kMaxStringsPerSlide + 1)),
+         true},
+        {"slides at the cap", slides(legacy_limits::kMaxSlideLists), false},
+        {"slides past the cap", slides(legacy_limits::kMaxSlideLists + 1), true},
+    };
+    for (const auto& c : cases) {
+        LegacyOfficeDocument doc;
+        QString error;
+        ASSERT_TRUE(readDeck(c.stream, &doc, &error)) << c.name << ' ' << error.toStdString();
+        EXPECT_EQ(doc.warnings.count(ConvertError::contentLimitWarning()), c.cut ? 1 : 0) << c.name;
+    }
 }
 
 } // namespace

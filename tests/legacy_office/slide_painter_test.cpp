@@ -1,3 +1,5 @@
+#include "core/convert_error.h"
+#include "docmodel/page_notices.h"
 #include "legacy_office/legacy_slide_painter.h"
 #include "tests/legacy_office/word_test_support.h"
 
@@ -266,6 +268,39 @@ TEST(LegacySlidePainter, SlidesAreHandedOverOneByOneAndCancelled)
     const int refused = paintLegacySlides(doc, 960, 0, -1, nullptr, [](LegacyRenderedSlide&&) { return false; });
     EXPECT_EQ(refused, 1);
     EXPECT_TRUE(paintLegacySlides(doc, 960, 0, -1, token).empty());
+}
+
+} // namespace
+
+namespace {
+
+// What the reader left out is said at the top of slide 1 only, in its text
+// and with the notice's fill; notes of a deck shown whole are not.
+TEST(LegacySlidePainter, SlideOneBeginsWithWhatTheReaderLeftOut)
+{
+    const QString limit = ConvertError::contentLimitWarning();
+    const QString note =
+        QStringLiteral("No supported embedded PowerPoint image fills were found; the preview uses selectable slide text.");
+    LegacyOfficeDocument doc;
+    doc.blocks = {slideBlock(0, QStringLiteral("First"), LegacyBlockSlideTitle),
+                  slideBlock(1, QStringLiteral("Second"), LegacyBlockSlideTitle)};
+    doc.warnings = QStringList {note};
+    std::vector<LegacyRenderedSlide> whole = paintLegacySlides(doc, 1280, 0, -1, nullptr);
+    ASSERT_EQ(whole.size(), 2u);
+    EXPECT_TRUE(recorded(whole[0]).startsWith(QStringLiteral("First")));
+    EXPECT_NE(QColor(whole[0].image.pixel(640, 4)), docmodel::kNoticeFillColor);
+
+    doc.warnings = QStringList {note, limit, limit};
+    const std::vector<LegacyRenderedSlide> cut = paintLegacySlides(doc, 1280, 0, -1, nullptr);
+    ASSERT_EQ(cut.size(), 2u);
+    const QString text = recorded(cut[0]);
+    EXPECT_TRUE(text.startsWith(note + limit)) << text.toStdString();
+    EXPECT_EQ(text.count(limit), 1);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("First")));
+    EXPECT_EQ(QColor(cut[0].image.pixel(640, 4)), docmodel::kNoticeFillColor);
+    EXPECT_EQ(recorded(cut[1]), QStringLiteral("Second"));
+    // A refresh of slide 1 alone paints it the same way.
+    EXPECT_TRUE(recorded(paintLegacySlides(doc, 1280, 0, 0, nullptr).front()).startsWith(note));
 }
 
 } // namespace

@@ -567,10 +567,46 @@ TEST(WordHostileShapes, PaddedRowsStopAtTheDocumentsCellBudget)
     LegacyOfficeDocument doc;
     ASSERT_TRUE(buildWordBlocks(text, records, {}, WordStoryContext(), &doc));
     ASSERT_EQ(doc.blocks.size(), 2u);
-    EXPECT_EQ(doc.blocks[0].tableRows.size(), std::size_t(legacy_limits::kMaxDocumentTableCells / kDeclared));
+    // Each row holds one cell and is padded out with 62 more.
+    EXPECT_EQ(doc.blocks[0].tableRows.size(), std::size_t(legacy_limits::kMaxDocumentPaddingCells / (kDeclared - 1)));
     EXPECT_EQ(doc.blocks[0].tableRows[0].size(), std::size_t(kDeclared));
     EXPECT_EQ(doc.blocks[1].text, QStringLiteral("After"));
     EXPECT_EQ(doc.warnings, QStringList {ConvertError::contentLimitWarning()});
+}
+
+// A table whose rows hold all the cells they declare counts what they hold:
+// 20 columns of 4,000 rows (80,000 cells, more than the padding bound) are
+// kept whole, as the preview's own page cap would show them.
+TEST(WordHostileShapes, FullRowsAreNotCutByThePaddingBudget)
+{
+    constexpr int kRows = 4000;
+    constexpr int kColumns = 20;
+    static_assert(kRows * kColumns > legacy_limits::kMaxDocumentPaddingCells);
+    const QChar cell(0x07);
+    QString text;
+    std::vector<WordParagraphRecord> records;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const std::uint32_t start = std::uint32_t(text.size());
+            text += QStringLiteral("x") + cell;
+            WordParagraphRecord value = record(start, std::uint32_t(text.size()));
+            value.inTable = true;
+            records.push_back(value);
+        }
+        text += cell;
+        WordParagraphRecord end = record(std::uint32_t(text.size()) - 1, std::uint32_t(text.size()));
+        end.inTable = end.rowEnd = true;
+        end.cellCount = kColumns;
+        records.push_back(end);
+    }
+    text += QStringLiteral("After\r");
+    records.push_back(record(std::uint32_t(text.size()) - 6, std::uint32_t(text.size())));
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(buildWordBlocks(text, records, {}, WordStoryContext(), &doc));
+    ASSERT_EQ(doc.blocks.size(), 2u);
+    EXPECT_EQ(doc.blocks[0].tableRows.size(), std::size_t(kRows));
+    EXPECT_EQ(doc.blocks[0].tableRows.back().size(), std::size_t(kColumns));
+    EXPECT_TRUE(doc.warnings.isEmpty());
 }
 
 // A Word 6.0/95 file of one long paragraph: its text is cut at the bound,

@@ -11,13 +11,13 @@ constexpr bool Y = true;
 constexpr bool N = false;
 using S = RendererStep;
 
-// format, {has step, step, paged, text document, Office Markdown, windowless dump}
+// format, {has step, step, paged, text document, Office Markdown, windowless dump, model pages optional}
 // The Markdown converter reads Office Open XML packages only; RTF, ODT and
 // EPUB stay pages in that mode.
 const Row kRows[] = {
     {DocumentFormat::Pdf, {Y, S::Pdf, N, N, N, N}},
     {DocumentFormat::Rtf, {Y, S::Office, Y, N, N, Y}},
-    {DocumentFormat::Doc, {Y, S::LegacyWord, Y, N, N, Y}},
+    {DocumentFormat::Doc, {Y, S::LegacyWord, Y, N, N, Y, Y}},
     {DocumentFormat::Docx, {Y, S::Office, Y, Y, Y, Y}},
     {DocumentFormat::Ppt, {Y, S::LegacyPowerPoint, Y, N, N, N}},
     {DocumentFormat::Pptx, {Y, S::Office, Y, Y, Y, Y}},
@@ -40,4 +40,24 @@ const FormatTraits& formatTraits(DocumentFormat format)
     }
     static const FormatTraits none;
     return none;
+}
+
+bool windowStepOverride(const RenderRequest& request, OfficePreviewMode mode, RendererStep* step)
+{
+    const FormatTraits& traits = formatTraits(request.format);
+    if (traits.modelPagesOptional && mode == OfficePreviewMode::Native && request.switches.docViaModel) {
+        *step = RendererStep::Office;
+        return true;
+    }
+    if (traits.officeMarkdown && mode == OfficePreviewMode::Markdown) {
+        *step = RendererStep::OfficeMarkdown;
+        return true;
+    }
+    return false;
+}
+
+bool officeRendererPaints(const RenderRequest& request)
+{
+    const FormatTraits& traits = formatTraits(request.format);
+    return traits.windowlessDump && (!traits.modelPagesOptional || request.switches.docViaModel);
 }

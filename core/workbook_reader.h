@@ -27,8 +27,6 @@ public:
     // `detection` is what the dispatch found in the file, so its content is
     // not probed again.
     virtual bool open(const QString& path, const FormatDetection& detection, QString* error) = 0;
-    // The same where no dispatch ran: the file is detected first.
-    bool open(const QString& path, QString* error) { return open(path, detectDocumentFormat(path), error); }
     virtual QString filePath() const = 0;
     virtual const std::vector<SpreadsheetCellFormat>& cellFormats() const = 0;
     virtual int sheetCount() const = 0;

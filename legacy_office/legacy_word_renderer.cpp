@@ -11,7 +11,7 @@
 bool readLegacyFileOfKind(const RenderRequest& request, LegacyOfficeKind kind, const QString& wrongKind,
                           LegacyOfficeDocument* document, QString* error)
 {
-    if (!LegacyOfficeParser::parseFile(request.path, request.detection, document, error))
+    if (!LegacyOfficeParser::parseFile(request.path, request.format, request.detection, document, error))
         return false;
     if (document->kind == kind)
         return true;

@@ -45,7 +45,7 @@ bool importDocument(DocumentFormat format, const FormatDetection& detection, con
         return docmodel::buildEpubPreviewModel(path, document, error, cancel);
     case DocumentFormat::Doc: {
         LegacyOfficeDocument parsed;
-        if (!LegacyOfficeParser::parseFile(path, detection, &parsed, error))
+        if (!LegacyOfficeParser::parseFile(path, format, detection, &parsed, error))
             return false;
         *document = adaptLegacyDocument(parsed);
         addLegacyPageNotices(*document);

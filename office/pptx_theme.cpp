@@ -41,7 +41,7 @@ void addAlias(std::map<QString, QColor>& colors, const QString& alias, const QSt
 
 } // namespace
 
-std::vector<QString> readPptxPresentation(const ZipPackage& package, pugi::xml_document& document,
+std::vector<QString> readPptxPresentation(const ZipArchive& package, pugi::xml_document& document,
                                           double* slideWidthEmu, double* slideHeightEmu, QString* error)
 {
     std::vector<QString> slides;
@@ -82,7 +82,7 @@ bool pptxPartWithinLimits(const QByteArray& bytes)
     return bytes.size() <= pptx_limits::kMaxPartXmlBytes && bytes.count('<') <= pptx_limits::kMaxPartXmlTags;
 }
 
-std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package, QStringList* warnings)
+std::map<QString, QColor> readPptxThemeColors(const ZipArchive& package, QStringList* warnings)
 {
     QString themePart;
     const ooxml::Relationships relationships = ooxml::readRelationships(package, kPresentationPart);

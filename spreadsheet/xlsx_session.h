@@ -25,7 +25,7 @@ struct SheetValues;
 class Session : public SpreadsheetWorkbookReader {
 public:
     struct State {
-        ZipPackage package;
+        ZipArchive package;
         QString filePath;
         std::vector<SheetEntry> sheets;
         std::vector<QString> sharedStrings;

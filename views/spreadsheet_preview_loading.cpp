@@ -22,7 +22,7 @@ struct SpreadsheetPreviewWidget::XlsxParseJob {
     int serial = 0;
     QString path;
     // What the dispatch found; without it the reader detects the file itself.
-    std::optional<FormatDetection> detection;
+    FormatDetection detection;
     int firstRows = 1;
     std::shared_ptr<LoadState> state;
     // Set when the application ends: the parse stops between sheets.
@@ -49,19 +49,8 @@ bool sameCell(const SpreadsheetCell& a, const SpreadsheetCell& b)
 
 } // namespace
 
-bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, int firstRows, int firstColumns, QString* error)
-{
-    return startXlsxLoad(path, std::nullopt, firstRows, firstColumns, error);
-}
-
 bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, const FormatDetection& detection, int firstRows,
                                              int firstColumns, QString* error)
-{
-    return startXlsxLoad(path, detection, firstRows, firstColumns, error);
-}
-
-bool SpreadsheetPreviewWidget::startXlsxLoad(const QString& path, const std::optional<FormatDetection>& detection,
-                                             int firstRows, int firstColumns, QString* error)
 {
     Q_UNUSED(firstColumns);
     cancelPendingLoad();
@@ -121,7 +110,7 @@ void SpreadsheetPreviewWidget::runXlsxParse(const XlsxParseJob& job)
             reader->setCancel(job.cancel);
         QString error;
         const bool opened = reader
-            && (job.detection ? reader->open(job.path, *job.detection, &error) : reader->open(job.path, &error));
+            && reader->open(job.path, job.detection, &error);
         if (!opened) {
             fail(error);
             return;

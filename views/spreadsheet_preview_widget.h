@@ -48,8 +48,7 @@ public:
     // reader of the factory: first the first `firstRows` rows of sheet 0, then its
     // rest, then the other sheets (a clicked one first). Failures arrive as
     // loadFailed. `firstColumns` is not used: a snapshot spans all columns.
-    bool loadXlsxAsync(const QString& path, int firstRows, int firstColumns, QString* error);
-    // The same for a file whose content the dispatch already detected.
+    // `detection` is the dispatch's, handed to the reader.
     bool loadXlsxAsync(const QString& path, const FormatDetection& detection, int firstRows, int firstColumns,
                        QString* error);
     void showSheet(int index);
@@ -134,8 +133,6 @@ private:
     // Background loading (spreadsheet_preview_loading.cpp) and pictures
     // (spreadsheet_preview_pictures.cpp); results come back through the
     // application object and are dropped when stale.
-    bool startXlsxLoad(const QString& path, const std::optional<FormatDetection>& detection, int firstRows,
-                       int firstColumns, QString* error);
     static void runXlsxParse(const XlsxParseJob& job);
     void applyFirstSnapshot(int firstRows, const SpreadsheetWorkbook& snapshot);
     void applyFirstSheetRest(const std::unordered_map<SpreadsheetCellKey, SpreadsheetCell>& cells,

@@ -345,8 +345,9 @@ TEST_F(DumpCommandsTest, FormatReportOfAWordFileNamesTheWindowsRenderer)
         ASSERT_NE(office, nullptr);
         EXPECT_EQ(report.value("renderer").toString() == office->name(), c.modelPages)
             << report.value("renderer").toString().toStdString();
-        if (!c.modelPages)
+        if (!c.modelPages) {
             EXPECT_EQ(report.value("renderer").toString(), QStringLiteral("Legacy Word Document"));
+        }
     }
     qunsetenv("GLIMRA_DOC_VIA_MODEL");
     qunsetenv("GLIMRA_OFFICE_PREVIEW_MODE");

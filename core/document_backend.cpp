@@ -23,9 +23,10 @@ std::mutex& factoriesMutex()
 
 BackendFamily backendFamilyOf(const RenderRequest& request)
 {
-    if (request.format == DocumentFormat::Doc && !request.switches.docViaModel)
+    const FormatTraits& traits = formatTraits(request.format);
+    if (traits.modelPagesOptional && !request.switches.docViaModel)
         return BackendFamily::Legacy;
-    return formatTraits(request.format).backend;
+    return traits.backend;
 }
 
 DocumentBackend::DocumentBackend(const RenderRequest& request)

@@ -37,8 +37,6 @@ public:
         (void)bytes;
         return open(path, detection, error);
     }
-    // The same where no dispatch ran: the file is detected first.
-    bool open(const QString& path, QString* error) { return open(path, detectDocumentFormat(path), error); }
     virtual QString filePath() const = 0;
     // The package the workbook was opened from, for its pictures; null for
     // a reader without one. Any thread once opened.

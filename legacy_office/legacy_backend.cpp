@@ -8,7 +8,7 @@ std::shared_ptr<const LegacyOfficeDocument> LegacyBackend::document(QString* err
     if (parsed_)
         return parsed_;
     auto parsed = std::make_shared<LegacyOfficeDocument>();
-    if (!LegacyOfficeParser::parseFile(path(), detection(), parsed.get(), error))
+    if (!LegacyOfficeParser::parseFile(path(), format(), detection(), parsed.get(), error))
         return nullptr;
     parsed_ = std::move(parsed);
     return parsed_;

@@ -101,12 +101,6 @@ bool LegacyPowerPointRenderer::renderFile(const RenderRequest& request, PageRece
     return renderPages(request, view, 0, -1, view.preferredRenderWidth(), false, error);
 }
 
-bool LegacyPowerPointRenderer::renderPages(const QString& path, PageReceiver& target, int firstPage, int lastPage,
-                                           int width, bool refresh, QString* error)
-{
-    return renderPages(RenderRequest::forFile(path), target, firstPage, lastPage, width, refresh, error);
-}
-
 bool LegacyPowerPointRenderer::renderPages(const RenderRequest& request, PageReceiver& target, int firstPage,
                                            int lastPage, int width, bool refresh, QString* error)
 {

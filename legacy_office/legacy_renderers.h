@@ -30,14 +30,6 @@ public:
     bool renderFile(const RenderRequest& request, QTextBrowser& browser, QString* error) override;
 };
 
-struct SpreadsheetWorkbook;
-
-// The workbook the spreadsheet view shows for a legacy Excel document: one
-// default cell format, every sheet with its cells (the last cell of a
-// position wins; negative positions are skipped), merges and 96-pixel
-// columns up to the 200th.
-SpreadsheetWorkbook legacySpreadsheetWorkbook(const LegacyOfficeDocument& document, const QString& path);
-
 class LegacySpreadsheetRenderer : public IRenderer {
     Q_DECLARE_TR_FUNCTIONS(LegacySpreadsheetRenderer)
 
@@ -68,7 +60,4 @@ public:
     // failures arrive as the render's finish notice.
     static bool renderPages(const RenderRequest& request, PageReceiver& target, int firstPage, int lastPage,
                             int width, bool refresh, QString* error);
-    // The same for a file without a dispatch: its format is detected now.
-    static bool renderPages(const QString& path, PageReceiver& target, int firstPage, int lastPage, int width,
-                            bool refresh, QString* error);
 };

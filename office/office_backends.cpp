@@ -87,7 +87,7 @@ bool ImportedTextBackend::buildModel(docmodel::Document* out, QString* error, co
                              });
     case DocumentFormat::Doc: {
         LegacyOfficeDocument parsed;
-        if (!LegacyOfficeParser::parseContents(bytes, path(), detection(), &parsed, error))
+        if (!LegacyOfficeParser::parseContents(bytes, path(), format(), detection(), &parsed, error))
             return false;
         *out = adaptLegacyDocument(parsed);
         addLegacyPageNotices(*out);

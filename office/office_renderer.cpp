@@ -27,14 +27,6 @@ bool fail(QString* error, const QString& message)
     return false;
 }
 
-// The renderer paints pages of the format; Word 97-2003 documents only
-// through the document model.
-bool hasPages(const RenderRequest& request)
-{
-    return formatTraits(request.format).windowlessDump
-        && (request.format != DocumentFormat::Doc || request.switches.docViaModel);
-}
-
 // The synchronous entries of the dump.
 bool renderDumped(const RenderRequest& request, PageReceiver& target, QString* error)
 {
@@ -89,7 +81,7 @@ bool OfficeRenderer::renderFile(const RenderRequest& request, PageReceiver& targ
     // Compound content is the renderer's own only where it is a Word document.
     if (request.detection.compoundFile && (request.format != DocumentFormat::Doc || request.detection.encrypted()))
         return fail(error, legacyContentMessage(request.detection, type));
-    const bool pages = hasPages(request);
+    const bool pages = officeRendererPaints(request);
 
     if (request.switches.dump.enabled() && pages)
         return renderDumped(file, target, error);

@@ -17,8 +17,8 @@ struct OfficePageJob {
     // Absolute path of the file, and the format the dispatch found in it.
     QString path;
     DocumentFormat format = DocumentFormat::Unknown;
-    // What the dispatch found in the content (empty for a job made outside
-    // one: readers then go by the suffix).
+    // What the dispatch found in the content, handed to the readers, which
+    // go by `format` and never look at the file's head again.
     FormatDetection detection;
     int widthPx = 0;
     // Pages firstPage..lastPage (lastPage < 0: to the end). The DOCX pages

@@ -57,7 +57,7 @@ pugi::xml_node masterTextStyle(const SlideLook& look, const QString& kind)
 
 struct TreeWalk {
     QPainter* painter;
-    const ZipPackage& package;
+    const ZipArchive& package;
     const ooxml::Relationships& relationships;
     double scale;
     bool isSlide;
@@ -123,7 +123,7 @@ struct TreeWalk {
     }
 };
 
-void paintSlide(QPainter* painter, const ZipPackage& package, const PptxSlideParts& parts, const SlideLook& look,
+void paintSlide(QPainter* painter, const ZipArchive& package, const PptxSlideParts& parts, const SlideLook& look,
                 double scale, std::vector<PageTextChar>* chars)
 {
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -174,7 +174,7 @@ bool renderPptxSlideRange(const OfficePageJob& job, const PptxSlideRun& run, QSt
     const PptxDeck* deck = backend->deck(error);
     if (!deck)
         return false;
-    const ZipPackage& package = deck->package;
+    const ZipArchive& package = deck->package;
     const std::vector<QString>& slides = deck->slides;
     const double slideWidth = deck->widthEmu;
     const double slideHeight = deck->heightEmu;
@@ -239,7 +239,7 @@ bool renderPptx(const RenderRequest& request, PageReceiver& target, QString* err
                            [error](const OfficePageJob& job) { return renderPptxSlides(job, error); });
 }
 
-PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slidePart, double slideWidthEmu,
+PptxRenderedPage renderPptxSlide(const ZipArchive& package, const QString& slidePart, double slideWidthEmu,
                                  double slideHeightEmu, int widthPx, PptxSlideCache* cache)
 {
     PptxSlideCache own;
@@ -279,7 +279,7 @@ PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slide
     return page;
 }
 
-void paintPptxShapeTree(QPainter* painter, const ZipPackage& package, const pugi::xml_node& root,
+void paintPptxShapeTree(QPainter* painter, const ZipArchive& package, const pugi::xml_node& root,
                         const ooxml::Relationships& relationships, double scale, bool isSlide,
                         std::vector<PageTextChar>* chars, const PlaceholderMap& layoutPlaceholders,
                         const PlaceholderMap& masterPlaceholders)
@@ -315,7 +315,7 @@ bool pptxGroupTransform(const pugi::xml_node& grpSp, double scale, QTransform* o
     return true;
 }
 
-bool paintPptxBackground(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+bool paintPptxBackground(QPainter* painter, const ZipArchive& package, const ooxml::Relationships& relationships,
                          const pugi::xml_node& partDocument, const QRectF& pageRect)
 {
     // Where the part keeps it: a search of the whole part would walk a

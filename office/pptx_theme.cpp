@@ -43,7 +43,7 @@ void addAlias(std::map<QString, QColor>& colors, const QString& alias, const QSt
 
 } // namespace
 
-std::vector<QString> readPptxPresentation(const ZipPackage& package, pugi::xml_document& document,
+std::vector<QString> readPptxPresentation(const ZipArchive& package, pugi::xml_document& document,
                                           double* slideWidthEmu, double* slideHeightEmu, QString* error)
 {
     std::vector<QString> slides;
@@ -84,7 +84,7 @@ bool pptxPartWithinLimits(const QByteArray& bytes)
     return bytes.size() <= pptx_limits::kMaxPartXmlBytes && bytes.count('<') <= pptx_limits::kMaxPartXmlTags;
 }
 
-std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package, QStringList* warnings)
+std::map<QString, QColor> readPptxThemeColors(const ZipArchive& package, QStringList* warnings)
 {
     QString themePart;
     const ooxml::Relationships relationships = ooxml::readRelationships(package, kPresentationPart);
@@ -139,7 +139,7 @@ void applyPptxColorMap(std::map<QString, QColor>* colors, const pugi::xml_node& 
 
 namespace {
 
-bool openDeck(const std::function<bool(ZipPackage&, QString*)>& open, PptxDeck* deck, QString* error,
+bool openDeck(const std::function<bool(ZipArchive&, QString*)>& open, PptxDeck* deck, QString* error,
               const QString& noSlides)
 {
     const auto failWith = [error](const QString& message) {
@@ -171,13 +171,13 @@ bool openDeck(const std::function<bool(ZipPackage&, QString*)>& open, PptxDeck* 
 
 bool openPptxDeck(const QString& path, PptxDeck* deck, QString* error, const QString& noSlides)
 {
-    return openDeck([&path](ZipPackage& package, QString* message) { return package.openPackage(path, message); },
+    return openDeck([&path](ZipArchive& package, QString* message) { return package.openPackage(path, message); },
                     deck, error, noSlides);
 }
 
 bool openPptxDeck(const QByteArray& bytes, PptxDeck* deck, QString* error, const QString& noSlides)
 {
-    return openDeck([&bytes](ZipPackage& package, QString* message) { return package.openBuffer(bytes, message); },
+    return openDeck([&bytes](ZipArchive& package, QString* message) { return package.openBuffer(bytes, message); },
                     deck, error, noSlides);
 }
 

@@ -151,18 +151,18 @@ Session::~Session() = default;
 bool Session::open(const QString& path, const FormatDetection& detection, QString* error)
 {
     return openWith(path, detection, error,
-                    [&path](ZipPackage& package, QString* message) { return package.openPackage(path, message); });
+                    [&path](ZipArchive& package, QString* message) { return package.openPackage(path, message); });
 }
 
 bool Session::openContents(const QByteArray& bytes, const QString& path, const FormatDetection& detection,
                            QString* error)
 {
     return openWith(path, detection, error,
-                    [&bytes](ZipPackage& package, QString* message) { return package.openBuffer(bytes, message); });
+                    [&bytes](ZipArchive& package, QString* message) { return package.openBuffer(bytes, message); });
 }
 
 bool Session::openWith(const QString& path, const FormatDetection& detection, QString* error,
-                       const std::function<bool(ZipPackage&, QString*)>& openPackage)
+                       const std::function<bool(ZipArchive&, QString*)>& openPackage)
 {
     if (!ensureNotOleFile(path, detection, error))
         return false;
@@ -192,8 +192,9 @@ bool Session::openWith(const QString& path, const FormatDetection& detection, QS
     bool cancelled = false;
     s.sharedStrings = readSharedStrings(s.package, cancelToken(), &cancelled);
     if (cancelled) {
+        // The load is no longer wanted: nobody shows this message.
         if (error)
-            *error = XlsxTexts::tr("Reading the workbook was cancelled.");
+            *error = QStringLiteral("Reading the workbook was cancelled.");
         return false;
     }
     pugi::xml_document styles;

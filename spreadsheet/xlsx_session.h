@@ -26,7 +26,7 @@ struct SheetValues;
 class Session : public SpreadsheetWorkbookReader {
 public:
     struct State {
-        ZipPackage package;
+        ZipArchive package;
         QString filePath;
         std::vector<SheetEntry> sheets;
         std::vector<QString> sharedStrings;
@@ -58,7 +58,7 @@ public:
 
 private:
     bool openWith(const QString& path, const FormatDetection& detection, QString* error,
-                  const std::function<bool(ZipPackage&, QString*)>& openPackage);
+                  const std::function<bool(ZipArchive&, QString*)>& openPackage);
     // Cached values and formulas of another sheet, for references into it.
     bool loadSheetValues(int sheetIndex, SheetValues* values) const;
 

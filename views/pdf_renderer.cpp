@@ -370,7 +370,7 @@ bool PdfRenderer::renderPdf(const RenderRequest& request, PdfPreviewWidget& view
     if (!startBackgroundWork(token, [job = std::move(job)]() mutable { LoadWorker(std::move(job)).run(); }, error))
         return false;
 
-    if (markdownOut && PdfiumMarkdownConverter::isAvailable()) {
+    if (markdownOut) {
         office_markdown::ConversionResult result;
         QString convertError;
         if (PdfiumMarkdownConverter::convertFileToMarkdown(path, &result, &convertError, token)) {

@@ -62,11 +62,6 @@ std::shared_ptr<XlsxBackend> backendOfFile(const QString& path, const FormatDete
 
 } // namespace
 
-bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, int firstRows, int firstColumns, QString* error)
-{
-    return loadXlsxAsync(backendOfFile(path, detectDocumentFormat(path)), firstRows, firstColumns, error);
-}
-
 bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, const FormatDetection& detection, int firstRows,
                                              int firstColumns, QString* error)
 {

@@ -50,8 +50,7 @@ public:
     // reader of the factory: first the first `firstRows` rows of sheet 0, then its
     // rest, then the other sheets (a clicked one first). Failures arrive as
     // loadFailed. `firstColumns` is not used: a snapshot spans all columns.
-    bool loadXlsxAsync(const QString& path, int firstRows, int firstColumns, QString* error);
-    // The same for a file whose content the dispatch already detected.
+    // `detection` is the dispatch's, handed to the reader.
     bool loadXlsxAsync(const QString& path, const FormatDetection& detection, int firstRows, int firstColumns,
                        QString* error);
     // The same from the file's backend (its open document's), whose session

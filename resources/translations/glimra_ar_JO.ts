@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>فشل md4c في عرض Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>عرض أول %1 من %2 خلية جدول</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>عرض PDF بتنسيق Markdown غير متوفر لأن دعم PDF غير ممكّن في هذا الإصدار.</translation>
+        <translation type="vanished">عرض PDF بتنسيق Markdown غير متوفر لأن دعم PDF غير ممكّن في هذا الإصدار.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

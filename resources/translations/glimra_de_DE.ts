@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c konnte Markdown nicht darstellen</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>die ersten %1 von %2 Tabellenzellen werden angezeigt</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Store-Builds übernehmen vorhandene Vorschauzuordnungen nicht stillschweigend. L
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Die Markdown-Darstellung von PDF-Dateien ist nicht verfügbar, da die PDF-Unterstützung in diesem Build nicht aktiviert ist.</translation>
+        <translation type="vanished">Die Markdown-Darstellung von PDF-Dateien ist nicht verfügbar, da die PDF-Unterstützung in diesem Build nicht aktiviert ist.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

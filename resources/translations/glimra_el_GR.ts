@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>Το md4c απέτυχε να αποδώσει το Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>εμφάνιση των πρώτων %1 από %2 κελιά πινάκων</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Η απόδοση PDF σε Markdown δεν είναι διαθέσιμη, επειδή η υποστήριξη PDF δεν είναι ενεργοποιημένη σε αυτή την έκδοση.</translation>
+        <translation type="vanished">Η απόδοση PDF σε Markdown δεν είναι διαθέσιμη, επειδή η υποστήριξη PDF δεν είναι ενεργοποιημένη σε αυτή την έκδοση.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

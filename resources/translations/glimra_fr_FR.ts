@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c n&apos;a pas pu effectuer le rendu du Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>affichage des %1 premières cellules de tableau sur %2</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Les versions du Store ne s&apos;approprient pas en silence les associations d&ap
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Le rendu Markdown des PDF n&apos;est pas disponible, car la prise en charge des PDF n&apos;est pas activée dans cette version.</translation>
+        <translation type="vanished">Le rendu Markdown des PDF n&apos;est pas disponible, car la prise en charge des PDF n&apos;est pas activée dans cette version.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

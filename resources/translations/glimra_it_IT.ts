@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c non è riuscito a eseguire il rendering del Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>visualizzazione delle prime %1 celle di tabella su %2</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Le versioni dello Store non si appropriano in modo silenzioso delle associazioni
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Il rendering Markdown dei PDF non è disponibile perché il supporto PDF non è abilitato in questa versione.</translation>
+        <translation type="vanished">Il rendering Markdown dei PDF non è disponibile perché il supporto PDF non è abilitato in questa versione.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

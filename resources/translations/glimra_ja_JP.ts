@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c で Markdown を表示できませんでした</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>先頭の %1 個の表のセルのみ表示しています (全体 %2 個)</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>このビルドでは PDF のサポートが有効になっていないため、PDF を Markdown で表示できません。</translation>
+        <translation type="vanished">このビルドでは PDF のサポートが有効になっていないため、PDF を Markdown で表示できません。</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c에서 Markdown을 렌더링하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>처음 %1개의 표 셀만 표시합니다(전체 %2개)</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Store 빌드는 기존 미리 보기 연결을 자동으로 가져오지 않습�
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>이 빌드에서는 PDF 지원을 사용하지 않으므로 PDF Markdown 렌더링을 사용할 수 없습니다.</translation>
+        <translation type="vanished">이 빌드에서는 PDF 지원을 사용하지 않으므로 PDF Markdown 렌더링을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

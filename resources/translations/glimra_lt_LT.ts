@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c nepavyko atvaizduoti Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>rodomi pirmieji %1 iš %2 lentelių langelių</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Parduotuvės versijos tyliai neperima esamų peržiūros susiejimų. Naudokite P
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>PDF atvaizdavimas kaip Markdown nepasiekiamas, nes šioje versijoje neįjungtas PDF palaikymas.</translation>
+        <translation type="vanished">PDF atvaizdavimas kaip Markdown nepasiekiamas, nes šioje versijoje neįjungtas PDF palaikymas.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c kan de Markdown niet weergeven</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>de eerste %1 van %2 tabelcellen worden weergegeven</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Store-versies nemen bestaande voorbeeldkoppelingen niet ongemerkt over. Gebruik 
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Markdown-weergave van PDF&apos;s is niet beschikbaar omdat PDF-ondersteuning in deze versie niet is ingeschakeld.</translation>
+        <translation type="vanished">Markdown-weergave van PDF&apos;s is niet beschikbaar omdat PDF-ondersteuning in deze versie niet is ingeschakeld.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c nie zdołał wyrenderować dokumentu Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>wyświetlono pierwsze %1 z %2 komórek tabel</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Wersje ze sklepu Store nie przejmują po cichu istniejących skojarzeń podgląd
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Renderowanie PDF jako Markdown jest niedostępne, ponieważ w tej kompilacji nie włączono obsługi PDF.</translation>
+        <translation type="vanished">Renderowanie PDF jako Markdown jest niedostępne, ponieważ w tej kompilacji nie włączono obsługi PDF.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>O md4c não conseguiu apresentar o Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>a mostrar as primeiras %1 de %2 células de tabela</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ As versões da Store não assumem discretamente as associações de pré-visuali
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>A apresentação de PDF em Markdown não está disponível porque o suporte de PDF não está ativado nesta versão.</translation>
+        <translation type="vanished">A apresentação de PDF em Markdown não está disponível porque o suporte de PDF não está ativado nesta versão.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

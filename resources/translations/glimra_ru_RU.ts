@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c не удалось отобразить Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>показаны первые %1 из %2 ячеек таблиц</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Просмотр PDF как Markdown недоступен, так как в этой сборке не включена поддержка PDF.</translation>
+        <translation type="vanished">Просмотр PDF как Markdown недоступен, так как в этой сборке не включена поддержка PDF.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c kunde inte återge Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>visar de första %1 av %2 tabellceller</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Store-versioner tar inte över befintliga förhandsgranskningskopplingar i tysth
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Markdown-återgivning av PDF är inte tillgänglig eftersom PDF-stöd inte är aktiverat i den här versionen.</translation>
+        <translation type="vanished">Markdown-återgivning av PDF är inte tillgänglig eftersom PDF-stöd inte är aktiverat i den här versionen.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

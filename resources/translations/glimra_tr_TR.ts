@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c, Markdown&apos;ı işleyemedi</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>%2 tablo hücresinin ilk %1 tanesi gösteriliyor</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Store sürümleri mevcut önizleme ilişkilendirmelerini sessizce devralmaz. Gli
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>PDF desteği bu derlemede etkin olmadığından PDF&apos;nin Markdown olarak işlenmesi kullanılamıyor.</translation>
+        <translation type="vanished">PDF desteği bu derlemede etkin olmadığından PDF&apos;nin Markdown olarak işlenmesi kullanılamıyor.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c không kết xuất được Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>đang hiển thị %1 ô bảng đầu tiên trong %2 ô</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Bản dựng Store không âm thầm chiếm các liên kết xem trước hiệ
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Không thể kết xuất PDF dưới dạng Markdown vì bản dựng này chưa bật hỗ trợ PDF.</translation>
+        <translation type="vanished">Không thể kết xuất PDF dưới dạng Markdown vì bản dựng này chưa bật hỗ trợ PDF.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c 无法呈现 Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>仅显示前 %1 个表格单元格，共 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>此版本未启用 PDF 支持，无法将 PDF 呈现为 Markdown。</translation>
+        <translation type="vanished">此版本未启用 PDF 支持，无法将 PDF 呈现为 Markdown。</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c 無法轉譯 Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>僅顯示前 %1 個表格儲存格，共 %2 個</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>
@@ -1716,7 +1720,7 @@ Store 版本不會自動接管現有的預覽關聯。請使用「設定」為�
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>此版本未啟用 PDF 支援，無法將 PDF 轉譯為 Markdown。</translation>
+        <translation type="vanished">此版本未啟用 PDF 支援，無法將 PDF 轉譯為 Markdown。</translation>
     </message>
     <message>
         <source>File not found: %1</source>

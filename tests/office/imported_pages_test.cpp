@@ -6,6 +6,7 @@
 #include "office/office_renderer.h"
 #include "tests/office/office_test_support.h"
 #include "tests/support/word_fixture.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QDir>
 
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(ImportedPagesTest, PagesInOrderAndTheLayoutKeptPerFormat)
 {
-    RenderRequest request = RenderRequest::forFile(file);
+    RenderRequest request = glimra_test::dispatchRequest(file);
     const std::shared_ptr<LaidDocumentBackend> backend = laidDocumentBackendFor(request);
     const Produced first = produce(file, DocumentFormat::Rtf, backend);
     ASSERT_TRUE(first.ok) << first.error.toStdString();
@@ -124,7 +125,7 @@ TEST_F(ImportedPagesTest, RenderedInTheViewAndDumped)
 {
     OfficeRenderer renderer;
     QString error;
-    const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(file), &renderer);
+    const std::shared_ptr<OpenDocument> document = OpenDocument::open(glimra_test::dispatchRequest(file), &renderer);
     ASSERT_TRUE(document->renderPages(view, &error)) << error.toStdString();
     ASSERT_TRUE(waitForLog(QStringLiteral("OfficeRenderer.renderComplete type=rtf ok=1 pages=3")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 3; }, 10000));
@@ -135,8 +136,8 @@ TEST_F(ImportedPagesTest, RenderedInTheViewAndDumped)
     const QString folder = glimra_test::makeTempDir(QStringLiteral("dump"));
     const ScopedEnv dump("GLIMRA_OFFICE_DUMP_DIR", folder.toLocal8Bit());
     const QString doc = office_test::writeTemp(QStringLiteral("old.doc"), wordFile({QStringLiteral("Hello")}));
-    ASSERT_TRUE(renderer.renderFile(doc, view, &error)) << error.toStdString();
-    ASSERT_TRUE(renderer.renderFile(file, view, &error)) << error.toStdString();
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(doc), view, &error)) << error.toStdString();
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(file), view, &error)) << error.toStdString();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files),
               (QStringList {QStringLiteral("doc-native-page-001.png"), QStringLiteral("rtf-native-page-001.png"),
                             QStringLiteral("rtf-native-page-002.png"), QStringLiteral("rtf-native-page-003.png")}));

@@ -10,6 +10,8 @@
 #include "tests/support/test_environment.h"
 #include "tests/support/xlsx_package.h"
 #include "tests/views/image_fixtures.h"
+#include "tests/support/dispatch_request.h"
+#include "core/document_format.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -256,7 +258,7 @@ protected:
     bool load(const QString& path, int firstRows = 60)
     {
         QString error;
-        const bool started = view->loadXlsxAsync(path, firstRows, 16, &error);
+        const bool started = view->loadXlsxAsync(path, detectDocumentFormat(path), firstRows, 16, &error);
         EXPECT_TRUE(started) << error.toStdString();
         return started;
     }
@@ -284,7 +286,7 @@ TEST_F(SpreadsheetLoadingTest, FailuresArriveAsLoadFailed)
     });
     useScript(*view, script({3}));
     QString error;
-    EXPECT_TRUE(view->loadXlsxAsync(QStringLiteral("b.xlsx"), 60, 16, &error));
+    EXPECT_TRUE(view->loadXlsxAsync(QStringLiteral("b.xlsx"), FormatDetection(), 60, 16, &error));
     ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 2; }, kWaitMs));
     EXPECT_EQ(failed.at(1).at(0).toString(), QStringLiteral("Unable to start reading the workbook: no thread"));
 }
@@ -442,7 +444,7 @@ TEST_F(SpreadsheetLoadingTest, XlsxRendererSizesTheFirstScreen)
     XlsxRenderer renderer;
     QString error;
     const QString text = glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/report.xlsx"), "%PDF-1.4\n");
-    EXPECT_FALSE(renderer.renderFile(text, *view, &error));
+    EXPECT_FALSE(renderer.renderFile(glimra_test::dispatchRequest(text), *view, &error));
     EXPECT_EQ(error, QStringLiteral("Direct spreadsheet view currently supports only XLSX content"));
     EXPECT_EQ(renderer.name(), QStringLiteral("XLSX Spreadsheet"));
 }
@@ -453,7 +455,7 @@ TEST_F(SpreadsheetLoadingTest, TheRendererHandsTheDispatchDetectionToTheReader)
     // the reader answers from that finding, not from a look of its own.
     xlsx_fixture::Book book;
     book.sheet(xlsx_fixture::sheetData("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
-    RenderRequest request = RenderRequest::forFile(writeBook(book));
+    RenderRequest request = glimra_test::dispatchRequest(writeBook(book));
     ASSERT_EQ(request.format, DocumentFormat::Xlsx);
     request.detection.compoundFile = true;
     request.detection.compoundKind = CompoundEncrypted;

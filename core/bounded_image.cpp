@@ -65,6 +65,17 @@ bool jpegTooLarge(QImageReader& reader)
     return bytes > kMaxWholeFrameJpegBytes || (bytes < 0 && pixelCount(reader.size()) > kMaxPixels);
 }
 
+// Runs `ask` on a reader over `bytes` that has decoded nothing yet.
+template <typename Ask>
+auto withHeaderReader(const QByteArray& bytes, Ask ask)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return ask(reader);
+}
+
 QSize scaledBy(const QSize& size, double factor)
 {
     return QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor)));
@@ -142,12 +153,10 @@ qint64 jpegWholeFrameBytes(const QByteArray& header)
 
 bool fitsAsDeclared(const QByteArray& bytes, qint64 maxPixels)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    return size.isValid() && pixelCount(size) <= limitFor(reader, maxPixels) && !jpegTooLarge(reader);
+    return withHeaderReader(bytes, [maxPixels](QImageReader& reader) {
+        const QSize size = reader.size();
+        return size.isValid() && pixelCount(size) <= limitFor(reader, maxPixels) && !jpegTooLarge(reader);
+    });
 }
 
 bool fitReaderWithinPixelLimit(QImageReader& reader, QSize* tooLarge, qint64 maxPixels)
@@ -172,23 +181,17 @@ bool fitReaderWithinPixelLimit(QImageReader& reader, QSize* tooLarge, qint64 max
 
 QSize declaredSize(const QByteArray& bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return reader.size();
+    return withHeaderReader(bytes, [](QImageReader& reader) { return reader.size(); });
 }
 
 bool withinPixelLimit(const QByteArray& bytes, qint64 maxPixels)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (jpegTooLarge(reader))
-        return false;
-    return !size.isValid() || pixelCount(size) <= limitFor(reader, maxPixels) || scalesWhileDecoding(reader);
+    return withHeaderReader(bytes, [maxPixels](QImageReader& reader) {
+        const QSize size = reader.size();
+        if (jpegTooLarge(reader))
+            return false;
+        return !size.isValid() || pixelCount(size) <= limitFor(reader, maxPixels) || scalesWhileDecoding(reader);
+    });
 }
 
 QImage decode(const QByteArray& bytes, const QSize& target, qint64 maxPixels)

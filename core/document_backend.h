@@ -46,6 +46,11 @@ public:
 
     virtual BackendFamily family() const = 0;
 
+    // Packages below this size are read whole and kept, so that what is shown
+    // later comes from the version that was read; larger ones stay open on
+    // the file and are read entry by entry.
+    static constexpr qint64 kWholeFileBytes = qint64(32) * 1024 * 1024;
+
     // The file and the format the dispatch found in it.
     const QString& path() const { return path_; }
     DocumentFormat format() const { return format_; }

@@ -11,6 +11,7 @@
 #include "legacy_office/legacy_text.h"
 #include "legacy_office/office_art.h"
 #include "legacy_office/word_reader.h"
+#include "legacy_office/powerpoint_records.h"
 #include "platform/symbol_font.h"
 
 #include <QFileInfo>
@@ -23,23 +24,7 @@ using namespace legacy_limits;
 
 namespace {
 
-enum PptRecord : std::uint16_t {
-    kSlide = 1006,
-    kNotes = 1008,
-    kNotSlide1014 = 1014,
-    kMainMaster = 1016,
-    kTextChars = 4000,
-    kTextBytes = 4008,
-    kCString = 4026,
-    kProgTags = 5000,
-    kGroupContainer = 0xF003,
-    kShapeContainer = 0xF004,
-    kGroupCoordinates = 0xF009,
-    kShape = 0xF00A,
-    kProperties = 0xF00B,
-    kChildAnchor = 0xF00F,
-    kClientAnchor = 0xF010,
-};
+using namespace ppt_records;
 
 struct Header {
     int version = 0;

@@ -3,6 +3,7 @@
 #include "legacy_office/legacy_read_cancel.h"
 #include "legacy_office/legacy_text.h"
 #include "legacy_office/powerpoint_reader.h"
+#include "legacy_office/powerpoint_records.h"
 
 #include <set>
 
@@ -11,18 +12,7 @@ using namespace legacy_limits;
 
 namespace {
 
-enum SlideListRecord : std::uint16_t {
-    kDocument = 1000,
-    kSlideContainer = 1006,
-    kSlidePersist = 1011,
-    kSlideListWithText = 4080,
-    kTextCharsAtom = 4000,
-    kTextBytesAtom = 4008,
-    kUserEdit = 4085,
-    kCurrentUser = 4086,
-    kPersistDirectory = 6002,
-    kCryptSession = 12052,
-};
+using namespace ppt_records;
 
 // The Current User atom's header token of an encrypted deck, and the length
 // of a user edit that carries a crypt session's persist id.
@@ -238,14 +228,14 @@ std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stre
                 const auto found = persist.find(u32(stream, r.content));
                 const RecordAt container =
                     found != persist.end() ? recordAt(stream, found->second, stream.size()) : RecordAt();
-                if (isContainer(container, kSlideContainer)) {
+                if (isContainer(container, kSlide)) {
                     slide.offset = found->second;
                     slide.end = container.end;
                 }
                 slides.push_back(std::move(slide));
-            } else if (!slides.empty() && r.type == kTextCharsAtom) {
+            } else if (!slides.empty() && r.type == kTextChars) {
                 keepText(r, 2, list.end);
-            } else if (!slides.empty() && r.type == kTextBytesAtom) {
+            } else if (!slides.empty() && r.type == kTextBytes) {
                 keepText(r, 1, list.end);
             }
         }

@@ -3,6 +3,7 @@
 #include "legacy_office/legacy_bytes.h"
 #include "legacy_office/legacy_text.h"
 #include "legacy_office/powerpoint_reader.h"
+#include "legacy_office/powerpoint_records.h"
 
 #include <algorithm>
 
@@ -10,16 +11,7 @@ using namespace legacy_bytes;
 
 namespace {
 
-enum StyleRecord : std::uint16_t {
-    kDocument = 1000,
-    kEnvironment = 1010,
-    kFontCollection = 2005,
-    kTextHeader = 3999,
-    kTextChars = 4000,
-    kStyleTextProp = 4001,
-    kTextBytes = 4008,
-    kFontEntity = 4023,
-};
+using namespace ppt_records;
 
 // A style atom is looked for among the few records after its text atom.
 constexpr int kMaxRecordsBeforeStyle = 4;

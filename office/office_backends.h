@@ -46,7 +46,7 @@ private:
 class DocxBackend : public LaidDocumentBackend {
 public:
     static constexpr BackendFamily kFamily = BackendFamily::Docx;
-    static constexpr qint64 kLazyDocxBytes = qint64(32) * 1024 * 1024;
+    static constexpr qint64 kLazyDocxBytes = kWholeFileBytes;
 
     explicit DocxBackend(const RenderRequest& request);
     BackendFamily family() const override { return kFamily; }
@@ -85,7 +85,7 @@ std::shared_ptr<LaidDocumentBackend> laidDocumentBackendFor(const RenderRequest&
 class PptxBackend : public DocumentBackend {
 public:
     static constexpr BackendFamily kFamily = BackendFamily::Pptx;
-    static constexpr qint64 kWholeDeckBytes = qint64(32) * 1024 * 1024;
+    static constexpr qint64 kWholeDeckBytes = kWholeFileBytes;
     explicit PptxBackend(const RenderRequest& request);
     BackendFamily family() const override { return kFamily; }
 

@@ -18,7 +18,7 @@
 class XlsxBackend : public DocumentBackend {
 public:
     static constexpr BackendFamily kFamily = BackendFamily::Xlsx;
-    static constexpr qint64 kWholeWorkbookBytes = qint64(32) * 1024 * 1024;
+    static constexpr qint64 kWholeWorkbookBytes = kWholeFileBytes;
     explicit XlsxBackend(const RenderRequest& request);
     BackendFamily family() const override { return kFamily; }
 

@@ -130,12 +130,10 @@ HRESULT writeShellexValue(const QString& extension, const ShellexValue& value)
     if (status == reg::kSuccess)
         status = reg::deleteValue(key, QString());
     if (!value.keyExists && (status == reg::kSuccess || status == reg::kFileNotFound)) {
-        // The key did not exist before either: remove it once it is empty again.
-        reg::KeyInfo info;
-        if (reg::queryInfo(key, &info) == reg::kSuccess && info.subKeyCount == 0 && info.valueCount == 0) {
-            key.close();
-            reg::deleteKey(reg::Hive::CurrentUser, path);
-        }
+        // The key did not exist before either: it and the "shellex" and
+        // extension keys made with it go once they are empty again.
+        key.close();
+        handler_registration::removeEmptyKeysUpToClasses(path);
     }
     return status == reg::kFileNotFound ? S_OK : hresultFromWin32(status);
 }
@@ -249,6 +247,11 @@ HRESULT installPreviewComponent(const QString& dllPath)
     const QString host = QDir(dll.absolutePath()).filePath(platform::platformFileName(QStringLiteral("GlimraHost.exe")));
     if (!dll.isFile() || !QFileInfo(host).isFile())
         return codes::kFileNotFound;
+    // Installing over a journal or registry file that cannot be read would
+    // lose what undo and uninstall need: refused as the other jobs refuse it.
+    AssociationJournal journal;
+    if (!reg::unreadableHiveFiles().isEmpty() || FAILED(loadAssociationJournal(&journal)))
+        return hresultFromWin32(reg::kInvalidData);
     const HRESULT registered = registerPreviewHandler(QDir::toNativeSeparators(dll.absoluteFilePath()).toStdWString());
     if (FAILED(registered))
         return registered;

@@ -30,6 +30,24 @@ QString classKey(const QString& clsid)
     return QStringLiteral("Software\\Classes\\CLSID\\") + clsid;
 }
 
+// Removes the per-user key at path and then each parent below
+// "Software\Classes" while it holds neither values nor subkeys.
+void removeEmptyKeysUpToClasses(QString path)
+{
+    const QString classes = QStringLiteral("Software\\Classes");
+    while (path.size() > classes.size() && path.startsWith(classes + QLatin1Char('\\'), Qt::CaseInsensitive)) {
+        reg::Key key;
+        if (reg::openKey(reg::Hive::CurrentUser, path, reg::Access::Read, &key) != reg::kSuccess)
+            return;
+        reg::KeyInfo info;
+        const bool empty = reg::queryInfo(key, &info) == reg::kSuccess && info.subKeyCount == 0 && info.valueCount == 0;
+        key.close();
+        if (!empty || reg::deleteKey(reg::Hive::CurrentUser, path) != reg::kSuccess)
+            return;
+        path.truncate(path.lastIndexOf(QLatin1Char('\\')));
+    }
+}
+
 } // namespace handler_registration
 
 namespace {
@@ -202,8 +220,12 @@ HRESULT removePreviewHandlerForExtension(const std::wstring& extension)
     HRESULT result = S_OK;
     // A selection that cannot be read cannot be told to be the product's.
     noteRemoval(&result, reg::getValue(reg::Hive::CurrentUser, key, QString(), &value));
-    if (SUCCEEDED(result) && defaultValueIs(reg::Hive::CurrentUser, key, hr::kProductClsid))
+    if (SUCCEEDED(result) && defaultValueIs(reg::Hive::CurrentUser, key, hr::kProductClsid)) {
         noteRemoval(&result, reg::deleteTree(reg::Hive::CurrentUser, key));
+        // The "shellex" and extension keys made with the selection go too
+        // when nothing else is in them.
+        hr::removeEmptyKeysUpToClasses(key.left(key.lastIndexOf(QLatin1Char('\\'))));
+    }
     return result;
 }
 

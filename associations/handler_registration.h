@@ -26,6 +26,9 @@ QString shellexGuid();
 QString extensionKey(const QString& extension);
 // "Software\Classes\CLSID\<clsid>"
 QString classKey(const QString& clsid);
+// Removes the per-user key at path and then each parent below
+// "Software\Classes" while it holds neither values nor subkeys.
+void removeEmptyKeysUpToClasses(QString path);
 
 } // namespace handler_registration
 

@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -328,6 +330,28 @@ BENCHMARK(BM_Paginate)
     ->Arg(30)
     ->Arg(300)
     ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+
+// What the cancel checks cost: the same pagination without a token (0, as
+// before table cells, notes and floats looked at it) and with a render's
+// live token (1), at 30 and 300 pages.
+void BM_PaginateCancelChecks(benchmark::State& state)
+{
+    const Builder built = build(unitsFor(int(state.range(0))));
+    PaginateOptions options;
+    if (state.range(1))
+        options.cancel = std::make_shared<std::atomic<bool>>(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(paginate(built.doc, options).pages.size());
+}
+BENCHMARK(BM_PaginateCancelChecks)
+    ->Args({30, 0})
+    ->Args({30, 1})
+    ->Args({300, 0})
+    ->Args({300, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -218,7 +219,72 @@ void BM_PathologicalPage(benchmark::State& state)
     }
 }
 
+// A pipe table of `columns` x `rows` short cells, as hostile files hold them.
+QString tableText(int columns, int rows)
+{
+    QString text;
+    for (int r = -1; r <= rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            text += QLatin1Char('|');
+            text += r < 0 ? QStringLiteral("h%1").arg(c) : r == 0 ? QStringLiteral("---") : QStringLiteral("c%1").arg(c);
+        }
+        text += QStringLiteral("|\n");
+    }
+    return text;
+}
+
+// Whole pages (the first three) and tables of 8,000 cells in three shapes.
+const int kTableShapes[][2] = {{800, 100}, {200, 1500}, {4, 100000}, {800, 10}, {100, 80}, {4, 2000}};
+
+// Where a wide table's time goes, without the renderer's limits: md4c and
+// the post-processing, then the text view's HTML import with the layout it
+// starts (Qt lays each table out whole, at about 0.3 ms a cell offscreen).
+void BM_TableSteps(benchmark::State& state)
+{
+    const int* shape = kTableShapes[state.range(0)];
+    const QString text = tableText(shape[0], shape[1]);
+    QTextBrowser view;
+    view.resize(900, 700);
+    view.show();
+    const QString css = pageStyleSheet();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const QString html = MarkdownRenderer::markdownToHtml(text, css, QUrl(), 852, nullptr);
+        state.counters["convert_ms"] = double(timer.restart());
+        view.setHtml(html);
+        state.counters["import_ms"] = double(timer.restart());
+        QTextDocument* document = view.document();
+        document->documentLayout()->blockBoundingRect(document->lastBlock());
+        QCoreApplication::processEvents();
+        state.counters["layout_ms"] = double(timer.restart());
+    }
+}
+
+// The same tables through the renderer, its table-cell limit included: what
+// the window waits for.
+void BM_TablePage(benchmark::State& state)
+{
+    const int* shape = kTableShapes[state.range(0)];
+    const QString text = tableText(shape[0], shape[1]);
+    QTextBrowser view;
+    view.resize(900, 700);
+    view.show();
+    for (auto _ : state) {
+        QString error;
+        if (!MarkdownRenderer::setHtml(text, QUrl(), view, &error))
+            state.SkipWithError("setHtml failed");
+        QTextDocument* document = view.document();
+        document->documentLayout()->blockBoundingRect(document->lastBlock());
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
+
+// 0 = 800 x 100, 1 = 200 x 1500, 2 = 4 x 100000 cells; 3 to 5: 8,000 cells.
+BENCHMARK(BM_TablePage)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TableSteps)->DenseRange(3, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 0 = 400 K letters, 1 = 800 K letters, 2 = 768 KiB of backtick runs.
 BENCHMARK(BM_PathologicalPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -5,6 +5,7 @@
 // after them; the time from the rest after a scroll to a dropped page until
 // it is sharp again; then per-page render and text extraction.
 #include "bench/bench_pdf_books.h"
+#include "core/background_work.h"
 #include "core/log.h"
 #include "views/pdf_page_extraction.h"
 #include "views/pdf_preview_widget.h"
@@ -409,6 +410,31 @@ void BM_WorkerPage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WorkerPage)->Unit(benchmark::kMillisecond);
+
+// What the cancel checks cost: the first page of the paper as the load
+// worker makes it (raster, text, links), loaded without a token (0: no
+// cookie is watched, as before the checks) and with a render's live token
+// (1: a watcher looks at it while the page's content runs).
+void BM_FirstPageCancelChecks(benchmark::State& state)
+{
+    const PaperDocument paper;
+    pdf_engine::Document* doc = paper.doc;
+    const RenderToken token = state.range(0) ? std::make_shared<std::atomic<bool>>(false) : nullptr;
+    for (auto _ : state) {
+        pdf_engine::Page* page = pdf_engine::loadPage(doc, 0, token);
+        const QImage image = pdf_page::renderPageImage(page, 1276);
+        benchmark::DoNotOptimize(pdf_page::extractTextChars(page, image.size()));
+        benchmark::DoNotOptimize(pdf_page::extractLinks(doc, page, image.size()));
+        pdf_engine::closePage(page);
+    }
+}
+BENCHMARK(BM_FirstPageCancelChecks)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
 // The load worker's steps on the book's pages, one by one: 0 the raster
 // alone, 1 with the packed text layer, 2 with the links as well.

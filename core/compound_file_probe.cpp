@@ -42,16 +42,22 @@ CompoundDirectory readCompoundDirectory(const CompoundByteReader& read, std::uin
         if (entry.name.isEmpty())
             continue;
         directory.read = true;
-        if (entry.type == kCompoundStreamEntry)
+        if (entry.type == kCompoundStreamEntry) {
             directory.streams.append(entry.name);
+            if (entry.size > 0)
+                directory.filledStreams.append(entry.name);
+        }
     }
     // The streams directly under the root entry; a first entry that is not
     // the root gives none.
     if (!entries.empty() && entries.front().type == kCompoundRootEntry) {
         std::vector<char> visited(entries.size(), 0);
         walkStorageChildren(entries, 0, &visited, [&](std::uint32_t id) {
-            if (entries[id].type == kCompoundStreamEntry && !entries[id].name.isEmpty())
-                directory.rootStreams.append(entries[id].name);
+            if (entries[id].type != kCompoundStreamEntry || entries[id].name.isEmpty())
+                return;
+            directory.rootStreams.append(entries[id].name);
+            if (entries[id].size > 0)
+                directory.filledRootStreams.append(entries[id].name);
         });
     }
     return directory;
@@ -72,31 +78,37 @@ QStringList listCompoundFileStreams(const QByteArray& data)
     return listCompoundFileStreams(compoundBufferReader(data), std::uint64_t(data.size()));
 }
 
+bool isCompoundStreamName(const QString& name, const char* want)
+{
+    return name.compare(QLatin1String(want), Qt::CaseInsensitive) == 0;
+}
+
+CompoundFileKind compoundKindOfStreamNames(const QStringList& names)
+{
+    for (const CompoundKindStream& stream : kCompoundKindStreams) {
+        for (const QString& name : names) {
+            if (isCompoundStreamName(name, stream.name))
+                return stream.kind;
+        }
+    }
+    return CompoundNone;
+}
+
 int compoundFileKindOf(const QStringList& streams)
 {
-    int result = CompoundNone;
-    bool encryption = false;
+    const CompoundFileKind kind = compoundKindOfStreamNames(streams);
+    if (kind != CompoundNone)
+        return kind;
     for (const QString& name : streams) {
-        const auto is = [&name](const char* want) {
-            return name.compare(QLatin1String(want), Qt::CaseInsensitive) == 0;
-        };
-        if (is("EncryptedPackage") || is("EncryptionInfo"))
-            encryption = true;
-        else if (is("WordDocument"))
-            result = CompoundWord;
-        else if (is("PowerPoint Document"))
-            result = CompoundPowerPoint;
-        else if (is("Workbook") || is("Book"))
-            result = CompoundExcel;
+        if (isCompoundStreamName(name, "EncryptedPackage") || isCompoundStreamName(name, "EncryptionInfo"))
+            return CompoundEncrypted;
     }
-    if (encryption && result == CompoundNone)
-        result = CompoundEncrypted;
-    return result;
+    return CompoundNone;
 }
 
 int detectCompoundFileKind(const CompoundByteReader& read, std::uint64_t size)
 {
-    return compoundFileKindOf(listCompoundFileStreams(read, size));
+    return compoundFileKindOf(readCompoundDirectory(read, size).filledStreams);
 }
 
 int detectCompoundFileKind(const QByteArray& data)

@@ -18,6 +18,27 @@ enum CompoundFileKind : int {
     CompoundPowerPoint = 4,
 };
 
+// The streams whose presence tells a legacy document's kind, in the order
+// they decide. The format detection and the legacy readers both go by it:
+// names match without regard to case, and an empty stream counts as absent.
+constexpr char kWordDocumentStream[] = "WordDocument";
+constexpr char kPowerPointDocumentStream[] = "PowerPoint Document";
+constexpr char kWorkbookStream[] = "Workbook";
+constexpr char kBookStream[] = "Book"; // Excel 5.0 and 95
+struct CompoundKindStream {
+    const char* name;
+    CompoundFileKind kind;
+};
+constexpr CompoundKindStream kCompoundKindStreams[] = {
+    {kPowerPointDocumentStream, CompoundPowerPoint},
+    {kWordDocumentStream, CompoundWord},
+    {kWorkbookStream, CompoundExcel},
+    {kBookStream, CompoundExcel},
+};
+bool isCompoundStreamName(const QString& name, const char* want);
+// The kind of the table's first stream among the names; CompoundNone when none is there.
+CompoundFileKind compoundKindOfStreamNames(const QStringList& names);
+
 // Reads `length` bytes at `offset` into the buffer; false when they are not
 // all there. Lets the probe walk a file with positioned reads.
 using CompoundByteReader = std::function<bool(std::uint64_t offset, void* buffer, std::uint64_t length)>;
@@ -34,9 +55,13 @@ struct CompoundDirectory {
     bool read = false; // at least one named entry was found
     QStringList streams;
     QStringList rootStreams;
+    // The same two lists without the streams of zero length.
+    QStringList filledStreams;
+    QStringList filledRootStreams;
 };
 
-// The kind the stream names of a directory show (names compared ignoring case).
+// The kind the stream names of a directory show (the names of its filled
+// streams, for a kind that agrees with the detection's).
 int compoundFileKindOf(const QStringList& streams);
 int detectCompoundFileKind(const QByteArray& data);
 QStringList listCompoundFileStreams(const QByteArray& data);

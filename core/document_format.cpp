@@ -61,13 +61,7 @@ bool isRtfSpace(char c)
 
 bool looksLikeRtf(const QByteArray& head)
 {
-    int begin = byteOrderMarkLength(head);
-    int end = head.size();
-    while (begin < end && isRtfSpace(head[begin]))
-        ++begin;
-    while (end > begin && isRtfSpace(head[end - 1]))
-        --end;
-    return end - begin > 4 && std::memcmp(head.constData() + begin, "{\\rtf", 5) == 0;
+    return rtfContentStart(head) >= 0;
 }
 
 bool isOle(const QByteArray& head)
@@ -113,37 +107,35 @@ QByteArray utf16le(const char* ascii)
     return out;
 }
 
-// The stream names that tell a legacy document's kind, first hit wins.
-struct CompoundStream {
-    const char* name;
-    DocumentFormat format;
-};
-const CompoundStream kCompoundStreams[] = {
-    {"PowerPoint Document", DocumentFormat::Ppt},
-    {"WordDocument", DocumentFormat::Doc},
-    {"Workbook", DocumentFormat::Xls},
-    {"Book", DocumentFormat::Xls},
-};
+DocumentFormat formatOfCompoundKind(CompoundFileKind kind)
+{
+    switch (kind) {
+    case CompoundPowerPoint:
+        return DocumentFormat::Ppt;
+    case CompoundWord:
+        return DocumentFormat::Doc;
+    case CompoundExcel:
+        return DocumentFormat::Xls;
+    default:
+        return DocumentFormat::Unknown;
+    }
+}
 
 // The byte search of the scanned head, for a container whose directory
 // cannot be read (a damaged header, a directory cut off).
 DocumentFormat classifyCompoundBytes(const QByteArray& bytes)
 {
-    for (const CompoundStream& stream : kCompoundStreams) {
+    for (const CompoundKindStream& stream : kCompoundKindStreams) {
         if (containsBytes(bytes, utf16le(stream.name)))
-            return stream.format;
+            return formatOfCompoundKind(stream.kind);
     }
     return DocumentFormat::Unknown;
 }
 
-// The same names looked up in the container's directory, exact case.
+// The same names looked up in the container's directory, as the readers look them up.
 DocumentFormat classifyCompoundNames(const QStringList& names)
 {
-    for (const CompoundStream& stream : kCompoundStreams) {
-        if (names.contains(QLatin1String(stream.name), Qt::CaseSensitive))
-            return stream.format;
-    }
-    return DocumentFormat::Unknown;
+    return formatOfCompoundKind(compoundKindOfStreamNames(names));
 }
 
 // The directory decides wherever it lies, so text that mentions a stream
@@ -154,14 +146,14 @@ DocumentFormat classifyCompoundFile(const CompoundDirectory& directory, const QB
 {
     if (!directory.read)
         return classifyCompoundBytes(scan);
-    const DocumentFormat atRoot = classifyCompoundNames(directory.rootStreams);
-    return atRoot != DocumentFormat::Unknown ? atRoot : classifyCompoundNames(directory.streams);
+    const DocumentFormat atRoot = classifyCompoundNames(directory.filledRootStreams);
+    return atRoot != DocumentFormat::Unknown ? atRoot : classifyCompoundNames(directory.filledStreams);
 }
 
 void classifyCompound(const CompoundDirectory& directory, const QByteArray& scan, FormatDetection* result)
 {
     result->format = classifyCompoundFile(directory, scan);
-    result->compoundKind = CompoundFileKind(compoundFileKindOf(directory.streams));
+    result->compoundKind = CompoundFileKind(compoundFileKindOf(directory.filledStreams));
 }
 
 // The scanned head serves the reads it holds; a longer file is read where
@@ -321,6 +313,15 @@ QString suffixOf(const QString& path)
 }
 
 } // namespace
+
+int rtfContentStart(const QByteArray& bytes)
+{
+    int begin = byteOrderMarkLength(bytes);
+    const int end = bytes.size();
+    while (begin < end && isRtfSpace(bytes[begin]))
+        ++begin;
+    return end - begin > 4 && std::memcmp(bytes.constData() + begin, "{\\rtf", 5) == 0 ? begin : -1;
+}
 
 DocumentFormat detectDocumentFormatFromBytes(const QByteArray& bytes)
 {

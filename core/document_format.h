@@ -48,6 +48,10 @@ DocumentFormat detectDocumentFormatFromBytes(const QByteArray& bytes);
 // The same with the compound-file kind, for bytes that hold the whole file.
 FormatDetection detectDocumentFormatInBytes(const QByteArray& bytes);
 
+// Where "{\\rtf" starts after a byte-order mark and white space; -1 when
+// the bytes do not open as RTF. The detection and the RTF reader share it.
+int rtfContentStart(const QByteArray& bytes);
+
 DocumentFormat documentFormatFromSuffix(const QString& suffix);
 DocumentFormat documentFormatFromPathSuffix(const QString& path);
 // "pdf", "docx", ...; "unknown" for Unknown and any other value.

@@ -7,6 +7,10 @@
 #include <atomic>
 #include <memory>
 
+namespace reader_warnings {
+class Collected;
+}
+
 // What one render is asked to do, as the preview widget's dispatch puts it
 // together: the file, the format found there once, and the switches the
 // entry read from the environment. Renderers, producers and refreshes below
@@ -22,6 +26,8 @@ struct OfficeDumpMode {
     int maxPages = 0;
     // Counts the page files written, for a caller that needs to know (null: none does).
     std::shared_ptr<std::atomic<int>> pagesWritten;
+    // Collects the readers' warnings for the dump's standard error (null: none does).
+    std::shared_ptr<reader_warnings::Collected> warnings;
 
     bool enabled() const { return !folder.isEmpty(); }
 };

@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <unordered_map>
@@ -93,10 +94,12 @@ struct SpreadsheetSheet {
     int lastRow = -1;                // extent; -1 when empty
     int lastColumn = -1;
     bool complete = true;            // false for placeholders and first-screen snapshots
+    QStringList warnings;            // what the reader said of this sheet (core/reader_warnings.h)
 };
 
 struct SpreadsheetWorkbook {
     QString path;
     std::vector<SpreadsheetCellFormat> cellFormats;
     std::vector<SpreadsheetSheet> sheets;
+    QStringList warnings;            // what the reader said of the whole workbook
 };

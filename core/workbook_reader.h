@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/background_work.h"
 #include "core/document_format.h"
 #include "core/spreadsheet_model.h"
 
@@ -39,4 +40,14 @@ public:
     virtual bool readSheet(int sheetIndex, int firstRows, SpreadsheetSheet* sheet, CellMap* restCells,
                            std::map<int, int>* restRowHeights, std::vector<SpreadsheetImage>* restImages,
                            QString* error, const Progress& progress) = 0;
+
+    // The load's cancel flag, set before open: once it is set the reader's
+    // long loops stop and the call fails.
+    void setCancel(RenderToken cancel) { cancel_ = std::move(cancel); }
+
+protected:
+    const RenderToken& cancelToken() const { return cancel_; }
+
+private:
+    RenderToken cancel_;
 };

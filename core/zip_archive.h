@@ -33,8 +33,11 @@ public:
     // Limits against hostile packages. An entry is inflated into a buffer that
     // grows with the data actually produced (never allocated up front from the
     // declared size), inflation stops one byte past the declared size, and no
-    // entry may inflate to more than kMaxEntryBytes.
-    static constexpr std::uint64_t kMaxEntryBytes = 512ull * 1024 * 1024;
+    // entry may inflate to more than kMaxEntryBytes. That bound is the one
+    // part-size limit of every reader of a package: a 460 KB DOCX whose
+    // document part inflates to 450 MB of white space was refused by the
+    // model and then read whole by the raster fallback (930 MB).
+    static constexpr std::uint64_t kMaxEntryBytes = 128ull * 1024 * 1024;
     static constexpr std::uint64_t kInitialEntryReserve = 64ull * 1024 * 1024;
     static constexpr std::uint64_t kInflateChunk = 1024 * 1024;
 

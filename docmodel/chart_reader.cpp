@@ -2,6 +2,7 @@
 
 #include "core/color_value.h"
 #include "core/ooxml.h"
+#include "core/xml_tag_scanner.h"
 #include "docmodel/chart_limits.h"
 
 #include <QString>
@@ -65,6 +66,52 @@ std::vector<Point> readPointCache(const pugi::xml_node& cache)
     std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.index < b.index; });
     return points;
 }
+
+} // namespace
+
+// Drops what readPointCache would not read. A part caching 1,000,000 points
+// parsed into a tree of 300 MB before all but 4,096 of them were passed
+// over. Comments, CDATA sections and quoted attribute values are stepped
+// over whole, so only real elements count; a part that is no well-formed XML
+// stays so.
+QByteArray withoutPointsPastLimit(const QByteArray& bytes)
+{
+    std::vector<int> pointsAt {0}; // "pt" children counted per open element
+    QByteArray kept;
+    bool cut = false;
+    int copiedUpTo = 0;
+    int skipDepth = -1; // depth of the point being dropped, or -1
+    XmlTagScanner scanner(bytes);
+    XmlTagScanner::Tag tag;
+    while (scanner.next(&tag)) {
+        const int depth = int(pointsAt.size()) - 1;
+        if (tag.closing) {
+            if (pointsAt.size() > 1)
+                pointsAt.pop_back();
+            if (skipDepth >= 0 && int(pointsAt.size()) - 1 == skipDepth) {
+                copiedUpTo = tag.end;
+                skipDepth = -1;
+            }
+            continue;
+        }
+        if (skipDepth < 0 && scanner.localNameIs(tag, "pt") && ++pointsAt[std::size_t(depth)] > kMaxChartPoints) {
+            kept.append(bytes.constData() + copiedUpTo, tag.begin - copiedUpTo);
+            cut = true;
+            copiedUpTo = tag.selfClosing ? tag.end : tag.begin;
+            if (!tag.selfClosing)
+                skipDepth = depth;
+        }
+        if (!tag.selfClosing)
+            pointsAt.push_back(0);
+    }
+    if (!cut)
+        return bytes;
+    if (skipDepth < 0)
+        kept.append(bytes.constData() + copiedUpTo, bytes.size() - copiedUpTo);
+    return kept;
+}
+
+namespace {
 
 // Text that is no finite number counts as 0: the C conversion accepts "inf"
 // and "nan", which would turn every coordinate of the chart into NaN.
@@ -157,7 +204,7 @@ bool parseChart(const QByteArray& bytes, Model* model)
     if (!model)
         return false;
     pugi::xml_document document;
-    if (!ooxml::parseXml(bytes, document))
+    if (!ooxml::parseXml(withoutPointsPastLimit(bytes), document))
         return false;
     const pugi::xml_node chartNode = ooxml::descendant(document, "chart");
     if (!chartNode)

@@ -15,6 +15,11 @@ namespace chart {
 // Series, points and label lengths are capped (docmodel/chart_limits.h).
 bool parseChart(const QByteArray& bytes, Model* model);
 
+// The part's text without the "pt" elements parseChart would pass over (past
+// the first kMaxChartPoints children of one element), so a part caching
+// millions of points is never parsed into a tree whole; the bytes themselves
+// when nothing is dropped.
+QByteArray withoutPointsPastLimit(const QByteArray& bytes);
 // The six-colour series palette by position (accent1 .. accent6); any index,
 // taken modulo 6.
 QColor defaultSeriesColor(int index);

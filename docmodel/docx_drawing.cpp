@@ -1,5 +1,7 @@
 #include "docmodel/docx_story.h"
 
+#include "core/bounded_image.h"
+#include "core/convert_error.h"
 #include "core/ooxml.h"
 #include "docmodel/chart_reader.h"
 #include "docmodel/docx_limits.h"
@@ -13,6 +15,17 @@
 
 namespace docmodel {
 namespace {
+
+// The picture of a drawing; one too large to decode is said once with the
+// limit text, as its place on the page stays empty.
+bool loadPicture(StoryContext& context, const QString& target, DrawingObject& object)
+{
+    if (!context.package->loadImage(target, object))
+        return false;
+    if (!object.imageBytes.isEmpty() && !bounded_image::withinPixelLimit(object.imageBytes))
+        warnOnce(*context.document, ConvertError::contentLimitWarning());
+    return true;
+}
 
 std::int64_t int64Text(const pugi::xml_node& node)
 {
@@ -160,7 +173,7 @@ int readGroup(const pugi::xml_node& group, const DrawingObject& base, StoryConte
             walkTextBox(content, context, &object.textStory);
             made = true;
         } else if (const QString target = usableTarget(context, docxAttr(firstDescendant(shape, "blip"), "embed"));
-                   !target.isEmpty() && context.package->loadImage(target, object)) {
+                   !target.isEmpty() && loadPicture(context, target, object)) {
             object.kind = DrawingObject::kImage;
             made = true;
         } else if (!style.preset.isEmpty()) {
@@ -386,6 +399,9 @@ int parseDrawingObject(const pugi::xml_node& drawing, StoryContext& context, std
                 const auto found = style.find(QLatin1String(key));
                 return found == style.end() ? QString() : found->second;
             };
+            // Only an absolutely placed shape floats; any other sits in its line.
+            if (value("position").compare(QLatin1String("absolute"), Qt::CaseInsensitive) != 0)
+                object.placement = DrawingObject::kInline;
             object.alignH = value("mso-position-horizontal");
             object.alignV = value("mso-position-vertical");
             if (const QString relative = value("mso-position-horizontal-relative"); !relative.isEmpty())
@@ -460,7 +476,7 @@ int parseDrawingObject(const pugi::xml_node& drawing, StoryContext& context, std
     if (id.isEmpty())
         id = docxAttr(firstDescendant(drawing, "imagedata"), "id");
     const QString target = usableTarget(context, id);
-    if (target.isEmpty() || !context.package->loadImage(target, object))
+    if (target.isEmpty() || !loadPicture(context, target, object))
         return -1;
     object.kind = DrawingObject::kImage;
     if (object.widthTwips < 1 && vml) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/zip_archive.h"
+
 #include <cstdint>
 
 // Limits of the DOCX import against hostile or broken packages, in one place.
@@ -21,11 +23,16 @@ constexpr int kMaxListLevel = 8;
 // Columns derived from a table's first row when it has no grid; a hostile
 // gridSpan could otherwise ask for billions.
 constexpr int kMaxDerivedGridColumns = 4096;
+// Table styles followed along one table's basedOn chain (each table walks
+// its own; real documents chain two or three). 20,000 tables on a chain of
+// 20,000 styles would otherwise take 400 million steps.
+constexpr int kMaxTableStyleChain = 64;
 // Parent steps counted for a diagram point's indent.
 constexpr int kMaxDiagramDepth = 8;
-// XML parts whose declared size exceeds this are not parsed (the parsed tree
-// takes a few times the text). The main part then fails the import.
-constexpr std::uint64_t kMaxXmlPartBytes = 128ull * 1024 * 1024;
+// XML parts whose declared size exceeds the package reader's own part limit
+// are not parsed (the parsed tree takes a few times the text). The main part
+// then fails the import.
+constexpr std::uint64_t kMaxXmlPartBytes = ZipArchive::kMaxEntryBytes;
 // Pictures read eagerly (in-memory packages) share this budget per build, so
 // a package of many highly compressed picture entries cannot exhaust memory.
 // A part used many times is read and counted once.

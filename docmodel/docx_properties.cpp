@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstring>
 
 namespace docmodel {
@@ -158,8 +159,24 @@ void applyParaPropsPatch(ParaProps& target, const ParaPropsPatch& patch)
         target.pageBreakBefore = p.pageBreakBefore;
     if (patch.has(F::WidowControl))
         target.widowControl = p.widowControl;
-    if (patch.has(F::Tabs))
-        target.tabs = p.tabs;
+    if (patch.has(F::Tabs)) {
+        // Stops add to those of the style below; a stop at the same place,
+        // or one cleared, takes the inherited one's place.
+        std::vector<TabStop>& tabs = target.tabs;
+        tabs.erase(std::remove_if(tabs.begin(), tabs.end(),
+                                  [&](const TabStop& stop) {
+                                      const auto at = [&](int position) { return position == stop.positionTwips; };
+                                      return std::any_of(patch.clearedTabs.begin(), patch.clearedTabs.end(), at)
+                                          || std::any_of(p.tabs.begin(), p.tabs.end(), [&](const TabStop& added) {
+                                                 return at(added.positionTwips);
+                                             });
+                                  }),
+                   tabs.end());
+        tabs.insert(tabs.end(), p.tabs.begin(), p.tabs.end());
+        std::stable_sort(tabs.begin(), tabs.end(), [](const TabStop& a, const TabStop& b) {
+            return a.positionTwips < b.positionTwips;
+        });
+    }
     if (patch.has(F::Borders))
         target.borders = p.borders;
     if (patch.has(F::Shading))
@@ -380,8 +397,10 @@ ParaPropsPatch readParagraphProperties(const pugi::xml_node& pPr, const DocxThem
         for (pugi::xml_node tab = tabs.first_child(); tab; tab = tab.next_sibling()) {
             if (tab.type() != pugi::node_element || !hasLocalName(tab, "tab"))
                 continue;
-            if (docxAttr(tab, "val").toLower() == QLatin1String("clear"))
+            if (docxAttr(tab, "val").toLower() == QLatin1String("clear")) {
+                patch.clearedTabs.push_back(intAttribute(tab, "pos", 0));
                 continue;
+            }
             p.tabs.push_back(readTab(tab));
         }
     }

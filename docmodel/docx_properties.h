@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace pugi {
 class xml_node;
@@ -42,13 +43,15 @@ struct ParaPropsPatch : PatchFlags {
         KeepLines,
         PageBreakBefore,
         WidowControl,
-        Tabs,            // the whole list
+        Tabs,            // stops laid over the inherited ones, and those cleared
         Borders,         // all five sides
         Shading,
         OutlineLevel,
     };
 
     ParaProps props;
+    // Positions of inherited stops that this element clears.
+    std::vector<int> clearedTabs;
 };
 
 // Character properties read from one rPr, one flag per CharProps field.

@@ -113,7 +113,76 @@ int headingLevelFromName(const QString& name, const QString& styleId)
     return levelFromText(styleId);
 }
 
-std::vector<const DocxStyleDef*> DocxStyles::chain(const QString& styleId) const
+namespace {
+
+// Lays `own` over `base`: one patch that applies as the two did in turn.
+template <typename Patch>
+Patch mergedPatch(const Patch& base, const Patch& own, void (*apply)(decltype(Patch::props)&, const Patch&))
+{
+    Patch merged;
+    apply(merged.props, base);
+    apply(merged.props, own);
+    merged.flags = base.flags | own.flags;
+    return merged;
+}
+
+ResolvedDocxStyle resolvedOver(const ResolvedDocxStyle* base, const DocxStyleDef& style)
+{
+    ResolvedDocxStyle out;
+    const ResolvedDocxStyle empty;
+    const ResolvedDocxStyle& under = base ? *base : empty;
+    out.runProps = mergedPatch(under.runProps, style.runProps, &applyCharPropsPatch);
+    out.paraProps = mergedPatch(under.paraProps, style.paraProps, &applyParaPropsPatch);
+    out.headingLevel = style.headingLevel > 0 ? style.headingLevel : under.headingLevel;
+    if (!style.numId.isEmpty() && style.ilvl >= 0) {
+        out.numId = style.numId;
+        out.ilvl = style.ilvl;
+    } else {
+        out.numId = under.numId;
+        out.ilvl = under.ilvl;
+    }
+    return out;
+}
+
+} // namespace
+
+void DocxStyles::resolveChains()
+{
+    resolved.clear();
+    // Walks each chain up to the first style already resolved (or its end)
+    // and resolves the styles met on the way back, so each style is visited
+    // a bounded number of times and no recursion follows the chain.
+    std::vector<std::map<QString, DocxStyleDef>::const_iterator> walk;
+    QSet<QString> onWalk;
+    for (auto start = styles.cbegin(); start != styles.cend(); ++start) {
+        if (resolved.count(start->first))
+            continue;
+        walk.clear();
+        onWalk.clear();
+        const ResolvedDocxStyle* base = nullptr;
+        for (auto at = start;;) {
+            walk.push_back(at);
+            onWalk.insert(at->first);
+            const QString& next = at->second.basedOn;
+            if (next.isEmpty() || onWalk.contains(next))
+                break;
+            const auto known = resolved.find(next);
+            if (known != resolved.end()) {
+                base = &known->second;
+                break;
+            }
+            at = styles.find(next);
+            if (at == styles.cend())
+                break;
+        }
+        for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
+            auto inserted = resolved.emplace((*it)->first, resolvedOver(base, (*it)->second));
+            base = &inserted.first->second;
+        }
+    }
+}
+
+std::vector<const DocxStyleDef*> DocxStyles::chain(const QString& styleId, int maxLinks, bool* cut) const
 {
     std::vector<const DocxStyleDef*> links;
     QSet<QString> visited;
@@ -121,6 +190,11 @@ std::vector<const DocxStyleDef*> DocxStyles::chain(const QString& styleId) const
         const auto found = styles.find(id);
         if (found == styles.end())
             break;
+        if (int(links.size()) >= maxLinks) {
+            if (cut)
+                *cut = true;
+            break;
+        }
         visited.insert(id);
         links.push_back(&found->second);
         id = found->second.basedOn;
@@ -130,37 +204,32 @@ std::vector<const DocxStyleDef*> DocxStyles::chain(const QString& styleId) const
 
 int DocxStyles::headingLevel(const QString& styleId) const
 {
-    for (const DocxStyleDef* style : chain(styleId)) {
-        if (style->headingLevel > 0)
-            return style->headingLevel;
-    }
-    return 0;
+    const auto found = resolved.find(styleId);
+    return found == resolved.end() ? 0 : found->second.headingLevel;
 }
 
 bool DocxStyles::numberingFor(const QString& styleId, QString* numId, int* ilvl) const
 {
-    for (const DocxStyleDef* style : chain(styleId)) {
-        if (!style->numId.isEmpty() && style->ilvl >= 0) {
-            *numId = style->numId;
-            *ilvl = style->ilvl;
-            return true;
-        }
-    }
-    return false;
+    const auto found = resolved.find(styleId);
+    if (found == resolved.end() || found->second.numId.isEmpty() || found->second.ilvl < 0)
+        return false;
+    *numId = found->second.numId;
+    *ilvl = found->second.ilvl;
+    return true;
 }
 
 void DocxStyles::resolveParaProps(const QString& styleId, ParaProps& props) const
 {
-    const std::vector<const DocxStyleDef*> links = chain(styleId);
-    for (auto it = links.rbegin(); it != links.rend(); ++it)
-        applyParaPropsPatch(props, (*it)->paraProps);
+    const auto found = resolved.find(styleId);
+    if (found != resolved.end())
+        applyParaPropsPatch(props, found->second.paraProps);
 }
 
 void DocxStyles::resolveCharProps(const QString& styleId, CharProps& props) const
 {
-    const std::vector<const DocxStyleDef*> links = chain(styleId);
-    for (auto it = links.rbegin(); it != links.rend(); ++it)
-        applyCharPropsPatch(props, (*it)->runProps);
+    const auto found = resolved.find(styleId);
+    if (found != resolved.end())
+        applyCharPropsPatch(props, found->second.runProps);
 }
 
 DocxStyles readDocxStyles(const DocxPackageSource& package, const DocxTheme& theme)
@@ -210,6 +279,7 @@ DocxStyles readDocxStyles(const DocxPackageSource& package, const DocxTheme& the
             }
         }
     }
+    sheet.resolveChains();
     return sheet;
 }
 

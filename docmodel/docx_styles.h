@@ -59,16 +59,35 @@ struct DocxStyleDef {
     TableLook look;
 };
 
+// What a style gives once its basedOn ancestors are laid under it: the
+// patches merged farthest ancestor first, the first heading level and the
+// first numbering along the chain.
+struct ResolvedDocxStyle {
+    CharPropsPatch runProps;
+    ParaPropsPatch paraProps;
+    QString numId;
+    int ilvl = -1;
+    int headingLevel = 0;
+};
+
 // The style sheet of "word/styles.xml".
 struct DocxStyles {
     std::map<QString, DocxStyleDef> styles;
     CharPropsPatch defaultRunProps;
     ParaPropsPatch defaultParaProps;
     QString defaultParagraphStyleId;
+    // Every style of `styles` resolved once, when the sheet is read: a
+    // paragraph then costs one lookup, however long its chain.
+    std::map<QString, ResolvedDocxStyle> resolved;
 
-    // The style and its basedOn ancestors, nearest first; stops at an empty
-    // or unknown id and at the first id seen twice.
-    std::vector<const DocxStyleDef*> chain(const QString& styleId) const;
+    // Fills `resolved` from `styles`. A chain ends at an empty or unknown id;
+    // a basedOn that closes a cycle counts as absent, so every style of the
+    // cycle still resolves (once) and a cycle costs no more than a chain.
+    void resolveChains();
+    // The style and its basedOn ancestors, nearest first, at most `maxLinks`
+    // of them (`cut` tells when more followed); stops at an empty or unknown
+    // id and at the first id seen twice.
+    std::vector<const DocxStyleDef*> chain(const QString& styleId, int maxLinks, bool* cut = nullptr) const;
     // The first heading level along the chain, else 0.
     int headingLevel(const QString& styleId) const;
     // The first numbering (non-empty numId, ilvl >= 0) along the chain.

@@ -1,5 +1,6 @@
 #include "docmodel/docx_story.h"
 
+#include "core/convert_error.h"
 #include "core/ooxml.h"
 #include "docmodel/docx_limits.h"
 #include "docmodel/docx_xml.h"
@@ -232,7 +233,11 @@ TableCell buildTableCell(const pugi::xml_node& tc, StoryContext& context)
         readDxaWidth(margins, "bottom", &cell.marginBottomTwips);
         readDxaWidth(margins, "right", &cell.marginRightTwips);
     }
-    walkStory(tc, context, &cell.blocks, nullptr, nullptr);
+    // A cell that continues a vertical merge shows nothing of its own (the
+    // merge shows the first cell's content), so its content is not read:
+    // 20,000 rows of merged cells kept 400,000 empty paragraphs, 665 MB.
+    if (cell.vMerge != TableCell::kMergeContinue)
+        walkStory(tc, context, &cell.blocks, nullptr, nullptr);
     return cell;
 }
 
@@ -292,7 +297,12 @@ Table buildTable(const pugi::xml_node& tbl, StoryContext& context)
 
     ConditionMap conditions;
     bool styleCellBorders = false;
-    for (const DocxStyleDef* style : context.styles->chain(styleId)) {
+    bool chainCut = false;
+    const std::vector<const DocxStyleDef*> styleChain =
+        context.styles->chain(styleId, docx_limits::kMaxTableStyleChain, &chainCut);
+    if (chainCut && context.document)
+        warnOnce(*context.document, ConvertError::contentLimitWarning());
+    for (const DocxStyleDef* style : styleChain) {
         if (style->hasTableBorders) {
             const std::array<const Border*, 6> styleSides = {&style->tableBorders.top, &style->tableBorders.left,
                                                              &style->tableBorders.bottom, &style->tableBorders.right,
@@ -336,7 +346,9 @@ Table buildTable(const pugi::xml_node& tbl, StoryContext& context)
         row.header = readOnOffChild(trPr, "tblHeader");
         row.cantSplit = readOnOffChild(trPr, "cantSplit");
         int gridColumn = 0;
-        for (const pugi::xml_node& tc : rowCells(tr)) {
+        const std::vector<pugi::xml_node> cellNodes = rowCells(tr);
+        row.cells.reserve(cellNodes.size());
+        for (const pugi::xml_node& tc : cellNodes) {
             TableCell cell = buildTableCell(tc, context);
             if (!conditions.empty())
                 applyConditions(conditions, look, rowIndex, rowCount, gridColumn, int(table.grid.size()), tc, cell);

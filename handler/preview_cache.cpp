@@ -6,7 +6,9 @@
 #include "platform/process.h"
 #include "platform/win32_error.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -46,12 +48,32 @@ bool ensureOwnFolder(const QString& path, bool privateOnly)
     return true;
 }
 
-QString cacheFolderUnder(const QString& base)
+// The missing folders of path from the home down, each 0700 (a fresh
+// account may have no ~/.local/state yet); folders that exist stay as they
+// are, and nothing outside the home is made.
+bool makeMissingParentsInHome(const QString& path)
 {
-    if (base.isEmpty())
+    const QString home = QDir::cleanPath(QDir::homePath());
+    const QString clean = QDir::cleanPath(path);
+    if (home.isEmpty() || home == QLatin1String("/") || !clean.startsWith(home + QLatin1Char('/')))
+        return QFileInfo(clean).isDir();
+    for (int slash = clean.indexOf(QLatin1Char('/'), home.size() + 1); slash > 0;
+         slash = clean.indexOf(QLatin1Char('/'), slash + 1))
+        ::mkdir(encoded(clean.left(slash)).constData(), 0700);
+    return ::mkdir(encoded(clean).constData(), 0700) == 0 || errno == EEXIST;
+}
+
+QString cacheFolderPath(const QString& base)
+{
+    return base.isEmpty() ? QString() : base + QStringLiteral("/Glimra/preview-cache");
+}
+
+QString cacheFolderUnder(const QString& base, bool inHome)
+{
+    if (base.isEmpty() || (inHome && !makeMissingParentsInHome(base)))
         return QString();
     const QString product = base + QStringLiteral("/Glimra");
-    const QString folder = product + QStringLiteral("/preview-cache");
+    const QString folder = cacheFolderPath(base);
     if (!ensureOwnFolder(product, false) || !ensureOwnFolder(folder, true))
         return QString();
     return folder;
@@ -168,12 +190,27 @@ HRESULT copyPreviewSource(PreviewState& state, QString* out)
 
 QString previewCacheDirectory()
 {
-    QString folder = cacheFolderUnder(platform::localAppDataLowFolder());
+    QString folder = cacheFolderUnder(platform::localAppDataLowFolder(), true);
+    // The private temporary folder only when the home has no room for it.
     if (folder.isEmpty())
-        folder = cacheFolderUnder(platform::userTempFolder());
+        folder = cacheFolderUnder(platform::userTempFolder(), false);
     if (!folder.isEmpty())
         prunePreviewCache(folder);
     return folder;
+}
+
+void pruneExistingPreviewCache()
+{
+    if (!copiesEnabled())
+        return;
+    const QString home = cacheFolderPath(platform::localAppDataLowFolder());
+    if (QFileInfo(home).isDir())
+        prunePreviewCache(home);
+    // The temporary fallback is looked at only where it exists already.
+    const QString temp = QDir::tempPath() + QStringLiteral("/Glimra-") + QString::number(::getuid())
+        + QStringLiteral("/Glimra/preview-cache");
+    if (QFileInfo(temp).isDir())
+        prunePreviewCache(temp);
 }
 
 void prunePreviewCache(const QString& folder)

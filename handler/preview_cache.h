@@ -30,8 +30,12 @@ bool copiesEnabled();
 // copy failure falls back to the user's path with S_OK.
 HRESULT copyPreviewSource(PreviewState& state, QString* out);
 
-// The cache folder, created and pruned; empty when none can be had.
+// The cache folder, created and pruned; empty when none can be had. It
+// lies in the home (the missing folders above it made 0700), in the private
+// temporary folder only when the home has no room for it.
 QString previewCacheDirectory();
+// Prunes the cache folders that exist, when copies are on; makes nothing.
+void pruneExistingPreviewCache();
 void prunePreviewCache(const QString& folder);
 // A new copy name in the cache folder; empty without a folder.
 QString previewCopyPath(const QString& source);

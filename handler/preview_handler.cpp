@@ -23,8 +23,8 @@ bool rectBelowMinimum(const RECT& r)
 
 PreviewHandler::PreviewHandler()
 {
-    // Creates the cache folder and prunes old copies, once per object.
-    preview_cache::previewCacheDirectory();
+    // Old copies go once per object; the folder itself is made only for a copy.
+    preview_cache::pruneExistingPreviewCache();
 }
 
 PreviewHandler::~PreviewHandler()

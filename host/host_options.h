@@ -16,6 +16,8 @@ struct HostOptions {
     int height = 0;                   // --h
     QString filePath;                 // --file
     int markdownMode = 0;             // --markdown-mode (1 source, 0 rendered)
+    bool help = false;                // --help: the usage and nothing else
+    QString problem;                  // the first fault of the command line; the run ends with 2
 
     bool singlePreview() const { return parentWindow != 0 && !filePath.isEmpty(); }
 };
@@ -24,6 +26,11 @@ struct HostOptions {
 constexpr int kMaxMarkdownModeVariable = 31;
 
 // The arguments after the program name; an option takes the next argument
-// whatever it is (empty when it is the last). Without "--markdown-mode" the
+// whatever it is. An unknown option, a stray argument, a missing or
+// malformed value, "--parent" without "--file" and a command line naming
+// neither mode are named in `problem`. Without "--markdown-mode" the
 // environment value decides, else the saved mode (1 source).
 HostOptions parseHostOptions(const QStringList& arguments, const QByteArray& markdownModeVariable, int savedMode);
+
+// The usage "--help" prints.
+QString hostUsage();

@@ -12,6 +12,7 @@
 #include "platform/process.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
@@ -40,6 +41,23 @@ void reportUnusableRuntimeFolder()
 QString hostServerWindowTitle(std::uint32_t ownerPid)
 {
     return QStringLiteral("GlimraHost Server ") + QString::number(ownerPid);
+}
+
+// What ended hosts left in the runtime folder: the endpoints of ended
+// processes, the server mutexes let go of in order, and those of owners that
+// are gone (no host will serve them again).
+void removeStaleServerFiles()
+{
+    platform::removeDeadEndpoints();
+    const QString folder = platform::runtimeFolder();
+    const QString prefix = QStringLiteral("GlimraHostServerMutex-");
+    for (const QString& name : QDir(folder).entryList({prefix + QStringLiteral("*.lock")}, QDir::Files)) {
+        bool numeric = false;
+        const qint64 owner = name.mid(prefix.size(), name.size() - prefix.size() - 5).toLongLong(&numeric);
+        const bool ownerGone = numeric && owner > 0 && !platform::isProcessAlive(platform::ProcessId(owner));
+        if (platform::NamedMutex::removeUnheldLockFile(folder + QLatin1Char('/') + name, ownerGone))
+            hostLog(QStringLiteral("removed stale server mutex file ") + name);
+    }
 }
 
 std::unique_ptr<platform::NamedMutex> acquireServerMutex(std::uint32_t ownerPid)
@@ -89,6 +107,7 @@ int runServerMode(const HostOptions& options)
         reportUnusableRuntimeFolder();
         return 5;
     }
+    removeStaleServerFiles();
     std::unique_ptr<platform::NamedMutex> mutex = acquireServerMutex(ownerPid);
     if (!mutex)
         return 0;

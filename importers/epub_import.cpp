@@ -1,6 +1,7 @@
 #include "importers/epub_import.h"
 
 #include "core/bounded_image.h"
+#include "core/convert_error.h"
 #include "core/log.h"
 #include "core/zip_archive.h"
 #include "docmodel/docx_xml.h"
@@ -12,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSize>
 #include <QUrl>
 
@@ -96,6 +98,13 @@ bool isBlockBoundary(const pugi::xml_node& node)
             return true;
     }
     return false;
+}
+
+// The elements that make one paragraph each.
+bool isBlockParagraph(const pugi::xml_node& node)
+{
+    return isNamed(node, "p") || headingLevel(node) > 0 || isNamed(node, "li") || isNamed(node, "blockquote")
+        || isNamed(node, "figcaption");
 }
 
 // Inside a formula, white space between its parts is layout, not a space.
@@ -193,8 +202,14 @@ void EpubParagraphBuilder::appendText(const QString& text, const CharProps& chp,
         return;
     if (!open_)
         open(ParaProps());
-    if (runs_.isEmpty() && collapsed.startsWith(QLatin1Char(' ')))
+    // White space collapses across inline elements too: none at the start of
+    // a paragraph or a line, none after a space.
+    const QString& before = runs_.text();
+    if (collapsed.startsWith(QLatin1Char(' '))
+        && (before.isEmpty() || before.endsWith(QLatin1Char(' ')) || before.endsWith(QLatin1Char('\n'))))
         collapsed.remove(0, 1);
+    if (collapsed.isEmpty())
+        return;
     runs_.appendText(collapsed, chp, href);
 }
 
@@ -239,8 +254,8 @@ void EpubParagraphBuilder::reset()
 
 class EpubImporter {
 public:
-    EpubImporter(PackageReader& package, Document& document)
-        : package_(package), document_(document), builder_(document)
+    EpubImporter(PackageReader& package, Document& document, const RenderToken& cancel)
+        : package_(package), document_(document), builder_(document), cancel_(cancel)
     {
     }
 
@@ -250,6 +265,8 @@ private:
     // The entry an href names: as written, else percent-decoded.
     QString findEntry(const QString& resolved) const;
     void walkBlocks(const pugi::xml_node& element, std::vector<Block>& blocks, int listDepth, int xmlDepth);
+    void walkBlockNode(const pugi::xml_node& child, const pugi::xml_node& element, std::vector<Block>& blocks,
+                       int listDepth, int xmlDepth);
     void blockParagraph(const pugi::xml_node& element, std::vector<Block>& blocks, int listDepth, int xmlDepth);
     void walkInline(const pugi::xml_node& element, const CharProps& chp, const QString& href, int xmlDepth);
     void addImage(const pugi::xml_node& image, const CharProps& chp);
@@ -261,6 +278,16 @@ private:
     Document& document_;
     EpubParagraphBuilder builder_;
     QString documentDirectory_;
+    const RenderToken& cancel_;
+    // The block paragraph whose inline content is being walked: a list
+    // inside it ends it and starts paragraphs of its own.
+    struct OpenBlock {
+        std::vector<Block>* blocks = nullptr;
+        int listDepth = 0;
+        ParaProps continuation; // the paragraph's properties after such a block
+        CharProps markChp;
+    };
+    OpenBlock openBlock_;
 };
 
 QString EpubImporter::findEntry(const QString& resolved) const
@@ -300,15 +327,38 @@ bool EpubImporter::import(QString* error)
         if (isNamed(item, "item"))
             manifest[attribute(item, "id")] = attribute(item, "href");
     }
+    // Each chapter is imported once however often the spine names it (by
+    // its entry, whose name the package matches in any ASCII case), and the
+    // spine stops at its limit; either cut is said.
     std::vector<QString> spine;
+    QSet<QString> chapterEntries;
+    bool spineCut = false;
     const pugi::xml_node spineElement = findNamed(opf.document_element(), "spine");
     for (pugi::xml_node itemref = spineElement.first_child(); itemref; itemref = itemref.next_sibling()) {
         if (!isNamed(itemref, "itemref") || attribute(itemref, "linear") == QLatin1String("no"))
             continue;
         const auto found = manifest.find(attribute(itemref, "idref"));
-        if (found != manifest.end())
-            spine.push_back(resolveEpubHref(opfDirectory, found->second));
+        if (found == manifest.end())
+            continue;
+        QString href = resolveEpubHref(opfDirectory, found->second);
+        QString entry = findEntry(href);
+        for (QChar& c : entry) {
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                c = QChar(c.unicode() - 'A' + 'a');
+        }
+        if (!entry.isEmpty() && chapterEntries.contains(entry)) {
+            spineCut = true;
+            continue;
+        }
+        if (int(spine.size()) >= import_limits::kMaxEpubSpineChapters) {
+            spineCut = true;
+            break;
+        }
+        chapterEntries.insert(entry);
+        spine.push_back(std::move(href));
     }
+    if (spineCut)
+        document_.warnings.append(ConvertError::contentLimitWarning());
     if (spine.empty())
         return failImport(error, QStringLiteral("The EPUB spine is empty."));
 
@@ -317,6 +367,9 @@ bool EpubImporter::import(QString* error)
     QStringList leftOut; // chapters left out for their size
     std::int64_t tolerantBytes = 0;
     for (const QString& href : spine) {
+        // A book of thousands of chapters takes a second or more to read.
+        if (isCancelled(cancel_))
+            return failImport(error, QStringLiteral("The EPUB import was cancelled."));
         const QString name = findEntry(href);
         if (name.isEmpty())
             continue;
@@ -362,6 +415,8 @@ bool EpubImporter::import(QString* error)
     }
     if (package_.overBudget())
         return failImport(error, tooLargeMessage());
+    if (!leftOut.isEmpty())
+        document_.warnings.append(ConvertError::contentLimitWarning());
     // Nothing else to show: say why the chapters are missing.
     if (document_.mainStory.empty() && !leftOut.isEmpty())
         return failImport(error, leftOut.join(QLatin1Char('\n')));
@@ -373,39 +428,43 @@ void EpubImporter::walkBlocks(const pugi::xml_node& element, std::vector<Block>&
 {
     if (++xmlDepth > import_limits::kMaxXmlDepth)
         return;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (isTextNode(child)) {
-            const QString text = QString::fromUtf8(child.value());
-            // White space between two inline elements separates their words;
-            // at a paragraph's ends it is trimmed.
-            if (text.trimmed().isEmpty()) {
-                if (builder_.isOpen() && !inMath(element))
-                    builder_.appendText(QStringLiteral(" "), CharProps(), QString());
-                continue;
-            }
-            // Loose text joins the open paragraph or opens a plain one.
-            builder_.paragraphMarkChp = CharProps();
-            builder_.appendText(text, CharProps(), QString());
-        } else if (child.type() != pugi::node_element) {
-            continue;
-        } else if (isNamed(child, "p") || headingLevel(child) > 0 || isNamed(child, "li")
-                   || isNamed(child, "blockquote") || isNamed(child, "figcaption")) {
-            blockParagraph(child, blocks, listDepth, xmlDepth);
-        } else if (isNamed(child, "img") || isNamed(child, "image")) {
-            // A picture outside any paragraph (alone in the body, in a figure
-            // or an svg) joins the open paragraph or opens a plain one.
-            addImage(child, CharProps());
-        } else if (isNamed(child, "ul") || isNamed(child, "ol")) {
-            builder_.flush(blocks);
-            if (listDepth < import_limits::kMaxNestedLists)
-                walkBlocks(child, blocks, listDepth + 1, xmlDepth);
-        } else if (isBlockBoundary(child)) {
-            builder_.flush(blocks);
-            walkBlocks(child, blocks, listDepth, xmlDepth);
-            builder_.flush(blocks);
-        } else if (!isNamed(child, "script") && !isNamed(child, "style") && !isNamed(child, "head")) {
-            walkBlocks(child, blocks, listDepth, xmlDepth);
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+        walkBlockNode(child, element, blocks, listDepth, xmlDepth);
+}
+
+void EpubImporter::walkBlockNode(const pugi::xml_node& child, const pugi::xml_node& element,
+                                 std::vector<Block>& blocks, int listDepth, int xmlDepth)
+{
+    if (isTextNode(child)) {
+        const QString text = QString::fromUtf8(child.value());
+        // White space between two inline elements separates their words;
+        // at a paragraph's ends it is trimmed.
+        if (text.trimmed().isEmpty()) {
+            if (builder_.isOpen() && !inMath(element))
+                builder_.appendText(QStringLiteral(" "), CharProps(), QString());
+            return;
         }
+        // Loose text joins the open paragraph or opens a plain one.
+        builder_.paragraphMarkChp = CharProps();
+        builder_.appendText(text, CharProps(), QString());
+    } else if (child.type() != pugi::node_element) {
+        return;
+    } else if (isBlockParagraph(child)) {
+        blockParagraph(child, blocks, listDepth, xmlDepth);
+    } else if (isNamed(child, "img") || isNamed(child, "image")) {
+        // A picture outside any paragraph (alone in the body, in a figure
+        // or an svg) joins the open paragraph or opens a plain one.
+        addImage(child, CharProps());
+    } else if (isNamed(child, "ul") || isNamed(child, "ol")) {
+        builder_.flush(blocks);
+        if (listDepth < import_limits::kMaxNestedLists)
+            walkBlocks(child, blocks, listDepth + 1, xmlDepth);
+    } else if (isBlockBoundary(child)) {
+        builder_.flush(blocks);
+        walkBlocks(child, blocks, listDepth, xmlDepth);
+        builder_.flush(blocks);
+    } else if (!isNamed(child, "script") && !isNamed(child, "style") && !isNamed(child, "head")) {
+        walkBlocks(child, blocks, listDepth, xmlDepth);
     }
 }
 
@@ -432,7 +491,14 @@ void EpubImporter::blockParagraph(const pugi::xml_node& element, std::vector<Blo
     }
     builder_.paragraphMarkChp = chp;
     builder_.open(props);
+    const OpenBlock outer = openBlock_;
+    openBlock_.blocks = &blocks;
+    openBlock_.listDepth = listDepth;
+    openBlock_.continuation = props;
+    openBlock_.continuation.labelText.clear();
+    openBlock_.markChp = chp;
     walkInline(element, chp, QString(), xmlDepth);
+    openBlock_ = outer;
     builder_.flush(blocks);
 }
 
@@ -448,6 +514,16 @@ void EpubImporter::walkInline(const pugi::xml_node& element, const CharProps& ch
         }
         if (child.type() != pugi::node_element)
             continue;
+        if (openBlock_.blocks && (isNamed(child, "ul") || isNamed(child, "ol") || isNamed(child, "li"))) {
+            // A nested list and its items are paragraphs of their own, not text of this one.
+            const OpenBlock open = openBlock_;
+            builder_.flush(*open.blocks);
+            walkBlockNode(child, element, *open.blocks, open.listDepth, xmlDepth);
+            builder_.flush(*open.blocks);
+            builder_.paragraphMarkChp = open.markChp;
+            builder_.open(open.continuation);
+            continue;
+        }
         CharProps inner = chp;
         if (isNamed(child, "b") || isNamed(child, "strong")) {
             inner.bold = true;
@@ -555,19 +631,22 @@ QString resolveEpubHref(const QString& baseDirectory, const QString& href)
     return segments.join(QLatin1Char('/'));
 }
 
-bool buildEpubPreviewModelFromArchive(const ZipArchive& archive, Document* document, QString* error)
+bool buildEpubPreviewModelFromArchive(const ZipArchive& archive, Document* document, QString* error,
+                                      const RenderToken& cancel)
 {
     return importPackage(archive, document, error, QStringLiteral("The EPUB document has no readable content."),
-                         [](PackageReader& package, Document& built, QString* message) {
-                             return EpubImporter(package, built).import(message);
+                         [&cancel](PackageReader& package, Document& built, QString* message) {
+                             return EpubImporter(package, built, cancel).import(message);
                          });
 }
 
-bool buildEpubPreviewModel(const QString& path, Document* document, QString* error)
+bool buildEpubPreviewModel(const QString& path, Document* document, QString* error, const RenderToken& cancel)
 {
     return importPackageFile(path, document, error,
                              QStringLiteral("The file is not an EPUB package (container.xml missing)."),
-                             &buildEpubPreviewModelFromArchive);
+                             [&cancel](const ZipArchive& archive, Document* built, QString* message) {
+                                 return buildEpubPreviewModelFromArchive(archive, built, message, cancel);
+                             });
 }
 
 } // namespace docmodel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/background_work.h"
 #include "docmodel/document.h"
 
 #include <QString>
@@ -15,13 +16,16 @@ class ZipArchive;
 //
 // Both entries fill a local document and move it into *document only on
 // success; on failure *document is untouched and *error (may be null) holds
-// a fixed English message. No state is kept between calls.
+// a fixed English message. No state is kept between calls. Once `cancel` is
+// set the import stops before the next chapter and fails.
 namespace docmodel {
 
 // Opens the package file, then imports from it.
-bool buildEpubPreviewModel(const QString& path, Document* document, QString* error);
+bool buildEpubPreviewModel(const QString& path, Document* document, QString* error,
+                           const RenderToken& cancel = nullptr);
 // Imports from an open package (a file or bytes in memory).
-bool buildEpubPreviewModelFromArchive(const ZipArchive& archive, Document* document, QString* error);
+bool buildEpubPreviewModelFromArchive(const ZipArchive& archive, Document* document, QString* error,
+                                      const RenderToken& cancel = nullptr);
 
 // The package entry name an href names relative to a folder: the fragment
 // goes, "." and ".." segments are applied, a leading "/" starts at the root.

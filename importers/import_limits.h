@@ -21,10 +21,21 @@ constexpr std::int64_t kMinRtfParameter = -2147483647 - 1;
 constexpr std::int64_t kMaxRtfTextChars = 1 << 20;
 constexpr std::int64_t kMaxRtfCells = 1 << 14;
 
+// RTF font table entries kept; text in a later font takes the default one,
+// with the warning. Every font named in the text is looked up among the
+// system's fonts while laying out (about half a millisecond each): 70,000
+// fonts used once each took 7 s.
+constexpr int kMaxRtfFonts = 2048;
+
 // Bytes one ODT or EPUB import may inflate from its package, all entries
-// together (each entry also stays within the archive's own 512 MiB). Only
+// together (each entry also stays within the archive's own 128 MiB). Only
 // the entries the import needs are read, each once.
 constexpr std::uint64_t kMaxPackageReadBytes = 512ull * 1024 * 1024;
+
+// Chapters an EPUB spine contributes. Each starts a page, and the layout lays
+// at most 10,000 pages; a spine naming one chapter 10,000 times took 18 s and
+// 840 MB (a chapter named again is imported once in any case).
+constexpr int kMaxEpubSpineChapters = 10000;
 
 // XML levels the block and inline walks of the ODT and EPUB imports follow;
 // content nested deeper is skipped. Descendant searches are iterative.

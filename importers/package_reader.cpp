@@ -52,7 +52,7 @@ bool importPackage(const ZipArchive& archive, Document* document, QString* error
 }
 
 bool importPackageFile(const QString& path, Document* document, QString* error, const QString& notPackage,
-                       bool (*fromArchive)(const ZipArchive&, Document*, QString*))
+                       const std::function<bool(const ZipArchive&, Document*, QString*)>& fromArchive)
 {
     ZipArchive archive;
     if (!archive.openPackage(path))

@@ -43,7 +43,7 @@ bool importPackage(const ZipArchive& archive, Document* document, QString* error
 // Opens the package file for `fromArchive`; a file that is no ZIP package
 // reports `notPackage`.
 bool importPackageFile(const QString& path, Document* document, QString* error, const QString& notPackage,
-                       bool (*fromArchive)(const ZipArchive&, Document*, QString*));
+                       const std::function<bool(const ZipArchive&, Document*, QString*)>& fromArchive);
 // Sets *error (when given) and returns false.
 bool failImport(QString* error, const QString& message);
 

@@ -3,6 +3,7 @@
 #include "core/bounded_image.h"
 #include "core/color_value.h"
 #include "core/convert_error.h"
+#include "core/document_format.h"
 #include "core/shared_file_reader.h"
 #include "importers/import_limits.h"
 #include "importers/paragraph_runs.h"
@@ -363,6 +364,10 @@ void RtfImporter::readFontTable()
     bool haveCurrent = false;
     FontEntry entry;
     const auto commit = [&] {
+        if (haveCurrent && fontTable_.size() >= std::size_t(import_limits::kMaxRtfFonts) && !fontTable_.count(current)) {
+            noteCut();
+            haveCurrent = false;
+        }
         if (haveCurrent) {
             const int codePage = entry.codePage > 0 ? entry.codePage : code_page::forCharset(entry.charset);
             fontTable_[current] = decode(entry.nameBytes, codePage).trimmed();
@@ -502,6 +507,13 @@ void RtfImporter::run()
             } else if (next == '~') {
                 pendingBytes_ += ' ';
                 ++pos_;
+            } else if (next == '\n' || next == '\r') {
+                // A backslash ending a line is a paragraph break (Cocoa's writer).
+                flushPending();
+                ++pos_;
+                ControlWord par;
+                par.word = "par";
+                handle(par);
             } else {
                 flushPending();
                 const ControlWord word = readControlWord();
@@ -1003,10 +1015,12 @@ bool fail(QString* error, const QString& message)
 
 bool buildRtfPreviewModelFromBytes(const QByteArray& bytes, Document* document, QString* error)
 {
-    if (!bytes.startsWith("{\\rtf"))
+    // The same openings the format detection calls RTF: a byte-order mark and white space.
+    const int start = rtfContentStart(bytes);
+    if (start < 0)
         return fail(error, QStringLiteral("The file is not an RTF document."));
     Document built;
-    RtfImporter importer(bytes, built);
+    RtfImporter importer(start == 0 ? bytes : bytes.mid(start), built);
     importer.run();
     built.mainStory = std::move(importer.body);
     built.sections.push_back(importer.section);

@@ -66,7 +66,8 @@ void Paginator::placeParagraphFloats(const Paragraph& paragraph, const std::vect
 {
     const LayoutOrigin origin {indentLeft + column.x, paragraphTop, &exclusions};
     const std::vector<MeasuredLine> lines =
-        layoutParagraph(*document, paragraph, 0, true, availableWidth, firstLineIndent, pointsPerPixel, &origin, 0.0);
+        layoutParagraph(*document, paragraph, 0, true, availableWidth, firstLineIndent, pointsPerPixel, &origin, 0.0,
+                        options.cancel);
     std::vector<double> heights;
     heights.reserve(lines.size());
     for (const MeasuredLine& line : lines)

@@ -2,6 +2,7 @@
 
 #include "core/shared_file_reader.h"
 #include "docmodel/docx_import.h"
+#include "docmodel/page_notices.h"
 #include "layout/hidden_text.h"
 #include "platform/file.h"
 
@@ -115,6 +116,8 @@ std::shared_ptr<LaidDocument> DocxLayoutCache::build(const std::function<bool(Do
     if (isCancelled(cancel))
         return nullptr;
     dropHiddenText(laid->document);
+    // What the reader left out is said first on page 1.
+    addPageNotices(laid->document);
     laid->buildMs = timer.restart();
     return laid;
 }

@@ -87,11 +87,14 @@ struct CellLayout {
     double pointsPerPixel;
     std::vector<MeasuredLine>& lines;
     std::vector<const Paragraph*>& paragraphs;
+    const RenderToken& cancel;
 
     void blocks(const std::vector<Block>& blocks, double width, int depth)
     {
         const Paragraph* previous = nullptr;
         for (const Block& block : blocks) {
+            if (isCancelled(cancel))
+                return;
             if (block.type == Block::kParagraph) {
                 paragraph(block.paragraph, previous, width);
                 previous = &block.paragraph;
@@ -149,7 +152,7 @@ struct CellLayout {
         }
         std::vector<MeasuredLine> measured =
             layoutParagraph(document, p, 0, true, width, p.paraProps.indentFirstLineTwips / 20.0, pointsPerPixel,
-                            nullptr, p.paraProps.indentLeftTwips / 20.0);
+                            nullptr, p.paraProps.indentLeftTwips / 20.0, cancel);
         for (MeasuredLine& line : measured) {
             const double height = lineHeight(p, line, 0.0);
             line.ascent += extraAboveText(document, height, line.naturalHeight);
@@ -163,9 +166,10 @@ struct CellLayout {
 } // namespace
 
 void layoutCellBlocks(const Document& document, double pointsPerPixel, const std::vector<Block>& blocks,
-                      double width, std::vector<MeasuredLine>& lines, std::vector<const Paragraph*>& paragraphs)
+                      double width, std::vector<MeasuredLine>& lines, std::vector<const Paragraph*>& paragraphs,
+                      const RenderToken& cancel)
 {
-    CellLayout layout {document, pointsPerPixel, lines, paragraphs};
+    CellLayout layout {document, pointsPerPixel, lines, paragraphs, cancel};
     layout.blocksOrFiller(blocks, width, 0);
 }
 

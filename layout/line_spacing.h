@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/background_work.h"
 #include "layout/laid_model.h"
 
 #include <vector>
@@ -29,8 +30,10 @@ double spacingBetween(bool previousContextual, const QString& previousStyle, dou
 
 // Measures a table cell's blocks into one flat list of lines with line and
 // paragraph spacing applied, and the paragraph each line belongs to (null for
-// the filler line of an empty cell). Nested tables stack their cells.
+// the filler line of an empty cell). Nested tables stack their cells. Once
+// `cancel` is set the lines end early: the caller drops them.
 void layoutCellBlocks(const Document& document, double pointsPerPixel, const std::vector<Block>& blocks,
-                      double width, std::vector<MeasuredLine>& lines, std::vector<const Paragraph*>& paragraphs);
+                      double width, std::vector<MeasuredLine>& lines, std::vector<const Paragraph*>& paragraphs,
+                      const RenderToken& cancel = nullptr);
 
 } // namespace docmodel

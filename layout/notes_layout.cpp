@@ -89,8 +89,11 @@ void Paginator::layoutHeaderFooter()
     if (!footerKey.isEmpty()) {
         page.footerKey = footerKey;
         page.footerLines = layoutStory(document->footers.at(footerKey), footerKey, false);
-        for (const LaidLine& line : page.footerLines)
-            footerHeight += line.height;
+        // The room the footer takes is the one its lines are drawn in, from
+        // the first line's top to the last one's foot, spacing between its
+        // paragraphs included.
+        if (!page.footerLines.empty())
+            footerHeight = page.footerLines.back().y + page.footerLines.back().height - page.footerLines.front().y;
     }
 }
 
@@ -112,7 +115,7 @@ std::vector<LaidLine> Paginator::layoutStory(const std::vector<Block>& blocks, c
         const double indentLeft = props.indentLeftTwips / 20.0;
         const std::vector<MeasuredLine> measured =
             layoutParagraph(*document, paragraph, 0, true, contentWidth, props.indentFirstLineTwips / 20.0,
-                            pointsPerPixel, nullptr, indentLeft);
+                            pointsPerPixel, nullptr, indentLeft, options.cancel);
         const std::size_t firstLine = lines.size();
         const double x = indentLeft + contentLeft;
         for (const MeasuredLine& line : measured) {
@@ -175,7 +178,8 @@ void Paginator::placeNotesInLine(const ParagraphAnchors& anchors, const Measured
         pending.noteNumber = it->noteNumber;
         pending.blockIndex = note->second.blockIndex;
         pending.lines =
-            layoutParagraph(*document, paragraph, 0, true, contentWidth, 0.0, pointsPerPixel, nullptr, 0.0);
+            layoutParagraph(*document, paragraph, 0, true, contentWidth, 0.0, pointsPerPixel, nullptr, 0.0,
+                            options.cancel);
         for (MeasuredLine& noteLine : pending.lines) {
             const double height = lineHeight(paragraph, noteLine, 0.0);
             noteLine.ascent += extraAboveText(*document, height, noteLine.naturalHeight);

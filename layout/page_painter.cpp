@@ -237,8 +237,23 @@ void drawDecorations(QPainter* painter, const QFont& font, const CharProps& form
     painter->restore();
 }
 
+// A text box's story, laid in its box with its top left at `origin` (points).
+void drawTextBoxStory(QPainter* painter, double scale, const LaidDocument& laid, const DrawingObject& object,
+                       QPointF origin, int pageNumber, int pageCount)
+{
+    std::vector<LaidLine> lines = layoutTextBox(laid.document, object, pageNumber, pageCount);
+    for (LaidLine& line : lines) {
+        line.x += origin.x();
+        line.y += origin.y();
+        for (LaidRun& run : line.runs)
+            run.x += origin.x();
+    }
+    drawParagraphBorders(painter, scale, lines);
+    drawLineRuns(painter, scale, laid, lines, pageNumber, pageCount);
+}
+
 void drawInlineObject(QPainter* painter, double scale, const LaidDocument& laid, const LaidLine& line,
-                      const LaidRun& run, double x, double baseline, double offset)
+                      const LaidRun& run, double x, double baseline, double offset, int pageNumber, int pageCount)
 {
     const DrawingObject& object = laid.document.objects[std::size_t(run.object)];
     const double w = run.width > 0 ? run.width : object.widthTwips / 20.0;
@@ -258,7 +273,9 @@ void drawInlineObject(QPainter* painter, double scale, const LaidDocument& laid,
         if (rect.width() > 0 && rect.height() > 0)
             chart::paintChart(painter, laid.document.charts[std::size_t(object.chartIndex)], rect, {});
     } else {
-        drawShapeObject(painter, scale, object, rect); // an inline text box shows its frame only
+        drawShapeObject(painter, scale, object, rect);
+        if (object.kind == DrawingObject::kTextBox)
+            drawTextBoxStory(painter, scale, laid, object, rect.topLeft() / scale, pageNumber, pageCount);
     }
 }
 
@@ -478,7 +495,7 @@ void drawLineRuns(QPainter* painter, double scale, const LaidDocument& laid, con
         for (const LaidRun& run : line.runs) {
             const double x = (run.x + offset) * scale;
             if (validIndex(run.object, doc.objects.size())) {
-                drawInlineObject(painter, scale, laid, line, run, x, baseline, offset);
+                drawInlineObject(painter, scale, laid, line, run, x, baseline, offset, pageNumber, pageCount);
                 continue;
             }
             QString text = run.start < 0
@@ -536,15 +553,7 @@ void drawPlacedObjects(QPainter* painter, double scale, const LaidDocument& laid
             break;
         case DrawingObject::kTextBox: {
             drawShapeObject(painter, scale, object, rect);
-            std::vector<LaidLine> lines = layoutTextBox(doc, object, pageNumber, pageCount);
-            for (LaidLine& line : lines) {
-                line.x += placed.x;
-                line.y += placed.y;
-                for (LaidRun& run : line.runs)
-                    run.x += placed.x;
-            }
-            drawParagraphBorders(painter, scale, lines);
-            drawLineRuns(painter, scale, laid, lines, pageNumber, pageCount);
+            drawTextBoxStory(painter, scale, laid, object, QPointF(placed.x, placed.y), pageNumber, pageCount);
             break;
         }
         default:

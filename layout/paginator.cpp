@@ -37,7 +37,7 @@ Paginator::Paginator(const Document& document, const PaginateOptions& options)
 
 bool Paginator::stopped() const
 {
-    return truncated || wasCancelled;
+    return truncated || wasCancelled || isCancelled(options.cancel);
 }
 
 const Section& Paginator::section() const
@@ -222,6 +222,8 @@ PageLayout Paginator::run()
     if (!stopped())
         placeEndnotes();
     finishPage();
+    if (isCancelled(options.cancel))
+        wasCancelled = true;
     if (layout.pages.empty() && !wasCancelled) {
         startPage(true);
         finishPage();
@@ -285,7 +287,8 @@ double Paginator::estimateBlockStart(const Block& block) const
     const Paragraph& paragraph = block.paragraph;
     const Column& column = columns[std::size_t(currentColumn)];
     const std::vector<MeasuredLine> lines =
-        layoutParagraph(*document, paragraph, 0, true, column.width, 0.0, pointsPerPixel, nullptr, 0.0);
+        layoutParagraph(*document, paragraph, 0, true, column.width, 0.0, pointsPerPixel, nullptr, 0.0,
+                        options.cancel);
     const double gridPitch = paragraph.paraProps.snapToGrid ? section().lineGridPitchTwips / 20.0 : 0.0;
     return spacingBefore(paragraph) + lineHeight(paragraph, lines.front(), gridPitch);
 }

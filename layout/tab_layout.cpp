@@ -5,6 +5,8 @@
 #include "layout/line_layout_internal.h"
 #include "layout/line_spacing.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <cmath>
 
@@ -122,11 +124,41 @@ struct TabSegment {
         x = newX;
     }
 
+    // Whether the chunk's first line, from x, would not end where a line
+    // may break (inside a word), or has no room at all.
+    bool firstLineSplitsAWord(QTextLayout& layout, double limit)
+    {
+        if (x >= limit)
+            return true;
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        bool splits = false;
+        if (line.isValid()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(ParagraphContext::qtWidth(std::max((limit - x) / c.pointsPerPixel, 10.0)));
+            const QString& text = layout.text();
+            const int end = line.textLength();
+            if (end < text.size()) {
+                QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+                breaks.setPosition(end);
+                splits = end == 0 || !breaks.isAtBoundary();
+            }
+        }
+        layout.endLayout();
+        return splits;
+    }
+
     void layChunk(int chunkStart, int chunkEnd)
     {
         const double ppp = c.pointsPerPixel;
         ChunkLayout chunk(c, chunkStart, chunkEnd);
         QTextLayout& layout = chunk.layout();
+        // Text a tab leaves no room for, not even for its first word (a
+        // default stop past the margin), starts the next line whole instead
+        // of leaving its first letters behind.
+        if (x > 0.0 && current.textLength > 0
+            && firstLineSplitsAWord(layout, std::max(c.availableWidth, stopEnd + 0.5)))
+            finishLine();
         layout.beginLayout();
         bool firstQtLine = true;
         for (;;) {

@@ -75,8 +75,11 @@ public:
         fullWidth = start.width;
 
         rows.reserve(table.rows.size());
-        for (const TableRow& row : table.rows)
+        for (const TableRow& row : table.rows) {
+            if (p.stopped())
+                return;
             rows.push_back(measureRow(row));
+        }
         headerRows = 0;
         while (headerRows < rows.size() && rows[headerRows].header)
             ++headerRows;
@@ -117,7 +120,7 @@ private:
             std::vector<const Paragraph*> paragraphs;
             if (cell.vMerge != TableCell::kMergeContinue) {
                 layoutCellBlocks(*p.document, p.pointsPerPixel, cell.blocks, std::max(cellWidth - left - right, 30.0),
-                                 lines, paragraphs);
+                                 lines, paragraphs, p.options.cancel);
             }
             double height = top + bottom;
             for (const MeasuredLine& line : lines)
@@ -328,6 +331,12 @@ private:
                 frame.borders.top = Border();
             if (continuesBelow(r, row.gridStart[i]))
                 frame.borders.bottom = Border();
+            // A row that only continues merges from above can have no height:
+            // its inner frames paint nothing, and 20,000 such rows put 400,000
+            // frames on one page.
+            const bool openBelow = frame.borders.bottom.style == Border::kNone;
+            if (height <= 0.0 && cell.vMerge == TableCell::kMergeContinue && openBelow)
+                continue;
             p.page.cellFrames.push_back(std::move(frame));
         }
     }

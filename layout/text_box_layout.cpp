@@ -87,7 +87,11 @@ std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObjec
         const bool rightToLeft = paragraph.paraProps.bidi;
 
         const QTextOption option = line_layout::textOption(paragraph.paraProps.alignment, text, rightToLeft);
-        QTextLayout layout(text, runFont(paragraph.paraMarkChp, text, fontSize));
+        // A line break of the model ('\n', as the body's layout reads it) ends the
+        // line here too; the separator keeps every offset where it was.
+        QString laidText = text;
+        laidText.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(laidText, runFont(paragraph.paraMarkChp, text, fontSize));
         layout.setTextOption(option);
         line_layout::SpanTable spans;
         spans.build(document, paragraph, 0, 0, int(text.size()));
@@ -115,6 +119,8 @@ std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObjec
             qtLine.setLineWidth(std::min(boxWidth / ppp, layout_limits::kMaxQtLength));
             const int lineStart = qtLine.textStart();
             const int lineEnd = lineStart + qtLine.textLength();
+            // The break itself is no run: nothing of it is drawn.
+            const int runsEnd = lineEnd > lineStart && text.at(lineEnd - 1) == QLatin1Char('\n') ? lineEnd - 1 : lineEnd;
             const bool exact =
                 rightToLeft || line_layout::hasRightToLeft(QStringView(text).mid(lineStart, lineEnd - lineStart));
             line_layout::LineCarets carets = line_layout::measureLineCarets(qtLine, text, ppp, exact);
@@ -131,13 +137,13 @@ std::vector<LaidLine> layoutTextBox(const Document& document, const DrawingObjec
             line.baseline = qtLine.ascent() * ppp;
             line.alignment = alignment;
             line.fontSize = fontSize;
-            spans.forOverlapping(lineStart, lineEnd, [&](const line_layout::LaidSpan& span) {
+            spans.forOverlapping(lineStart, runsEnd, [&](const line_layout::LaidSpan& span) {
                 if (!span.textRun)
                     return;
                 const Span& source = paragraph.spans[std::size_t(span.index)];
                 LaidRun run;
                 run.start = std::max(span.start, lineStart);
-                run.length = std::min(span.end, lineEnd) - run.start;
+                run.length = std::min(span.end, runsEnd) - run.start;
                 run.chp = source.chp;
                 run.object = span.inlineObject ? source.object : -1;
                 run.field = source.field;

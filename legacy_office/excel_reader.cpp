@@ -1,5 +1,7 @@
 #include "legacy_office/excel_reader.h"
 
+#include "core/compound_file_probe.h"
+#include "core/convert_error.h"
 #include "core/office_open_error.h"
 #include "legacy_office/compound_file.h"
 #include "legacy_office/legacy_bytes.h"
@@ -364,7 +366,7 @@ bool readContinuedCharacters(BiffContinuationCursor& cursor, int count, bool hig
     return true;
 }
 
-std::vector<QString> readSharedStrings(const std::vector<QByteArray>& segments)
+std::vector<QString> readSharedStrings(const std::vector<QByteArray>& segments, bool* cut)
 {
     std::vector<QString> strings;
     if (segments.empty() || segments.front().size() < 8)
@@ -376,6 +378,8 @@ std::vector<QString> readSharedStrings(const std::vector<QByteArray>& segments)
     if (!reader.skip(4) || !reader.u32(&unique))
         return strings;
     const std::uint32_t wanted = std::min<std::uint32_t>(unique, kMaxSharedStrings);
+    if (cut)
+        *cut = unique > wanted;
     strings.reserve(std::min<std::uint32_t>(wanted, 4096));
     for (std::uint32_t i = 0; i < wanted; ++i) {
         std::uint16_t count = 0;
@@ -481,9 +485,9 @@ bool LegacyOfficeParser::readExcelWorkbook(const CompoundFile& file, const QStri
         return fail(reason.message());
     };
 
-    QByteArray stream = file.stream(QStringLiteral("Workbook"));
+    QByteArray stream = file.stream(QLatin1String(kWorkbookStream));
     if (stream.isEmpty())
-        stream = file.stream(QStringLiteral("Book"));
+        stream = file.stream(QLatin1String(kBookStream));
     if (stream.size() < 4)
         return failWith(OfficeOpenError::MissingPart);
     const QString older = olderExcelFormat(stream);
@@ -500,6 +504,9 @@ bool LegacyOfficeParser::readExcelWorkbook(const CompoundFile& file, const QStri
     int codePage = 1252;
     std::vector<QString> sharedStrings;
     std::vector<BiffSheetEntry> directory;
+    // The caps of the sheet directory and the string table, said once.
+    bool sheetsCut = false;
+    bool stringsCut = false;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const BiffRecord& record = records[i];
         const QByteArray p = record.payload(stream);
@@ -516,12 +523,14 @@ bool LegacyOfficeParser::readExcelWorkbook(const CompoundFile& file, const QStri
             std::vector<QByteArray> segments {p};
             while (i + 1 < records.size() && records[i + 1].recordType == kContinue)
                 segments.push_back(records[++i].payload(stream));
-            sharedStrings = readSharedStrings(segments);
+            sharedStrings = readSharedStrings(segments, &stringsCut);
             break;
         }
         case kBoundSheet:
             if (p.size() >= 8 && int(directory.size()) < kMaxSheets)
                 directory.push_back({u32(p, 0), sheetName(p, int(directory.size()) + 1)});
+            else if (p.size() >= 8)
+                sheetsCut = true;
             break;
         case kXf:
             if (p.size() >= 4)
@@ -548,6 +557,8 @@ bool LegacyOfficeParser::readExcelWorkbook(const CompoundFile& file, const QStri
                      [](const BiffSheetEntry& a, const BiffSheetEntry& b) { return a.streamOffset < b.streamOffset; });
     out->kind = LegacyKindExcel;
     out->title = QFileInfo(path).completeBaseName();
+    if (sheetsCut || stringsCut)
+        warnings.append(ConvertError::contentLimitWarning());
     out->warnings = warnings;
 
     bool anyContent = false;

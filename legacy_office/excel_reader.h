@@ -59,7 +59,8 @@ std::vector<BiffRecord> splitBiffRecords(const QByteArray& stream);
 std::pair<std::size_t, std::size_t> biffRecordRange(const std::vector<BiffRecord>& records, std::uint64_t begin,
                                                     std::uint64_t end);
 
-std::vector<QString> readSharedStrings(const std::vector<QByteArray>& segments);
+// The shared strings within the string cap; *cut (may be null) tells whether the table held more.
+std::vector<QString> readSharedStrings(const std::vector<QByteArray>& segments, bool* cut = nullptr);
 bool readContinuedCharacters(BiffContinuationCursor& cursor, int count, bool highByte, QString* out);
 QString readFormatRecordCode(const QByteArray& payload);
 QString readLabelText(const QByteArray& payload, int codePage);

@@ -18,10 +18,13 @@ constexpr int kMaxStyles = 4096;
 constexpr int kMaxUpxPerStyle = 8;
 constexpr int kMaxStyleNameChars = 255;
 constexpr int kMaxTableCells = 63;     // cells a table definition may declare
-// Table cells of a document, the empty ones a row definition pads out
-// counted too: 20,000 one-letter rows that declare 63 cells each took 1.2 GB
-// for the model and 2.4 GB for the pages. Rows past it are left out.
-constexpr int kMaxDocumentTableCells = 65536;
+// Table cells of a document, counted apart as what the rows hold and as the
+// empty cells their definitions pad them out with; rows past either bound
+// are left out. 20,000 one-letter rows that declare 63 cells each took
+// 1.2 GB for the model and 2.4 GB for the pages. What rows hold may reach
+// far more than the preview's 300 pages show of a 20-column table.
+constexpr int kMaxDocumentTableCells = 1 << 19;
+constexpr int kMaxDocumentPaddingCells = 65536;
 constexpr int kMaxShadedCell = 62;     // last cell index shading reaches
 constexpr int kMaxGridColumns = 252;   // grid lines a table's rows may add up to
 constexpr int kMaxShapeAnchors = 32;

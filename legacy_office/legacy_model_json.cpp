@@ -143,6 +143,8 @@ QJsonObject legacyRunStyleToJson(const LegacyCharacterStyle& s)
     insertIf(object, s.characterScale != 100, "characterScale", s.characterScale);
     insertIf(object, s.colorIndex >= 0, "colorIndex", s.colorIndex);
     insertIf(object, !s.font.isEmpty(), "font", s.font);
+    insertIf(object, !s.eastAsiaFont.isEmpty(), "eastAsiaFont", s.eastAsiaFont);
+    insertIf(object, !s.complexFont.isEmpty(), "complexFont", s.complexFont);
     insertIf(object, s.hidden, "hidden", true);
     insertIf(object, s.highlightIndex >= 0, "highlightIndex", s.highlightIndex);
     insertIf(object, s.italic, "italic", true);

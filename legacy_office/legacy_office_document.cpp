@@ -13,10 +13,11 @@ bool LegacyParagraphStyle::operator==(const LegacyParagraphStyle& o) const
 
 bool LegacyCharacterStyle::operator==(const LegacyCharacterStyle& o) const
 {
-    return std::tie(font, sizeHalfPoints, colorIndex, highlightIndex, positionHalfPoints, characterScale, bold, italic,
-                    underline, strike, hidden, smallCaps, allCaps, symbolCode)
-        == std::tie(o.font, o.sizeHalfPoints, o.colorIndex, o.highlightIndex, o.positionHalfPoints, o.characterScale,
-                    o.bold, o.italic, o.underline, o.strike, o.hidden, o.smallCaps, o.allCaps, o.symbolCode);
+    return std::tie(font, eastAsiaFont, complexFont, sizeHalfPoints, colorIndex, highlightIndex, positionHalfPoints,
+                    characterScale, bold, italic, underline, strike, hidden, smallCaps, allCaps, symbolCode)
+        == std::tie(o.font, o.eastAsiaFont, o.complexFont, o.sizeHalfPoints, o.colorIndex, o.highlightIndex,
+                    o.positionHalfPoints, o.characterScale, o.bold, o.italic, o.underline, o.strike, o.hidden,
+                    o.smallCaps, o.allCaps, o.symbolCode);
 }
 
 QString LegacyOfficeParser::kindDisplayName(LegacyOfficeKind kind)

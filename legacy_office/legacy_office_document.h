@@ -66,7 +66,9 @@ struct LegacyParagraphStyle {
 };
 
 struct LegacyCharacterStyle {
-    QString font;
+    QString font; // Latin text's (the ASCII and high-ANSI font)
+    QString eastAsiaFont; // East Asian text's; empty: `font`
+    QString complexFont;  // complex-script text's only
     int sizeHalfPoints = 0;
     int colorIndex = -1;
     int highlightIndex = -1;

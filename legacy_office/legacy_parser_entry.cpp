@@ -10,9 +10,11 @@
 
 namespace {
 
+// An empty stream counts as absent, as it does for the format detection.
 bool hasStream(const CompoundFile& file, const char* name)
 {
-    return file.findStream(QLatin1String(name)) != nullptr;
+    const CompoundFileEntry* entry = file.findStream(QLatin1String(name));
+    return entry && entry->size > 0;
 }
 
 LegacyOfficeKind legacyKindOf(DocumentFormat format)
@@ -34,7 +36,7 @@ LegacyOfficeKind legacyKindOf(DocumentFormat format)
 // and no current user record of the 97 format.
 QString olderPowerPointFormat(const CompoundFile& file)
 {
-    if (hasStream(file, "PowerPoint Document")) {
+    if (hasStream(file, kPowerPointDocumentStream)) {
         const QByteArray user = file.stream(QStringLiteral("Current User"));
         const bool user97 = legacy_bytes::u16(user, 2) == 0x0FF6;
         return hasStream(file, "Header") && !user97 ? QStringLiteral("PowerPoint 95") : QString();

@@ -2,12 +2,15 @@
 
 #include "core/bounded_image.h"
 #include "core/page_scheduler.h"
+#include "core/reader_warnings.h"
+#include "docmodel/notice_band.h"
 #include "legacy_office/legacy_limits.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -281,7 +284,7 @@ bool drawWrappedSlideText(QPainter* painter, const QString& text, const QRectF& 
 
     QString line;
     double lineWidth = 0;
-    const auto flush = [&]() {
+    const auto flush = [&]() -> bool {
         if (line.isEmpty())
             return true;
         if (box.bottom() < *y + lineHeight)
@@ -302,20 +305,63 @@ bool drawWrappedSlideText(QPainter* painter, const QString& text, const QRectF& 
         return true;
     };
 
-    const QString full = prefix + text;
-    for (const QChar c : full) {
-        if (c.unicode() == 0x0D)
-            continue;
-        if (c.unicode() == 0x0A) {
-            if (!flush())
+    // Lines break at the break opportunities of the text (after spaces,
+    // hyphens, between ideographs); a word alone wider than the line breaks
+    // between its characters. The prefix sticks to the first word.
+    const auto appendByCharacters = [&](const QStringRef& piece) {
+        for (const QChar c : piece) {
+            const double cw = unitWidth(c);
+            if (!line.isEmpty() && box.width() < lineWidth + cw && !flush())
                 return false;
-            continue;
+            line.append(c);
+            lineWidth += cw;
         }
-        const double cw = unitWidth(c);
-        if (!line.isEmpty() && box.width() < lineWidth + cw && !flush())
+        return true;
+    };
+    const auto appendSegment = [&](const QStringRef& segment) {
+        double width = 0;
+        double inked = 0; // without the spaces at its end, which may hang past the line
+        for (const QChar c : segment) {
+            width += unitWidth(c);
+            if (!c.isSpace())
+                inked = width;
+        }
+        if (!line.isEmpty() && box.width() < lineWidth + inked && !flush())
             return false;
-        line.append(c);
-        lineWidth += cw;
+        if (line.isEmpty() && box.width() < inked)
+            return appendByCharacters(segment);
+        line.append(segment);
+        lineWidth += width;
+        return true;
+    };
+
+    QString full = prefix + text;
+    full.remove(QChar(0x000D));
+    const int prefixLength = prefix.size();
+    int lineStart = 0;
+    while (lineStart <= full.size()) {
+        int lineEnd = full.indexOf(QChar(0x000A), lineStart);
+        if (lineEnd < 0)
+            lineEnd = full.size();
+        const QString hardLine = full.mid(lineStart, lineEnd - lineStart);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, hardLine);
+        int from = 0;
+        while (from < hardLine.size()) {
+            breaks.setPosition(from);
+            int to = breaks.toNextBoundary();
+            while (to >= 0 && to < hardLine.size() && lineStart + to <= prefixLength)
+                to = breaks.toNextBoundary();
+            if (to <= from)
+                to = hardLine.size();
+            if (!appendSegment(hardLine.midRef(from, to - from)))
+                return false;
+            from = to;
+        }
+        if (lineEnd >= full.size())
+            break;
+        if (!flush())
+            return false;
+        lineStart = lineEnd + 1;
     }
     return flush();
 }
@@ -350,6 +396,9 @@ int paintLegacySlides(const LegacyOfficeDocument& document, int width, int first
         if (i < firstPage)
             continue;
         LegacyRenderedSlide slide = paintSlide(document, text, text.keys[std::size_t(i)], i + 1, i, g, pictures);
+        // Slide 1 says first what the reader left out.
+        if (i == 0)
+            paintNoticeBand(&slide.image, reader_warnings::shown(document.warnings), &slide.textChars);
         ++painted;
         if (sink && !sink(std::move(slide)))
             break;

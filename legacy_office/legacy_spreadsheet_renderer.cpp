@@ -47,6 +47,7 @@ SpreadsheetWorkbook legacySpreadsheetWorkbook(const LegacyOfficeDocument& docume
     SpreadsheetCellFormat format; // both colours invalid, left and vertically centred, no flags
     format.alignment = 0x81;
     workbook.cellFormats.push_back(format);
+    workbook.warnings = document.warnings;
     workbook.sheets.reserve(document.sheets.size());
     for (const LegacyOfficeSheet& sheet : document.sheets)
         workbook.sheets.push_back(sheetOf(sheet));

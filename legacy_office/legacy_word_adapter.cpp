@@ -2,6 +2,7 @@
 
 #include "core/bounded_image.h"
 #include "core/color_value.h"
+#include "docmodel/page_notices.h"
 #include "legacy_office/legacy_html.h"
 #include "legacy_office/legacy_office_parser.h"
 
@@ -38,9 +39,10 @@ docmodel::CharProps charPropsOf(const LegacyCharacterStyle& style)
     docmodel::CharProps chp;
     if (!style.font.isEmpty()) {
         chp.fontAscii = style.font;
-        chp.fontEastAsia = style.font;
         chp.fontHAnsi = style.font;
     }
+    chp.fontEastAsia = style.eastAsiaFont.isEmpty() ? style.font : style.eastAsiaFont;
+    chp.fontCs = style.complexFont;
     chp.sizeHalfPoints = style.sizeHalfPoints;
     chp.positionHalfPoints = style.positionHalfPoints;
     chp.bold = style.bold;
@@ -85,24 +87,6 @@ docmodel::DrawingObject pictureObject(const LegacyRun& run)
 
 // A notice above the text: a lightly filled paragraph with an amber bar at
 // its left, as the text view marks its warnings.
-docmodel::Paragraph warningParagraph(docmodel::Document& document, const QString& text)
-{
-    docmodel::Paragraph paragraph;
-    paragraph.text = text;
-    paragraph.paraProps.borders.left.style = docmodel::Border::kSingle;
-    paragraph.paraProps.borders.left.widthEighths = 18;
-    paragraph.paraProps.borders.left.color = QColor(0xd6, 0x92, 0x00);
-    paragraph.paraProps.borders.left.spacePoints = 6;
-    paragraph.paraProps.shading = QColor(0xfd, 0xf3, 0xe1);
-    paragraph.paraProps.spacingAfterTwips = 240;
-    docmodel::CharProps chp;
-    chp.fontAscii = chp.fontHAnsi = chp.fontEastAsia = QStringLiteral("Arial");
-    chp.sizeHalfPoints = 18;
-    paragraph.spans.emplace_back(0, text.size(), document.internCharProps(chp));
-    paragraph.paraMarkChp = chp;
-    return paragraph;
-}
-
 docmodel::Border borderOf(int eighths)
 {
     docmodel::Border border;
@@ -235,13 +219,8 @@ docmodel::Table adaptLegacyTable(docmodel::Document& document, const LegacyOffic
 void addLegacyPageNotices(docmodel::Document& document)
 {
     const QString word6 = LegacyOfficeParser::word6PlainTextWarning();
-    if (!document.warnings.contains(word6))
-        return;
-    document.mainStory.insert(document.mainStory.begin(),
-                              docmodel::makeParagraphBlock(warningParagraph(document, word6)));
-    for (docmodel::DrawingObject& object : document.objects)
-        if (object.anchorBlockIndex >= 0)
-            ++object.anchorBlockIndex;
+    if (document.warnings.contains(word6))
+        docmodel::insertPageNotices(document, {word6});
 }
 
 docmodel::Document adaptLegacyDocument(const LegacyOfficeDocument& source)

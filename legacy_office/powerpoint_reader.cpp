@@ -1,5 +1,6 @@
 #include "legacy_office/powerpoint_reader.h"
 
+#include "core/compound_file_probe.h"
 #include "core/convert_error.h"
 #include "core/office_open_error.h"
 #include "legacy_office/compound_file.h"
@@ -23,16 +24,12 @@ using namespace legacy_limits;
 namespace {
 
 enum PptRecord : std::uint16_t {
-    kDocument = 1000,
     kSlide = 1006,
     kNotes = 1008,
-    kEnvironment = 1010,
     kNotSlide1014 = 1014,
     kMainMaster = 1016,
-    kFontCollection = 2005,
     kTextChars = 4000,
     kTextBytes = 4008,
-    kFontEntity = 4023,
     kCString = 4026,
     kProgTags = 5000,
     kGroupContainer = 0xF003,
@@ -148,8 +145,11 @@ bool onSlide(const LegacySlideImage& p)
         && p.bottom <= kMaxSlideCoordinate && p.right > p.left && p.bottom > p.top;
 }
 
-void appendBlocks(const QStringList& texts, int pageIndex, LegacyOfficeDocument* out)
+// Sets *cut when the block cap leaves some of the texts out.
+void appendBlocks(const QStringList& texts, int pageIndex, LegacyOfficeDocument* out, bool* cut)
 {
+    if (int(out->blocks.size()) + texts.size() > kMaxSlideBlocks)
+        *cut = true;
     for (int i = 0; i < texts.size() && int(out->blocks.size()) < kMaxSlideBlocks; ++i) {
         LegacyOfficeBlock block;
         block.type = i == 0 ? LegacyBlockSlideTitle : LegacyBlockSlideText;
@@ -176,32 +176,6 @@ int mapGroupY(const ShapeGroupFrame& f, int y)
     return mapAxis(y, f.groupTop, f.groupBottom, f.anchorTop, f.anchorBottom);
 }
 
-// The first symbol font of the document's font collection (document,
-// environment, font collection, font entities).
-symbol_font::Font deckSymbolFont(const QByteArray& stream, int begin, int end, int depth)
-{
-    if (depth > 3 || !walkable(stream, begin, end))
-        return symbol_font::Font::None;
-    for (std::int64_t pos = begin; pos + 8 <= end;) {
-        const Header h = headerAt(stream, pos);
-        if (std::int64_t(h.length) > end - (pos + 8))
-            break;
-        const int content = int(pos + 8);
-        if (h.type == kFontEntity && h.length >= 64) {
-            const QString name = decodeUtf16LeText(stream, content, 64).section(QChar(0), 0, 0);
-            const symbol_font::Font font = symbol_font::fontNamed(name);
-            if (font != symbol_font::Font::None)
-                return font;
-        } else if (h.version == 0xF && (h.type == kDocument || h.type == kEnvironment || h.type == kFontCollection)) {
-            const symbol_font::Font font = deckSymbolFont(stream, content, int(content + h.length), depth + 1);
-            if (font != symbol_font::Font::None)
-                return font;
-        }
-        pos += 8 + std::int64_t(h.length);
-    }
-    return symbol_font::Font::None;
-}
-
 void addPowerPointText(PowerPointTextState* state, int slideIndex, QString text)
 {
     if (!state)
@@ -213,8 +187,12 @@ void addPowerPointText(PowerPointTextState* state, int slideIndex, QString text)
     // returns; each paragraph is a line of the slide.
     for (const QString& paragraph : text.split(QChar(0x000D))) {
         const QString line = cleanLegacyText(paragraph);
-        if (line.size() >= 2 && list.size() < kMaxStringsPerSlide && !list.contains(line))
+        if (line.size() < 2 || list.contains(line))
+            continue;
+        if (list.size() < kMaxStringsPerSlide)
             list.append(line);
+        else
+            state->cut = true;
     }
 }
 
@@ -239,11 +217,19 @@ void collectPowerPointText(const QByteArray& stream, int begin, int end, int dep
             if (int(state->slideTexts.size()) < kMaxSlideLists) {
                 state->slideTexts.emplace_back();
                 child = int(state->slideTexts.size()) - 1;
+            } else {
+                state->cut = true;
             }
             break;
         case kTextChars:
+            addPowerPointText(state, slideIndex,
+                              mapPowerPointSymbols(decodeUtf16LeText(stream, content, int(h.length)), h.length / 2,
+                                                   stream, content + std::int64_t(h.length), end, state->fonts));
+            break;
         case kCString:
-            addPowerPointText(state, slideIndex, decodeUtf16LeText(stream, content, int(h.length)));
+            addPowerPointText(state, slideIndex,
+                              symbol_font::mapPrivateUse(state->fonts.fallback,
+                                                         decodeUtf16LeText(stream, content, int(h.length))));
             break;
         case kTextBytes:
             addPowerPointText(state, slideIndex, decodeCodePageText(stream.mid(content, int(h.length)), state->codePage));
@@ -417,7 +403,7 @@ bool isEncryptedPresentation(const CompoundFile& file, const QByteArray& stream)
 bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const QString& path,
                                                 LegacyOfficeDocument* out, QString* error)
 {
-    const QByteArray stream = file.stream(QStringLiteral("PowerPoint Document"));
+    const QByteArray stream = file.stream(QLatin1String(kPowerPointDocumentStream));
     if (stream.size() < 8) {
         if (error)
             *error = tr("The PowerPoint Document stream is missing or truncated.");
@@ -435,8 +421,9 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
     // the stream also keeps masters, notes and the slides' earlier versions.
     // Without a list, every Slide record in stream order is a slide.
     bool textCut = false;
+    const PowerPointFonts fonts = readPowerPointFonts(stream);
     const std::vector<PowerPointSlideEntry> slides =
-        readPowerPointSlideList(stream, file.stream(QStringLiteral("Current User")), &textCut);
+        readPowerPointSlideList(stream, file.stream(QStringLiteral("Current User")), &textCut, &fonts);
     // Each record is walked about once in a sound deck; twice as many visits
     // as the stream can hold records ends the walk.
     const std::int64_t recordVisits = 2 * (std::int64_t(stream.size()) / 8) + 64;
@@ -448,6 +435,7 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
         sameAs[j] = slides[j].offset >= 0 ? firstSlideOf.emplace(slides[j].offset, j).first->second : j;
     PowerPointTextState text;
     text.recordsLeft = recordVisits;
+    text.fonts = fonts;
     if (slides.empty()) {
         collectPowerPointText(stream, 0, stream.size(), 0, -1, &text);
     } else {
@@ -509,36 +497,32 @@ bool LegacyOfficeParser::readPowerPointDocument(const CompoundFile& file, const 
                                 "presentation at most %2.")
                                  .arg(kMaxPicturesPerSlide)
                                  .arg(kMaxPicturesPerDocument));
-    if (textCut || text.cut || budget.cut)
+    if (textCut || text.cut || budget.cut || budget.capped)
         out->warnings.append(ConvertError::contentLimitWarning());
 
     if (legacyReadCancelled())
         return false;
     if (text.slideTexts.empty() && text.looseTexts.empty()) {
         text.looseTexts = recoverReadableText(stream, 1252).split(QChar(0x000D), Qt::SkipEmptyParts);
+        for (QString& line : text.looseTexts)
+            line = symbol_font::mapPrivateUse(fonts.fallback, line);
         out->warnings.append(tr("PowerPoint text records were incomplete; readable text recovery was used."));
     }
     out->kind = LegacyKindPowerPoint;
     out->title = QFileInfo(path).completeBaseName();
-    // The runs' fonts are not read: private-use characters, which only a
-    // symbol font draws, are read in the deck's symbol font.
-    if (const symbol_font::Font font = deckSymbolFont(stream, 0, stream.size(), 0); font != symbol_font::Font::None) {
-        for (QStringList& texts : text.slideTexts)
-            for (QString& line : texts)
-                line = symbol_font::mapPrivateUse(font, line);
-        for (QString& line : text.looseTexts)
-            line = symbol_font::mapPrivateUse(font, line);
-    }
 
-    for (std::size_t j = 0; j < text.slideTexts.size() && int(out->blocks.size()) < kMaxSlideBlocks; ++j) {
+    bool blocksCut = false;
+    for (std::size_t j = 0; j < text.slideTexts.size(); ++j) {
         // A listed slide without text is still a page: an empty title keeps its place.
         if (text.slideTexts[j].isEmpty() && !slides.empty())
-            appendBlocks({QString()}, int(j), out);
+            appendBlocks({QString()}, int(j), out, &blocksCut);
         else
-            appendBlocks(text.slideTexts[j], int(j), out);
+            appendBlocks(text.slideTexts[j], int(j), out, &blocksCut);
     }
     if (out->blocks.empty())
-        appendBlocks(text.looseTexts, 0, out);
+        appendBlocks(text.looseTexts, 0, out, &blocksCut);
+    if (blocksCut && !out->warnings.contains(ConvertError::contentLimitWarning()))
+        out->warnings.append(ConvertError::contentLimitWarning());
     if (out->blocks.empty()) {
         if (error)
             *error = tr("No readable PowerPoint slide text was found.");

@@ -5,6 +5,7 @@
 // LegacyOfficeParser::readPowerPointDocument.
 
 #include "legacy_office/legacy_office_document.h"
+#include "platform/symbol_font.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -14,10 +15,28 @@
 #include <map>
 #include <vector>
 
+// The deck's fonts as text runs name them: the symbol font each entry of the
+// font collection stands for (None for other fonts), by index, and the first
+// symbol font listed, for runs whose font is not known.
+struct PowerPointFonts {
+    std::vector<symbol_font::Font> byIndex;
+    symbol_font::Font fallback = symbol_font::Font::None;
+};
+PowerPointFonts readPowerPointFonts(const QByteArray& stream);
+
+// A text atom's private-use characters, which only a symbol font draws, read
+// in the font of their run: the style atom that follows the text atom
+// (`after` is the text atom's end, `limit` its container's) gives each run's
+// font over the atom's `atomLength` characters (the text may be cut shorter).
+// Runs without a symbol font, and text without a style atom, take the fallback.
+QString mapPowerPointSymbols(const QString& text, std::int64_t atomLength, const QByteArray& stream, std::int64_t after,
+                             std::int64_t limit, const PowerPointFonts& fonts);
+
 struct PowerPointTextState {
     std::vector<QStringList> slideTexts; // one list per Slide record met, at most 500
     QStringList looseTexts;              // text met outside any slide
     int codePage = 1252;                 // of TextBytesAtom text
+    PowerPointFonts fonts;               // for the symbol characters of text atoms
     // Records the walks may still visit; slides whose containers nest in one
     // another would otherwise walk the same records once per slide.
     std::int64_t recordsLeft = std::numeric_limits<std::int64_t>::max();
@@ -36,8 +55,10 @@ struct PowerPointSlideEntry {
 // when the stream has no such list. At most 500 slides, each with at most 200
 // text bodies, and kMaxSlideListTextChars characters in all; `textCut` (may
 // be null) is set when text was left out.
+// `fonts` (may be null) reads the symbol characters of the listed text.
 std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stream, const QByteArray& currentUser,
-                                                         bool* textCut = nullptr);
+                                                         bool* textCut = nullptr,
+                                                         const PowerPointFonts* fonts = nullptr);
 // Whether the stream is a password-protected deck's: the Current User atom's
 // encrypted token, a newest user edit that carries a crypt session, or a
 // crypt session container among the top-level records.

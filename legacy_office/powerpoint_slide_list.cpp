@@ -171,7 +171,7 @@ bool powerPointStreamIsEncrypted(const QByteArray& stream, const QByteArray& cur
 }
 
 std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stream, const QByteArray& currentUser,
-                                                         bool* textCut)
+                                                         bool* textCut, const PowerPointFonts* fonts)
 {
     PersistReader directories {stream};
     std::uint32_t documentId = 0;
@@ -197,7 +197,7 @@ std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stre
     std::int64_t textLeft = kMaxSlideListTextChars;
     // A text atom's characters of `unitBytes` bytes each, while the slide and
     // the deck have room; text beyond is never decoded.
-    const auto keepText = [&](const RecordAt& atom, int unitBytes) {
+    const auto keepText = [&](const RecordAt& atom, int unitBytes, std::int64_t limit) {
         QStringList& texts = slides.back().texts;
         const std::int64_t units = (atom.end - atom.content) / unitBytes;
         if (texts.size() >= kMaxStringsPerSlide || units > textLeft) {
@@ -210,6 +210,8 @@ std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stre
         QString text = unitBytes == 2 ? decodeUtf16LeText(stream, int(atom.content), bytes)
                                       : decodeCodePageText(stream.mid(int(atom.content), bytes), 1252);
         textLeft -= text.size();
+        if (fonts)
+            text = mapPowerPointSymbols(text, units, stream, atom.end, limit, *fonts);
         texts.append(std::move(text));
     };
     for (std::int64_t pos = document.content; !legacyReadCancelled();) {
@@ -227,8 +229,11 @@ std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stre
                 break;
             at = r.end;
             if (r.type == kSlidePersist && r.end - r.content >= 4) {
-                if (int(slides.size()) >= kMaxSlideLists)
+                if (int(slides.size()) >= kMaxSlideLists) {
+                    if (textCut)
+                        *textCut = true;
                     return slides;
+                }
                 PowerPointSlideEntry slide;
                 const auto found = persist.find(u32(stream, r.content));
                 const RecordAt container =
@@ -239,9 +244,9 @@ std::vector<PowerPointSlideEntry> readPowerPointSlideList(const QByteArray& stre
                 }
                 slides.push_back(std::move(slide));
             } else if (!slides.empty() && r.type == kTextCharsAtom) {
-                keepText(r, 2);
+                keepText(r, 2, list.end);
             } else if (!slides.empty() && r.type == kTextBytesAtom) {
-                keepText(r, 1);
+                keepText(r, 1, list.end);
             }
         }
     }

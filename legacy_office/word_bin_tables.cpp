@@ -145,7 +145,7 @@ std::vector<FkpEntry> readBinTable(const QByteArray& wordDocument, const QByteAr
 
 // The properties of one paragraph entry: its style, then its modifiers.
 WordParagraphRecord paragraphProperties(const QByteArray& wordDocument, const FkpEntry& entry,
-                                        const WordStylesheet* stylesheet)
+                                        const WordStylesheet* stylesheet, const QByteArray& dataStream)
 {
     WordParagraphRecord record;
     const std::int64_t bx = entry.page + 4 * (entry.crun + 1) + 13 * std::int64_t(entry.index);
@@ -170,10 +170,22 @@ WordParagraphRecord paragraphProperties(const QByteArray& wordDocument, const Fk
             record.characterStyle = style.characterStyle;
             record.headingLevel = style.headingLevel;
         }
-        if (grpLength >= 2 && fits(wordDocument, grpStart, grpLength))
+        if (grpLength >= 2 && fits(wordDocument, grpStart, grpLength)) {
             applyWordParagraphSprms(wordDocument, int(grpStart + 2), int(grpStart + grpLength), &record.paragraphStyle,
                                     &record.inTable, &record.rowEnd, &record.cellCount, &record.cellWidths,
                                     &record.cellStyles, &record.rowHeight, &record.rowFormat);
+            // Properties too long for the page (a wide table row's cells,
+            // borders and shading) stand in the Data stream: a 2-byte size,
+            // then the modifiers.
+            const std::int64_t huge = wordHugePapxOffset(wordDocument, int(grpStart + 2), int(grpStart + grpLength));
+            if (huge >= 0 && fits(dataStream, huge, 2)) {
+                const int size = u16(dataStream, huge);
+                if (fits(dataStream, huge + 2, size))
+                    applyWordParagraphSprms(dataStream, int(huge + 2), int(huge + 2 + size), &record.paragraphStyle,
+                                            &record.inTable, &record.rowEnd, &record.cellCount, &record.cellWidths,
+                                            &record.cellStyles, &record.rowHeight, &record.rowFormat);
+            }
+        }
     }
     // Text no style sizes is 10 points in Word.
     if (record.characterStyle.sizeHalfPoints <= 0)
@@ -186,7 +198,8 @@ WordParagraphRecord paragraphProperties(const QByteArray& wordDocument, const Fk
 std::vector<WordParagraphRecord> readWordParagraphRecords(const QByteArray& wordDocument, const QByteArray& table,
                                                           std::uint32_t fc, std::uint32_t lcb,
                                                           const std::vector<WordPiece>& pieces,
-                                                          const WordStylesheet* stylesheet)
+                                                          const WordStylesheet* stylesheet,
+                                                          const QByteArray& dataStream)
 {
     std::vector<WordParagraphRecord> records;
     std::vector<std::uint32_t> offsets;
@@ -200,7 +213,7 @@ std::vector<WordParagraphRecord> readWordParagraphRecords(const QByteArray& word
         int& slot = parsed[segment.entry];
         if (slot < 0) {
             slot = int(properties.size());
-            properties.push_back(paragraphProperties(wordDocument, entries[segment.entry], stylesheet));
+            properties.push_back(paragraphProperties(wordDocument, entries[segment.entry], stylesheet, dataStream));
         }
         WordParagraphRecord record = properties[std::size_t(slot)];
         record.cpStart = segment.cpStart;

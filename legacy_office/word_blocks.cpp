@@ -264,7 +264,7 @@ public:
         if (pictures_.capped)
             doc_->warnings.append(LegacyOfficeParser::tr(
                 "Some pictures of this Word document were left out because it holds too many of them."));
-        if (table_.cut())
+        if (table_.cut() || pictures_.capped)
             doc_->warnings.append(ConvertError::contentLimitWarning());
         return added_;
     }

@@ -1,5 +1,6 @@
 #include "legacy_office/word_reader.h"
 
+#include "core/compound_file_probe.h"
 #include "core/convert_error.h"
 #include "core/office_open_error.h"
 #include "legacy_office/compound_file.h"
@@ -418,7 +419,7 @@ bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocumen
             *error = message;
         return false;
     };
-    const CompoundFileEntry* entry = file.findStream(QStringLiteral("WordDocument"));
+    const CompoundFileEntry* entry = file.findStream(QLatin1String(kWordDocumentStream));
     if (entry && entry->size > kMaxWordDocumentBytes) {
         OfficeOpenError limit;
         limit.kind = OfficeOpenError::LimitExceeded;
@@ -427,7 +428,7 @@ bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocumen
         return fail(limit.message());
     }
     WordStreams s;
-    s.wordDocument = file.stream(QStringLiteral("WordDocument"));
+    s.wordDocument = file.stream(QLatin1String(kWordDocumentStream));
     const QByteArray& doc = s.wordDocument;
     if (doc.size() < 32) {
         OfficeOpenError missing;
@@ -459,6 +460,7 @@ bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocumen
     if (word6)
         warnings.append(LegacyOfficeParser::tr("Unexpected Word FIB signature; attempting recovery."));
     s.table = file.stream(flags & 0x0200 ? QStringLiteral("1Table") : QStringLiteral("0Table"));
+    const QByteArray dataStream = file.stream(QStringLiteral("Data"));
 
     std::vector<WordPiece> pieces;
     QString mainText;
@@ -498,7 +500,7 @@ bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocumen
         if (fits(doc, s.blobStart + 8 * 13, 8)) {
             const FcLcb papx = s.pairInStream(13);
             paragraphs = readWordParagraphRecords(doc, s.table, papx.fc, papx.lcb, pieces,
-                                                  stylesheet.empty() ? nullptr : &stylesheet);
+                                                  stylesheet.empty() ? nullptr : &stylesheet, dataStream);
         }
         if (fits(doc, s.blobStart + 8 * 12, 8)) {
             const FcLcb chpx = s.pairInStream(12);
@@ -543,7 +545,7 @@ bool readWord(const CompoundFile& file, const QString& path, LegacyOfficeDocumen
     out->title = QFileInfo(path).completeBaseName();
     out->warnings = warnings;
     story.fonts = fonts;
-    story.dataStream = file.stream(QStringLiteral("Data"));
+    story.dataStream = dataStream;
     story.embeddedDocuments = readEmbeddedDocuments(file, path, mainText, runs, depth, &out->warnings);
     if (!buildWordBlocks(mainText, paragraphs, runs, story, out))
         buildWordPlainBlocks(mainText, out);

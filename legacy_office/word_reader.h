@@ -184,6 +184,9 @@ WordStyleProperties resolveWordStyle(std::uint16_t istd, const std::map<std::uin
                                      std::map<std::uint16_t, WordStyleProperties>* cache,
                                      const std::vector<QString>& fonts, bool* cycleFound);
 int wordSprmOperandLength(const QByteArray& bytes, int operandPos, int end, std::uint16_t sprm);
+// The Data stream offset a sprmPHugePapx in [start, end) names, -1 without one:
+// a paragraph whose properties outgrow its page keeps them there.
+std::int64_t wordHugePapxOffset(const QByteArray& bytes, int start, int end);
 void applyWordCharacterSprms(const QByteArray& bytes, int start, int end, const std::vector<QString>& fonts,
                              LegacyCharacterStyle* style, int* pictureOffset);
 void applyWordParagraphSprms(const QByteArray& bytes, int start, int end, LegacyParagraphStyle* style, bool* inTable,
@@ -208,7 +211,8 @@ int wordBorderEighths2000(const QByteArray& bytes, int pos);
 std::vector<WordParagraphRecord> readWordParagraphRecords(const QByteArray& wordDocument, const QByteArray& table,
                                                           std::uint32_t fc, std::uint32_t lcb,
                                                           const std::vector<WordPiece>& pieces,
-                                                          const WordStylesheet* stylesheet);
+                                                          const WordStylesheet* stylesheet,
+                                                          const QByteArray& dataStream = QByteArray());
 std::vector<WordCharacterRun> readWordCharacterRuns(const QByteArray& wordDocument, const QByteArray& table,
                                                     std::uint32_t fc, std::uint32_t lcb,
                                                     const std::vector<WordPiece>& pieces,

@@ -99,9 +99,13 @@ void applyWordCharacterSprms(const QByteArray& bytes, int start, int end, const 
         case 0x4845: style->positionHalfPoints = i16(bytes, at); break;
         case 0x4852: style->characterScale = u16(bytes, at); break;
         case 0x4A4F: case 0x4A50: case 0x4A51: case 0x4A5E: {
+            // ASCII and high-ANSI fonts are Latin text's; the East Asian and
+            // complex-script ones serve only their own scripts.
             const std::uint16_t ftc = u16(bytes, at);
-            if (ftc < fonts.size())
-                style->font = fonts[ftc];
+            if (ftc >= fonts.size())
+                break;
+            QString& font = sprm == 0x4A50 ? style->eastAsiaFont : sprm == 0x4A5E ? style->complexFont : style->font;
+            font = fonts[ftc];
             break;
         }
         case 0x6A09:
@@ -118,6 +122,16 @@ void applyWordCharacterSprms(const QByteArray& bytes, int start, int end, const 
         default: break;
         }
     });
+}
+
+std::int64_t wordHugePapxOffset(const QByteArray& bytes, int start, int end)
+{
+    std::int64_t offset = -1;
+    forEachSprm(bytes, start, end, [&](std::uint16_t sprm, int at, int length) {
+        if (sprm == 0x6646 && length >= 4)
+            offset = u32(bytes, at);
+    });
+    return offset;
 }
 
 bool wordSprmFlag(const QByteArray& grpprl, std::uint16_t sprm)

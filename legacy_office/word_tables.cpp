@@ -112,14 +112,16 @@ void WordTableBuilder::closeRow(const WordParagraphRecord* end)
     const int n = end->cellCount > 0 ? end->cellCount : int(cells.size());
     if (n <= 0)
         return;
-    if (n > cellsLeft_) {
-        cut_ = true;
-        cellsLeft_ = 0;
-        return;
-    }
-    cellsLeft_ -= n;
     while (int(cells.size()) > n && isEmptyCell(cells.back()))
         cells.pop_back();
+    const int held = std::min(int(cells.size()), n);
+    if (held > cellsLeft_ || n - held > paddingLeft_) {
+        cut_ = true;
+        cellsLeft_ = paddingLeft_ = 0;
+        return;
+    }
+    cellsLeft_ -= held;
+    paddingLeft_ -= n - held;
     cells.resize(std::size_t(n));
 
     std::vector<QString> texts;

@@ -18,7 +18,8 @@ public:
     // The table read so far, when it has a row; the builder starts afresh.
     bool finish(LegacyOfficeBlock* table);
     // Whether rows were left out: the tables of one builder hold at most
-    // kMaxDocumentTableCells cells in all.
+    // kMaxDocumentTableCells cells in all, padded out with at most
+    // kMaxDocumentPaddingCells empty ones.
     bool cut() const { return cut_; }
 
 private:
@@ -33,5 +34,6 @@ private:
     LegacyOfficeBlock block_;
     std::vector<Row> rows_;
     int cellsLeft_ = legacy_limits::kMaxDocumentTableCells;
+    int paddingLeft_ = legacy_limits::kMaxDocumentPaddingCells;
     bool cut_ = false;
 };

@@ -1,5 +1,6 @@
 #include "light_renderers/csv_renderer.h"
 
+#include "core/convert_error.h"
 #include "core/log.h"
 #include "core/spreadsheet_model.h"
 #include "light_renderers/delimited_text.h"
@@ -44,7 +45,18 @@ bool CsvRenderer::loadDelimitedSheet(const QString& path, SpreadsheetWorkbook* w
 
     const QFileInfo info(path);
     const QChar delimiter = info.suffix().toLower() == QLatin1String("tsv") ? QLatin1Char('\t') : QLatin1Char(',');
-    const std::vector<Record> records = parseDelimitedRecords(decodeDelimitedText(std::move(bytes)), delimiter);
+    // One record and one field past the caps tell whether they cut the table.
+    std::vector<Record> records =
+        parseDelimitedRecords(decodeDelimitedText(std::move(bytes)), delimiter, kMaxRecords + 1, kMaxFields + 1);
+    bool cut = truncated || int(records.size()) > kMaxRecords;
+    if (int(records.size()) > kMaxRecords)
+        records.resize(std::size_t(kMaxRecords));
+    for (Record& record : records) {
+        if (record.size() > kMaxFields) {
+            cut = true;
+            record.erase(record.begin() + kMaxFields, record.end());
+        }
+    }
     if (records.empty()) {
         if (error)
             *error = QCoreApplication::translate("CsvRenderer", "Delimited file has no previewable rows");
@@ -70,6 +82,9 @@ bool CsvRenderer::loadDelimitedSheet(const QString& path, SpreadsheetWorkbook* w
         sheet.lastRow = std::max(sheet.lastRow, i);
     }
     workbook->path = path;
+    workbook->warnings.clear();
+    if (cut)
+        workbook->warnings.append(ConvertError::contentLimitWarning());
     workbook->sheets.clear();
     workbook->sheets.push_back(std::move(sheet));
     return true;

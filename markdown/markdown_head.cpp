@@ -62,9 +62,109 @@ Fence fenceAt(const QString& text, int start, int end)
     return fence;
 }
 
+// The columns of a table's delimiter row ("| --- | :-: |"), 0 for any other
+// line. Block quote markers before it count as md4c reads tables in them.
+int delimiterColumns(const QString& text, int start, int end)
+{
+    int i = start;
+    for (int spaces = 0; i < end && text.at(i) == QLatin1Char(' '); ++i) {
+        if (++spaces > 3)
+            return 0;
+    }
+    while (i < end && (text.at(i) == QLatin1Char('>') || text.at(i) == QLatin1Char(' ')))
+        ++i;
+    int columns = 0;
+    bool pipe = false;
+    bool dash = false;
+    bool inCell = false;
+    for (; i < end; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('-')) {
+            dash = inCell = true;
+        } else if (c == QLatin1Char(':')) {
+            inCell = true;
+        } else if (c == QLatin1Char('|')) {
+            if (inCell && !dash)
+                return 0;
+            columns += inCell ? 1 : 0;
+            pipe = true;
+            dash = inCell = false;
+        } else if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r')) {
+            return 0;
+        }
+    }
+    if (inCell) {
+        if (!dash)
+            return 0;
+        ++columns;
+    }
+    return pipe ? columns : 0;
+}
+
+// Counts the table cells of the text line by line (outside fenced code) and
+// moves the head's end before the row that passes maxCells, if that comes
+// before the end it has.
+void limitTableCells(const QString& text, qint64 maxCells, MarkdownHead& head)
+{
+    if (!text.contains(QLatin1Char('|')))
+        return;
+    int columns = 0; // of the table the lines are in, 0 outside one
+    int previousStart = -1;
+    bool previousHasPipe = false;
+    Fence open;
+    bool inFence = false;
+    qint64 cells = 0;
+    int cutAt = -1;
+    const int size = text.size();
+    for (int start = 0; start < size;) {
+        int end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = size;
+        const bool hasPipe = text.midRef(start, end - start).contains(QLatin1Char('|'));
+        int rowCells = 0;
+        int rowStart = start;
+        const Fence fence = fenceAt(text, start, end);
+        if (inFence) {
+            if (fence.marker == open.marker && fence.length >= open.length && fence.bare)
+                inFence = false;
+        } else if (fence.length > 0) {
+            open = fence;
+            inFence = true;
+            columns = 0;
+        } else if (!hasPipe) {
+            columns = 0; // a blank line, or any line without a pipe, ends a table
+        } else if (columns > 0) {
+            rowCells = columns;
+        } else if (previousHasPipe) {
+            // A delimiter row under a row with pipes starts a table at that row.
+            columns = delimiterColumns(text, start, end);
+            rowCells = columns;
+            rowStart = previousStart;
+        }
+        if (rowCells > 0) {
+            if (cutAt < 0 && cells + rowCells > maxCells && rowStart < head.length)
+                cutAt = rowStart;
+            cells += rowCells;
+            if (cutAt < 0 && rowStart < head.length)
+                head.shownTableCells = cells;
+        }
+        previousStart = start;
+        previousHasPipe = !inFence && hasPipe;
+        start = end + 1;
+    }
+    head.totalTableCells = cells;
+    if (cutAt < 0)
+        return;
+    head.cutAtTableCells = true;
+    head.length = cutAt;
+    head.shownBytes = utf8Size(text.left(cutAt));
+}
+
 } // namespace
 
-MarkdownHead markdownHead(const QString& markdown, qint64 maxBytes)
+namespace {
+
+MarkdownHead bytesHead(const QString& markdown, qint64 maxBytes)
 {
     MarkdownHead head;
     head.length = markdown.size();
@@ -128,6 +228,15 @@ MarkdownHead markdownHead(const QString& markdown, qint64 maxBytes)
         head.length = openAtLastLineEnd;
         head.shownBytes = openBytesAtLastLineEnd;
     }
+    return head;
+}
+
+} // namespace
+
+MarkdownHead markdownHead(const QString& markdown, qint64 maxBytes, qint64 maxTableCells)
+{
+    MarkdownHead head = bytesHead(markdown, maxBytes);
+    limitTableCells(markdown, maxTableCells, head);
     return head;
 }
 

@@ -69,6 +69,13 @@ constexpr qint64 kMaxEmbeddedTotalChars = kMaxEmbeddedPictureBytes / 3 * 4 + 102
 // whole text (the source editor takes about 1.4 s for 10 MiB).
 constexpr qint64 kMaxRenderedMarkdownBytes = qint64(768) * 1024;
 
+// Table cells the text view renders, all tables of the page together. It
+// lays each table out whole, at about 0.2 ms a cell, on the GUI thread: the
+// 80,000 cells of an 800-column table blocked the window for a minute. The
+// rows from the one that passes this on are left out, under the notice of
+// the byte allowance above.
+constexpr qint64 kMaxRenderedTableCells = 1000;
+
 // True when a picture of width x height device pixels may be allocated.
 inline bool generatedImageSizeAllowed(double width, double height)
 {

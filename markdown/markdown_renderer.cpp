@@ -46,10 +46,11 @@ QString mebibytes(qint64 bytes)
 QString headNoticeHtml(const markdown::MarkdownHead& head, const QPalette& palette)
 {
     const bool light = isLightPalette(palette);
-    const QString detail = MarkdownRenderer::tr("showing the first %1 MiB of %2 MiB")
-                               .arg(mebibytes(head.shownBytes), mebibytes(head.totalBytes));
-    const QString message =
-        html::escape(ConvertError::resourceLimitExceeded(QStringLiteral("markdownBytes"), detail).message());
+    const QString detail = head.cutAtTableCells
+        ? MarkdownRenderer::tr("showing the first %1 of %2 table cells").arg(head.shownTableCells).arg(head.totalTableCells)
+        : MarkdownRenderer::tr("showing the first %1 MiB of %2 MiB").arg(mebibytes(head.shownBytes), mebibytes(head.totalBytes));
+    const QString limit = head.cutAtTableCells ? QStringLiteral("markdownTableCells") : QStringLiteral("markdownBytes");
+    const QString message = html::escape(ConvertError::resourceLimitExceeded(limit, detail).message());
     return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" style=\"margin:0 0 12px 0;\"><tr>"
                           "<td style=\"background:%1;color:%2;border:1px solid %3;padding:6px 12px;\">%4</td>"
                           "</tr></table>")
@@ -212,12 +213,16 @@ bool MarkdownRenderer::setHtml(const QString& markdown, const QUrl& baseUrl, QTe
 {
     const QString css = markdown::markdownStyleSheet(view.palette(), view.font());
     const int maxImageWidth = markdown::imageWidthLimit(view.viewport()->width());
-    const markdown::MarkdownHead head = markdown::markdownHead(markdown, markdown::kMaxRenderedMarkdownBytes);
+    const markdown::MarkdownHead head =
+        markdown::markdownHead(markdown, markdown::kMaxRenderedMarkdownBytes, markdown::kMaxRenderedTableCells);
     QString html;
     if (head.isCut()) {
-        writeLog(kCategory, QStringLiteral("MarkdownRenderer.setHtml truncated=1 shownBytes=%1 totalBytes=%2")
+        writeLog(kCategory, QStringLiteral("MarkdownRenderer.setHtml truncated=1 shownBytes=%1 totalBytes=%2 "
+                                           "shownTableCells=%3 totalTableCells=%4")
                                 .arg(head.shownBytes)
-                                .arg(head.totalBytes));
+                                .arg(head.totalBytes)
+                                .arg(head.shownTableCells)
+                                .arg(head.totalTableCells));
         const QString shown = markdown.left(head.length);
         TraceSpan convertSpan(kCategory, L"MarkdownRenderer.markdownToHtml",
                               QStringLiteral("chars=") + QString::number(shown.size()));

@@ -83,6 +83,12 @@ bool isIdCharacter(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-');
 }
 
+// "[/", "[\\": the openings of the parallelogram and trapezoid boxes.
+bool isSlantedForm(const char* open)
+{
+    return open[0] == '[' && (open[1] == '/' || open[1] == '\\');
+}
+
 } // namespace
 
 bool parseMermaidNode(const QString& statement, int* position, ParsedMermaidNode* node)
@@ -118,7 +124,15 @@ bool parseMermaidNode(const QString& statement, int* position, ParsedMermaidNode
         if (!QStringView(statement).mid(pos).startsWith(open))
             continue;
         const int labelStart = pos + open.size();
-        const int close = statement.indexOf(QLatin1String(form.close), labelStart);
+        int close = -1;
+        if (isSlantedForm(form.open)) {
+            // A slanted box ends at the nearest ']', and only when its slash stands before it.
+            const int bracket = statement.indexOf(QLatin1Char(']'), labelStart);
+            if (bracket - 1 >= labelStart && statement.at(bracket - 1) == QLatin1Char(form.close[0]))
+                close = bracket - 1;
+        } else {
+            close = statement.indexOf(QLatin1String(form.close), labelStart);
+        }
         if (close < 0)
             continue;
         QString label = statement.mid(labelStart, close - labelStart).trimmed();

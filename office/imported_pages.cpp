@@ -34,7 +34,7 @@ std::shared_ptr<docmodel::DocxLayoutCache> layoutCacheOf(const OfficePageJob& jo
 }
 
 bool importDocument(DocumentFormat format, const FormatDetection& detection, const QString& path,
-                    docmodel::Document* document, QString* error)
+                    docmodel::Document* document, QString* error, const RenderToken& cancel)
 {
     switch (format) {
     case DocumentFormat::Rtf:
@@ -42,7 +42,7 @@ bool importDocument(DocumentFormat format, const FormatDetection& detection, con
     case DocumentFormat::Odt:
         return docmodel::buildOdtPreviewModel(path, document, error);
     case DocumentFormat::Epub:
-        return docmodel::buildEpubPreviewModel(path, document, error);
+        return docmodel::buildEpubPreviewModel(path, document, error, cancel);
     case DocumentFormat::Doc: {
         LegacyOfficeDocument parsed;
         if (!LegacyOfficeParser::parseFile(path, detection, &parsed, error))
@@ -60,9 +60,9 @@ bool importDocument(DocumentFormat format, const FormatDetection& detection, con
 
 docmodel::DocxLayoutCache::PathBuilder importBuilder(const OfficePageJob& job)
 {
-    return [format = job.format, detection = job.detection](const QString& path, docmodel::Document* document,
-                                                            QString* error) {
-        if (!importDocument(format, detection, path, document, error))
+    return [format = job.format, detection = job.detection, cancel = job.cancel](
+               const QString& path, docmodel::Document* document, QString* error) {
+        if (!importDocument(format, detection, path, document, error, cancel))
             return false;
         if (format == DocumentFormat::Doc && document->mainStory.empty())
             return fail(error, OfficeTexts::tr("The document produced no content."));

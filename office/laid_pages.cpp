@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/page_scheduler.h"
+#include "core/reader_warnings.h"
 #include "layout/chart_painter.h"
 #include "layout/line_layout.h"
 #include "layout/page_painter.h"
@@ -208,6 +209,8 @@ int renderLaidPages(const docmodel::LaidDocument& laid, const docmodel::PageLayo
     const int pageCount = int(layout.pages.size());
     const int count = std::min(cap, job.endPage(pageCount));
     const int widthPx = request ? longDocumentRenderWidth(job.widthPx, count) : job.widthPx;
+    if (job.options.dump.warnings)
+        job.options.dump.warnings->add(laid.document.warnings);
 
     if (request && count >= 1) {
         std::vector<QSize> sizes;

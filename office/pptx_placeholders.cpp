@@ -1,5 +1,6 @@
 #include "office/pptx_placeholders.h"
 
+#include "core/convert_error.h"
 #include "core/ooxml.h"
 #include "office/pptx_theme.h"
 
@@ -146,12 +147,25 @@ PptxPlaceholderSources pptxPlaceholderSources(const pugi::xml_node& shape, const
     return sources;
 }
 
-bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_document& document)
+bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_document& document, bool* pastLimits)
 {
     if (part.isEmpty())
         return false;
     const QByteArray bytes = package.readPart(part);
-    return !bytes.isEmpty() && pptxPartWithinLimits(bytes) && ooxml::parseXml(bytes, document);
+    if (bytes.isEmpty())
+        return false;
+    if (!pptxPartWithinLimits(bytes)) {
+        if (pastLimits)
+            *pastLimits = true;
+        return false;
+    }
+    return ooxml::parseXml(bytes, document);
+}
+
+void PptxPartCache::noteLeftOut()
+{
+    if (warnings_.isEmpty())
+        warnings_.append(ConvertError::contentLimitWarning());
 }
 
 std::shared_ptr<const PptxSharedPart> PptxPartCache::part(const ZipPackage& package, const QString& name)
@@ -160,12 +174,15 @@ std::shared_ptr<const PptxSharedPart> PptxPartCache::part(const ZipPackage& pack
     if (known != parts_.end())
         return known->second;
     std::shared_ptr<PptxSharedPart> made = std::make_shared<PptxSharedPart>();
-    if (parsePptxPart(package, name, made->document)) {
+    bool pastLimits = false;
+    if (parsePptxPart(package, name, made->document, &pastLimits)) {
         made->relationships = ooxml::readRelationships(package, name);
         made->placeholders = pptxPlaceholderMap(made->document);
     } else {
         made.reset();
     }
+    if (pastLimits)
+        noteLeftOut();
     parts_.emplace(name, made);
     return made;
 }
@@ -173,11 +190,15 @@ std::shared_ptr<const PptxSharedPart> PptxPartCache::part(const ZipPackage& pack
 bool loadPptxSlideParts(const ZipPackage& package, const QString& slidePart, PptxSlideParts* parts,
                         PptxPartCache* cache)
 {
-    if (!parsePptxPart(package, slidePart, parts->slide))
-        return false;
     PptxPartCache own;
     if (!cache)
         cache = &own;
+    bool pastLimits = false;
+    if (!parsePptxPart(package, slidePart, parts->slide, &pastLimits)) {
+        if (pastLimits)
+            cache->noteLeftOut();
+        return false;
+    }
     parts->slideRelationships = ooxml::readRelationships(package, slidePart);
     const QString layoutPart =
         ooxml::relationshipTargetByType(parts->slideRelationships, QStringLiteral("/slideLayout"));

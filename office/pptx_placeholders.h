@@ -4,6 +4,7 @@
 #include "core/zip_archive.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <pugixml.hpp>
 
@@ -64,9 +65,14 @@ class PptxPartCache {
 public:
     // The part, or null when it is missing, empty or no XML.
     std::shared_ptr<const PptxSharedPart> part(const ZipPackage& package, const QString& name);
+    // A part past the part limits was left out (the slide's own included).
+    void noteLeftOut();
+    // The limit text once a part was left out, else empty.
+    const QStringList& warnings() const { return warnings_; }
 
 private:
     std::map<QString, std::shared_ptr<const PptxSharedPart>> parts_;
+    QStringList warnings_;
 };
 
 // One slide part with its layout and master as both PPTX producers read them.
@@ -86,8 +92,10 @@ struct PptxSlideParts {
     bool hasMaster = false;
 };
 
-// Parses one part; false when it is missing, empty, past the part limits or no XML.
-bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_document& document);
+// Parses one part; false when it is missing, empty, past the part limits
+// (then *pastLimits is set, when given) or no XML.
+bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_document& document,
+                   bool* pastLimits = nullptr);
 
 // The slide, then its first layout and that layout's master with their
 // relationships and placeholders, from `cache` (may be null: parsed for this

@@ -1,6 +1,8 @@
 #include "office/pptx_slides.h"
 
 #include "core/page_scheduler.h"
+#include "core/reader_warnings.h"
+#include "docmodel/notice_band.h"
 #include "office/office_dump.h"
 #include "office/office_texts.h"
 #include "office/pptx_drawing.h"
@@ -173,7 +175,8 @@ bool renderPptxSlideRange(const OfficePageJob& job, const PptxSlideRun& run, QSt
     const std::vector<QString>& slides = deck.slides;
     const double slideWidth = deck.widthEmu;
     const double slideHeight = deck.heightEmu;
-    const PptxThemeScope theme(readPptxThemeColors(package));
+    QStringList warnings = deck.warnings;
+    const PptxThemeScope theme(readPptxThemeColors(package, &warnings));
 
     // The page cap (the dump's five by default) counts slides as the other formats count pages.
     const int count = options.pageCap(int(slides.size()));
@@ -194,11 +197,16 @@ bool renderPptxSlideRange(const OfficePageJob& job, const PptxSlideRun& run, QSt
         if (page.image.isNull())
             continue;
         page.pageIndex = index;
+        // Slide 1 says what was left out of the parts read so far.
+        if (index == 0)
+            paintNoticeBand(&page.image, reader_warnings::shown(warnings + cache.parts.warnings()), &page.chars);
         ++rendered;
         options.writeDumpPage(rendered, page.image);
         if (!job.onSlide(std::move(page)))
             return false;
     }
+    if (options.dump.warnings)
+        options.dump.warnings->add(warnings + cache.parts.warnings());
     if (rendered == 0) {
         if (error)
             *error = OfficeTexts::tr("PPTX has no renderable slides");

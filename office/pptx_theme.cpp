@@ -1,6 +1,7 @@
 #include "office/pptx_theme.h"
 
 #include "core/color_value.h"
+#include "core/convert_error.h"
 #include "core/ooxml.h"
 #include "core/page_raster_limits.h"
 #include "docmodel/docx_html_shared.h"
@@ -81,7 +82,7 @@ bool pptxPartWithinLimits(const QByteArray& bytes)
     return bytes.size() <= pptx_limits::kMaxPartXmlBytes && bytes.count('<') <= pptx_limits::kMaxPartXmlTags;
 }
 
-std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package)
+std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package, QStringList* warnings)
 {
     QString themePart;
     const ooxml::Relationships relationships = ooxml::readRelationships(package, kPresentationPart);
@@ -95,7 +96,14 @@ std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package)
         return {};
     pugi::xml_document document;
     const QByteArray bytes = package.readPart(themePart);
-    if (bytes.isEmpty() || !pptxPartWithinLimits(bytes) || !ooxml::parseXml(bytes, document))
+    if (bytes.isEmpty())
+        return {};
+    if (!pptxPartWithinLimits(bytes)) {
+        if (warnings && !warnings->contains(ConvertError::contentLimitWarning()))
+            warnings->append(ConvertError::contentLimitWarning());
+        return {};
+    }
+    if (!ooxml::parseXml(bytes, document))
         return {};
     return pptxThemePartColors(document);
 }
@@ -138,6 +146,19 @@ bool openPptxDeck(const QString& path, PptxDeck* deck, QString* error, const QSt
         return failWith(QCoreApplication::translate("OfficeRenderer", "File is not a valid OpenXML ZIP package"));
     pugi::xml_document presentation;
     deck->slides = readPptxPresentation(deck->package, presentation, &deck->widthEmu, &deck->heightEmu, error);
+    static const QStringList kSlideParts = {QStringLiteral("ppt/slides/"), QStringLiteral("ppt/slideLayouts/"),
+                                            QStringLiteral("ppt/slideMasters/"), QStringLiteral("ppt/theme/")};
+    for (const QString& name : deck->package.entryNames()) {
+        ZipEntryStat stat;
+        const bool slidePart = std::any_of(kSlideParts.begin(), kSlideParts.end(), [&name](const QString& folder) {
+            return name.startsWith(folder, Qt::CaseInsensitive);
+        });
+        if (slidePart && name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)
+            && deck->package.statEntry(name, &stat) && stat.uncompressedSize > std::uint64_t(pptx_limits::kMaxPartXmlBytes)) {
+            deck->warnings.append(ConvertError::contentLimitWarning());
+            break;
+        }
+    }
     return !deck->slides.empty() || failWith(noSlides);
 }
 

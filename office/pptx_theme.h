@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <pugixml.hpp>
 
@@ -42,8 +43,9 @@ std::vector<QString> readPptxPresentation(const ZipPackage& package, pugi::xml_d
                                           double* slideWidthEmu, double* slideHeightEmu, QString* error);
 
 // The colour scheme of the presentation's theme, with the bg1 and tx1
-// aliases of lt1 and dk1. Empty when there is no readable theme.
-std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package);
+// aliases of lt1 and dk1. Empty when there is no readable theme; a theme
+// past the part limits adds the limit text to `warnings` (may be null).
+std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package, QStringList* warnings = nullptr);
 // The colour scheme of one parsed theme part, with the same aliases.
 std::map<QString, QColor> pptxThemePartColors(const pugi::xml_node& themeDocument);
 // A master's colour map (p:clrMap bg1="lt1" tx1="dk1" ...) or a slide's
@@ -57,6 +59,10 @@ struct PptxDeck {
     std::vector<QString> slides;
     double widthEmu = pptx_limits::kDefaultSlideWidthEmu;
     double heightEmu = pptx_limits::kDefaultSlideHeightEmu;
+    // The limit text when a slide, layout, master or theme part is larger
+    // than the part limit, known from the package's directory before any
+    // slide is painted.
+    QStringList warnings;
 };
 
 // Opens the package and reads its presentation part. False with "File is

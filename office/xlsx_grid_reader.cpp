@@ -3,6 +3,7 @@
 #include "core/color_value.h"
 #include "core/ooxml.h"
 #include "spreadsheet/number_format.h"
+#include "spreadsheet/xlsx_shared_strings.h"
 #include "spreadsheet/xlsx_xml.h"
 
 #include <algorithm>
@@ -200,8 +201,14 @@ std::vector<XlsxSheetEntry> readXlsxSheetList(const ZipPackage& package)
 std::vector<QString> readXlsxSharedStrings(const ZipPackage& package)
 {
     std::vector<QString> strings;
+    const QByteArray bytes = package.readPart(QStringLiteral("xl/sharedStrings.xml"));
+    const auto parsePiece = [](const QByteArray& piece, pugi::xml_document* document) {
+        return ooxml::parseXml(piece, *document);
+    };
+    if (bytes.isEmpty() || xlsx_parse::readSharedStringSlices(bytes, kMaxSharedStrings, parsePiece, &strings))
+        return strings;
     pugi::xml_document document;
-    if (!parsePart(package, QStringLiteral("xl/sharedStrings.xml"), &document))
+    if (!ooxml::parseXml(bytes, document))
         return strings;
     const pugi::xml_node table = ooxml::descendant(document, "sst");
     for (pugi::xml_node item = table.first_child(); item && int(strings.size()) < kMaxSharedStrings;

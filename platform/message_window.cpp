@@ -511,6 +511,12 @@ WindowHandle findWindowOfClass(const QString& className)
     return findLiveWindow(className, std::nullopt);
 }
 
+void removeDeadEndpoints()
+{
+    // The scan removes what belongs to ended processes; no class has a NUL.
+    findLiveWindow(QString(QChar(0)), std::nullopt);
+}
+
 std::optional<MessageWindowInfo> messageWindowInfo(WindowHandle handle)
 {
     const QString folder = runtimeFolder();

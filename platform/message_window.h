@@ -143,6 +143,10 @@ WindowHandle findWindow(const QString& className, const QString& title);
 // The first live window of the class whatever its title (FindWindow with a
 // null title), in handle order; 0 when none.
 WindowHandle findWindowOfClass(const QString& className);
+
+// Removes the socket and index files of every message window whose process
+// has ended (a start tidies what a killed program left).
+void removeDeadEndpoints();
 struct MessageWindowInfo {
     QString className;
     QString title;

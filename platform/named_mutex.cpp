@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -43,6 +44,20 @@ QString fileNameFor(const QString& name)
     return base;
 }
 
+int openLockFile(const QString& path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+// Whether the open file is still the one at path (not removed or replaced).
+bool isAtPath(int fd, const QString& path)
+{
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0
+        && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 } // namespace
 
 QString NamedMutex::lockFilePath(const QString& name)
@@ -70,13 +85,23 @@ MutexWait NamedMutex::lock(int timeoutMs)
         return MutexWait::Acquired;
     if (path_.isEmpty())
         return MutexWait::Failed;
-    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return MutexWait::Failed;
-
     QElapsedTimer waited;
     waited.start();
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int fd = openLockFile(path_);
+    if (fd < 0)
+        return MutexWait::Failed;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // A holder removes the file as it lets go: a lock on a file no
+            // longer at the path guards nothing, so take the new one.
+            if (isAtPath(fd, path_))
+                break;
+            ::close(fd);
+            fd = openLockFile(path_);
+            if (fd < 0)
+                return MutexWait::Failed;
+            continue;
+        }
         if (errno == EINTR)
             continue;
         if (errno != EWOULDBLOCK) {
@@ -117,12 +142,34 @@ void NamedMutex::unlock()
 {
     if (fd_ < 0)
         return;
-    // An empty record tells the next taker the mutex was let go of in order.
+    // Removed while held, so no file is left behind per name; a taker that
+    // opened it meanwhile sees it gone and opens a new one. Should the
+    // removal fail, an empty record still tells the next taker the mutex was
+    // let go of in order.
     const int cleared = ::ftruncate(fd_, 0);
     Q_UNUSED(cleared);
+    if (isAtPath(fd_, path_))
+        ::unlink(QFile::encodeName(path_).constData());
     ::flock(fd_, LOCK_UN);
     ::close(fd_);
     fd_ = -1;
+}
+
+bool NamedMutex::removeUnheldLockFile(const QString& path, bool evenAbandoned)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && isAtPath(fd, path)) {
+        char buffer[kMaxRecordBytes + 1] = {};
+        const ssize_t got = ::pread(fd, buffer, kMaxRecordBytes, 0);
+        const bool letGo = got == 0;
+        removed = (letGo || evenAbandoned) && ::unlink(QFile::encodeName(path).constData()) == 0;
+        ::flock(fd, LOCK_UN);
+    }
+    ::close(fd);
+    return removed;
 }
 
 } // namespace platform

@@ -5,8 +5,8 @@
 // A mutex that processes of one user share by name, as a named mutex does
 // elsewhere: an flock on "<runtime folder>/<name>.lock" (the runtime folder is
 // $XDG_RUNTIME_DIR/glimra, mode 0700). The holder writes its process id into
-// the file and clears it when it lets go, so a later taker can tell that the
-// previous holder died while it held the mutex.
+// the file and removes it when it lets go, so a later taker can tell from a
+// file with a record that the previous holder died while it held the mutex.
 namespace platform {
 
 enum class MutexWait {
@@ -40,6 +40,11 @@ public:
     // Where the lock file of this name lives; empty without a runtime folder.
     QString filePath() const { return path_; }
     static QString lockFilePath(const QString& name);
+
+    // Removes a lock file that nobody holds and that its last holder let go
+    // of in order, or, with evenAbandoned, also one whose holder died in it
+    // (for a name nobody will take again). Whether it was removed.
+    static bool removeUnheldLockFile(const QString& path, bool evenAbandoned);
 
 private:
     MutexWait takeRecord();

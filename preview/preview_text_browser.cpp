@@ -1,6 +1,7 @@
 #include "preview/preview_text_browser.h"
 
 #include "core/appearance.h"
+#include "core/bounded_image.h"
 #include "core/log.h"
 #include "core/shared_file_reader.h"
 #include "preview/preview_style.h"
@@ -8,6 +9,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPalette>
 #include <QTextDocument>
 #include <QUrl>
@@ -81,6 +83,18 @@ QVariant PreviewTextBrowser::loadResource(int type, const QUrl& name)
     QByteArray bytes(int(reader.size()), Qt::Uninitialized);
     if (!reader.readAt(0, bytes.data(), std::uint64_t(bytes.size())))
         return refused();
+    // Qt's document decodes picture bytes whole: one whose header declares
+    // more than a picture may hold is decoded (or refused) within the limit.
+    if (type == QTextDocument::ImageResource && !bounded_image::fitsAsDeclared(bytes)) {
+        const QImage image = bounded_image::decode(bytes);
+        writeLog(kCategory, QStringLiteral("PreviewTextBrowser.loadResource bounded size=%1x%2 path=%3")
+                                .arg(image.width())
+                                .arg(image.height())
+                                .arg(path));
+        if (image.isNull())
+            return refused();
+        return image;
+    }
     return bytes;
 }
 

@@ -29,6 +29,19 @@ constexpr int kScreenshotDelayMs = 200;
 
 const QString kInstallJob = QStringLiteral("--install-preview-component");
 const QString kUninstallJob = QStringLiteral("--uninstall-preview-component");
+const QStringList kValueOptions = {QStringLiteral("--page"), QStringLiteral("--screenshot"),
+                                   QStringLiteral("--screenshot-theme")};
+const QStringList kFlags = {QStringLiteral("--viewer"), QStringLiteral("--help"), QStringLiteral("-h"),
+                            QStringLiteral("--register-all-formats"), QStringLiteral("--repair-store-registration")};
+
+const char kUsage[] =
+    "usage: GlimraSettings [--page N] [--screenshot <png> [--screenshot-theme light|dark]]\n"
+    "       GlimraSettings <file> [viewer options]\n"
+    "       GlimraSettings --viewer [--file <file-or-folder>] [viewer options] (--viewer --help lists them)\n"
+    "       GlimraSettings --install-preview-component | --uninstall-preview-component\n"
+    "       GlimraSettings --register-all-formats | --repair-store-registration\n"
+    "Without arguments the settings window opens; --page 1 opens its second page, --screenshot saves\n"
+    "a picture of it and quits. Unknown options and malformed values end the run with 2.\n";
 
 void logJobResult(const char* job, HRESULT result)
 {
@@ -110,8 +123,7 @@ QString firstFileArgument(const QStringList& arguments)
 {
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
-        if (argument == QLatin1String("--page") || argument == QLatin1String("--screenshot")
-            || argument == QLatin1String("--screenshot-theme")) {
+        if (kValueOptions.contains(argument)) {
             ++i;
             continue;
         }
@@ -122,8 +134,39 @@ QString firstFileArgument(const QStringList& arguments)
         if (url.isLocalFile())
             candidate = url.toLocalFile();
         const QFileInfo info(candidate);
-        if (info.isFile())
+        if (!info.isDir())
             return info.absoluteFilePath();
+    }
+    return QString();
+}
+
+QString settingsCommandLineProblem(const QStringList& arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (kValueOptions.contains(argument)) {
+            if (i + 1 >= arguments.size()) {
+                const char* form = argument == QLatin1String("--page")       ? ": expected a number"
+                    : argument == QLatin1String("--screenshot-theme") ? ": expected light or dark"
+                                                                      : ": expected a path";
+                return argument + QLatin1String(form);
+            }
+            bool ok = true;
+            if (argument == QLatin1String("--page"))
+                arguments.at(i + 1).toInt(&ok, 10);
+            if (!ok)
+                return QStringLiteral("--page: expected a number");
+            ++i;
+            continue;
+        }
+        if (argument == kInstallJob || argument == kUninstallJob) {
+            // A job runs alone: anything beside it would be silently dropped.
+            if (arguments.size() != 2)
+                return argument + QStringLiteral(": takes no other arguments");
+            continue;
+        }
+        if (argument.startsWith(QLatin1Char('-')) && !kFlags.contains(argument))
+            return QStringLiteral("unknown option ") + argument;
     }
     return QString();
 }
@@ -137,13 +180,15 @@ int runSettingsProgram(int argc, char** argv)
     if (candidate == kInstallJob || candidate == kUninstallJob)
         return runComponentJob(candidate, argc, argv);
 
-    // The registry jobs, the window's picture and the viewer's reports need no display.
+    // The registry jobs, the window's picture, the usage, a refusal and the
+    // viewer's reports and pictures need no display.
     const QStringList given = commandLineOf(argc, argv);
     const bool viewer = given.contains(QLatin1String("--viewer")) || !firstFileArgument(given).isEmpty();
-    if (viewer ? glimra_viewer::viewerOpensNoWindow(given)
+    if (viewer ? glimra_viewer::viewerNeedsNoDisplay(given)
                : given.contains(QLatin1String("--register-all-formats"))
                    || given.contains(QLatin1String("--repair-store-registration"))
-                   || given.contains(QLatin1String("--screenshot")))
+                   || given.contains(QLatin1String("--screenshot")) || given.contains(QLatin1String("--help"))
+                   || given.contains(QLatin1String("-h")) || !settingsCommandLineProblem(given).isEmpty())
         useOffscreenPlatformWithoutDisplay(argc, argv);
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
@@ -159,7 +204,14 @@ int runSettingsProgram(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     const SettingsProgramHooks& hooks = settingsProgramHooks();
     int exitCode = 0;
-    if (arguments.contains(QLatin1String("--viewer")) || !firstFileArgument(arguments).isEmpty()) {
+    const bool runsViewer = arguments.contains(QLatin1String("--viewer")) || !firstFileArgument(arguments).isEmpty();
+    const QString problem = runsViewer ? QString() : settingsCommandLineProblem(arguments);
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+        exitCode = 2;
+    } else if (!runsViewer && (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h")))) {
+        std::fputs(kUsage, stdout);
+    } else if (runsViewer) {
         // The viewer runs on this application and the very same arguments.
         exitCode = glimra_viewer::runGlimraViewer(argc, argv);
     } else if (arguments.contains(QLatin1String("--register-all-formats"))) {

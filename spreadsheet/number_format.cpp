@@ -30,12 +30,34 @@ SectionPiece number_format_detail::readMarkedPiece(const QString& section, int p
         piece.text = section.midRef(position + 1, 1);
         piece.next = position + 2;
     } else if ((ch == QLatin1Char('_') || ch == QLatin1Char('*')) && position + 1 < length) {
-        piece.kind = SectionPiece::Padding;
+        piece.kind = ch == QLatin1Char('*') ? SectionPiece::Fill : SectionPiece::Padding;
+        piece.text = section.midRef(position + 1, 1);
         piece.next = position + 2;
     } else {
         piece.next = position + 1;
     }
     return piece;
+}
+
+QString number_format_detail::resolveFills(const QString& text)
+{
+    if (!text.contains(QChar(kFillMark)))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).unicode() != kFillMark) {
+            out += text.at(i);
+            continue;
+        }
+        // Shown once between texts; nothing at either end.
+        const int after = i + 2;
+        const bool textAfter = after < text.size() && text.at(after).unicode() != kFillMark;
+        if (!out.isEmpty() && textAfter)
+            out += text.at(i + 1);
+        ++i;
+    }
+    return out;
 }
 
 namespace {
@@ -223,6 +245,8 @@ QString renderLiteralSection(const QString& text, const QString& generalNumber =
         if (piece.kind != SectionPiece::Other) {
             if (piece.kind == SectionPiece::Text)
                 out += piece.text;
+            else if (piece.kind == SectionPiece::Fill)
+                out += fillText(piece);
             i = piece.next;
         } else if (!generalNumber.isNull() && text.midRef(i, general.size()).compare(general, Qt::CaseInsensitive) == 0) {
             out += generalNumber;
@@ -253,6 +277,8 @@ void appendShownText(QString* out, const SectionPiece& piece)
 {
     if (piece.kind == SectionPiece::Text)
         out->append(piece.text);
+    else if (piece.kind == SectionPiece::Fill)
+        out->append(fillText(piece));
     else if (piece.kind == SectionPiece::Tag && piece.text.startsWith(QLatin1Char('$')))
         out->append(currencyText(piece.text.toString()));
 }
@@ -438,7 +464,7 @@ QString fixedDigits(double x, int decimals)
     return QString::number(x, 'f', decimals);
 }
 
-QString renderNumberPattern(double x, const QString& section);
+QString renderNumberPattern(double x, const QString& section, bool zeroSection = false);
 
 // ---- Fractions -------------------------------------------------------------
 
@@ -658,7 +684,8 @@ QString renderFraction(double x, const FractionPattern& p)
 
 // ---- Numbers ---------------------------------------------------------------
 
-QString renderNumberPattern(double x, const QString& section)
+// `zeroSection`: the section was chosen for a zero, as the third of three or four.
+QString renderNumberPattern(double x, const QString& section, bool zeroSection)
 {
     FractionPattern fraction;
     if (parseFractionPattern(section, &fraction))
@@ -667,6 +694,14 @@ QString renderNumberPattern(double x, const QString& section)
     const NumberPattern p = parseNumberPattern(section);
     if (!p.numeric)
         return renderLiteralSection(section, mentionsGeneral(section) ? formatGeneralNumber(x) : QString());
+    // A zero section without a "0" place has no digit to show: the accounting
+    // zero's "-"?? is the dash alone, its places only keep the column aligned.
+    // A section with nothing else to show keeps its digits, so that it never
+    // renders to nothing (callers would show the stored text instead).
+    if (zeroSection && !p.scientific && !p.integerPattern.contains(QLatin1Char('0'))
+        && !p.fractionPattern.contains(QLatin1Char('0'))
+        && !resolveFills(p.prefix + p.suffix).trimmed().isEmpty())
+        return p.prefix + p.suffix;
 
     for (int i = 0; i < p.percentCount; ++i)
         x *= 100;
@@ -749,15 +784,18 @@ QString formatSpreadsheetNumber(double value, const QString& formatCode, bool da
     const bool dateSection = sections.size() == 1 ? dateCode : isDateFormatCode(section.text);
     if (!hasDigitPlaceholder(section.text) && !dateSection) {
         if (!mentionsGeneral(section.text))
-            return renderLiteralSection(section.text);
+            return resolveFills(renderLiteralSection(section.text));
         bool replaced = false;
-        const QString text = renderLiteralSection(section.text, formatGeneralNumber(std::fabs(value)), &replaced);
+        const QString text =
+            resolveFills(renderLiteralSection(section.text, formatGeneralNumber(std::fabs(value)), &replaced));
         return replaced && value < 0 && minus ? QLatin1Char('-') + text : text;
     }
     // The chosen section decides: a time format's number section is no date.
     if (dateSection)
-        return renderDateTime(value, section.text, date1904);
-    const QString text = renderNumberPattern(std::fabs(value), section.text);
+        return resolveFills(renderDateTime(value, section.text, date1904));
+    const bool zeroSection = value == 0 && sections.size() >= 3 && &section == &sections[2]
+        && std::none_of(sections.begin(), sections.end(), [](const FormatSection& s) { return s.hasCondition; });
+    const QString text = resolveFills(renderNumberPattern(std::fabs(value), section.text, zeroSection));
     return value < 0 && minus ? QLatin1Char('-') + text : text;
 }
 
@@ -790,7 +828,7 @@ QString builtinNumberFormatCode(int numFmtId)
         {44, QStringLiteral("_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"?\?_);_(@_)")},
         {45, QStringLiteral("mm:ss")},
         {46, QStringLiteral("[h]:mm:ss")},
-        {47, QStringLiteral("mmss.0")},
+        {47, QStringLiteral("mm:ss.0")},
         {48, QStringLiteral("##0.0E+0")},
         {49, QStringLiteral("@")},
     };

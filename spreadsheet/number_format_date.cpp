@@ -29,6 +29,9 @@ bool isSecondKind(int kind)
     return kind == Second2 || kind == Second1 || kind == ElapsedSeconds;
 }
 
+// Thousandths are the finest a time format shows; more zeros show no more.
+constexpr int kMaxSecondDecimals = 3;
+
 QString twoDigits(std::int64_t number)
 {
     return number > 9 ? QString::number(number) : QLatin1Char('0') + QString::number(number);
@@ -109,7 +112,7 @@ bool isDateFormatCode(const QString& text)
             break;
         }
     }
-    return y || d || (h && s) || (m && (h || s));
+    return y || d || s || (m && h);
 }
 
 std::vector<DateToken> tokenizeDateFormat(const QString& section)
@@ -136,6 +139,8 @@ std::vector<DateToken> tokenizeDateFormat(const QString& section)
         if (piece.kind != SectionPiece::Other) {
             if (piece.kind == SectionPiece::Text) {
                 appendDateLiteral(tokens, piece.text.toString());
+            } else if (piece.kind == SectionPiece::Fill) {
+                appendDateLiteral(tokens, fillText(piece));
             } else if (piece.kind == SectionPiece::Tag) {
                 // [h], [mm], [sss]: elapsed time; the letter's count is the least number of digits.
                 const QString content = piece.text.toString().toLower();
@@ -168,6 +173,19 @@ std::vector<DateToken> tokenizeDateFormat(const QString& section)
         }
         if (matched)
             continue;
+
+        // Decimals of the seconds right after them: ".0", ".00" or ".000".
+        if (ch == QLatin1Char('.') && i + 1 < length && section.at(i + 1) == QLatin1Char('0') && !tokens.empty()
+            && isSecondKind(tokens.back().kind)) {
+            int end = i + 1;
+            while (end < length && section.at(end) == QLatin1Char('0'))
+                ++end;
+            DateToken fraction {SecondFraction, QString()};
+            fraction.digits = std::min(end - i - 1, kMaxSecondDecimals);
+            tokens.push_back(fraction);
+            i = end;
+            continue;
+        }
 
         const QChar lower = ch.toLower();
         const bool doubled = i + 1 < length && section.at(i + 1).toLower() == lower;
@@ -222,21 +240,33 @@ QString renderDateTime(double value, const QString& section, bool date1904)
     // Far outside the calendar; keeps the integer conversions below defined.
     if (std::fabs(floored) > 1e12)
         return QString();
-    std::int64_t day = static_cast<std::int64_t>(floored);
-    std::int64_t seconds = std::llround((value - floored) * 86400.0);
-    if (seconds >= 86400) {
-        ++day;
-        seconds -= 86400;
+    const std::vector<DateToken> tokens = tokenizeDateFormat(section);
+    // The time is rounded once, to the finest part shown: "mm:ss.0" on 10.63 s
+    // shows 00:10.6, never the seconds rounded to 11 first.
+    int decimals = 0;
+    for (const DateToken& token : tokens) {
+        if (token.kind == SecondFraction)
+            decimals = std::max(decimals, token.digits);
     }
+    std::int64_t unitsPerSecond = 1;
+    for (int k = 0; k < decimals; ++k)
+        unitsPerSecond *= 10;
+    const std::int64_t unitsPerDay = 86400 * unitsPerSecond;
+    std::int64_t day = static_cast<std::int64_t>(floored);
+    std::int64_t units = std::llround((value - floored) * double(unitsPerDay));
+    if (units >= unitsPerDay) {
+        ++day;
+        units -= unitsPerDay;
+    }
+    const std::int64_t seconds = units / unitsPerSecond;
+    const std::int64_t secondUnits = units % unitsPerSecond;
     const serial_date::CivilDate date = serial_date::fromSerialDay(day, date1904);
     if (!date.valid)
         return QString();
     const std::int64_t hour = seconds / 3600;
     const std::int64_t minute = (seconds % 3600) / 60;
     const std::int64_t second = seconds % 60;
-    const std::int64_t elapsed = std::llround(value * 86400.0);
-
-    const std::vector<DateToken> tokens = tokenizeDateFormat(section);
+    const std::int64_t elapsed = decimals == 0 ? std::llround(value * 86400.0) : day * 86400 + seconds;
     bool twelveHour = false;
     for (const DateToken& token : tokens) {
         if (token.kind == AmPm)
@@ -319,6 +349,10 @@ QString renderDateTime(double value, const QString& section, bool date1904)
             break;
         case ElapsedSeconds:
             out += elapsedDigits(elapsed, int(token.text.size()));
+            break;
+        case SecondFraction:
+            out += QLatin1Char('.')
+                + QString::number(secondUnits).rightJustified(decimals, QLatin1Char('0')).left(token.digits);
             break;
         default:
             break;

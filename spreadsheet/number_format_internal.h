@@ -30,28 +30,42 @@ enum DateTokenKind : int {
     ElapsedHours = 18,
     ElapsedMinutes = 19,
     ElapsedSeconds = 20,
+    SecondFraction = 21, // ".0" to ".000" after seconds: tenths to thousandths
 };
 
 struct DateToken {
     int kind = Literal;
     QString text; // Literal and AmPm tokens; the letters of an elapsed one
+    int digits = 0; // SecondFraction: how many decimals it shows
 };
 
 // What a scan of one section meets at a position besides the characters it
 // reads itself: text shown as written (a quoted run or an escaped character),
-// a padding pair ("_x" or "*x") that shows nothing here, or a bracketed tag.
+// a padding pair ("_x") that shows nothing here, a fill ("*x") or a bracketed tag.
 struct SectionPiece {
     enum Kind : int {
-        Other = 0,   // any other character: the scanner reads it itself
+        Other = 0,    // any other character: the scanner reads it itself
         Text = 1,
         Padding = 2,
         Tag = 3,
-        Unclosed = 4 // a quote or bracket that is never closed ends the section
+        Unclosed = 4, // a quote or bracket that is never closed ends the section
+        Fill = 5
     };
     int kind = Other;
-    QStringRef text; // Text: what is shown; Tag: what stands between the brackets
+    QStringRef text; // Text: what is shown; Tag: what stands between the brackets; Fill: its character
     int next = 0;    // where the scan goes on after a piece
 };
+
+// A fill spreads its character over the cell's free width. Text has no width
+// to fill: the character shows once where it parts two shown texts ("$ -"
+// for an accounting zero) and not at either end. Renderers put the mark and
+// the character where the fill stands; resolveFills decides.
+constexpr ushort kFillMark = 0xFFFF;
+inline QString fillText(const SectionPiece& fill)
+{
+    return QChar(kFillMark) + fill.text.toString();
+}
+QString resolveFills(const QString& text);
 
 // A piece that starts with a quote, bracket, backslash, '_' or '*'.
 SectionPiece readMarkedPiece(const QString& section, int position);
@@ -67,8 +81,9 @@ inline SectionPiece readSectionPiece(const QString& section, int position)
     return piece;
 }
 
-// A code is a date or time code when, outside quotes, brackets and escapes, it
-// holds "y" or "d", both "h" and "s", or "m" with "h" or "s".
+// A code is a date or time code when, outside quotes and escapes, it holds
+// "y", "d" or "s" (seconds alone too, as in "ss.00" or "[ss].0"), or "m" with
+// "h"; brackets count only for elapsed time.
 bool isDateFormatCode(const QString& text);
 std::vector<DateToken> tokenizeDateFormat(const QString& section);
 QString renderDateTime(double value, const QString& section, bool date1904);

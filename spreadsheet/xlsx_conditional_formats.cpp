@@ -1,5 +1,6 @@
 #include "spreadsheet/xlsx_conditional_formats.h"
 
+#include "core/convert_error.h"
 #include "spreadsheet/calc_limits.h"
 #include "spreadsheet/xlsx_cell_values.h"
 #include "spreadsheet/xlsx_limits.h"
@@ -324,7 +325,7 @@ std::vector<CellRange> parseSqref(const QString& sqref)
     return ranges;
 }
 
-std::vector<ConditionalRule> readConditionalRules(const pugi::xml_document& sheetXml)
+std::vector<ConditionalRule> readConditionalRules(const pugi::xml_document& sheetXml, bool* cut)
 {
     std::vector<pugi::xml_node> blocks;
     walkOutsideCells(sheetXml, [&](const pugi::xml_node& node) {
@@ -344,8 +345,11 @@ std::vector<ConditionalRule> readConditionalRules(const pugi::xml_document& shee
         for (const pugi::xml_node& item : block.children()) {
             if (item.type() != pugi::node_element || !hasLocalName(item, "cfRule"))
                 continue;
-            if (int(rules.size()) >= xlsx_limits::kMaxConditionalRules)
+            if (int(rules.size()) >= xlsx_limits::kMaxConditionalRules) {
+                if (cut)
+                    *cut = true;
                 break;
+            }
             rules.push_back(ruleOf(item, ranges));
         }
     }
@@ -366,9 +370,12 @@ double conditionalThresholdValue(const ConditionalThreshold& threshold, double m
 }
 
 void applyConditionalFormatting(const pugi::xml_document& sheetXml, const std::vector<DifferentialFormat>& formats,
-                                CellValues& values, CellMap& cells, CellMap* laterCells)
+                                CellValues& values, CellMap& cells, CellMap* laterCells, QStringList* warnings)
 {
-    std::vector<ConditionalRule> rules = readConditionalRules(sheetXml);
+    bool cut = false;
+    std::vector<ConditionalRule> rules = readConditionalRules(sheetXml, &cut);
+    if (cut && warnings && !warnings->contains(ConvertError::contentLimitWarning()))
+        warnings->append(ConvertError::contentLimitWarning());
     if (rules.empty())
         return;
     std::vector<SpreadsheetCellKey> holding;

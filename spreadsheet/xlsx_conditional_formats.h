@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <pugixml.hpp>
 
@@ -51,16 +52,17 @@ struct ConditionalRule {
 std::vector<CellRange> parseSqref(const QString& sqref);
 
 // Every conditionalFormatting element's cfRules, ordered by priority (stable),
-// within the reader's caps.
-std::vector<ConditionalRule> readConditionalRules(const pugi::xml_document& sheetXml);
+// within the reader's caps; *cut (may be null) is set when a cap left rules out.
+std::vector<ConditionalRule> readConditionalRules(const pugi::xml_document& sheetXml, bool* cut = nullptr);
 
 double conditionalThresholdValue(const ConditionalThreshold& threshold, double minValue, double maxValue);
 
 using CellMap = std::unordered_map<SpreadsheetCellKey, SpreadsheetCell>;
 
 // The conditional-format step of a worksheet read: sets the conditional
-// fields of the stored cells (first-screen and later ones).
+// fields of the stored cells (first-screen and later ones). Rules past the
+// cap add the limit text to `warnings` (may be null).
 void applyConditionalFormatting(const pugi::xml_document& sheetXml, const std::vector<DifferentialFormat>& formats,
-                                CellValues& values, CellMap& cells, CellMap* laterCells);
+                                CellValues& values, CellMap& cells, CellMap* laterCells, QStringList* warnings = nullptr);
 
 } // namespace xlsx_parse

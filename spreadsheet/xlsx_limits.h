@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/zip_archive.h"
+
 #include <cstdint>
 
 // Limits of the workbook reader. Everything it reads comes from the file being
@@ -10,8 +12,9 @@ namespace xlsx_limits {
 // XML parts whose declared (uncompressed) size is larger are not parsed: the
 // parsed tree costs a few times the text, and the grid shows 2000 rows anyway.
 // A worksheet over it fails with a safety-limit message; a decoration part
-// (styles, drawings, charts, relationships) counts as absent.
-constexpr std::uint64_t kMaxXmlPartBytes = 128ull * 1024 * 1024;
+// (styles, drawings, charts, relationships) counts as absent. It is the
+// package reader's own part limit, so no road through a workbook skips it.
+constexpr std::uint64_t kMaxXmlPartBytes = ZipArchive::kMaxEntryBytes;
 
 // Worksheets listed; the tab bar of a view cannot usefully hold more.
 constexpr int kMaxSheets = 1024;

@@ -3,10 +3,13 @@
 #include "core/office_open_error.h"
 #include "spreadsheet/xlsx_drawings.h"
 #include "spreadsheet/xlsx_limits.h"
+#include "spreadsheet/xlsx_shared_strings.h"
 #include "spreadsheet/xlsx_xml.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <climits>
 
 namespace xlsx_parse {
 namespace {
@@ -29,10 +32,22 @@ QString partLimitMessage(const QString& part)
     return error.message();
 }
 
-std::vector<QString> sharedStringsOf(const pugi::xml_document& document)
+// Items read between two looks at the cancel flag: a million strings take
+// the better part of a second.
+constexpr int kStringsPerCancelCheck = 4096;
+
+std::vector<QString> sharedStringsOf(const pugi::xml_document& document, const RenderToken& cancel, bool* cancelled)
 {
     std::vector<QString> strings;
+    int sinceCheck = 0;
     for (const pugi::xml_node& si : findElement(document, "sst").children()) {
+        if (++sinceCheck == kStringsPerCancelCheck) {
+            sinceCheck = 0;
+            if (isCancelled(cancel)) {
+                *cancelled = true;
+                return {};
+            }
+        }
         if (si.type() == pugi::node_element && hasLocalName(si, "si"))
             strings.push_back(stringItemText(si));
     }
@@ -86,12 +101,33 @@ std::vector<SheetEntry> readWorkbookSheets(const ZipArchive& package)
     return sheets;
 }
 
-std::vector<QString> readSharedStrings(const ZipArchive& package)
+std::vector<QString> readSharedStrings(const ZipArchive& package, const RenderToken& cancel, bool* cancelled)
 {
+    bool stopped = false;
+    const auto finish = [&](std::vector<QString> strings) {
+        if (cancelled)
+            *cancelled = stopped;
+        return strings;
+    };
+    QByteArray bytes;
+    if (readPart(package, kSharedStringsPart, &bytes) != PartStatus::Read)
+        return finish({});
+    std::vector<QString> strings;
+    const auto parsePiece = [&](const QByteArray& piece, pugi::xml_document* document) {
+        if (isCancelled(cancel)) {
+            stopped = true;
+            return false;
+        }
+        return parseXml(piece, document, nullptr);
+    };
+    if (readSharedStringSlices(bytes, INT_MAX, parsePiece, &strings))
+        return finish(std::move(strings));
+    if (stopped)
+        return finish({});
     pugi::xml_document document;
-    if (!loadXmlPart(package, kSharedStringsPart, &document))
-        return {};
-    return sharedStringsOf(document);
+    if (!parseXml(bytes, &document, nullptr))
+        return finish({});
+    return finish(sharedStringsOf(document, cancel, &stopped));
 }
 
 bool readDate1904(const ZipArchive& package)
@@ -137,7 +173,13 @@ bool Session::open(const QString& path, const FormatDetection& detection, QStrin
             *error = XlsxTexts::tr("XLSX has no worksheets");
         return false;
     }
-    s.sharedStrings = readSharedStrings(s.package);
+    bool cancelled = false;
+    s.sharedStrings = readSharedStrings(s.package, cancelToken(), &cancelled);
+    if (cancelled) {
+        if (error)
+            *error = XlsxTexts::tr("Reading the workbook was cancelled.");
+        return false;
+    }
     pugi::xml_document styles;
     if (loadXmlPart(s.package, kStylesPart, &styles)) {
         s.cellFormats = readCellFormats(styles);

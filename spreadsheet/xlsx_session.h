@@ -63,7 +63,9 @@ private:
 // with the encrypted-document or the legacy-workbook message.
 bool ensureNotOleFile(const QString& path, const FormatDetection& detection, QString* error);
 std::vector<SheetEntry> readWorkbookSheets(const ZipArchive& package);
-std::vector<QString> readSharedStrings(const ZipArchive& package);
+// Once `cancel` is set the strings read so far are dropped and *cancelled (when given) is set.
+std::vector<QString> readSharedStrings(const ZipArchive& package, const RenderToken& cancel = nullptr,
+                                       bool* cancelled = nullptr);
 bool readDate1904(const ZipArchive& package);
 
 } // namespace xlsx_parse

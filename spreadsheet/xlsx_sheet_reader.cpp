@@ -1,6 +1,7 @@
 // Session::readSheet: one worksheet into the spreadsheet model.
 #include "spreadsheet/xlsx_session.h"
 
+#include "core/convert_error.h"
 #include "core/office_open_error.h"
 #include "spreadsheet/number_format.h"
 #include "spreadsheet/xlsx_cell_values.h"
@@ -92,8 +93,10 @@ void readMerges(const pugi::xml_document& document, SpreadsheetSheet* sheet)
     for (const pugi::xml_node& merge : findOutsideCells(document, "mergeCells").children()) {
         if (merge.type() != pugi::node_element || !hasLocalName(merge, "mergeCell"))
             continue;
-        if (int(sheet->merges.size()) >= xlsx_limits::kMaxMergedRanges)
+        if (int(sheet->merges.size()) >= xlsx_limits::kMaxMergedRanges) {
+            sheet->warnings.append(ConvertError::contentLimitWarning());
             break;
+        }
         const QStringList parts = attributeValue(merge, "ref").split(QLatin1Char(':'));
         const QString& last = parts.size() >= 2 ? parts.last() : parts.first();
         SpreadsheetMergeRange range;
@@ -263,7 +266,8 @@ bool Session::readSheet(int sheetIndex, int firstScreenRows, SpreadsheetSheet* s
         }
     }
 
-    applyConditionalFormatting(document, s.differentialFormats, cellValues, sheet->cells, laterCells);
+    applyConditionalFormatting(document, s.differentialFormats, cellValues, sheet->cells, laterCells,
+                               &sheet->warnings);
 
     if (firstScreenRows >= 0 && laterCells && laterCells->empty())
         sheet->complete = true;

@@ -61,7 +61,8 @@ CellRecord readCell(const pugi::xml_node& c, int row, int column, const std::vec
     cell.column = column;
     const char* t = c.attribute("t").value();
     const pugi::xml_node f = ooxml::child(c, "f");
-    const QString valueText = elementText(ooxml::child(c, "v"));
+    const pugi::xml_node v = ooxml::child(c, "v");
+    const QString valueText = elementText(v);
     const QString formulaText = elementText(f);
     cell.text = textOf(c, t, valueText, sharedStrings);
     cell.formatIndex = std::max(0, attributeInt(c, "s"));
@@ -70,7 +71,9 @@ CellRecord readCell(const pugi::xml_node& c, int row, int column, const std::vec
 
     // A cached value needs a v: a t="b" or t="e" formula cell without one is
     // evaluated, not read as FALSE. An error literal stays an error for the
-    // formulas that read it (IFERROR, ISERROR).
+    // formulas that read it (IFERROR, ISERROR). An empty v of a t="str" cell
+    // caches the empty text the formula gave. An empty numeric v caches
+    // nothing: the formula is evaluated.
     if (cell.isNumber)
         cell.literal = formula::Value::makeNumber(cell.number);
     else if (isType(t, "b") && !valueText.isEmpty())
@@ -79,6 +82,8 @@ CellRecord readCell(const pugi::xml_node& c, int row, int column, const std::vec
         cell.literal = formula::Value::makeError(valueText);
     else if (!cell.text.isEmpty() && cell.imageId.isEmpty())
         cell.literal = formula::Value::makeText(cell.text);
+    else if (isType(t, "str") && v)
+        cell.literal = formula::Value::makeText(QString());
     if (f && cell.imageId.isEmpty())
         cell.formula = formulaText;
     return cell;

@@ -2,6 +2,7 @@
 
 #include "core/convert_error.h"
 #include "core/document_format.h"
+#include "core/reader_warnings.h"
 #include "core/renderer.h"
 #include "core/renderer_registry.h"
 #include "docmodel/document_json.h"
@@ -83,6 +84,23 @@ bool readLegacyInput(const QString& input, LegacyOfficeDocument* document, QStri
     return LegacyOfficeParser::parseFile(QFileInfo(input).absoluteFilePath(), document, error);
 }
 
+// The line for an input the legacy reader refused: a file of another format
+// is named as such (the container reader's complaint would not tell a user
+// that the dump is for other files), a damaged 97-2003 file by the reader.
+QString legacyParseFailure(const char* option, const QString& input, const QString& error)
+{
+    const FormatDetection detection = detectDocumentFormat(input);
+    if (detection.compoundFile || detection.error.isError())
+        return QStringLiteral("%1: parse failed: %2").arg(QLatin1String(option), error);
+    // The content's format: a suffix would name what the file pretends to be.
+    const DocumentFormat format = detection.format;
+    const QString kind = format == DocumentFormat::Unknown
+        ? QStringLiteral("its format is none of the document formats")
+        : QStringLiteral("it is a %1 file").arg(documentFormatName(format).toUpper());
+    return QStringLiteral("%1: this dump is for Word, Excel and PowerPoint 97-2003 files; %2 (%3)")
+        .arg(QLatin1String(option), QDir::toNativeSeparators(input), kind);
+}
+
 } // namespace
 
 int dumpLegacyModel(const QString& input, const QString& output)
@@ -92,9 +110,11 @@ int dumpLegacyModel(const QString& input, const QString& output)
         return code;
     LegacyOfficeDocument document;
     QString error;
-    if (readLegacyInput(input, &document, &error))
+    if (readLegacyInput(input, &document, &error)) {
+        reader_warnings::print(document.warnings);
         return writeOrReport("--dump-model", input, output,
                              QJsonDocument(legacyDocumentToJson(document)).toJson(QJsonDocument::Indented));
+    }
     // The failure object goes to the output when it can; the parse failure
     // is what is reported either way.
     QJsonObject failure;
@@ -103,7 +123,7 @@ int dumpLegacyModel(const QString& input, const QString& output)
     failure.insert(QStringLiteral("schemaVersion"), 1);
     if (!outputIsInput(input, output))
         writeOutputFile(output, QJsonDocument(failure).toJson(QJsonDocument::Indented));
-    report(QStringLiteral("--dump-model: parse failed: %1").arg(error));
+    report(legacyParseFailure("--dump-model", input, error));
     return 1;
 }
 
@@ -114,10 +134,12 @@ int dumpLegacyDocModel(const QString& input, const QString& output)
         return code;
     LegacyOfficeDocument document;
     QString error;
-    if (readLegacyInput(input, &document, &error))
+    if (readLegacyInput(input, &document, &error)) {
+        reader_warnings::print(document.warnings);
         return writeOrReport("--dump-docmodel", input, output,
                              docmodel::documentToJson(adaptLegacyDocument(document)));
-    report(QStringLiteral("--dump-docmodel: parse failed: %1").arg(error));
+    }
+    report(legacyParseFailure("--dump-docmodel", input, error));
     return 1;
 }
 
@@ -132,6 +154,7 @@ int dumpDocxModel(const QString& input, const QString& output)
         report(QStringLiteral("--dump-docx-model: build failed: %1").arg(error));
         return 1;
     }
+    reader_warnings::print(document.warnings);
     return writeOrReport("--dump-docx-model", input, output, docmodel::documentToJson(document));
 }
 
@@ -143,10 +166,11 @@ int dumpLegacyHtml(const QString& input, const QString& output, bool modelHtml)
     LegacyOfficeDocument document;
     QString error;
     if (readLegacyInput(input, &document, &error)) {
+        reader_warnings::print(document.warnings);
         const QString html = modelHtml ? legacyWordPageHtml(document) : LegacyOfficeParser::toHtml(document);
         return writeOrReport("--dump-html", input, output, html.toUtf8());
     }
-    report(QStringLiteral("--dump-html: parse failed: %1").arg(error));
+    report(legacyParseFailure("--dump-html", input, error));
     return 1;
 }
 

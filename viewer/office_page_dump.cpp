@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/open_document.h"
+#include "core/reader_warnings.h"
 #include "core/renderer.h"
 #include "core/renderer_registry.h"
 #include "core/settings_store.h"
@@ -38,6 +39,7 @@ void runOfficePageDump(const QString& file, const FormatDetection& detection, co
     if (switches.dump.maxPages <= 0)
         switches.dump.maxPages = kDefaultDumpMaxPages;
     switches.dump.pagesWritten = std::make_shared<std::atomic<int>>(0);
+    switches.dump.warnings = std::make_shared<reader_warnings::Collected>();
     const RenderRequest request = RenderRequest::forFile(file, detection, switches);
     // Never shown: with the dump folder set the renderer works synchronously
     // and writes the pages as image files. The process ends right after, so
@@ -58,6 +60,7 @@ void runOfficePageDump(const QString& file, const FormatDetection& detection, co
                     .arg(QDir::toNativeSeparators(dump.folder));
     }
     writeLog(L"GlimraView", QStringLiteral("officePageDump path=%1 pages=%2 error=%3").arg(file).arg(written).arg(error));
+    reader_warnings::print(switches.dump.warnings->all());
     if (!error.isEmpty())
         qCritical("--dump-office-pages: %s", error.toLocal8Bit().constData());
     std::fflush(nullptr);

@@ -5,6 +5,8 @@
 #include "core/translations.h"
 #include "platform/key_events.h"
 #include "platform/known_folders.h"
+#include "platform/message_window.h"
+#include "platform/termination_signals.h"
 #include "renderers/install_renderers.h"
 #include "viewer/entry_application.h"
 #include "viewer/quicklook_agent.h"
@@ -41,8 +43,12 @@ bool showsPath(QuickLookAgent* agent, const QString& path)
 int runPrimaryAgent(QuickLookAgent& agent, Desktop& desktop, const QuickLookOptions& options)
 {
     QObject* application = QCoreApplication::instance();
-    if (!options.file.isEmpty())
+    if (!options.file.isEmpty()) {
+        // The window says "File not found"; a script reads standard error.
+        if (!QFileInfo::exists(options.file))
+            std::fprintf(stderr, "--file: file not found: %s\n", options.file.toLocal8Bit().constData());
         agent.showFile(options.file);
+    }
 
     int pending = 0;
     if (!options.selfTestFile.isEmpty()) {
@@ -180,6 +186,13 @@ namespace glimra_viewer {
 
 int runGlimraQuickLook(int argc, char** argv)
 {
+    // The usage, a refusal and a picture (of the window, shown offscreen
+    // when there is no display) need no display.
+    if (!QCoreApplication::instance()) {
+        const quicklook::QuickLookOptions given = quicklook::parseQuickLookOptions(commandLineOf(argc, argv));
+        if (given.help || !given.problem.isEmpty() || !given.screenshotPath.isEmpty())
+            useOffscreenPlatformWithoutDisplay(argc, argv);
+    }
     EntryApplication application(argc, argv, {Qt::AA_EnableHighDpiScaling, Qt::AA_UseHighDpiPixmaps},
                                  "GlimraQuickLook: the running application cannot show windows");
     if (!application.usable())
@@ -191,6 +204,19 @@ int runGlimraQuickLook(int argc, char** argv)
     applyConfiguredAppearance();
 
     const quicklook::QuickLookOptions options = quicklook::parseQuickLookOptions(QCoreApplication::arguments());
+    if (options.help || !options.problem.isEmpty()) {
+        if (options.help)
+            std::fputs(quicklook::quickLookUsage().toLocal8Bit().constData(), stdout);
+        else
+            std::fprintf(stderr, "%s\n", options.problem.toLocal8Bit().constData());
+        QApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
+        application.release();
+        return options.help ? 0 : 2;
+    }
+    // A stop by signal ends the loop, so the agent's files go with it; what
+    // killed programs left in the runtime folder goes at the start.
+    platform::quitEventLoopOnTerminationSignals();
+    platform::removeDeadEndpoints();
     int result = 0;
     {
         const std::shared_ptr<quicklook::Desktop> desktop = quicklook::createX11Desktop();

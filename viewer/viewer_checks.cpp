@@ -167,5 +167,10 @@ CopyOutcome xlsxCopyForTesting(PreviewWidget* preview, int row1, int column1, in
                        .arg(flagText(selected), flagText(copied), flagText(match))
                        .arg(selection.size())
                        .arg(clip.size()));
+    // An empty output file would read as an empty selection that was copied.
+    if (!selected || !copied || selection.isEmpty()) {
+        qCritical("--xlsx-select-range: nothing was copied");
+        return CopyOutcome::NothingCopied;
+    }
     return writtenOrNot(writeTextOutput(copiedTextOutput, clip));
 }

@@ -65,13 +65,27 @@ int runWithOptions(ViewerOptions& options, std::unique_ptr<QWidget>& topWindow)
         if (options.file.isEmpty())
             return 0;
     }
+    if (!options.dumpOfficePagesDir.isEmpty()) {
+        if (options.file.isEmpty() || !QFileInfo(options.file).isFile()) {
+            if (options.file.isEmpty())
+                std::fprintf(stderr, "--dump-office-pages requires --file\n");
+            else
+                std::fprintf(stderr, "--dump-office-pages: file not found: %s\n", options.file.toLocal8Bit().constData());
+            return 2;
+        }
+        const FormatDetection detection = detectDocumentFormat(options.file);
+        const DocumentFormat format = resolveDocumentFormat(detection, options.file);
+        if (formatTraits(format).windowlessDump)
+            runOfficePageDump(options.file, detection, viewerOfficeDump(options.dumpOfficePagesDir));  // ends the process
+        // The other 97-2003 formats go through the preview; nothing else has Office pages.
+        if (format != DocumentFormat::Ppt && format != DocumentFormat::Xls) {
+            std::fprintf(stderr, "--dump-office-pages: %s is not an Office document\n",
+                         options.file.toLocal8Bit().constData());
+            return 1;
+        }
+    }
     if (!options.file.isEmpty() && !QFileInfo::exists(options.file))
         std::fprintf(stderr, "--file: file not found: %s\n", options.file.toLocal8Bit().constData());
-    if (!options.dumpOfficePagesDir.isEmpty()) {
-        const FormatDetection detection = detectDocumentFormat(options.file);
-        if (formatTraits(resolveDocumentFormat(detection, options.file)).windowlessDump)
-            runOfficePageDump(options.file, detection, viewerOfficeDump(options.dumpOfficePagesDir));  // ends the process
-    }
 
     PreviewWidget* preview = nullptr;
     FileBrowserWindow* browser = nullptr;
@@ -138,15 +152,20 @@ QString openFileWithoutRecent()
 
 namespace glimra_viewer {
 
-bool viewerOpensNoWindow(const QStringList& arguments)
+bool viewerNeedsNoDisplay(const QStringList& arguments)
 {
-    return parseOptions(arguments).opensNoWindow();
+    const ViewerOptions options = parseOptions(arguments);
+    // The copy checks end the run with their verdict, as a picture does.
+    const bool checksEndTheRun = options.copyMarkdown || (options.xlsxSelectRow1 >= 0 && options.xlsxSelectColumn1 >= 0)
+        || options.pdfSelection.requested();
+    return options.opensNoWindow() || !options.screenshotPath.isEmpty() || checksEndTheRun || options.help
+        || !options.problem.isEmpty();
 }
 
 int runGlimraViewer(int argc, char** argv)
 {
     auto total = std::make_unique<TraceSpan>(L"GlimraView", L"main.total");
-    if (!QCoreApplication::instance() && viewerOpensNoWindow(commandLineOf(argc, argv)))
+    if (!QCoreApplication::instance() && viewerNeedsNoDisplay(commandLineOf(argc, argv)))
         useOffscreenPlatformWithoutDisplay(argc, argv);
     EntryApplication application(argc, argv,
                                  {Qt::AA_EnableHighDpiScaling, Qt::AA_UseHighDpiPixmaps,
@@ -160,6 +179,14 @@ int runGlimraViewer(int argc, char** argv)
     applyConfiguredAppearance();
 
     auto options = std::make_unique<ViewerOptions>(parseOptions(QCoreApplication::arguments()));
+    if (options->help) {
+        std::fputs(viewerUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (!options->problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", options->problem.toLocal8Bit().constData());
+        return 2;
+    }
     if (!options->screenshotPath.isEmpty() && !options->screenshotTheme.isEmpty())
         QApplication::setPalette(paletteForTheme(parseThemeMode(options->screenshotTheme)));
 

@@ -12,9 +12,11 @@ namespace glimra_viewer {
 // shell) and runs the event loop. Returns the exit code.
 GLIMRA_VIEWER_EXPORT int runGlimraViewer(int argc, char** argv);
 
-// Whether the command line asks the viewer for a dump or report, which opens
-// no window and so needs no display. Safe before any application exists.
-GLIMRA_VIEWER_EXPORT bool viewerOpensNoWindow(const QStringList& arguments);
+// Whether the viewer's run needs no display: a dump or report (no window), a
+// screenshot or copy check that ends the run (of the window, shown offscreen
+// or not), the usage, or a command line it refuses. Safe before any
+// application exists.
+GLIMRA_VIEWER_EXPORT bool viewerNeedsNoDisplay(const QStringList& arguments);
 
 // Quick look on the process's own command line: the resident agent of the
 // session, or 0 at once when one runs already. Returns the exit code.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QUrl>
 
 #include <cmath>
 #include <functional>
@@ -79,18 +80,21 @@ std::optional<std::vector<double>> toDoubles(const QStringList& parts, int count
 }
 
 // "<w>x<h>" (any case), empty parts kept, then clamped.
-void parseSize(const QString& value, QSize* size)
+bool parseSize(const QString& value, QSize* size)
 {
     const auto v = toInts(value.toLower().split(QLatin1Char('x'), Qt::KeepEmptyParts), 2);
     if (!v)
-        return;
+        return false;
     *size = QSize(qBound(kMinWindowWidth, (*v)[0], kMaxWindowWidth), qBound(kMinWindowHeight, (*v)[1], kMaxWindowHeight));
+    return true;
 }
 
-void parseClampedInt(const QString& value, int low, int high, int* field)
+bool parseClampedInt(const QString& value, int low, int high, int* field)
 {
-    if (const auto v = toInt(value))
+    const auto v = toInt(value);
+    if (v)
         *field = qBound(low, *v, high);
+    return bool(v);
 }
 
 // "<page>:<x>:<y>" with the point clamped into the page.
@@ -133,13 +137,13 @@ std::optional<QPointF> parsePoint(const QString& value)
     return QPointF((*v)[0], (*v)[1]);
 }
 
-void parseDrag(const QString& value, ViewerOptions* o)
+bool parseDrag(const QString& value, ViewerOptions* o)
 {
     const QStringList parts = value.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     if (parts.size() == 2) {
         const auto quad = parsePageQuad(parts);
         if (!quad)
-            return;
+            return false;
         o->pdfSelection.dragStartPage = o->pdfSelection.dragEndPage = quad->page;
         o->pdfSelection.dragStart = QPointF(quad->v[0], quad->v[1]);
         o->pdfSelection.dragEnd = QPointF(quad->v[2], quad->v[3]);
@@ -149,28 +153,39 @@ void parseDrag(const QString& value, ViewerOptions* o)
         const auto endPage = toInt(parts[2]);
         const auto end = parsePoint(parts[3]);
         if (!startPage || !start || !endPage || !end)
-            return;
+            return false;
         o->pdfSelection.dragStartPage = qMax(0, *startPage);
         o->pdfSelection.dragEndPage = qMax(0, *endPage);
         o->pdfSelection.dragStart = *start;
         o->pdfSelection.dragEnd = *end;
+    } else {
+        return false;
     }
+    return true;
 }
 
-void parseRect(const QString& value, ViewerOptions* o)
+bool parseRect(const QString& value, ViewerOptions* o)
 {
     const auto quad = parsePageQuad(value.split(QLatin1Char(':'), Qt::SkipEmptyParts));
     if (!quad)
-        return;
+        return false;
     o->pdfSelection.rectPage = quad->page;
     o->pdfSelection.rect = QRectF(quad->v[0], quad->v[1], qMax(1.0, quad->v[2]), qMax(1.0, quad->v[3]));
+    return true;
 }
 
-using ValueHandler = std::function<void(ViewerOptions*, const QString&)>;
+// A value handler says whether the value had the option's form; the form
+// is what the refusal names.
+using ValueHandler = std::function<bool(ViewerOptions*, const QString&)>;
 using FlagHandler = std::function<void(ViewerOptions*)>;
 
+struct ValueOption {
+    ValueHandler handler;
+    const char* form = "a value";
+};
+
 struct OptionTable {
-    QHash<QString, ValueHandler> values;
+    QHash<QString, ValueOption> values;
     QHash<QString, FlagHandler> flags;
 };
 
@@ -179,16 +194,33 @@ const OptionTable& optionTable()
     static const OptionTable table = [] {
         OptionTable t;
         auto text = [&t](const char* name, QString ViewerOptions::*field) {
-            t.values.insert(QLatin1String(name), [field](ViewerOptions* o, const QString& v) { o->*field = v; });
+            t.values.insert(QLatin1String(name), {[field](ViewerOptions* o, const QString& v) {
+                                                      o->*field = v;
+                                                      return true;
+                                                  },
+                                                  "a path"});
         };
         auto flag = [&t](const char* name, bool ViewerOptions::*field) {
             t.flags.insert(QLatin1String(name), [field](ViewerOptions* o) { o->*field = true; });
         };
-        auto clamped = [&t](const char* name, int ViewerOptions::*field, int low, int high) {
+        auto clamped = [&t](const char* name, int ViewerOptions::*field, int low, int high, const char* form) {
             t.values.insert(QLatin1String(name),
-                            [field, low, high](ViewerOptions* o, const QString& v) { parseClampedInt(v, low, high, &(o->*field)); });
+                            {[field, low, high](ViewerOptions* o, const QString& v) {
+                                 return parseClampedInt(v, low, high, &(o->*field));
+                             },
+                             form});
         };
-        auto value = [&t](const char* name, ValueHandler handler) { t.values.insert(QLatin1String(name), std::move(handler)); };
+        auto value = [&t](const char* name, const char* form, ValueHandler handler) {
+            t.values.insert(QLatin1String(name), {std::move(handler), form});
+        };
+        auto any = [](std::function<void(ViewerOptions*, const QString&)> set) {
+            return [set = std::move(set)](ViewerOptions* o, const QString& v) {
+                set(o, v);
+                return true;
+            };
+        };
+        const char* ms = "milliseconds";
+        const char* steps = "a number";
 
         text("--file", &ViewerOptions::file);
         text("--dump-office-pages", &ViewerOptions::dumpOfficePagesDir);
@@ -199,81 +231,101 @@ const OptionTable& optionTable()
         text("--dump-model-html", &ViewerOptions::dumpModelHtml);
 
         flag("--preview-only", &ViewerOptions::previewOnly);
-        value("--window-size", [](ViewerOptions* o, const QString& v) { parseSize(v, &o->windowSize); });
-        value("--resize-to", [](ViewerOptions* o, const QString& v) { parseSize(v, &o->resizeTo); });
-        clamped("--resize-after", &ViewerOptions::resizeAfterMs, kMinActionDelayMs, kMaxActionDelayMs);
+        value("--window-size", "WIDTHxHEIGHT", [](ViewerOptions* o, const QString& v) { return parseSize(v, &o->windowSize); });
+        value("--resize-to", "WIDTHxHEIGHT", [](ViewerOptions* o, const QString& v) { return parseSize(v, &o->resizeTo); });
+        clamped("--resize-after", &ViewerOptions::resizeAfterMs, kMinActionDelayMs, kMaxActionDelayMs, ms);
         text("--screenshot", &ViewerOptions::screenshotPath);
-        text("--screenshot-theme", &ViewerOptions::screenshotTheme);
-        clamped("--screenshot-delay", &ViewerOptions::actionDelayMs, kMinActionDelayMs, kMaxActionDelayMs);
-        value("--markdown-mode", [](ViewerOptions* o, const QString& v) {
-            o->markdownMode = v.toLower() == QLatin1String("source") ? 1 : 0;
+        value("--screenshot-theme", "light or dark", [](ViewerOptions* o, const QString& v) {
+            o->screenshotTheme = v;
+            return true;
         });
-        value("--rapid-switch", [](ViewerOptions* o, const QString& v) {
-            o->rapidSwitchFiles = v.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        clamped("--screenshot-delay", &ViewerOptions::actionDelayMs, kMinActionDelayMs, kMaxActionDelayMs, ms);
+        value("--markdown-mode", "rendered or source", [](ViewerOptions* o, const QString& v) {
+            const QString mode = v.toLower();
+            if (mode != QLatin1String("source") && mode != QLatin1String("rendered"))
+                return false;
+            o->markdownMode = mode == QLatin1String("source") ? 1 : 0;
+            return true;
         });
-        value("--rapid-switch-file", [](ViewerOptions* o, const QString& v) {
-            if (!v.isEmpty())
-                o->rapidSwitchFiles.append(v);
-        });
+        value("--rapid-switch", "file;file;...", any([](ViewerOptions* o, const QString& v) {
+                  o->rapidSwitchFiles = v.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+              }));
+        value("--rapid-switch-file", "a path", any([](ViewerOptions* o, const QString& v) {
+                  if (!v.isEmpty())
+                      o->rapidSwitchFiles.append(v);
+              }));
         clamped("--rapid-switch-interval", &ViewerOptions::rapidSwitchIntervalMs, kMinRapidSwitchIntervalMs,
-                kMaxRapidSwitchIntervalMs);
+                kMaxRapidSwitchIntervalMs, ms);
         text("--browser-navigate", &ViewerOptions::browserNavigatePath);
         text("--dump-browser-list", &ViewerOptions::dumpBrowserListPath);
 
-        clamped("--sheet-index", &ViewerOptions::sheetIndex, 0, kMaxSheetIndex);
-        value("--preview-scroll", [](ViewerOptions* o, const QString& v) {
-            if (const auto xy = toInts(v.toLower().split(QLatin1Char('x'), Qt::KeepEmptyParts), 2)) {
+        clamped("--sheet-index", &ViewerOptions::sheetIndex, 0, kMaxSheetIndex, steps);
+        value("--preview-scroll", "XxY", [](ViewerOptions* o, const QString& v) {
+            const auto xy = toInts(v.toLower().split(QLatin1Char('x'), Qt::KeepEmptyParts), 2);
+            if (xy) {
                 o->scrollX = qMax(0, (*xy)[0]);
                 o->scrollY = qMax(0, (*xy)[1]);
             }
+            return bool(xy);
         });
-        clamped("--preview-scroll-after", &ViewerOptions::scrollAfterMs, 0, kMaxActionDelayMs);
-        clamped("--preview-zoom-in", &ViewerOptions::zoomInSteps, 0, kMaxZoomSteps);
-        clamped("--preview-zoom-out", &ViewerOptions::zoomOutSteps, 0, kMaxZoomSteps);
+        clamped("--preview-scroll-after", &ViewerOptions::scrollAfterMs, 0, kMaxActionDelayMs, ms);
+        clamped("--preview-zoom-in", &ViewerOptions::zoomInSteps, 0, kMaxZoomSteps, steps);
+        clamped("--preview-zoom-out", &ViewerOptions::zoomOutSteps, 0, kMaxZoomSteps, steps);
         flag("--preview-fit-width", &ViewerOptions::previewFitWidth);
         flag("--preview-fit-page", &ViewerOptions::previewFitPage);
-        text("--find-text", &ViewerOptions::findText);
+        value("--find-text", "a text", any([](ViewerOptions* o, const QString& v) { o->findText = v; }));
         flag("--show-find-bar", &ViewerOptions::showFindBar);
-        clamped("--find-next", &ViewerOptions::findNextSteps, 0, kMaxFindNextSteps);
+        clamped("--find-next", &ViewerOptions::findNextSteps, 0, kMaxFindNextSteps, steps);
         text("--copied-text-output", &ViewerOptions::copiedTextOutput);
         flag("--copy-image", &ViewerOptions::copyImage);
         text("--copied-image-output", &ViewerOptions::copiedImageOutput);
         text("--save-image-output", &ViewerOptions::saveImageOutput);
         flag("--copy-markdown", &ViewerOptions::copyMarkdown);
         flag("--copy-active-text", &ViewerOptions::copyActiveText);
-        value("--xlsx-select-range", [](ViewerOptions* o, const QString& v) {
-            if (const auto r = toInts(v.split(QLatin1Char(','), Qt::SkipEmptyParts), 4)) {
+        value("--xlsx-select-range", "row1,col1,row2,col2", [](ViewerOptions* o, const QString& v) {
+            const auto r = toInts(v.split(QLatin1Char(','), Qt::SkipEmptyParts), 4);
+            if (r) {
                 o->xlsxSelectRow1 = qMax(0, (*r)[0]);
                 o->xlsxSelectColumn1 = qMax(0, (*r)[1]);
                 o->xlsxSelectRow2 = qMax(0, (*r)[2]);
                 o->xlsxSelectColumn2 = qMax(0, (*r)[3]);
             }
+            return bool(r);
         });
 
-        value("--pdf-probe", [](ViewerOptions* o, const QString& v) { o->pdfProbe.output = v; });
-        value("--pdf-probe-point", [](ViewerOptions* o, const QString& v) {
-            if (const auto point = parsePagePoint(v))
+        value("--pdf-probe", "a path", any([](ViewerOptions* o, const QString& v) { o->pdfProbe.output = v; }));
+        value("--pdf-probe-point", "page:x:y", [](ViewerOptions* o, const QString& v) {
+            const auto point = parsePagePoint(v);
+            if (point)
                 o->pdfProbe.points.append(*point);
+            return bool(point);
         });
-        value("--pdf-select-word", [](ViewerOptions* o, const QString& v) {
-            if (const auto point = parsePagePoint(v)) {
+        value("--pdf-select-word", "page:x:y", [](ViewerOptions* o, const QString& v) {
+            const auto point = parsePagePoint(v);
+            if (point) {
                 o->pdfSelection.wordPage = point->page;
                 o->pdfSelection.wordX = point->x;
                 o->pdfSelection.wordY = point->y;
             }
+            return bool(point);
         });
-        value("--pdf-select-text", [](ViewerOptions* o, const QString& v) {
-            if (const auto r = toInts(v.split(QLatin1Char(':'), Qt::SkipEmptyParts), 3)) {
+        value("--pdf-select-text", "page:start:count", [](ViewerOptions* o, const QString& v) {
+            const auto r = toInts(v.split(QLatin1Char(':'), Qt::SkipEmptyParts), 3);
+            if (r) {
                 o->pdfSelection.textPage = qMax(0, (*r)[0]);
                 o->pdfSelection.textStart = qMax(0, (*r)[1]);
                 o->pdfSelection.textCount = qBound(1, (*r)[2], kMaxPdfSelectCount);
             }
+            return bool(r);
         });
-        value("--pdf-select-rect", [](ViewerOptions* o, const QString& v) { parseRect(v, o); });
-        value("--pdf-select-drag", [](ViewerOptions* o, const QString& v) { parseDrag(v, o); });
+        value("--pdf-select-rect", "page:x,y,width,height", [](ViewerOptions* o, const QString& v) { return parseRect(v, o); });
+        value("--pdf-select-drag", "page:x1,y1,x2,y2 or page:x,y:page:x,y",
+              [](ViewerOptions* o, const QString& v) { return parseDrag(v, o); });
 
         flag("--office-text-document-preview", &ViewerOptions::officeTextDocumentPreview);
-        value("--office-preview-mode", [](ViewerOptions* o, const QString& v) { o->officePreviewModeText = v.toLower(); });
+        value("--office-preview-mode", "a mode", any([](ViewerOptions* o, const QString& v) {
+                  o->officePreviewModeText = v.toLower();
+              }));
         return t;
     }();
     return table;
@@ -308,6 +360,11 @@ ViewerOptions parseOptions(const QStringList& arguments)
     ViewerOptions options;
     const OptionTable& table = optionTable();
     const int count = arguments.size();
+    // Only the first fault is told: the run ends on it.
+    auto refuse = [&options](const QString& problem) {
+        if (options.problem.isEmpty())
+            options.problem = problem;
+    };
     for (int i = 1; i < count; ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("--dump-format")) {
@@ -318,20 +375,65 @@ ViewerOptions parseOptions(const QStringList& arguments)
                 options.dumpFormat = QStringLiteral("-");
             continue;
         }
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            options.help = true;
+            continue;
+        }
+        // The settings program starts the viewer with this switch.
+        if (argument == QLatin1String("--viewer"))
+            continue;
         if (const auto flag = table.flags.constFind(argument); flag != table.flags.constEnd()) {
             (*flag)(&options);
             continue;
         }
-        if (const auto handler = table.values.constFind(argument); handler != table.values.constEnd()) {
-            const QString value = i + 1 < count ? arguments.at(++i) : QString();
-            (*handler)(&options, value);
+        if (const auto option = table.values.constFind(argument); option != table.values.constEnd()) {
+            const bool given = i + 1 < count;
+            const QString value = given ? arguments.at(++i) : QString();
+            if (!option->handler(&options, value) || !given)
+                refuse(QStringLiteral("%1: expected %2").arg(argument, QLatin1String(option->form)));
             continue;
         }
-        if (!argument.startsWith(QLatin1Char('-')) && options.file.isEmpty()) {
-            const QFileInfo info(argument);
-            if (info.isFile())
+        if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
+            refuse(QStringLiteral("unknown option ") + argument);
+            continue;
+        }
+        if (options.file.isEmpty()) {
+            // A missing file is taken too, so that the run says it is missing;
+            // a folder is no file to preview.
+            const QUrl url(argument, QUrl::TolerantMode);
+            const QFileInfo info(url.isLocalFile() ? url.toLocalFile() : argument);
+            if (!info.isDir())
                 options.file = info.absoluteFilePath();
         }
     }
     return options;
+}
+
+QString viewerUsage()
+{
+    return QStringLiteral(
+        "usage: GlimraSettings --viewer [--file] <file-or-folder> [options]\n"
+        "       GlimraSettings <file> [options]\n"
+        "Shows the file in the folder browser (--preview-only: in a bare preview window).\n"
+        "windows and pictures:\n"
+        "  --preview-only  --window-size WIDTHxHEIGHT  --resize-to WIDTHxHEIGHT  --resize-after MS\n"
+        "  --screenshot <png>  --screenshot-theme light|dark  --screenshot-delay MS (default 1800)\n"
+        "  --markdown-mode rendered|source  --sheet-index N  --preview-scroll XxY  --preview-scroll-after MS\n"
+        "  --preview-zoom-in N  --preview-zoom-out N  --preview-fit-width  --preview-fit-page\n"
+        "  --rapid-switch <file;file;...>  --rapid-switch-file <file>  --rapid-switch-interval MS\n"
+        "  --browser-navigate <folder>  --dump-browser-list <file>\n"
+        "copy and find checks (without --screenshot the Markdown, cell-range and PDF selection checks end\n"
+        "the run: 0, 1 nothing copied, 2 output not written):\n"
+        "  --copy-markdown  --copy-active-text  --copy-image  --copied-image-output <png>\n"
+        "  --save-image-output <file>  --copied-text-output <file>  --find-text <text>  --find-next N\n"
+        "  --show-find-bar  --xlsx-select-range row1,col1,row2,col2 (from 0)\n"
+        "  --pdf-select-text page:start:count (pages from 0)  --pdf-select-word page:x:y (fractions of the page)\n"
+        "  --pdf-select-rect page:x,y,width,height (points)\n"
+        "  --pdf-select-drag page:x1,y1,x2,y2 or page:x,y:page:x,y (points)\n"
+        "  --pdf-probe <file>  --pdf-probe-point page:x:y\n"
+        "reports without a window:\n"
+        "  --dump-format [<file>]  --dump-model <file>  --dump-html <file>  --dump-model-html <file>\n"
+        "  --dump-docmodel <file>  --dump-docx-model <file>  --dump-office-pages <folder>\n"
+        "  --office-text-document-preview  --office-preview-mode <mode>\n"
+        "Unknown options and malformed values end the run with 2.\n");
 }

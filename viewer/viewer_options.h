@@ -94,8 +94,18 @@ struct ViewerOptions {
     QString saveImageOutput;
     QString officePreviewModeText;
     int markdownMode = 0;  // 0 rendered, 1 source; the default follows the saved setting
+    bool help = false;     // "--help": the usage and nothing else
+    // The first fault of the command line as the line that tells it
+    // ("unknown option --x", "--pdf-select-text: expected page:start:count");
+    // the run does nothing else and ends with 2.
+    QString problem;
 };
 
-// Never fails and prints nothing: unknown arguments are skipped and a
-// malformed value leaves its field as it was. arguments[0] is the program.
+// Prints nothing: an unknown option, a malformed value or a missing one
+// leaves its field as it was and is named in `problem`. The first argument
+// that is no option is the file unless "--file" names one or it is a folder.
+// arguments[0] is the program.
 ViewerOptions parseOptions(const QStringList& arguments);
+
+// The viewer's usage, as "--help" prints it.
+QString viewerUsage();

@@ -144,6 +144,14 @@ CopyOutcome pdfSelectTextForTesting(const PdfSelectionRequest& r)
                        .arg(flagText(selected), flagText(match))
                        .arg(selection.size())
                        .arg(clip.size()));
+    if (!selected || selection.isEmpty()) {
+        const char* option = r.wordPage >= 0 ? "--pdf-select-word"
+            : mode == QLatin1String("drag")  ? "--pdf-select-drag"
+            : mode == QLatin1String("rect")  ? "--pdf-select-rect"
+                                             : "--pdf-select-text";
+        qCritical("%s: nothing was copied", option);
+        return CopyOutcome::NothingCopied;
+    }
     return writtenOrNot(writeTextOutput(r.copiedTextOutput, clip));
 }
 

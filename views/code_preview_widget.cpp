@@ -37,6 +37,31 @@ QFont codeFont()
     return font;
 }
 
+// The text with each line past kMaxShownLineChars cut there.
+QString withLinesCut(const QString& text, bool* cut)
+{
+    const int limit = CodePreviewWidget::kMaxShownLineChars;
+    QString out;
+    int copied = 0;
+    for (int start = 0; start < text.size();) {
+        int end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        if (end - start > limit) {
+            if (out.isEmpty())
+                out.reserve(text.size());
+            out.append(text.midRef(copied, start + limit - copied));
+            copied = end;
+            *cut = true;
+        }
+        start = end + 1;
+    }
+    if (!*cut)
+        return text;
+    out.append(text.midRef(copied));
+    return out;
+}
+
 int decimalDigits(int n)
 {
     int digits = 1;
@@ -284,8 +309,15 @@ bool CodePreviewWidget::setCodeFile(const QString& path, QString* error)
                                     .arg(bytes.size())
                                     .arg(path));
     }
-    const QString text = QString::fromUtf8(bytes.constData(), bytes.size()); // NUL bytes do not end the text
+    bool linesCut = false;
+    // NUL bytes do not end the text.
+    const QString text = withLinesCut(QString::fromUtf8(bytes.constData(), bytes.size()), &linesCut);
     bytes.clear();
+    if (linesCut) {
+        const QString cut = ConvertError::contentLimitWarning();
+        noticeMessage = noticeMessage.isEmpty() ? cut : noticeMessage + QLatin1Char(' ') + cut;
+        writeLog(L"GlimraHost", QStringLiteral("CodePreviewWidget.setCodeFile linesCut=1 path=%1").arg(path));
+    }
 
     highlighter->language = languageForPath(path);
     highlighter->rebuildRules();

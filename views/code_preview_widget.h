@@ -15,6 +15,10 @@ class CodePreviewWidget : public QPlainTextEdit, public TextPreviewView<CodePrev
 public:
     // Larger files show their head and a notice instead of freezing the view.
     static constexpr qint64 kMaxShownBytes = 4 * 1024 * 1024;
+    // Characters shown of one line; the rest of the line is left out with a
+    // notice. Qt lays a line out whole, wrapped or not: one 4.9 MB line of
+    // minified code took 350 MB.
+    static constexpr int kMaxShownLineChars = 256 * 1024;
     static constexpr ZoomLevel::Range kZoomRange {0.25, 4.0, 1.1};
 
     explicit CodePreviewWidget(QWidget* parent = nullptr);

@@ -135,7 +135,7 @@ QStringList pageImagesMarkdown(pdf_engine::Page* page, const QString& cacheDir, 
         return lines;
     }
     const int objects = pdf_engine::imageCount(page);
-    for (int i = 0; i < objects; ++i) {
+    for (int i = 0; i < objects && !pdf_engine::wasCancelled(page); ++i) {
         if (*imageCount >= PdfiumMarkdownConverter::kMaxImagesPerDocument) {
             *warnings << limitReached;
             break;
@@ -197,7 +197,7 @@ void PdfiumMarkdownConverter::writeCache(const QString& cacheDir, const office_m
 }
 
 bool PdfiumMarkdownConverter::convertFileToMarkdown(const QString& path, office_markdown::ConversionResult* result,
-                                                    QString* error)
+                                                    QString* error, const RenderToken& cancel)
 {
     TraceSpan span(L"GlimraHost", L"PdfiumMarkdownConverter.convertFileToMarkdown", QStringLiteral("path=") + path);
     if (result) {
@@ -242,13 +242,15 @@ bool PdfiumMarkdownConverter::convertFileToMarkdown(const QString& path, office_
     QStringList sections;
     QStringList warnings;
     int imageCount = 0;
-    for (int i = 0; i < count; ++i) {
-        pdf_engine::Page* page = pdf_engine::loadPage(document, i);
+    for (int i = 0; i < count && !isCancelled(cancel); ++i) {
+        pdf_engine::Page* page = pdf_engine::loadPage(document, i, cancel);
         if (!page)
             continue;
         const QString text = pdf_engine::pageText(page);
         const QStringList images = pageImagesMarkdown(page, cacheDir, i, &imageCount, &warnings);
         pdf_engine::closePage(page);
+        if (isCancelled(cancel))
+            break;
         QStringList parts;
         const QString normalized = normalizePageText(text);
         if (!normalized.isEmpty())
@@ -260,6 +262,13 @@ bool PdfiumMarkdownConverter::convertFileToMarkdown(const QString& path, office_
         sections << (count == 1 ? body : tr("## Page %1\n\n%2").arg(i + 1).arg(body));
     }
     pdf_engine::closeDocument(document);
+    if (isCancelled(cancel)) {
+        // What was written so far is no cache: without markdown.md it is never read.
+        QDir(cacheDir).removeRecursively();
+        if (error)
+            *error = tr("The conversion was stopped.");
+        return false;
+    }
     if (sections.isEmpty()) {
         if (error)
             *error = tr("No text that can be converted to Markdown was extracted from this PDF.");

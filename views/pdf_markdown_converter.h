@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/background_work.h"
 #include "core/conversion_result.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,10 @@ public:
     static constexpr long long kMaxImagePixels = 24000000;
 
     static bool isAvailable() { return true; }
-    static bool convertFileToMarkdown(const QString& path, office_markdown::ConversionResult* result, QString* error);
+    // Once `cancel` is set the conversion stops, within the page it is at, and
+    // fails with nothing cached.
+    static bool convertFileToMarkdown(const QString& path, office_markdown::ConversionResult* result, QString* error,
+                                      const RenderToken& cancel = nullptr);
     static QString cacheDirectory(const QString& path);
     static bool readCache(const QString& cacheDir, office_markdown::ConversionResult* result);
     static void writeCache(const QString& cacheDir, const office_markdown::ConversionResult& result);

@@ -174,7 +174,7 @@ private:
                 finish(PdfRenderer::tr("The document changed during preview. Open it again."));
                 return;
             }
-            pdf_engine::Page* page = pdf_engine::loadPage(doc.document, index);
+            pdf_engine::Page* page = pdf_engine::loadPage(doc.document, index, token);
             if (!page) {
                 index = scheduler.next(sizesKnown);
                 continue;
@@ -187,13 +187,14 @@ private:
                 links = pdf_page::extractLinks(doc.document, page, image.size());
             }
             pdf_engine::closePage(page);
+            // A page stopped halfway is no longer wanted: nothing is said.
+            if (isCancelled(token))
+                return;
             if (image.isNull()) {
                 finish(PdfRenderer::tr("Unable to render PDF page %1").arg(index + 1));
                 return;
             }
             ++rendered;
-            if (isCancelled(token))
-                return;
             const QSize rasterSize = image.size();
             const double naturalWidth = pdf_page::pageWidthPixels(image);
             // Taken back whether the call runs or is dropped with the application.
@@ -275,11 +276,13 @@ void runRefreshWorker(RefreshJob job)
         for (int index = from; index <= to; ++index) {
             if (isCancelled(token))
                 return;
-            pdf_engine::Page* page = pdf_engine::loadPage(job.document->document, index);
+            pdf_engine::Page* page = pdf_engine::loadPage(job.document->document, index, token);
             if (!page)
                 continue;
             QImage image = pdf_page::renderPageImage(page, job.width, &blanks);
             pdf_engine::closePage(page);
+            if (isCancelled(token))
+                return;
             if (image.isNull())
                 continue;
             job.delivery.page(index, std::move(image));
@@ -356,7 +359,7 @@ bool PdfRenderer::renderPdf(const QString& path, PdfPreviewWidget& view, QString
     if (markdownOut && PdfiumMarkdownConverter::isAvailable()) {
         office_markdown::ConversionResult result;
         QString convertError;
-        if (PdfiumMarkdownConverter::convertFileToMarkdown(path, &result, &convertError)) {
+        if (PdfiumMarkdownConverter::convertFileToMarkdown(path, &result, &convertError, token)) {
             const QString base = !result.assetDirectory.isEmpty() ? QDir(result.assetDirectory).absolutePath()
                                                                   : QFileInfo(path).absolutePath();
             // The extracted pictures travel inside the Markdown.

@@ -117,6 +117,8 @@ void SpreadsheetPreviewWidget::runXlsxParse(const XlsxParseJob& job)
 
     try {
         std::unique_ptr<SpreadsheetWorkbookReader> reader = job.makeReader();
+        if (reader)
+            reader->setCancel(job.cancel);
         QString error;
         const bool opened = reader
             && (job.detection ? reader->open(job.path, *job.detection, &error) : reader->open(job.path, &error));
@@ -140,11 +142,13 @@ void SpreadsheetPreviewWidget::runXlsxParse(const XlsxParseJob& job)
         }
 
         CellMap firstCells; // sheet 0's cells as the first snapshot showed them
+        QStringList firstWarnings;
         const auto sendFirst = [&](SpreadsheetSheet snapshot) {
             if (posted || !current())
                 return;
             posted = true;
             firstCells = snapshot.cells;
+            firstWarnings = snapshot.warnings;
             book.sheets[0] = std::move(snapshot);
             post([rows = job.firstRows, book](SpreadsheetPreviewWidget* view) { view->applyFirstSnapshot(rows, book); });
         };
@@ -167,6 +171,15 @@ void SpreadsheetPreviewWidget::runXlsxParse(const XlsxParseJob& job)
             const auto shown = firstCells.find(key);
             if (shown == firstCells.end() || !sameCell(shown->second, cell))
                 restCells[key] = cell;
+        }
+        // What reading the rest of sheet 0 warned (conditional formats come last).
+        if (first.warnings != firstWarnings) {
+            post([warnings = first.warnings](SpreadsheetPreviewWidget* view) {
+                if (!view->workbook.sheets.empty()) {
+                    view->workbook.sheets.front().warnings = warnings;
+                    view->updateNotice();
+                }
+            });
         }
         if (!restCells.empty() || !restRowHeights.empty() || !restPictures.empty()) {
             post([cells = std::move(restCells), heights = std::move(restRowHeights), pictures = std::move(restPictures),
@@ -279,6 +292,7 @@ void SpreadsheetPreviewWidget::applyLoadedSheet(int index, const SpreadsheetShee
     slot = sheet;
     if (slot.name.isEmpty())
         slot.name = placeholderName;
+    updateNotice();
     if (index == currentSheet)
         showSheet(index);
     refreshFind();

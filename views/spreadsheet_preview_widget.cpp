@@ -198,6 +198,7 @@ bool SpreadsheetPreviewWidget::setWorkbook(const SpreadsheetWorkbook& input, QSt
         sheetTabs->setCurrentIndex(0);
         sheetTabs->setVisible(sheetTabs->count() > 0);
     }
+    updateNotice();
     showSheet(0);
     updateGeometries();
     styleCornerButton();
@@ -291,9 +292,11 @@ void SpreadsheetPreviewWidget::updateGeometries()
     if (!sheetTabs)
         return;
     const QMargins margins = viewportMargins();
-    setViewportMargins(margins.left(), margins.top(), margins.right(), kTabBarHeight);
+    setViewportMargins(margins.left(), margins.top(), margins.right(), kTabBarHeight + noticeHeight());
     const int scrollBarHeight = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->sizeHint().height() : 0;
-    sheetTabs->setGeometry(0, std::max(0, height() - scrollBarHeight - kTabBarHeight), width(), kTabBarHeight);
+    const int tabBarTop = std::max(0, height() - scrollBarHeight - kTabBarHeight);
+    sheetTabs->setGeometry(0, tabBarTop, width(), kTabBarHeight);
+    placeNotice(tabBarTop);
     updateFrozenPanes();
     layoutSheetPictures();
     sheetTabs->raise();
@@ -345,6 +348,7 @@ void SpreadsheetPreviewWidget::applyTheme()
     viewport()->setPalette(pal);
     horizontalScrollBar()->setFixedHeight(8);
     styleCornerButton();
+    styleNotice(&c == &kLightTheme);
     applyModelColours();
 }
 

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QTabBar;
 class SpreadsheetTableModel;
 
@@ -87,6 +88,9 @@ public:
     void applyTheme() override;
     QColor tableBackgroundColour() const;
     QColor tableTextColour() const;
+    // What the readers of the workbook warned, as the strip above the sheet
+    // tabs shows it (core/reader_warnings.h); empty when it is hidden.
+    QString noticeText() const;
 
 signals:
     void workbookReady();
@@ -151,6 +155,12 @@ private:
     void refreshFindHighlights();
     void styleCornerButton();
     void applyModelColours();
+    // The notice strip (spreadsheet_preview_notice.cpp): its text from the
+    // workbook's and its sheets' warnings, its place above the tabs, its colours.
+    void updateNotice();
+    int noticeHeight() const;
+    void placeNotice(int tabBarTop);
+    void styleNotice(bool light);
 
     bool inGeometryUpdate = false;
     QTableView* frozenCorner = nullptr;
@@ -159,6 +169,7 @@ private:
     SpreadsheetWorkbook workbook;
     SpreadsheetTableModel* sheetModel = nullptr;
     QTabBar* sheetTabs = nullptr;
+    QLabel* noticeLabel = nullptr;
     std::vector<PlacedPicture> placedPictures;
     int currentSheet = -1;
     RenderToken imageCancel;

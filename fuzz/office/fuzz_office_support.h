@@ -4,8 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
-
-#include <unistd.h>
+#include <QTemporaryDir>
 
 // The Office producers open files, so each input is written to one file of
 // this process first.
@@ -13,12 +12,10 @@ namespace office_fuzz {
 
 inline QString writeInput(const QByteArray& bytes, const QString& suffix)
 {
-    static const QString folder = [] {
-        const QString path = QDir::tempPath() + QStringLiteral("/glimra-fuzz-%1").arg(::getpid());
-        QDir().mkpath(path);
-        return path;
-    }();
-    const QString path = folder + QStringLiteral("/input.") + suffix;
+    // A private folder (0700) under the run's temporary folder (scripts/fuzz
+    // gives each run its own), removed when the process ends.
+    static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/glimra-fuzz-XXXXXX"));
+    const QString path = folder.path() + QStringLiteral("/input.") + suffix;
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);

@@ -8,8 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
-
-#include <unistd.h>
+#include <QTemporaryDir>
 
 // Shared by the workbook fuzzers: the session opens files, so each input is
 // written to one file of this process first. Charts on sheets are painted,
@@ -18,11 +17,10 @@ namespace xlsx_fuzz {
 
 inline QString writeInput(const QByteArray& bytes)
 {
-    static const QString path = [] {
-        const QString folder = QDir::tempPath() + QStringLiteral("/glimra-fuzz-%1").arg(::getpid());
-        QDir().mkpath(folder);
-        return folder + QStringLiteral("/input.xlsx");
-    }();
+    // A private folder (0700) under the run's temporary folder (scripts/fuzz
+    // gives each run its own), removed when the process ends.
+    static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/glimra-fuzz-XXXXXX"));
+    static const QString path = folder.path() + QStringLiteral("/input.xlsx");
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);

@@ -26,14 +26,19 @@ constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
 constexpr int kDefaultBenchRuns = 10;
 
-int usage()
+const char kUsage[] =
+    "usage: GlimraSurrogate [--handler <library>] [--txt] [--size WxH] <file>\n"
+    "       GlimraSurrogate --resolve [--size WxH] <file>\n"
+    "       GlimraSurrogate [--handler <library>] --bench [--runs N]\n"
+    "commands on standard input: rect L T R B | file <path> | preview | focus | key <vk> [up] |\n"
+    "  queryfocus | unload | new [path] | release | shot <png> | quit\n";
+
+// A refused command line: the fault, then the usage, and 2.
+int usage(const QString& problem = QString())
 {
-    std::fprintf(stderr,
-                 "usage: GlimraSurrogate [--handler <library>] [--txt] [--size WxH] <file>\n"
-                 "       GlimraSurrogate --resolve [--size WxH] <file>\n"
-                 "       GlimraSurrogate [--handler <library>] --bench [--runs N]\n"
-                 "commands on standard input: rect L T R B | file <path> | preview | focus | key <vk> [up] |\n"
-                 "  queryfocus | unload | new [path] | release | shot <png> | quit\n");
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -51,28 +56,45 @@ int main(int argc, char** argv)
     int runs = kDefaultBenchRuns;
     int width = kDefaultWidth;
     int height = kDefaultHeight;
+    auto valueOf = [&arguments](QString* value) {
+        if (arguments.isEmpty())
+            return false;
+        *value = arguments.takeFirst();
+        return true;
+    };
     while (!arguments.isEmpty()) {
         const QString argument = arguments.takeFirst();
-        if (argument == QLatin1String("--handler") && !arguments.isEmpty()) {
-            library = QFileInfo(arguments.takeFirst()).absoluteFilePath();
+        QString value;
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (argument == QLatin1String("--handler")) {
+            if (!valueOf(&value))
+                return usage(QStringLiteral("--handler: expected a path"));
+            library = QFileInfo(value).absoluteFilePath();
         } else if (argument == QLatin1String("--bench")) {
             bench = true;
         } else if (argument == QLatin1String("--resolve")) {
             resolve = true;
         } else if (argument == QLatin1String("--txt")) {
             txt = true;
-        } else if (argument == QLatin1String("--runs") && !arguments.isEmpty()) {
-            runs = std::max(1, arguments.takeFirst().toInt());
-        } else if (argument == QLatin1String("--size") && !arguments.isEmpty()) {
-            const QStringList size = arguments.takeFirst().split(QLatin1Char('x'));
-            width = size.value(0).toInt();
-            height = size.value(1).toInt();
+        } else if (argument == QLatin1String("--runs")) {
+            bool ok = false;
+            runs = valueOf(&value) ? value.toInt(&ok, 10) : 0;
+            if (!ok || runs < 1)
+                return usage(QStringLiteral("--runs: expected a number"));
+        } else if (argument == QLatin1String("--size")) {
+            const QStringList size = valueOf(&value) ? value.split(QLatin1Char('x')) : QStringList();
+            width = size.size() == 2 ? size[0].toInt() : 0;
+            height = size.size() == 2 ? size[1].toInt() : 0;
             if (width < 1 || height < 1)
-                return usage();
-        } else if (!argument.startsWith(QLatin1String("--")) && file.isEmpty()) {
+                return usage(QStringLiteral("--size: expected WxH"));
+        } else if (argument.startsWith(QLatin1Char('-'))) {
+            return usage(QStringLiteral("unknown option ") + argument);
+        } else if (file.isEmpty()) {
             file = QFileInfo(argument).absoluteFilePath();
         } else {
-            return usage();
+            return usage(QStringLiteral("unexpected argument ") + argument);
         }
     }
     if ((!bench && file.isEmpty()) || (resolve && bench))

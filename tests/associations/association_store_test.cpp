@@ -14,6 +14,12 @@ using namespace association_test;
 
 namespace {
 
+bool keyExists(const QString& path)
+{
+    reg::Key key;
+    return reg::openKey(reg::Hive::CurrentUser, path, reg::Access::Read, &key) == reg::kSuccess;
+}
+
 const QString kOther = otherPreviewer();
 const QString kThird = QStringLiteral("{BBBBBBBB-0000-0000-0000-000000000002}");
 
@@ -96,6 +102,10 @@ TEST_F(AssociationStoreTest, ApplyVerifiesRecordsAndUndoWritesBack)
     EXPECT_TRUE(undone.batchId.isEmpty());
     EXPECT_EQ(valueText(currentValue(QStringLiteral(".pdf"))), kOther);
     EXPECT_FALSE(currentValue(QStringLiteral(".png")).keyExists);
+    // The keys the change made above the value go with it once empty.
+    for (const char* made : {"Software\\Classes\\.png\\shellex", "Software\\Classes\\.png"})
+        EXPECT_FALSE(keyExists(QLatin1String(made))) << made;
+    EXPECT_TRUE(keyExists(QStringLiteral("Software\\Classes\\.pdf\\shellex")));
     EXPECT_FALSE(canUndoAssociationChange());
     EXPECT_EQ(journal().undoBatch, result.batchId);
 }
@@ -254,6 +264,9 @@ TEST_F(AssociationStoreTest, InstallAndUninstall)
 
 TEST_F(AssociationStoreTest, RegisterAllRecordsForeignValuesSoUninstallBringsThemBack)
 {
+    // A value of the user's own beside the selection keeps its key.
+    setString(reg::Hive::CurrentUser, QStringLiteral("Software\\Classes\\.txt"), QStringLiteral("Content Type"),
+              QStringLiteral("text/plain"));
     const HRESULT refused = hresultFromWin32(reg::kAccessDenied);
     setExtensionWriteFaultForTesting([refused](const std::wstring& extension) {
         return extension == L".docx" ? refused : S_OK;
@@ -275,6 +288,10 @@ TEST_F(AssociationStoreTest, RegisterAllRecordsForeignValuesSoUninstallBringsThe
     EXPECT_EQ(valueText(currentValue(QStringLiteral(".pdf"))), kOther);
     EXPECT_EQ(valueText(currentValue(QStringLiteral(".xlsx"))), kThird);
     EXPECT_FALSE(currentValue(QStringLiteral(".md")).keyExists);
+    // No key the jobs made stays behind empty.
+    for (const char* made : {"Software\\Classes\\.md", "Software\\Classes\\.txt\\shellex"})
+        EXPECT_FALSE(keyExists(QLatin1String(made))) << made;
+    EXPECT_TRUE(keyExists(QStringLiteral("Software\\Classes\\.txt")));
 }
 
 TEST_F(AssociationStoreTest, ACommitThatCannotBeSavedRollsTheBatchBack)

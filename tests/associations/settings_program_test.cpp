@@ -84,7 +84,7 @@ TEST(SettingsProgramTest, ScreenshotsThemesAndPages)
     const QImage second = screenshot({QStringLiteral("--page"), QStringLiteral("1"), QStringLiteral("--screenshot-theme"), QStringLiteral("light")});
     EXPECT_EQ(first, light);
     EXPECT_NE(second, light);
-    for (const char* page : {"-1", "2", "word"}) {
+    for (const char* page : {"-1", "2"}) {
         SCOPED_TRACE(page);
         EXPECT_EQ(screenshot({QStringLiteral("--page"), QLatin1String(page), QStringLiteral("--screenshot-theme"), QStringLiteral("light")}),
                   light);
@@ -107,11 +107,9 @@ TEST(SettingsProgramTest, WhichJobTheCommandLineChooses)
         bool viewer;  // else the settings window (it takes the screenshot)
     };
     const std::vector<Case> cases = {
-        {"install with another argument", {"--install-preview-component", "--screenshot-theme", "light"}, false},
-        {"other letter case", {"--Install-Preview-Component"}, false},
-        {"viewer before register-all", {"--viewer", "--file", file, "--register-all-formats", "--dump-format"}, true},
-        {"a file before register-all", {file, "--register-all-formats", "--dump-format"}, true},
-        {"a file after --page", {"--page", file}, false},
+        {"a file", {file, "--dump-format"}, true},
+        {"viewer with a file", {"--viewer", "--file", file, "--dump-format"}, true},
+        {"a page", {"--page", "1"}, false},
         {"a folder", {folder}, false},
     };
     for (const Case& c : cases) {
@@ -127,6 +125,61 @@ TEST(SettingsProgramTest, WhichJobTheCommandLineChooses)
         }
         EXPECT_EQ(userHive(), hive);
     }
+}
+
+// Each command ends by itself with its code and its line, and writes
+// nothing outside its home and its output folder.
+TEST(SettingsProgramTest, CommandLinesThatAreRefusedOrHelped)
+{
+    const QString root = glimra_test::makeTempDir(QStringLiteral("commands"));
+    const QString home = root + QStringLiteral("/home");
+    const QString out = root + QStringLiteral("/out");
+    const QString temp = root + QStringLiteral("/tmp");
+    for (const QString& folder : {home, out, temp})
+        QDir().mkpath(folder);
+    QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString missing = out + QStringLiteral("/missing.xlsx");
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        QByteArray said;  // on standard error; with 0 and no picture, on standard output
+    } cases[] = {
+        {{missing, "--screenshot", out + "/s.png", "--screenshot-delay", "300"}, 0,
+         "--file: file not found: " + QFile::encodeName(missing)},
+        {{"--bogus-option"}, 2, "unknown option --bogus-option"},
+        {{"--Install-Preview-Component"}, 2, "unknown option --Install-Preview-Component"},
+        {{"--install-preview-component", "--screenshot-theme", "light"}, 2,
+         "--install-preview-component: takes no other arguments"},
+        {{"--page", "word"}, 2, "--page: expected a number"},
+        {{"--screenshot"}, 2, "--screenshot: expected a path"},
+        {{"--viewer", "--pdf-select-text", "abc"}, 2, "--pdf-select-text: expected page:start:count"},
+        {{"--help"}, 0, "usage: GlimraSettings"},
+        {{"--viewer", "--help"}, 0, "usage: GlimraSettings --viewer"},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                                 "GLIMRA_REGISTRY_ROOT", "DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(variable));
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("TMPDIR"), temp);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(builtProgram(), c.arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), c.exitCode);
+        const QByteArray err = process.readAllStandardError();
+        const QByteArray said = c.exitCode == 0 && !c.arguments.contains(QStringLiteral("--screenshot"))
+            ? process.readAllStandardOutput()
+            : err;
+        EXPECT_TRUE(said.contains(c.said)) << err.constData();
+    }
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/s.png"))) << "the viewer's picture, made without a display";
+    EXPECT_TRUE(QDir(temp).isEmpty());
+    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({QStringLiteral("home"), QStringLiteral("out"), QStringLiteral("tmp")}));
 }
 
 TEST(SettingsProgramTest, InstallerJobsOnAnInstalledCopy)
@@ -171,6 +224,7 @@ TEST(SettingsProgramTest, InstallerJobsOnAnInstalledCopy)
         int exitCode;
     } cases[] = {
         {"--register-all-formats", true, 1},
+        {"--install-preview-component", true, 0x0D},
         {"--uninstall-preview-component", true, 0x0D},
         {"--repair-store-registration", true, 1},
         {"--install-preview-component", false, 0x0D},

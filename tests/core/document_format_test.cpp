@@ -56,6 +56,7 @@ QByteArray farCompoundFile(std::initializer_list<const char*> streamNames, int d
             put16(at + 2 * c, quint16(uchar(name[c])));
         put16(at + 64, quint16(2 * (qstrlen(name) + 1)));
         file[at + 66] = 2;
+        put32(at + 120, 1); // a stream of zero length would count as absent
         at += 128;
     }
     return file;
@@ -170,7 +171,8 @@ TEST(DocumentFormat, CompoundFileDirectoryBeyondTheScannedHead)
         {"far.doc", farCompoundFile({"Root Entry", "PowerPoint Document"}, 1000), F::Ppt},
         {"far.xls", farCompoundFile({"Root Entry", "Workbook", "WordDocument"}, 1000), F::Doc},
         {"far-book.ppt", farCompoundFile({"Root Entry", "Book"}, 600), F::Xls},
-        {"far-lower.doc", farCompoundFile({"Root Entry", "worddocument"}, 1000), F::Unknown},
+        {"far-lower.doc", farCompoundFile({"Root Entry", "worddocument"}, 1000), F::Doc},
+        {"far-upper.doc", farCompoundFile({"Root Entry", "WORKBOOK"}, 1000), F::Xls},
         {"far-encrypted.docx", farCompoundFile({"Root Entry", "EncryptionInfo", "EncryptedPackage"}, 1000), F::Unknown},
         // Under the scanned head the byte search alone decides, as before.
         {"near.doc", farCompoundFile({"Root Entry", "WordDocument"}, 100), F::Doc},
@@ -219,6 +221,11 @@ TEST(DocumentFormat, CompoundFileKindComesFromItsDirectory)
         // Root links that loop or lead nowhere: every stream then counts.
         {"loop.doc", cfb_fixture::build({word, table}, withOptions({{2, {{72, 1}}}})), F::Doc},
         {"no-root.doc", cfb_fixture::build({word, table}, withOptions({{0, {{76, cfb_fixture::kFree}}}})), F::Doc},
+        // Names match ignoring case, as the readers match them; an empty stream counts as absent.
+        {"lower.doc", cfb_fixture::build({{QStringLiteral("workbook"), mentions, true}}), F::Xls},
+        {"empty-deck.ppt", cfb_fixture::build({{QStringLiteral("PowerPoint Document"), QByteArray()}, word, table}),
+         F::Doc},
+        {"empty-word.doc", cfb_fixture::build({{QStringLiteral("WordDocument"), QByteArray()}, table}), F::Unknown},
         // Without a readable directory the head's bytes still tell.
         {"cut.doc", cfb_fixture::build({{QStringLiteral("WordDocument"), "x"}}, withOptions({}, {{48, 0x00FFFFFF}})),
          F::Doc},

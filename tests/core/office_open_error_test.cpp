@@ -51,6 +51,7 @@ struct Entry {
     QString name;
     int type = 2;
     int nameLengthOverride = -1;
+    quint32 size = 1; // zero: an empty stream, which counts as absent
 };
 
 QByteArray compoundFile(const QVector<Entry>& entries, int directorySectors = 1, bool loop = false,
@@ -83,6 +84,7 @@ QByteArray compoundFile(const QVector<Entry>& entries, int directorySectors = 1,
         const int length = entries[i].nameLengthOverride >= 0 ? entries[i].nameLengthOverride : 2 * (name.size() + 1);
         put16(at + 64, quint16(length));
         file[at + 66] = char(entries[i].type);
+        put32(at + 120, entries[i].size);
     }
     return file;
 }
@@ -100,6 +102,11 @@ TEST(CompoundFileProbe, KindsFromStreamNames)
         {{{"Root Entry", 5}, {"PowerPoint Document"}}, CompoundPowerPoint},
         {{{"Root Entry", 5}, {"Workbook", 1}}, CompoundNone},
         {{{"Root Entry", 5}, {"Other"}}, CompoundNone},
+        // The detection's table decides, in its order; an empty stream is not there.
+        {{{"Root Entry", 5}, {"PowerPoint Document", 2, -1, 0}, {"WordDocument"}}, CompoundWord},
+        {{{"Root Entry", 5}, {"WordDocument"}, {"Workbook"}}, CompoundWord},
+        {{{"Root Entry", 5}, {"powerpoint document"}, {"WordDocument"}}, CompoundPowerPoint},
+        {{{"Root Entry", 5}, {"WordDocument", 2, -1, 0}}, CompoundNone},
     };
     for (const Case& c : cases)
         EXPECT_EQ(detectCompoundFileKind(compoundFile(c.entries)), c.kind);
@@ -192,6 +199,7 @@ TEST(CompoundFileProbe, DirectoryNamedThroughTheDifatChain)
         put16(directory, 2 * c, name[c].unicode());
     put16(directory, 64, quint16(2 * (name.size() + 1)));
     directory[66] = 2;
+    put32(directory, 120, 4096);
     const std::map<std::uint64_t, QByteArray> sectors = {
         {0, header},
         {512ull * (kDifatSector + 1), difat},

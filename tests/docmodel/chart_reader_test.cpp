@@ -210,6 +210,42 @@ TEST(ChartReader, SeriesColours)
     EXPECT_EQ(chart::defaultSeriesColor(-1), QColor(112, 173, 71));
 }
 
+TEST(ChartReader, PointsPastTheLimitAreDroppedBeforeParsing)
+{
+    using drawing_limits::kMaxChartPoints;
+    const auto points = [](int count, const char* form) {
+        QByteArray xml;
+        for (int i = 0; i < count; ++i)
+            xml += QByteArray(form).replace("#", QByteArray::number(i));
+        return xml;
+    };
+    const QByteArray full = points(kMaxChartPoints + 50, "<c:pt idx=\"#\"><c:v>#</c:v></c:pt>");
+    const QByteArray kept = points(kMaxChartPoints, "<c:pt idx=\"#\"><c:v>#</c:v></c:pt>");
+    const QByteArray bare = points(kMaxChartPoints + 3, "<pt idx='#'/>");
+    // Other elements between the points count for nothing; comments, CDATA
+    // and attribute values that look like points are not points.
+    const QByteArray mixed = points(kMaxChartPoints + 3, "<c:pt idx=\"#\" a=\"<c:pt>\"/><c:x/><!-- <c:pt/> -->");
+    const QByteArray mixedKept = points(kMaxChartPoints, "<c:pt idx=\"#\" a=\"<c:pt>\"/><c:x/><!-- <c:pt/> -->")
+        + points(3, "<c:x/><!-- <c:pt/> -->");
+    const struct {
+        const char* name;
+        QByteArray in;
+        QByteArray out;
+    } cases[] = {
+        {"within the limit", "<r><c:numCache><c:pt idx=\"0\"><c:v>1</c:v></c:pt></c:numCache></r>",
+         "<r><c:numCache><c:pt idx=\"0\"><c:v>1</c:v></c:pt></c:numCache></r>"},
+        {"two caches, each cut", "<r><a>" + full + "</a><b>" + full + "</b></r>",
+         "<r><a>" + kept + "</a><b>" + kept + "</b></r>"},
+        {"self-closing points without prefix", "<r>" + bare + "</r>",
+         "<r>" + points(kMaxChartPoints, "<pt idx='#'/>") + "</r>"},
+        {"look-alikes", "<r>" + mixed + "</r>", "<r>" + mixedKept + "</r>"},
+        {"CDATA", "<r><![CDATA[" + full + "]]></r>", "<r><![CDATA[" + full + "]]></r>"},
+        {"not XML", "<<<>>", "<<<>>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(chart::withoutPointsPastLimit(c.in), c.out) << c.name;
+}
+
 TEST(ChartReader, HugePartsAreReadOnlyUpToTheLimits)
 {
     using namespace drawing_limits;

@@ -298,6 +298,38 @@ TEST(DocxBuilder, ParagraphPropertiesCascade)
     EXPECT_FALSE(second.italic);
 }
 
+// Tab stops add to the style's: a cleared stop removes only the style's stop
+// at its place, a stop at a taken place replaces that one, through basedOn too.
+TEST(DocxBuilder, TabStopsMergeWithTheStyles)
+{
+    const QByteArray styles = partXml(
+        "w:styles",
+        "<w:style w:type='paragraph' w:styleId='Footer'><w:name w:val='footer'/><w:pPr><w:tabs>"
+        "<w:tab w:val='center' w:pos='4680'/><w:tab w:val='right' w:pos='9360'/></w:tabs></w:pPr></w:style>"
+        "<w:style w:type='paragraph' w:styleId='Sub'><w:basedOn w:val='Footer'/><w:pPr><w:tabs>"
+        "<w:tab w:val='clear' w:pos='4680'/><w:tab w:val='left' w:pos='1000'/></w:tabs></w:pPr></w:style>");
+    const QByteArray body =
+        para("footer", "<w:pStyle w:val='Footer'/><w:tabs><w:tab w:val='clear' w:pos='9360'/>"
+                       "<w:tab w:val='right' w:pos='10080'/></w:tabs>")
+        + para("replaced", "<w:pStyle w:val='Footer'/><w:tabs><w:tab w:val='left' w:pos='4680' w:leader='dot'/></w:tabs>")
+        + para("cleared all", "<w:pStyle w:val='Footer'/><w:tabs><w:tab w:val='clear' w:pos='4680'/>"
+                              "<w:tab w:val='clear' w:pos='9360'/></w:tabs>")
+        + para("based on", "<w:pStyle w:val='Sub'/>")
+        + para("clear nothing", "<w:tabs><w:tab w:val='clear' w:pos='500'/><w:tab w:val='decimal' w:pos='300'/></w:tabs>");
+    const Document document = build(package(body, {}, {{"word/styles.xml", styles}}));
+    const auto stops = [&](int index) {
+        QStringList out;
+        for (const TabStop& stop : paragraphAt(document.mainStory, index).paraProps.tabs)
+            out << QStringLiteral("%1:%2:%3").arg(stop.positionTwips).arg(stop.alignment).arg(stop.leader);
+        return out;
+    };
+    EXPECT_EQ(stops(0), (QStringList {"4680:1:0", "10080:2:0"}));
+    EXPECT_EQ(stops(1), (QStringList {"4680:0:1", "9360:2:0"}));
+    EXPECT_TRUE(stops(2).isEmpty());
+    EXPECT_EQ(stops(3), (QStringList {"1000:0:0", "9360:2:0"}));
+    EXPECT_EQ(stops(4), (QStringList {"300:3:0"}));
+}
+
 TEST(DocxBuilder, RunsLinksAndFields)
 {
     const QByteArray body =
@@ -449,6 +481,9 @@ TEST(DocxBuilder, TableCellsAndDerivedGrid)
     EXPECT_EQ(first.marginTopTwips, 10);
     EXPECT_EQ(table.rows[0].cells[1].vMerge, TableCell::kMergeContinue);
     EXPECT_EQ(table.rows[0].cells[1].shading, QColor(Qt::red));
+    // A cell continuing a merge shows nothing of its own: its content is not read.
+    EXPECT_TRUE(table.rows[0].cells[1].blocks.empty());
+    EXPECT_EQ(first.blocks.size(), 1u);
     EXPECT_FALSE(table.rows[1].cells[0].shading.isValid());
     EXPECT_EQ(table.rows[1].cells.size(), 2u);
 }
@@ -535,6 +570,9 @@ TEST(DocxBuilder, Drawings)
     EXPECT_EQ(objects[4].alignV, "top");
     EXPECT_EQ(objects[5].widthTwips, 0); // inches keep the previous width
     EXPECT_EQ(objects[5].heightTwips, 1440);
+    // A VML shape floats only when placed absolutely; otherwise it sits in its line.
+    EXPECT_EQ(objects[4].placement, DrawingObject::kFloating);
+    EXPECT_EQ(objects[5].placement, DrawingObject::kInline);
 
     EXPECT_EQ(objects[6].kind, DrawingObject::kHorizontalRule);
     EXPECT_EQ(objects[6].placement, DrawingObject::kInline);

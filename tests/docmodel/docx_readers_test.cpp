@@ -573,8 +573,7 @@ TEST(DocxStyles, SheetDefaultsChainsAndTableStyles)
     EXPECT_EQ(sheet.styles.at("dup").name, "second");
     EXPECT_EQ(sheet.styles.count(""), 0u);
 
-    // A basedOn cycle ends at the repeated id; patches apply farthest first.
-    EXPECT_EQ(sheet.chain("A").size(), 2u);
+    // A basedOn that closes a cycle counts as absent; patches apply farthest first.
     CharProps chp;
     sheet.resolveCharProps("A", chp);
     EXPECT_TRUE(chp.bold);
@@ -598,6 +597,72 @@ TEST(DocxStyles, SheetDefaultsChainsAndTableStyles)
     EXPECT_TRUE(firstRow.hasBottom);
     EXPECT_FALSE(firstRow.hasTop);
     EXPECT_EQ(firstRow.shading, QColor(Qt::yellow));
+}
+
+TEST(DocxStyles, LongChainsAndCyclesResolveOncePerStyle)
+{
+    // S0 is based on S1, ... the last on a style ten before it: a 20,000-long
+    // chain that ends in a cycle. Its far end gives italic, a numbering and a
+    // heading level; S5 gives the size.
+    constexpr int kCount = 20000;
+    QByteArray chain;
+    for (int i = 0; i < kCount; ++i) {
+        const int base = i + 1 < kCount ? i + 1 : kCount - 10;
+        QByteArray props;
+        if (i == 5)
+            props = "<w:rPr><w:sz w:val='30'/></w:rPr>";
+        if (i == kCount - 1)
+            props = "<w:rPr><w:i/></w:rPr><w:pPr><w:numPr><w:numId w:val='9'/><w:ilvl w:val='1'/></w:numPr></w:pPr>";
+        const QByteArray name = i == kCount - 3 ? "heading 4" : "S" + QByteArray::number(i);
+        chain += "<w:style w:styleId='S" + QByteArray::number(i) + "'><w:name w:val='" + name + "'/><w:basedOn w:val='S"
+            + QByteArray::number(base) + "'/>" + props + "</w:style>";
+    }
+    // R0 .. R19999 form one ring, each based on the one before.
+    for (int i = 0; i < kCount; ++i)
+        chain += "<w:style w:styleId='R" + QByteArray::number(i) + "'><w:basedOn w:val='R"
+            + QByteArray::number((i + kCount - 1) % kCount) + "'/>"
+            + (i == 1 ? QByteArray("<w:rPr><w:b/></w:rPr>") : QByteArray()) + "</w:style>";
+    MemoryPackage package({{"word/styles.xml", docx_fixture::partXml("w:styles", chain)}});
+    const DocxStyles sheet = readDocxStyles(package.source, accentTheme());
+    ASSERT_EQ(sheet.resolved.size(), std::size_t(2 * kCount));
+
+    struct Case {
+        const char* id;
+        bool italic;
+        int sizeHalfPoints; // 0 = not set
+        int headingLevel;
+        int ilvl;           // -1 = no numbering
+    };
+    const Case cases[] = {
+        {"S0", true, 30, 4, 1},        {"S5", true, 30, 4, 1}, {"S6", true, 0, 4, 1},
+        {"S19997", true, 0, 4, 1},     {"S19990", true, 0, 4, 1},
+        // The walk from S0 came back to S19990 from S19999: that link counts as absent.
+        {"S19999", true, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        CharProps chp;
+        sheet.resolveCharProps(c.id, chp);
+        EXPECT_EQ(chp.italic, c.italic) << c.id;
+        if (c.sizeHalfPoints)
+            EXPECT_EQ(chp.sizeHalfPoints, c.sizeHalfPoints) << c.id;
+        else
+            EXPECT_NE(chp.sizeHalfPoints, 30) << c.id;
+        EXPECT_EQ(sheet.headingLevel(c.id), c.headingLevel) << c.id;
+        QString numId;
+        int ilvl = -1;
+        EXPECT_EQ(sheet.numberingFor(c.id, &numId, &ilvl), c.ilvl >= 0) << c.id;
+        EXPECT_EQ(ilvl, c.ilvl) << c.id;
+    }
+    // The walk from R0 came back to it from R1, so R1 stands first and every
+    // member, R0 included, inherits its bold.
+    for (const char* id : {"R0", "R1", "R19999"}) {
+        CharProps chp;
+        sheet.resolveCharProps(id, chp);
+        EXPECT_TRUE(chp.bold) << id;
+    }
+    CharProps unknown;
+    sheet.resolveCharProps("missing", unknown);
+    EXPECT_FALSE(unknown.bold);
 }
 
 TEST(DocxStyles, HeadingLevelFromNames)

@@ -201,3 +201,27 @@ TEST_F(PreviewCacheTest, AFailedCopyFallsBackToTheUsersPath)
     EXPECT_EQ(out, state.filePath);
     EXPECT_TRUE(QDir(cacheFolder()).entryList(QDir::Files).isEmpty());
 }
+
+// A fresh account without ~/.local/state: a handler object makes nothing,
+// and the first copy makes the folders in the home, each private, and
+// nothing in the temporary folder.
+TEST_F(PreviewCacheTest, FoldersAreMadeInTheHomeOnlyForACopy)
+{
+    const QString state = QDir::homePath() + QStringLiteral("/.local/state");
+    ASSERT_TRUE(platform::localAppDataLowFolder().startsWith(state));
+    QDir(state).removeRecursively();
+    const QString temp = QDir::tempPath() + QStringLiteral("/Glimra-") + QString::number(::getuid());
+    QDir(temp).removeRecursively();
+
+    preview_cache::pruneExistingPreviewCache();
+    EXPECT_FALSE(QFileInfo::exists(state));
+    EXPECT_FALSE(QFileInfo::exists(temp));
+
+    QString out;
+    ASSERT_EQ(preview_cache::copyPreviewSource(this->state, &out), S_OK);
+    EXPECT_TRUE(out.startsWith(cacheFolder() + QLatin1Char('/'))) << out.toStdString();
+    for (const QString& folder : {state, state + QStringLiteral("/Glimra"), cacheFolder()})
+        EXPECT_EQ(mode(folder), 0700) << folder.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(temp));
+    preview_cache::deletePreviewCopies(this->state);
+}

@@ -248,18 +248,42 @@ TEST(HostOptions, CommandLineAndEnvironment)
     const HostOptions single = parse({QStringLiteral("--parent"), QStringLiteral("4194305"), QStringLiteral("--file"),
                                       QStringLiteral("/a.md"), QStringLiteral("--server-owner"), QStringLiteral("9"),
                                       QStringLiteral("--w"), QStringLiteral("300"), QStringLiteral("--x"),
-                                      QStringLiteral("-4"), QStringLiteral("stray")});
+                                      QStringLiteral("-4")});
     EXPECT_TRUE(single.singlePreview()) << "--parent and --file win over --server-owner";
     EXPECT_EQ(single.parentWindow, 4194305u);
     EXPECT_EQ(single.serverOwnerPid, 9u);
     EXPECT_EQ(single.width, 300);
     EXPECT_EQ(single.x, -4);
 
+    EXPECT_TRUE(single.problem.isEmpty()) << single.problem.toStdString();
+    EXPECT_EQ(parse({QStringLiteral("--parent"), QStringLiteral("0x7fffff"), QStringLiteral("--file"), QStringLiteral("a")})
+                  .parentWindow,
+              0x7fffffu)
+        << "hexadecimal as xwininfo prints it";
+
     EXPECT_FALSE(parse({QStringLiteral("--parent"), QStringLiteral("5")}).singlePreview());
     EXPECT_EQ(parse({QStringLiteral("--server-owner")}).serverOwnerPid, 0u);
     EXPECT_EQ(parse({QStringLiteral("--server-owner"), QStringLiteral("--file")}).filePath, QString())
         << "an option's value is taken whatever it is";
-    EXPECT_EQ(parse({QStringLiteral("--SERVER-OWNER"), QStringLiteral("3")}).serverOwnerPid, 0u);
+
+    // Every fault is told, the first one only.
+    const struct {
+        QStringList arguments;
+        const char* problem;
+    } faults[] = {
+        {{}, "GlimraHost: give --server-owner <pid>, or --parent <window id> and --file <path>"},
+        {{"--parent", "0x7fffff"}, "--parent: needs --file <path>"},
+        {{"--parent", "window", "--file", "a"}, "--parent: not a window id: window"},
+        {{"--parent", "0x", "--file", "a"}, "--parent: not a window id: 0x"},
+        {{"--parent"}, "--parent: not a window id: "},
+        {{"--server-owner", "x"}, "--server-owner: not a process id: x"},
+        {{"--SERVER-OWNER", "3"}, "unknown option --SERVER-OWNER"},
+        {{"--server-owner", "3", "stray"}, "unexpected argument stray"},
+        {{"--server-owner", "3", "--w", "wide"}, "--w: expected a number"},
+    };
+    for (const auto& c : faults)
+        EXPECT_EQ(parse(c.arguments).problem.toStdString(), c.problem) << c.arguments.join(' ').toStdString();
+    EXPECT_TRUE(parse({QStringLiteral("--help")}).help);
 
     EXPECT_EQ(parse({QStringLiteral("--markdown-mode")}, "source").markdownMode, 0)
         << "a last --markdown-mode is rendered and the environment is not read";

@@ -7,10 +7,14 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace host_test;
 
@@ -111,4 +115,91 @@ TEST(HostProcess, UnusableRuntimeFolderExitsWithFiveAndSaysWhy)
         EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/missing")));
+}
+
+// Command lines as scripts meet them: each run ends by itself with its code
+// and its line, and a server stopped by a signal leaves nothing behind.
+TEST(HostProcess, CommandLinesEndWithTheirCodeAndTheirLine)
+{
+    const QString root = glimra_test::makeTempDir(QStringLiteral("commands"));
+    const QString file = glimra_test::writeFile(root + QStringLiteral("/notes.md"), "# Notes\n");
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        QString said;  // on standard error; for --help on standard output
+    } cases[] = {
+        {{}, 2, QStringLiteral("GlimraHost: give --server-owner <pid>, or --parent <window id> and --file <path>")},
+        {{"--parent", "0x7fffff"}, 2, QStringLiteral("--parent: needs --file <path>")},
+        {{"--parent", "zz", "--file", file}, 2, QStringLiteral("--parent: not a window id: zz")},
+        {{"--file", file, "--parent"}, 2, QStringLiteral("--parent: not a window id: ")},
+        {{"--server-owner", "1", "--bogus-option"}, 2, QStringLiteral("unknown option --bogus-option")},
+        {{"--help"}, 0, QStringLiteral("usage: GlimraHost --server-owner <pid>")},
+        // A window that does not exist: no container.
+        {{"--parent", "0x7fffff", "--file", file}, 4, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        ChildProcess host(hostProgram(), c.arguments);
+        ASSERT_TRUE(host.waitForExit());
+        EXPECT_EQ(host.exitCode(), c.exitCode);
+        const QString said = QString::fromLocal8Bit(c.exitCode == 0 ? host.process.readAllStandardOutput()
+                                                                    : host.process.readAllStandardError());
+        EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
+    }
+}
+
+TEST(HostProcess, ASignalEndsTheServerCleanlyAndAStartTidiesWhatDeadHostsLeft)
+{
+    // Without XDG_RUNTIME_DIR the private fallback under the run's own
+    // temporary folder serves; nothing is written outside home and it.
+    const QString root = glimra_test::makeTempDir(QStringLiteral("signal"));
+    const QString home = root + QStringLiteral("/home");
+    const QString temp = root + QStringLiteral("/tmp");
+    QDir().mkpath(home);
+    QDir().mkpath(temp);
+    const QString runtime = temp + QStringLiteral("/Glimra-") + QString::number(::getuid()) + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    for (const QString& folder : {runtime, QFileInfo(runtime).path()})
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+    // What a killed host of an owner that is gone left behind.
+    ChildProcess gone(ownerStubProgram(), {});
+    const qint64 goneOwner = gone.pid();
+    gone.process.kill();
+    ASSERT_TRUE(gone.waitForExit());
+    const QString deadLock = runtime + QStringLiteral("/GlimraHostServerMutex-%1.lock").arg(goneOwner);
+    glimra_test::writeFile(deadLock, QByteArray::number(goneOwner) + '\n');
+    const QString orderlyLock = runtime + QStringLiteral("/GlimraHostServerMutex-%1.lock").arg(ownPid());
+    glimra_test::writeFile(orderlyLock, QByteArray());
+    const QString deadIndex = runtime + QStringLiteral("/mw-%1.idx").arg(quint64(goneOwner) << 32 | 1, 16, 16, QLatin1Char('0'));
+    glimra_test::writeFile(deadIndex, "GlimraHostServer\nGlimraHost Server 1\n" + QByteArray::number(goneOwner) + '\n');
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME",
+                                 "XDG_CACHE_HOME", "GLIMRA_REGISTRY_ROOT"})
+        environment.remove(QLatin1String(variable));
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("TMPDIR"), temp);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        ChildProcess host(hostProgram(), serverArguments(ownPid()), environment);
+        QElapsedTimer clock;
+        clock.start();
+        while (QDir(runtime).entryList({QStringLiteral("mw-*.sock")}, QDir::System | QDir::Files).isEmpty()
+               && clock.elapsed() < 10000)
+            QThread::msleep(20);
+        ASSERT_FALSE(QDir(runtime).entryList({QStringLiteral("mw-*.sock")}, QDir::System | QDir::Files).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(deadLock));
+        EXPECT_FALSE(QFileInfo::exists(deadIndex));
+        ASSERT_EQ(::kill(pid_t(host.pid()), signal), 0);
+        ASSERT_TRUE(host.waitForExit());
+        EXPECT_EQ(host.process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(host.exitCode(), 0);
+        EXPECT_EQ(QDir(runtime).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList())
+            << "signal " << signal;
+    }
+    // Ours, and the one Qt itself makes without XDG_RUNTIME_DIR ("runtime-<user>", 0700).
+    QStringList made = QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    made.removeAll(QStringLiteral("runtime-") + QString::fromLocal8Bit(qgetenv("USER").isEmpty() ? "root" : qgetenv("USER")));
+    EXPECT_EQ(made, QStringList({QStringLiteral("Glimra-") + QString::number(::getuid())}));
+    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({QStringLiteral("home"), QStringLiteral("tmp")}));
 }

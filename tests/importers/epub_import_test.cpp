@@ -1,3 +1,4 @@
+#include "core/convert_error.h"
 #include "importers/epub_import.h"
 #include "importers/import_limits.h"
 #include "tests/importers/import_test_support.h"
@@ -154,13 +155,41 @@ TEST(EpubImport, SpineOrderAndPageBreaks)
               QStringList {QStringLiteral("The chapter OEBPS/Text/bad.xhtml is not well-formed XHTML; it was read as HTML.")});
 }
 
+TEST(EpubImport, RepeatedChaptersAreReadOnceAndTheSpineIsBounded)
+{
+    const QString cut = QStringLiteral("Part of this document was left out because it goes past a limit of the preview.");
+    // A spine naming one chapter again, also through a second item whose
+    // href differs from the entry's name in case only.
+    QByteArray opf = "<package><manifest><item id=\"a\" href=\"Text/one.xhtml\"/><item id=\"b\" href=\"Text/two.xhtml\"/>"
+                     "<item id=\"A\" href=\"TEXT/ONE.XHTML\"/></manifest><spine>";
+    for (int i = 0; i < 1000; ++i)
+        opf += "<itemref idref=\"a\"/><itemref idref=\"A\"/>";
+    opf += "<itemref idref=\"b\"/><itemref idref=\"a\"/></spine></package>";
+    const Document repeated = importEpub({{"META-INF/container.xml", kContainer},
+                                          {"OEBPS/content.opf", opf},
+                                          {"OEBPS/Text/one.xhtml", xhtml("<p>one</p>")},
+                                          {"OEBPS/Text/two.xhtml", xhtml("<p>two</p>")}});
+    EXPECT_EQ(blockTexts(repeated), (QStringList {"one", "[break]", "two"}));
+    EXPECT_EQ(repeated.warnings, QStringList {cut});
+
+    // One chapter past the spine's limit, each a file of its own.
+    std::vector<std::pair<QByteArray, QByteArray>> chapters;
+    for (int i = 0; i <= import_limits::kMaxEpubSpineChapters; ++i)
+        chapters.emplace_back("c" + QByteArray::number(i) + ".xhtml", xhtml("<p>" + QByteArray::number(i) + "</p>"));
+    const Document bounded = importEpub(book(chapters));
+    const QStringList texts = blockTexts(bounded);
+    EXPECT_EQ(texts.count("[break]"), import_limits::kMaxEpubSpineChapters - 1);
+    EXPECT_EQ(texts.back(), QString::number(import_limits::kMaxEpubSpineChapters - 1));
+    EXPECT_EQ(bounded.warnings, QStringList {cut});
+}
+
 TEST(EpubImport, WhiteSpaceAndLineBreaks)
 {
     const Document document = importBody(
         "<p>  Hello \n  world  </p><p>one<br/>two</p><p><br/>start</p><p>a <b> b</b></p>"
         "<p>&#160;<b>bold</b> plain</p><p>\xC2\xA0<img src=\"../Images/p.png\"/>x</p>",
         {{"OEBPS/Images/p.png", kPng}});
-    ASSERT_EQ(blockTexts(document), (QStringList {"Hello world", "one\ntwo", "start", "a  b", "bold plain",
+    ASSERT_EQ(blockTexts(document), (QStringList {"Hello world", "one\ntwo", "start", "a b", "bold plain",
                                                   QStringLiteral("\uFFFCx")}));
     // What the flush trims moves the spans with it.
     const Paragraph& trimmed = paragraphAt(document, 4);
@@ -185,8 +214,8 @@ TEST(EpubImport, BlocksAndInlineFormatting)
         "<div>div text <b>not bold</b><img src=\"../Images/p.png\"/></div>"
         "<p><img src=\"http://example.com/a.png\"/><img src=\"../Images/missing.png\"/>end</p>",
         {{"OEBPS/Images/p.png", kPng}});
-    ASSERT_EQ(blockTexts(document), (QStringList {"loose", "para", "Title", "iteminner", "deep", "quotenested", "biupdownlink",
-                                                  QStringLiteral("div text not bold\uFFFC"), "end"}));
+    ASSERT_EQ(blockTexts(document), (QStringList {"loose", "para", "Title", "item", "inner", "deep", "quotenested",
+                                                  "biupdownlink", QStringLiteral("div text not bold\uFFFC"), "end"}));
     const ParaProps& heading = paragraphAt(document, 2).paraProps;
     EXPECT_EQ(heading.outlineLevel, 1); // h2: the second level, counted from 0
     EXPECT_EQ(heading.spacingBeforeTwips, 240);
@@ -198,18 +227,64 @@ TEST(EpubImport, BlocksAndInlineFormatting)
     EXPECT_EQ(paragraphAt(document, 3).paraProps.labelText, QStringLiteral("\u2022"));
     EXPECT_EQ(paragraphAt(document, 3).paraProps.indentLeftTwips, 720);
     EXPECT_EQ(paragraphAt(document, 4).paraProps.indentLeftTwips, 1080);
-    EXPECT_EQ(paragraphAt(document, 5).paraProps.indentLeftTwips, 720);
-    EXPECT_EQ(paragraphAt(document, 5).paraProps.indentRightTwips, 720);
+    EXPECT_EQ(paragraphAt(document, 5).paraProps.indentLeftTwips, 1080);
+    EXPECT_EQ(paragraphAt(document, 6).paraProps.indentLeftTwips, 720);
+    EXPECT_EQ(paragraphAt(document, 6).paraProps.indentRightTwips, 720);
 
-    const Paragraph& inline_ = paragraphAt(document, 6);
+    const Paragraph& inline_ = paragraphAt(document, 7);
     const CharProps& bi = *charPropsAt(document, inline_, 0);
     EXPECT_TRUE(bi.bold && bi.italic);
     EXPECT_EQ(charPropsAt(document, inline_, 2)->vertAlign, CharProps::kSuperscript);
     EXPECT_EQ(charPropsAt(document, inline_, 4)->vertAlign, CharProps::kSubscript);
     EXPECT_EQ(inline_.spans.back().href, QStringLiteral("http://x"));
     // Outside a block paragraph bold is transparent; a picture joins the text there.
-    EXPECT_FALSE(charPropsAt(document, paragraphAt(document, 7), 10)->bold);
+    EXPECT_FALSE(charPropsAt(document, paragraphAt(document, 8), 10)->bold);
     EXPECT_EQ(document.objects.size(), 1u);
+}
+
+// White space collapses across inline elements as HTML collapses it.
+TEST(EpubImport, WhiteSpaceCollapsesAcrossInlineElements)
+{
+    const struct {
+        const char* body;
+        const char* text;
+    } cases[] = {
+        {"<p>a <span> b</span> c</p>", "a b c"},
+        {"<p>a <b> <i> b </i> </b> c</p>", "a b c"},
+        {"<p>a<span> </span><span> </span>b</p>", "a b"},
+        {"<p>line<br/> next</p>", "line\nnext"},
+        {"<p><span> lead</span> <a href=\"#x\"> link </a>end</p>", "lead link end"},
+        {"<p>a\xC2\xA0 <b> b</b></p>", "a\xC2\xA0 b"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(blockTexts(importBody(c.body)), QStringList {QString::fromUtf8(c.text)}) << c.body;
+}
+
+// A nested list's items are paragraphs of their own, with or without white space between them.
+TEST(EpubImport, NestedListItemsAreParagraphsOfTheirOwn)
+{
+    const struct {
+        const char* body;
+        QStringList texts;
+    } cases[] = {
+        {"<ol><li><a href=\"#1\">1. Title</a><ol><li><a href=\"#a\">1.1. Title</a></li><li><a href=\"#b\">"
+         "1.2. Title</a></li></ol></li><li>2. Title</li></ol>",
+         {"1. Title", "1.1. Title", "1.2. Title", "2. Title"}},
+        {"<ul><li>before<ul><li>inner</li></ul>after</li></ul>", {"before", "inner", "after"}},
+        {"<ul><li><p>para in item</p></li></ul>", {"para in item"}},
+        {"<ul><li>glued<li>sibling</li></li></ul>", {"glued", "sibling"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(blockTexts(importBody(c.body)), c.texts) << c.body;
+
+    const Document document = importBody("<ul><li>top<ul><li>inner</li></ul>after</li></ul>");
+    ASSERT_EQ(document.mainStory.size(), 3u);
+    EXPECT_EQ(paragraphAt(document, 0).paraProps.labelText, QStringLiteral("\u2022"));
+    EXPECT_EQ(paragraphAt(document, 0).paraProps.indentLeftTwips, 720);
+    EXPECT_EQ(paragraphAt(document, 1).paraProps.indentLeftTwips, 1080);
+    // The item's text after its nested list goes on at its indent, without a second bullet.
+    EXPECT_TRUE(paragraphAt(document, 2).paraProps.labelText.isEmpty());
+    EXPECT_EQ(paragraphAt(document, 2).paraProps.indentLeftTwips, 720);
 }
 
 // A chapter that is not well-formed is read as a browser reads HTML: open
@@ -266,11 +341,12 @@ TEST(EpubImport, OversizedMalformedChaptersAreLeftOutWithAWarning)
         {{{"before.xhtml", xhtml("<p>before</p>")}, {"large.xhtml", malformed("lost", limit + 1)},
           {"after.xhtml", xhtml("<p>after</p>")}},
          {"before", "after"},
-         {leftOut("large.xhtml")}},
+         {leftOut("large.xhtml"), ConvertError::contentLimitWarning()}},
         {{{"one.xhtml", malformed("first", half)}, {"two.xhtml", malformed("second", half)},
           {"after.xhtml", xhtml("<p>after</p>")}},
          {"first", "after"},
-         {"The chapter OEBPS/Text/one.xhtml is not well-formed XHTML; it was read as HTML.", leftOut("two.xhtml")}},
+         {"The chapter OEBPS/Text/one.xhtml is not well-formed XHTML; it was read as HTML.", leftOut("two.xhtml"),
+          ConvertError::contentLimitWarning()}},
     };
     for (const Case& c : cases) {
         const Document document = importEpub(book(c.chapters));
@@ -368,16 +444,22 @@ TEST(EpubImport, DepthAndReadBudget)
     QString error;
     EXPECT_TRUE(buildEpubPreviewModelFromArchive(unused, &document, &error)) << error.toStdString();
 
-    zip_fixture::Entry half {"OEBPS/Images/big.png", "small", false};
-    half.declaredSize = std::int64_t(import_limits::kMaxPackageReadBytes) / 2 + 1;
-    zip_fixture::Entry other = half;
-    other.name = "OEBPS/Images/big2.png";
+    // Five pictures, each as large as the archive reads one entry, go past
+    // the book's budget; one named twice is read once.
+    static_assert(5 * ZipArchive::kMaxEntryBytes > import_limits::kMaxPackageReadBytes
+                  && 4 * ZipArchive::kMaxEntryBytes <= import_limits::kMaxPackageReadBytes);
     items = {};
-    for (const auto& entry : book({{"c1.xhtml", xhtml("<p>a<img src=\"../Images/big.png\"/>"
-                                                      "<img src=\"../Images/big.png\"/></p>")},
-                                   {"c2.xhtml", xhtml("<p><img src=\"../Images/big2.png\"/></p>")}}))
+    for (const auto& entry : book({{"c1.xhtml", xhtml("<p>a<img src=\"../Images/big0.png\"/>"
+                                                      "<img src=\"../Images/big0.png\"/><img src=\"../Images/big1.png\"/>"
+                                                      "<img src=\"../Images/big2.png\"/></p>")},
+                                   {"c2.xhtml", xhtml("<p><img src=\"../Images/big3.png\"/>"
+                                                      "<img src=\"../Images/big4.png\"/></p>")}}))
         items.append(zip_fixture::Entry {entry.first, entry.second, false});
-    items << half << other;
+    for (int i = 0; i < 5; ++i) {
+        zip_fixture::Entry picture {"OEBPS/Images/big" + QByteArray::number(i) + ".png", "small", false};
+        picture.declaredSize = std::int64_t(ZipArchive::kMaxEntryBytes);
+        items << picture;
+    }
     ZipArchive tooMuch;
     ASSERT_TRUE(tooMuch.openBuffer(zip_fixture::build(items)));
     document = import_test::callersDocument();
@@ -405,3 +487,20 @@ TEST(EpubImport, BlocksReadThroughKeepTheirWordsApart)
 }
 
 } // namespace
+
+TEST(EpubImport, ABookReadForARenderNoLongerWantedStopsBetweenChapters)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> chapters;
+    for (int i = 0; i < 50; ++i)
+        chapters.emplace_back("c" + QByteArray::number(i) + ".xhtml", xhtml("<p>chapter</p>"));
+    const auto archive = import_test::package(book(chapters));
+    Document document;
+    QString error;
+    EXPECT_FALSE(buildEpubPreviewModelFromArchive(*archive, &document, &error,
+                                                  std::make_shared<std::atomic<bool>>(true)));
+    EXPECT_EQ(error, QStringLiteral("The EPUB import was cancelled."));
+    EXPECT_TRUE(document.mainStory.empty());
+    ASSERT_TRUE(buildEpubPreviewModelFromArchive(*archive, &document, &error,
+                                                 std::make_shared<std::atomic<bool>>(false)));
+    EXPECT_EQ(blockTexts(document).count(QStringLiteral("chapter")), 50);
+}

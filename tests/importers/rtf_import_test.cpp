@@ -1,3 +1,4 @@
+#include "core/document_format.h"
 #include "docmodel/document_json.h"
 #include "importers/import_limits.h"
 #include "importers/rtf_import.h"
@@ -41,9 +42,8 @@ TEST(RtfImport, FailuresLeaveTheCallersDocumentAlone)
         QByteArray rtf;
         const char* message;
     } cases[] = {
-        {"\xEF\xBB\xBF{\\rtf1 Hello}", "The file is not an RTF document."},
-        {" {\\rtf1 Hello}", "The file is not an RTF document."},
         {"{\\RTF1 Hello}", "The file is not an RTF document."},
+        {"\xEF\xBB\xBF x{\\rtf1 Hello}", "The file is not an RTF document."},
         {"{\\rtf1}", "The RTF document has no readable content."},
         {"{\\rtf1{\\*\\generator x;}{\\info{\\title T}}{\\pict 0123}}", "The RTF document has no readable content."},
     };
@@ -61,6 +61,33 @@ TEST(RtfImport, FailuresLeaveTheCallersDocumentAlone)
     EXPECT_EQ(error, QStringLiteral("Cannot read RTF file."));
     import_test::expectCallersDocument(document);
     EXPECT_FALSE(buildRtfPreviewModelFromBytes("{\\rtf1}", &document, nullptr));
+}
+
+// What the format detection calls RTF opens: a byte-order mark and white space before the group.
+TEST(RtfImport, OpeningsTheDetectionAcceptsAreRead)
+{
+    for (const QByteArray rtf : {QByteArray("\xEF\xBB\xBF{\\rtf1 Hello}"), QByteArray(" \r\n\t{\\rtf1 Hello}"),
+                                 QByteArray("\xEF\xBB\xBF\n{\\rtf1 Hello}")}) {
+        EXPECT_EQ(detectDocumentFormatFromBytes(rtf), DocumentFormat::Rtf) << rtf.constData();
+        const Document document = importRtf(rtf);
+        EXPECT_EQ(blockTexts(document), QStringList{QStringLiteral("Hello")}) << rtf.constData();
+    }
+}
+
+// A backslash before a line end is a paragraph break; a bare line end is nothing.
+TEST(RtfImport, BackslashBeforeALineEndBreaksTheParagraph)
+{
+    const struct {
+        QByteArray rtf;
+        QStringList paragraphs;
+    } cases[] = {
+        {"{\\rtf1 Test Text\\\nCopyright}", {"Test Text", "Copyright"}},
+        {"{\\rtf1 One\\\r\nTwo\\\rThree}", {"One", "Two", "Three"}},
+        {"{\\rtf1 Joined\nText}", {"JoinedText"}},
+        {"{\\rtf1 A\\\n\\\nB}", {"A", "", "B"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(blockTexts(importRtf(c.rtf)), c.paragraphs) << c.rtf.constData();
 }
 
 TEST(RtfImport, PlainTextBecomesOneParagraphOnALetterPage)
@@ -303,6 +330,26 @@ TEST(RtfImport, FontTableNamesTheRuns)
     EXPECT_EQ(named.fontEastAsia, named.fontAscii);
     EXPECT_EQ(named.fontHAnsi, named.fontAscii);
     EXPECT_TRUE(named.fontCs.isEmpty());
+}
+
+TEST(RtfImport, FontsPastTheTableLimitTakeTheDefaultWithAWarning)
+{
+    const int limit = import_limits::kMaxRtfFonts;
+    QByteArray table;
+    for (int i = 0; i <= limit; ++i)
+        table += "{\\f" + QByteArray::number(i) + " F" + QByteArray::number(i) + ";}";
+    // A font named again within the table keeps its entry.
+    table += "{\\f0 Again;}";
+    const QByteArray last = QByteArray::number(limit - 1);
+    const Document document = importRtf("{\\rtf1{\\fonttbl" + table + "}\\f0 a\\f" + last + " b\\f"
+                                        + QByteArray::number(limit) + " c\\par}");
+    const Paragraph& p = firstParagraph(document);
+    ASSERT_EQ(p.text, QStringLiteral("abc"));
+    EXPECT_EQ(charPropsAt(document, p, 0)->fontAscii, QStringLiteral("Again"));
+    EXPECT_EQ(charPropsAt(document, p, 1)->fontAscii, QStringLiteral("F") + QString::fromLatin1(last));
+    EXPECT_EQ(charPropsAt(document, p, 2)->fontAscii, QString());
+    EXPECT_EQ(document.warnings,
+              QStringList {"Part of this document was left out because it goes past a limit of the preview."});
 }
 
 TEST(RtfImport, ParagraphProperties)

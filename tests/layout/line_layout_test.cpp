@@ -367,6 +367,36 @@ TEST(TextBox, LaysTheStoryInsideTheBox)
     EXPECT_TRUE(layoutTextBox(doc, box).empty());
 }
 
+// A line break of the model inside a text box ends the line there, alone in
+// its run or at the end of a run's text, and is drawn as nothing.
+TEST(TextBox, LineBreaksEndTheirLines)
+{
+    Document doc;
+    const int c = doc.internCharProps(font());
+    DrawingObject box;
+    box.kind = DrawingObject::kTextBox;
+    box.widthTwips = 8000;
+    Paragraph own = paragraph(doc, QStringLiteral("Word 2010\nfor Writing"));
+    own.spans = {Span(0, 9, c), Span(9, 1, c), Span(10, 11, c)};
+    Paragraph ending = paragraph(doc, QStringLiteral("one\ntwo\n"));
+    ending.spans = {Span(0, 8, c)};
+    box.textStory = {block(own), block(ending)};
+    const auto lines = layoutTextBox(doc, box);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].text, QStringLiteral("Word 2010\n"));
+    EXPECT_EQ(lines[1].text, QStringLiteral("for Writing"));
+    EXPECT_EQ(lines[2].text, QStringLiteral("one\n"));
+    EXPECT_EQ(lines[3].text, QStringLiteral("two\n"));
+    EXPECT_EQ(lines[4].textLength, 0);
+    EXPECT_GT(lines[1].y, lines[0].y);
+    ASSERT_EQ(lines[0].runs.size(), 1u);
+    EXPECT_EQ(lines[0].runs[0].length, 9);
+    ASSERT_EQ(lines[1].runs.size(), 1u);
+    EXPECT_EQ(lines[1].runs[0].start, 10);
+    ASSERT_EQ(lines[2].runs.size(), 1u);
+    EXPECT_EQ(lines[2].runs[0].length, 3);
+}
+
 TEST(TextBox, FieldsAreLaidWithTheNumbersTheyShow)
 {
     Document doc;

@@ -168,6 +168,73 @@ TEST(HeadersFooters, ATallFooterTakesItsRoomFromTheBody)
     EXPECT_EQ(linesOf(page, 1), 44);
 }
 
+// A footer of "left, centred mark, Page N of M" whose stops lay it on one
+// line fits between the footer margin and the body: the body keeps its room.
+// One that lost its centre stop takes two lines and the room above them.
+TEST(HeadersFooters, TheBodyKeepsTheRoomTheFooterDoesNotDraw)
+{
+    const struct {
+        const char* name;
+        std::vector<int> stops; // positions in points: centre, then right
+        std::size_t footerLines;
+        int bodyLines;
+    } cases[] = {
+        {"centre and right stop past the margin", {234, 504}, 1, 54},
+        {"right stop only", {504}, 2, 53},
+    };
+    for (const auto& c : cases) {
+        Document doc;
+        doc.sections.emplace_back();
+        doc.sections[0].footerMarginTwips = 1100; // 17 pt below the body: room for one line
+        doc.sections[0].footerRefs[kDefault] = QStringLiteral("F");
+        Paragraph footer = paragraph(doc, QStringLiteral("Left text\tCentred\tPage 1 of 9"));
+        for (std::size_t i = 0; i < c.stops.size(); ++i) {
+            TabStop stop;
+            stop.alignment = i + 1 == c.stops.size() ? TabStop::kRight : TabStop::kCenter;
+            stop.positionTwips = c.stops[i] * 20;
+            footer.paraProps.tabs.push_back(stop);
+        }
+        doc.footers[QStringLiteral("F")] = {block(footer)};
+        Paragraph body = exactLines(doc, 60);
+        body.paraProps.widowControl = false;
+        doc.mainStory = {block(body)};
+        const PageLayout layout = paginate(doc);
+        ASSERT_GE(layout.pages.size(), 2u) << c.name;
+        const LaidPage& page = layout.pages[0];
+        ASSERT_EQ(page.footerLines.size(), c.footerLines) << c.name;
+        EXPECT_TRUE(page.footerLines.back().text.endsWith(QStringLiteral("Page 1 of 9"))) << c.name;
+        EXPECT_NEAR(page.footerLines.back().y + page.footerLines.back().height, 792.0 - 55.0, 1e-6) << c.name;
+        EXPECT_EQ(linesOf(page, 0), c.bodyLines) << c.name;
+    }
+}
+
+// The footer's room is the one its lines are drawn in, spacing between its
+// paragraphs included: the last line ends at the footer margin and the body
+// ends above the first.
+TEST(HeadersFooters, AFootersRoomHoldsTheSpacingBetweenItsParagraphs)
+{
+    Document doc;
+    doc.sections.emplace_back();
+    doc.sections[0].footerMarginTwips = 720;
+    doc.sections[0].footerRefs[kDefault] = QStringLiteral("F");
+    Paragraph first = exactLines(doc, 1);
+    first.paraProps.spacingAfterTwips = 400; // 20 pt
+    doc.footers[QStringLiteral("F")] = {block(first), block(exactLines(doc, 1))};
+    Paragraph body = exactLines(doc, 60);
+    body.paraProps.widowControl = false;
+    doc.mainStory = {block(body)};
+    const PageLayout layout = paginate(doc);
+    ASSERT_GE(layout.pages.size(), 2u);
+    const LaidPage& page = layout.pages[0];
+    ASSERT_EQ(page.footerLines.size(), 2u);
+    EXPECT_DOUBLE_EQ(page.footerLines[1].y + page.footerLines[1].height, 792.0 - 36.0);
+    EXPECT_DOUBLE_EQ(page.footerLines[0].y, 792.0 - 36.0 - 44.0);
+    // 44 pt from 36 pt above the page's foot cut 8 pt from the body: 53 lines of 12 pt.
+    EXPECT_EQ(linesOf(page, 0), 53);
+    for (const LaidLine& line : page.bodyLines)
+        EXPECT_LE(line.y + line.height, page.footerLines[0].y + 1e-6);
+}
+
 TEST(HeadersFooters, FieldsAndTabbedTextStayOnTheirLine)
 {
     Document doc;

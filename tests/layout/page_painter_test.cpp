@@ -581,6 +581,36 @@ TEST(PagePainter, FloatingTextBoxDrawsFrameAndLines)
     EXPECT_EQ(darkPixels(image, QRect(0, 0, 300, 400)), 0);
 }
 
+// An inline text box sits on its line's baseline and draws its story there, not only its frame.
+TEST(PagePainter, InlineTextBoxDrawsItsStoryInItsLine)
+{
+    Fixture f;
+    DrawingObject box;
+    box.kind = DrawingObject::kTextBox;
+    box.widthTwips = 200 * 20;
+    box.heightTwips = 60 * 20;
+    box.drawShape = true;
+    box.shape.fillColor = QColor(255, 255, 200);
+    box.shape.hasFill = true;
+    box.shape.noLine = true;
+    Paragraph p;
+    p.text = QStringLiteral("MMMMMMMM");
+    p.paraMarkChp.sizeHalfPoints = 40;
+    p.spans.push_back(Span(0, int(p.text.size()), 0));
+    box.textStory.push_back(makeParagraphBlock(std::move(p)));
+    const int index = f.addObject(box);
+    LaidLine l = f.line(QString(QChar(0xFFFC)), 72, 300, 468);
+    l.height = 70;
+    l.baseline = 65;
+    l.runs[0].object = index;
+    l.runs[0].width = 200;
+    f.page.bodyLines = {l};
+    const QImage image = f.render();
+    EXPECT_EQ(image.pixel(265, 360), qRgb(255, 255, 200));         // the frame, from 305 to 365 ...
+    EXPECT_GT(darkPixels(image, QRect(72, 305, 200, 60)), 50);      // ... holds its text
+    EXPECT_EQ(darkPixels(image, QRect(0, 0, 612, 300)), 0);
+}
+
 // Records the text a painter hands its device, to see what a leader costs.
 class TextRecorder : public QPaintDevice {
 public:

@@ -194,3 +194,41 @@ TEST(TabLayout, OneCaretPerCharacterBoundary)
         }
     }
 }
+
+// A footer's "left, centred mark, Page N of M": the centre stop and a right
+// stop past the margin lay it on one line; with no stop left for the last
+// text, it starts the next line whole instead of leaving its first letter.
+TEST(TabLayout, TextAfterTheLastTabStaysWhole)
+{
+    const QString text = QStringLiteral("Left text\tCentred\tPage 1 of 9");
+    const auto merged = layTabs(text, {stop(234, TabStop::kCenter), stop(504, TabStop::kRight)});
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_NEAR(runX(merged[0], 10), 234.0 - textWidth(QStringLiteral("Centred")) / 2, 0.05);
+    EXPECT_NEAR(runX(merged[0], 18) + textWidth(QStringLiteral("Page 1 of 9")), 504.0, 0.05); // past the margin
+
+    const struct {
+        const char* name;
+        QString text;
+        std::vector<TabStop> stops;
+        QStringList lines;
+    } cases[] = {
+        {"default stop past the margin", text, {stop(504, TabStop::kRight)},
+         {QStringLiteral("Left text\tCentred\t"), QStringLiteral("Page 1 of 9")}},
+        {"left stop with room for one letter", QStringLiteral("a\tPagination"), {stop(462)},
+         {QStringLiteral("a\t"), QStringLiteral("Pagination")}},
+        {"words that fit stay", QStringLiteral("a\tfits here"), {stop(400)}, {QStringLiteral("a\tfits here")}},
+        {"a word wider than the room breaks after a space", QStringLiteral("a\tone two three"), {stop(440)},
+         {QStringLiteral("a\tone "), QStringLiteral("two three")}},
+
+    };
+    for (const auto& c : cases) {
+        QStringList texts;
+        for (const MeasuredLine& line : layTabs(c.text, c.stops))
+            texts << line.text;
+        EXPECT_EQ(texts, c.lines) << c.name;
+    }
+    // Ideographs may break between any two: they go on filling the line after the tab.
+    const auto ideographs = layTabs(QStringLiteral("\u2713\t") + QString(80, QChar(0x65E5)), {stop(18)});
+    ASSERT_GE(ideographs.size(), 2u);
+    EXPECT_GT(ideographs[0].textLength, 20);
+}

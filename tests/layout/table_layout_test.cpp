@@ -1,9 +1,14 @@
+#include "layout/line_layout.h"
+#include "layout/line_spacing.h"
 #include "layout/paginator.h"
 #include "tests/layout/layout_fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <climits>
+#include <thread>
 
 using namespace docmodel;
 using namespace layout_test;
@@ -258,6 +263,36 @@ TEST(TableLayout, AMergedCellIsOneBox)
     EXPECT_EQ(frames[1].borders.bottom, line); // the cells beside it keep theirs
 }
 
+// Rows that only continue merges from above have no height; their inner
+// frames would paint nothing, and 20,000 such rows put 400,000 on one page.
+TEST(TableLayout, RowsThatOnlyContinueMergesAddNoFrames)
+{
+    Document doc;
+    Border line;
+    line.style = Border::kSingle;
+    line.widthEighths = 4;
+    Table t;
+    t.grid = {1000, 1000};
+    t.borders.top = t.borders.bottom = t.borders.left = t.borders.right = line;
+    TableCell first = cell(doc, 1);
+    first.vMerge = TableCell::kMergeRestart;
+    TableCell continued = cell(doc, 0);
+    continued.vMerge = TableCell::kMergeContinue;
+    t.rows = {row({first, first})};
+    for (int i = 0; i < 2000; ++i)
+        t.rows.push_back(row({continued, continued}));
+    doc.mainStory = {makeTableBlock(std::move(t))};
+    const PageLayout layout = paginate(doc);
+    ASSERT_EQ(layout.pages.size(), 1u);
+    const auto& frames = layout.pages[0].cellFrames;
+    // The first row's frames and the last row's, which close the merges.
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_EQ(frames[0].borders.bottom, Border());
+    EXPECT_EQ(frames[2].borders.bottom, line);
+    EXPECT_EQ(frames[3].borders.bottom, line);
+    EXPECT_DOUBLE_EQ(frames[2].rect.top(), frames[0].rect.bottom());
+}
+
 TEST(TableLayout, HostileSpansAndEmptyGrids)
 {
     Document doc;
@@ -276,4 +311,52 @@ TEST(TableLayout, HostileSpansAndEmptyGrids)
         EXPECT_LE(frame.rect.right(), 72.0 + kBodyWidth + 1e-6);
     }
     EXPECT_EQ(pageOf(layout, 2), int(layout.pages.size()) - 1);
+}
+
+// A table cell that takes seconds to lay out stops soon after its render is
+// superseded, as the same paragraph in the body does.
+TEST(TableLayout, ALayoutInsideATableCellStopsOnceCancelled)
+{
+    Document doc = narrowDocument();
+    QString text;
+    text.reserve(3600000);
+    for (int i = 0; i < 500000; ++i)
+        text += QStringLiteral("word%1 ").arg(i % 97);
+    TableCell big;
+    big.blocks.push_back(block(paragraph(doc, text)));
+    doc.mainStory.push_back(table({1000}, {row({big})}));
+
+    const RenderToken token = std::make_shared<std::atomic<bool>>(false);
+    PaginateOptions options;
+    options.cancel = token;
+    std::chrono::steady_clock::time_point cancelledAt;
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancelledAt = std::chrono::steady_clock::now();
+        token->store(true);
+    });
+    paginate(doc, options);
+    const auto returnedAt = std::chrono::steady_clock::now();
+    canceller.join();
+    // Generous: the cell's lines stop at the next one measured.
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(returnedAt - cancelledAt).count(), 1000);
+}
+
+TEST(TableLayout, CellLinesEndEarlyOnceCancelled)
+{
+    Document doc;
+    QString text;
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("word ");
+    const std::vector<Block> blocks = {block(paragraph(doc, text)), block(paragraph(doc, text))};
+    const RenderToken current = std::make_shared<std::atomic<bool>>(false);
+    const RenderToken cancelled = std::make_shared<std::atomic<bool>>(true);
+    std::vector<MeasuredLine> whole;
+    std::vector<MeasuredLine> stopped;
+    std::vector<const Paragraph*> owners;
+    layoutCellBlocks(doc, screenPointsPerPixel(), blocks, 200.0, whole, owners, current);
+    owners.clear();
+    layoutCellBlocks(doc, screenPointsPerPixel(), blocks, 200.0, stopped, owners, cancelled);
+    EXPECT_GT(whole.size(), 100u);
+    EXPECT_LT(stopped.size(), 3u);
 }

@@ -1,4 +1,6 @@
+#include "core/convert_error.h"
 #include "legacy_office/excel_reader.h"
+#include "legacy_office/legacy_limits.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "tests/legacy_office/word_test_support.h"
 #include "tests/support/compound_file_writer.h"
@@ -362,6 +364,27 @@ TEST(ExcelValueFormat, TimeOnlyFormatsShowTheTimeTheyWrite)
         EXPECT_FALSE(isTimeOnlyFormatCode(QString::fromLatin1(code))) << code;
 }
 
+// Binary workbooks show numbers through the same formatter as .xlsx: the
+// accounting zero, the built-in mm:ss.0 and decimals of seconds.
+TEST(ExcelValueFormat, AccountingZerosAndSecondDecimalsAsInXlsx)
+{
+    ExcelFormatContext context;
+    context.xfFormatIndexes = {0, 44, 47, 164, 165};
+    context.formatCodes[164] = QStringLiteral("ss.00");
+    context.formatCodes[165] = QStringLiteral("[$-F400]h:mm:ss\\ AM/PM;[$-F400]h:mm:ss\\ AM/PM;_-* \"\"??_-;_-@_-");
+    const double second = 1.0 / 86400;
+    struct Case {
+        double value;
+        int xf;
+        const char* text;
+    } cases[] = {
+        {0, 1, "$ -"},         {1234.5, 1, "$ 1,234.50"}, {1.2, 2, "48:00.0"}, {10.63 * second, 2, "00:10.6"},
+        {10.63 * second, 3, "10.63"}, {0, 4, " 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatExcelCellValue(c.value, c.xf, context), QString::fromUtf8(c.text)) << c.value << " " << c.xf;
+}
+
 TEST(ExcelReader, RecordRangesFollowStreamOrder)
 {
     const QByteArray stream = record(1, QByteArray()) + record(2, QByteArray(3, 'x')) + record(3, QByteArray())
@@ -373,6 +396,47 @@ TEST(ExcelReader, RecordRangesFollowStreamOrder)
     EXPECT_EQ(biffRecordRange(records, 4, 11), std::make_pair(std::size_t(1), std::size_t(2)));
     EXPECT_EQ(biffRecordRange(records, 5, 5), std::make_pair(std::size_t(2), std::size_t(2)));
     EXPECT_EQ(biffRecordRange(records, 0, UINT64_MAX), std::make_pair(std::size_t(0), std::size_t(3)));
+}
+
+} // namespace
+
+namespace {
+
+// The sheet directory and the string table stop at their caps; what is cut
+// is said once with the limit text, a workbook within them says nothing of it.
+TEST(ExcelReader, SheetAndStringCapsSayTheCut)
+{
+    const QString limit = ConvertError::contentLimitWarning();
+    const auto sheets = [](int count) {
+        std::vector<Sheet> list;
+        for (int i = 0; i < count; ++i)
+            list.push_back({QStringLiteral("S%1").arg(i), number(0, 0, i)});
+        return list;
+    };
+    // A table that declares more unique strings than the cap, holding two.
+    const QByteArray manyStrings = le32(legacy_limits::kMaxSharedStrings + 1)
+        + le32(legacy_limits::kMaxSharedStrings + 1) + le16(1) + QByteArray(1, '\0') + "a" + le16(1)
+        + QByteArray(1, '\0') + "b";
+    const struct {
+        const char* name;
+        QByteArray stream;
+        std::size_t sheets;
+        bool cut;
+    } cases[] = {
+        {"sheets within the cap", workbookStream(QByteArray(), sheets(legacy_limits::kMaxSheets)),
+         std::size_t(legacy_limits::kMaxSheets), false},
+        {"sheets past the cap", workbookStream(QByteArray(), sheets(legacy_limits::kMaxSheets + 3)),
+         std::size_t(legacy_limits::kMaxSheets), true},
+        {"strings past the cap", workbookStream(record(0x00FC, manyStrings), {{QStringLiteral("S"), labelSst(0, 0, 1)}}),
+         1, true},
+    };
+    for (const auto& c : cases) {
+        LegacyOfficeDocument doc;
+        QString error;
+        ASSERT_TRUE(readWorkbook(c.stream, &doc, &error)) << c.name << ' ' << error.toStdString();
+        EXPECT_EQ(doc.sheets.size(), c.sheets) << c.name;
+        EXPECT_EQ(doc.warnings.count(limit), c.cut ? 1 : 0) << c.name;
+    }
 }
 
 } // namespace

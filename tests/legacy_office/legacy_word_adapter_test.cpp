@@ -1,4 +1,5 @@
 #include "legacy_office/legacy_word_adapter.h"
+#include "tests/legacy_office/word_test_support.h"
 #include "tests/support/docmodel_checker.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/word_fixture.h"
@@ -117,6 +118,29 @@ TEST(LegacyWordAdaptation, ParagraphsRunsAndPictures)
 
 // Word's line spacing keeps its kind; an empty paragraph is as high as its
 // mark's font, which its one run carries.
+// Latin text shows in the run's ASCII font; the complex-script font is kept for complex-script text.
+TEST(LegacyWordAdaptation, LatinTextTakesTheAsciiFont)
+{
+    using namespace word_fixture;
+    Document source;
+    source.fonts = QStringList {QStringLiteral("Times New Roman"), QStringLiteral("Lohit Hindi"), QStringLiteral("SimSun")};
+    source.paragraphs.push_back(
+        wordParagraph(QStringLiteral("Latin text"), QByteArray(),
+                      {word_fixture::Run {10, sprm16(0x4A4F, 0) + sprm16(0x4A50, 2) + sprm16(0x4A51, 0)
+                                                  + sprm16(0x4A5E, 1)}}));
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(readWordBytes(buildFile(source), &doc));
+    const docmodel::Document model = adaptLegacyDocument(doc);
+    ASSERT_FALSE(model.mainStory.empty());
+    const docmodel::Paragraph& paragraph = model.mainStory.front().paragraph;
+    ASSERT_FALSE(paragraph.spans.empty());
+    const docmodel::CharProps& chp = model.chpPool.at(std::size_t(paragraph.spans.front().chp));
+    EXPECT_EQ(chp.fontAscii, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(chp.fontHAnsi, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(chp.fontEastAsia, QStringLiteral("SimSun"));
+    EXPECT_EQ(chp.fontCs, QStringLiteral("Lohit Hindi"));
+}
+
 TEST(LegacyWordAdaptation, LineRulesAndEmptyParagraphHeights)
 {
     const struct {

@@ -26,6 +26,13 @@ QByteArray wordDocument()
     return word_fixture::buildFile(doc);
 }
 
+word_fixture::Streams wordStreams()
+{
+    word_fixture::Document doc;
+    doc.paragraphs.push_back(wordParagraph(QStringLiteral("Hello from Word")));
+    return word_fixture::buildStreams(doc);
+}
+
 bool isDefault(const LegacyOfficeDocument& doc)
 {
     return doc.kind == LegacyKindUnknown && doc.title.isEmpty() && doc.blocks.empty() && doc.sheets.empty()
@@ -44,13 +51,26 @@ TEST(LegacyParserEntry, KindComesFromTheStreamsBeforeTheSuffix)
         QString error;
     } cases[] = {
         {"workbook named .doc", {{QStringLiteral("Workbook"), workbook()}}, "report.doc", LegacyKindExcel, {}},
-        // The directory's names count as written; otherwise the suffix decides.
+        // The dispatch matches the directory's names as the readers do, ignoring case.
         {"lower-case stream name", {{QStringLiteral("workbook"), workbook()}}, "report.xls", LegacyKindExcel, {}},
-        {"lower-case name, no suffix", {{QStringLiteral("workbook"), workbook()}}, "report.bin", LegacyKindUnknown,
-         noSupported},
+        {"lower-case name, no suffix", {{QStringLiteral("workbook"), workbook()}}, "report.bin", LegacyKindExcel, {}},
+        {"lower-case name named .doc", {{QStringLiteral("workbook"), workbook()}}, "report.doc", LegacyKindExcel, {}},
+        {"upper-case deck named .xls", {{QStringLiteral("POWERPOINT DOCUMENT"), deck()}}, "deck.xls",
+         LegacyKindPowerPoint, {}},
+        // An empty stream counts as absent.
         {"empty WordDocument beside a deck",
          {{QStringLiteral("WordDocument"), QByteArray()}, {QStringLiteral("PowerPoint Document"), deck()}},
          "deck.doc", LegacyKindPowerPoint, {}},
+        {"empty deck beside a Word document",
+         {{QStringLiteral("PowerPoint Document"), QByteArray()}, {QStringLiteral("WordDocument"), wordStreams().wordDocument},
+          {QStringLiteral("1Table"), wordStreams().table}},
+         "letter.ppt", LegacyKindWord, {}},
+        {"empty deck and Header beside a Word document",
+         {{QStringLiteral("PowerPoint Document"), QByteArray()}, {QStringLiteral("Header"), QByteArray("header")},
+          {QStringLiteral("WordDocument"), wordStreams().wordDocument}, {QStringLiteral("1Table"), wordStreams().table}},
+         "letter.doc", LegacyKindWord, {}},
+        {"empty workbook beside a book", {{QStringLiteral("Workbook"), QByteArray()}, {QStringLiteral("Book"), workbook()}},
+         "book.xls", LegacyKindExcel, {}},
         // No supported stream: the suffix hands it to its reader, which reports.
         {"nothing named .doc", {{QStringLiteral("Other"), QByteArray("x")}}, "report.doc", LegacyKindUnknown,
          QStringLiteral("The document is missing a required part (WordDocument) and cannot be previewed.")},

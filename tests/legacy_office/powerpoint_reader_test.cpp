@@ -311,6 +311,29 @@ TEST(PowerPointReader, NestedGroupsMapTheirChildren)
     EXPECT_EQ(unmapped.slideImages[0].right, 20);
 }
 
+// The text of every shape of a group is read, in groups nested at any depth.
+TEST(PowerPointReader, TextOfShapesInNestedGroups)
+{
+    const auto textShape = [](const QString& text) {
+        return shapeContainer(shapeFlags(0) + childAnchor(0, 0, 100, 100)
+                              + container(0xF00D, atom(3999, QByteArray(4, '\0')) + textChars(text)));
+    };
+    QByteArray group = groupContainer(shapeContainer(groupCoordinates(0, 0, 100, 100)) + textShape(QStringLiteral("Deepest"))
+                                      + textShape(QStringLiteral("Deepest too")));
+    for (int level = 7; level >= 1; --level)
+        group = groupContainer(shapeContainer(groupCoordinates(0, 0, 100, 100) + childAnchor(0, 0, 100, 100))
+                               + textShape(QStringLiteral("Level %1").arg(level)) + group);
+    const QByteArray drawing = container(1036, container(0xF002, groupContainer(shapeContainer(shapeFlags(5)) + group)));
+    LegacyOfficeDocument doc;
+    QString error;
+    ASSERT_TRUE(readDeck(slide(textChars(QStringLiteral("Title")) + drawing), &doc, &error)) << error;
+    QStringList expected {QStringLiteral("0/5:Title")};
+    for (int level = 1; level <= 7; ++level)
+        expected << QStringLiteral("0/6:Level %1").arg(level);
+    expected << QStringLiteral("0/6:Deepest") << QStringLiteral("0/6:Deepest too");
+    EXPECT_EQ(slideBlocks(doc), expected);
+}
+
 TEST(PowerPointReader, GroupMappingIsComputedWideAndClamped)
 {
     ShapeGroupFrame frame;
@@ -396,10 +419,11 @@ TEST(PowerPointHostileShapes, SharedRecordsAreReadOnce)
         QByteArray currentUser;
         QStringList firstBlocks;
         int lastPage;
+        bool cut; // the slide blocks stop at their cap, which says so
     } cases[] = {
-        {"edits naming one directory", oneDirectory, ppt_fixture::currentUser(edit), {QStringLiteral("0/5:Title"), QStringLiteral("0/6:Body")}, 0},
+        {"edits naming one directory", oneDirectory, ppt_fixture::currentUser(edit), {QStringLiteral("0/5:Title"), QStringLiteral("0/6:Body")}, 0, false},
         {"slides naming one container", oneContainer, ppt_fixture::currentUser(edit), {QStringLiteral("0/5:Line 0"), QStringLiteral("0/6:Line 1")},
-         legacy_limits::kMaxSlideBlocks / 150 - 1},
+         legacy_limits::kMaxSlideBlocks / 150 - 1, true},
     };
     for (const auto& c : cases) {
         LegacyOfficeDocument doc;
@@ -409,7 +433,7 @@ TEST(PowerPointHostileShapes, SharedRecordsAreReadOnce)
             << c.name << error;
         EXPECT_EQ(slideBlocks(doc).mid(0, 2), c.firstBlocks) << c.name;
         EXPECT_EQ(doc.blocks.back().pageIndex, c.lastPage) << c.name;
-        EXPECT_FALSE(doc.warnings.contains(ConvertError::contentLimitWarning())) << c.name;
+        EXPECT_EQ(doc.warnings.contains(ConvertError::contentLimitWarning()), c.cut) << c.name;
     }
 }
 
@@ -480,6 +504,109 @@ TEST(PowerPointReader, PrivateUseCharactersReadInTheDecksSymbolFont)
         QString error;
         ASSERT_TRUE(readDeck(documentContainer(fonts) + slide(textChars(text)), &doc, &error)) << error;
         EXPECT_EQ(slideBlocks(doc), QStringList {QStringLiteral("0/5:") + QString::fromUtf8(c.shown)}) << c.font;
+    }
+}
+
+// Little-endian fields of a style atom.
+QByteArray le(std::uint32_t value, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+// Each run's private-use characters read in the font its style atom names,
+// whatever symbol font the deck lists first; a run without a font, and text
+// without a style atom, take the first one.
+TEST(PowerPointReader, PrivateUseCharactersReadInTheirRunsFont)
+{
+    const QByteArray fonts = container(1010, container(2005, fontEntity(QStringLiteral("Arial"))
+                                                                + fontEntity(QStringLiteral("Wingdings"))
+                                                                + fontEntity(QStringLiteral("Symbol"))));
+    // "Think \uF04A " in Wingdings (bold), "a\uF061" in Symbol, "\uF061" without a font.
+    const QString text = QStringLiteral("Think \uF04A a\uF061\uF061");
+    const QByteArray paragraphs = le(12, 4) + le(0, 2) + le(0x0800, 4) + le(1, 2); // centred
+    const QByteArray runs = le(8, 4) + le(0x10001, 4) + le(1, 2) + le(1, 2)          // bold, font 1
+        + le(2, 4) + le(0x30000, 4) + le(2, 2) + le(24, 2)                            // font 2, 24 pt
+        + le(2, 4) + le(0x20000, 4) + le(18, 2);                                     // 18 pt
+    const QByteArray style = atom(4001, paragraphs + runs);
+    const QString shown = QStringLiteral("Think \u263A a\u03B1\u264B");
+    const struct {
+        QByteArray body;
+        QString expected;
+    } cases[] = {
+        {textChars(text) + style, shown},
+        // Other records may stand between the text and its style atom.
+        {textChars(text) + atom(4070, QByteArray(4, '\0')) + style, shown},
+        // Without a style atom (one after the next text does not count), the deck's first symbol font.
+        {textChars(text) + textChars(QStringLiteral("Next")) + style, QStringLiteral("Think \u263A a\u264B\u264B")},
+        // A style atom cut short reads as none.
+        {textChars(text) + atom(4001, paragraphs + runs.left(7)), QStringLiteral("Think \u263A a\u264B\u264B")},
+        // So does one whose tab stops would run past its end, or whose runs count nothing.
+        {textChars(text) + atom(4001, le(12, 4) + le(0, 2) + le(0x100000, 4) + le(0xFFFF, 2) + runs),
+         QStringLiteral("Think \u263A a\u264B\u264B")},
+        {textChars(text) + atom(4001, paragraphs + le(0, 4) + le(0x10000, 4) + le(2, 2)),
+         QStringLiteral("Think \u263A a\u264B\u264B")},
+    };
+    for (const auto& c : cases) {
+        LegacyOfficeDocument doc;
+        QString error;
+        ASSERT_TRUE(readDeck(documentContainer(fonts) + slide(c.body), &doc, &error)) << error;
+        ASSERT_FALSE(doc.blocks.empty());
+        EXPECT_EQ(doc.blocks.front().text, c.expected);
+    }
+
+    // The same text as the slide list holds it.
+    const QByteArray listed = container(4080, atom(1011, le(5, 4) + QByteArray(16, '\0')) + atom(3999, le(0, 4))
+                                                  + textChars(text) + style);
+    QByteArray stream;
+    const std::uint32_t save = appendSave(&stream, {{1, documentContainer(fonts + listed)}, {5, slide(QByteArray())}}, 1);
+    LegacyOfficeDocument doc;
+    QString error;
+    ASSERT_TRUE(LegacyOfficeParser::parseBytes(pptFile(stream, QByteArray(), ppt_fixture::currentUser(save)),
+                                               QStringLiteral("deck.ppt"), &doc, &error))
+        << error;
+    ASSERT_FALSE(doc.blocks.empty());
+    EXPECT_EQ(doc.blocks.front().text, shown);
+}
+
+} // namespace
+
+namespace {
+
+// The slide-text caps (lines of one slide, slides with text of their own)
+// say the cut with the limit text; a deck at the caps says nothing.
+TEST(PowerPointReader, SlideTextCapsSayTheCut)
+{
+    const auto lines = [](int count) {
+        QByteArray records;
+        for (int i = 0; i < count; ++i)
+            records += textChars(QStringLiteral("line %1").arg(i));
+        return records;
+    };
+    const auto slides = [](int count) {
+        QByteArray records = documentContainer(QByteArray());
+        for (int i = 0; i < count; ++i)
+            records += slide(textChars(QStringLiteral("slide %1").arg(i)));
+        return records;
+    };
+    const struct {
+        const char* name;
+        QByteArray stream;
+        bool cut;
+    } cases[] = {
+        {"lines at the cap", documentContainer(QByteArray()) + slide(lines(legacy_limits::kMaxStringsPerSlide)), false},
+        {"lines past the cap", documentContainer(QByteArray()) + slide(lines(legacy_limits::kMaxStringsPerSlide + 1)),
+         true},
+        {"slides at the cap", slides(legacy_limits::kMaxSlideLists), false},
+        {"slides past the cap", slides(legacy_limits::kMaxSlideLists + 1), true},
+    };
+    for (const auto& c : cases) {
+        LegacyOfficeDocument doc;
+        QString error;
+        ASSERT_TRUE(readDeck(c.stream, &doc, &error)) << c.name << ' ' << error.toStdString();
+        EXPECT_EQ(doc.warnings.count(ConvertError::contentLimitWarning()), c.cut ? 1 : 0) << c.name;
     }
 }
 

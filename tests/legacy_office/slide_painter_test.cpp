@@ -1,3 +1,5 @@
+#include "core/convert_error.h"
+#include "docmodel/page_notices.h"
 #include "legacy_office/legacy_slide_painter.h"
 #include "tests/legacy_office/word_test_support.h"
 
@@ -151,6 +153,62 @@ TEST(LegacySlidePainter, CharacterWrapping)
     EXPECT_FALSE(text.contains(QStringLiteral("AFTER")));
 }
 
+// Lines break between words; a word moves to the next line whole, the
+// spaces after it may hang past the edge, and a bullet stays with its word.
+TEST(LegacySlidePainter, WordWrapping)
+{
+    QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    const QFontMetricsF metrics(font);
+    const auto widthOf = [&metrics](const QString& text) {
+        double width = 0;
+        for (const QChar c : text)
+            width += std::max(metrics.horizontalAdvance(c), 1.0);
+        return width;
+    };
+    const QString text = QStringLiteral("Take it out and tear-off sheets, then read through");
+    for (const double width : {widthOf(QStringLiteral("Take it ou")), widthOf(QStringLiteral("Take it out")) + 1,
+                               widthOf(QStringLiteral("sheets, then")) + 2}) {
+        std::vector<PageTextChar> chars;
+        double y = 10;
+        ASSERT_TRUE(drawWrappedSlideText(&painter, text, QRectF(5, 10, width, 380), &y, font, Qt::black, &chars,
+                                         QString()));
+        QString drawn;
+        for (const PageTextChar& c : chars)
+            drawn += c.text;
+        ASSERT_EQ(drawn, text);
+        int lines = 0;
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            if (chars[i].box.left() != 5.0)
+                continue;
+            ++lines;
+            // Every line starts a word: after a space or a hyphen.
+            if (i > 0)
+                EXPECT_TRUE(text.at(int(i) - 1) == QLatin1Char(' ') || text.at(int(i) - 1) == QLatin1Char('-'))
+                    << "line starts at " << i << " in a box of " << width;
+            // Its inked part fits the box.
+            std::size_t last = i;
+            for (std::size_t k = i; k < chars.size() && (k == i || chars[k].box.left() != 5.0); ++k)
+                if (chars[k].text != QLatin1String(" "))
+                    last = k;
+            EXPECT_LE(chars[last].box.right(), 5 + width + 0.001) << "line at " << i;
+        }
+        EXPECT_GT(lines, 2) << width;
+    }
+
+    // A bullet does not sit alone on a line when its word is too long for the rest.
+    std::vector<PageTextChar> chars;
+    double y = 10;
+    const QString word = QStringLiteral("Unbreakable");
+    ASSERT_TRUE(drawWrappedSlideText(&painter, word, QRectF(5, 10, widthOf(word), 380), &y, font, Qt::black, &chars,
+                                     QStringLiteral("\u2022  ")));
+    ASSERT_GE(chars.size(), 4u);
+    EXPECT_EQ(chars[3].text, QStringLiteral("U"));
+    EXPECT_EQ(chars[3].box.top(), chars[0].box.top());
+}
+
 TEST(LegacySlidePainter, PicturesCropTileAndFrame)
 {
     LegacyOfficeDocument doc;
@@ -210,6 +268,39 @@ TEST(LegacySlidePainter, SlidesAreHandedOverOneByOneAndCancelled)
     const int refused = paintLegacySlides(doc, 960, 0, -1, nullptr, [](LegacyRenderedSlide&&) { return false; });
     EXPECT_EQ(refused, 1);
     EXPECT_TRUE(paintLegacySlides(doc, 960, 0, -1, token).empty());
+}
+
+} // namespace
+
+namespace {
+
+// What the reader left out is said at the top of slide 1 only, in its text
+// and with the notice's fill; notes of a deck shown whole are not.
+TEST(LegacySlidePainter, SlideOneBeginsWithWhatTheReaderLeftOut)
+{
+    const QString limit = ConvertError::contentLimitWarning();
+    const QString note =
+        QStringLiteral("No supported embedded PowerPoint image fills were found; the preview uses selectable slide text.");
+    LegacyOfficeDocument doc;
+    doc.blocks = {slideBlock(0, QStringLiteral("First"), LegacyBlockSlideTitle),
+                  slideBlock(1, QStringLiteral("Second"), LegacyBlockSlideTitle)};
+    doc.warnings = QStringList {note};
+    std::vector<LegacyRenderedSlide> whole = paintLegacySlides(doc, 1280, 0, -1, nullptr);
+    ASSERT_EQ(whole.size(), 2u);
+    EXPECT_TRUE(recorded(whole[0]).startsWith(QStringLiteral("First")));
+    EXPECT_NE(QColor(whole[0].image.pixel(640, 4)), docmodel::kNoticeFillColor);
+
+    doc.warnings = QStringList {note, limit, limit};
+    const std::vector<LegacyRenderedSlide> cut = paintLegacySlides(doc, 1280, 0, -1, nullptr);
+    ASSERT_EQ(cut.size(), 2u);
+    const QString text = recorded(cut[0]);
+    EXPECT_TRUE(text.startsWith(note + limit)) << text.toStdString();
+    EXPECT_EQ(text.count(limit), 1);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("First")));
+    EXPECT_EQ(QColor(cut[0].image.pixel(640, 4)), docmodel::kNoticeFillColor);
+    EXPECT_EQ(recorded(cut[1]), QStringLiteral("Second"));
+    // A refresh of slide 1 alone paints it the same way.
+    EXPECT_TRUE(recorded(paintLegacySlides(doc, 1280, 0, 0, nullptr).front()).startsWith(note));
 }
 
 } // namespace

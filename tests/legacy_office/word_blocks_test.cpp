@@ -106,6 +106,48 @@ TEST(WordTables, RowsShareOneGridAndTableBordersFillOpenSides)
               (std::vector<int> {0, 0, 0, 0}));
 }
 
+// A row whose properties outgrow their page keeps them in the Data stream
+// (sprmPHugePapx): its cells and the table's borders come from there.
+TEST(WordTables, RowPropertiesKeptInTheDataStream)
+{
+    const QChar cell(7);
+    QByteArray borders;
+    for (int side = 0; side < 6; ++side)
+        borders += QByteArray(1, char(8)) + QByteArray(1, '\1') + QByteArray(2, '\0');
+    const QByteArray row = tableDefinition({0, 2000, 6000}) + sprmVariable(0xD605, borders);
+    const QByteArray stored = QByteArray(4, 'x') + le16(std::uint16_t(row.size())) + row;
+    const struct {
+        const char* name;
+        std::uint32_t offset;
+        std::vector<int> widths;
+        int top;
+    } cases[] = {
+        {"in the Data stream", 4, {2000, 4000}, 8},
+        {"past the stream's end", 4000, {}, 0},
+        {"size past the end", 5, {}, 0},
+    };
+    for (const auto& c : cases) {
+        Document doc;
+        doc.paragraphs = {
+            wordParagraph(QStringLiteral("a"), kInTable),
+            wordParagraph(QStringLiteral("b"), kInTable),
+            wordParagraph(QString(), kRowEnd + sprm32(0x6646, c.offset)),
+        };
+        for (auto& paragraph : doc.paragraphs)
+            paragraph.mark = cell;
+        doc.data = stored;
+        LegacyOfficeDocument out;
+        ASSERT_TRUE(readWordBytes(buildFile(doc), &out)) << c.name;
+        ASSERT_EQ(out.blocks.size(), 1u) << c.name;
+        const LegacyOfficeBlock& table = out.blocks[0];
+        if (!c.widths.empty())
+            EXPECT_EQ(table.columnWidths, c.widths) << c.name;
+        const LegacyTableCellStyle& first = table.tableCellStyles.at(0).at(0);
+        EXPECT_EQ(first.borderTopEighths, c.top) << c.name;
+        EXPECT_EQ(first.borderLeftEighths, c.top) << c.name;
+    }
+}
+
 TEST(WordTables, OnlyATableGivesNoTextBlocks)
 {
     Document doc;
@@ -525,10 +567,46 @@ TEST(WordHostileShapes, PaddedRowsStopAtTheDocumentsCellBudget)
     LegacyOfficeDocument doc;
     ASSERT_TRUE(buildWordBlocks(text, records, {}, WordStoryContext(), &doc));
     ASSERT_EQ(doc.blocks.size(), 2u);
-    EXPECT_EQ(doc.blocks[0].tableRows.size(), std::size_t(legacy_limits::kMaxDocumentTableCells / kDeclared));
+    // Each row holds one cell and is padded out with 62 more.
+    EXPECT_EQ(doc.blocks[0].tableRows.size(), std::size_t(legacy_limits::kMaxDocumentPaddingCells / (kDeclared - 1)));
     EXPECT_EQ(doc.blocks[0].tableRows[0].size(), std::size_t(kDeclared));
     EXPECT_EQ(doc.blocks[1].text, QStringLiteral("After"));
     EXPECT_EQ(doc.warnings, QStringList {ConvertError::contentLimitWarning()});
+}
+
+// A table whose rows hold all the cells they declare counts what they hold:
+// 20 columns of 4,000 rows (80,000 cells, more than the padding bound) are
+// kept whole, as the preview's own page cap would show them.
+TEST(WordHostileShapes, FullRowsAreNotCutByThePaddingBudget)
+{
+    constexpr int kRows = 4000;
+    constexpr int kColumns = 20;
+    static_assert(kRows * kColumns > legacy_limits::kMaxDocumentPaddingCells);
+    const QChar cell(0x07);
+    QString text;
+    std::vector<WordParagraphRecord> records;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const std::uint32_t start = std::uint32_t(text.size());
+            text += QStringLiteral("x") + cell;
+            WordParagraphRecord value = record(start, std::uint32_t(text.size()));
+            value.inTable = true;
+            records.push_back(value);
+        }
+        text += cell;
+        WordParagraphRecord end = record(std::uint32_t(text.size()) - 1, std::uint32_t(text.size()));
+        end.inTable = end.rowEnd = true;
+        end.cellCount = kColumns;
+        records.push_back(end);
+    }
+    text += QStringLiteral("After\r");
+    records.push_back(record(std::uint32_t(text.size()) - 6, std::uint32_t(text.size())));
+    LegacyOfficeDocument doc;
+    ASSERT_TRUE(buildWordBlocks(text, records, {}, WordStoryContext(), &doc));
+    ASSERT_EQ(doc.blocks.size(), 2u);
+    EXPECT_EQ(doc.blocks[0].tableRows.size(), std::size_t(kRows));
+    EXPECT_EQ(doc.blocks[0].tableRows.back().size(), std::size_t(kColumns));
+    EXPECT_TRUE(doc.warnings.isEmpty());
 }
 
 // A Word 6.0/95 file of one long paragraph: its text is cut at the bound,

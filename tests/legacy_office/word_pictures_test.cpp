@@ -1,3 +1,4 @@
+#include "core/convert_error.h"
 #include "legacy_office/office_art.h"
 #include "legacy_office/word_reader.h"
 #include "tests/legacy_office/word_test_support.h"
@@ -214,8 +215,10 @@ TEST(WordPictures, ManyAnchorsShareOnePictureUpToTheCap)
     const std::vector<LegacyRun>& runs = doc.blocks[1].runs;
     ASSERT_EQ(runs.size(), 1000u);
     EXPECT_EQ(runs.front().image.constData(), runs.back().image.constData()); // one copy of the bytes
-    EXPECT_EQ(doc.warnings, QStringList {QStringLiteral(
-                                "Some pictures of this Word document were left out because it holds too many of them.")});
+    EXPECT_EQ(doc.warnings,
+              (QStringList {QStringLiteral(
+                                "Some pictures of this Word document were left out because it holds too many of them."),
+                            ConvertError::contentLimitWarning()}));
 }
 
 TEST(WordDrawing, AnchorsTablesAndBreaks)

@@ -71,6 +71,35 @@ TEST(WordSprms, CharacterModifiers)
     }
 }
 
+// The ASCII and high-ANSI fonts are Latin text's; the East Asian and
+// complex-script fonts only their own scripts', whatever their order.
+TEST(WordSprms, EachScriptKeepsItsOwnFont)
+{
+    const std::vector<QString> fonts = {QStringLiteral("Times New Roman"), QStringLiteral("FreeSans"),
+                                        QStringLiteral("SimSun")};
+    const struct {
+        QByteArray grpprl;
+        const char* font;
+        const char* eastAsia;
+        const char* complex;
+    } cases[] = {
+        {sprm16(0x4A4F, 0) + sprm16(0x4A50, 2) + sprm16(0x4A51, 0) + sprm16(0x4A5E, 1), "Times New Roman", "SimSun",
+         "FreeSans"},
+        {sprm16(0x4A5E, 1), "Arial", "", "FreeSans"},
+        {sprm16(0x4A50, 1) + sprm16(0x4A4F, 2), "SimSun", "FreeSans", ""},
+        {sprm16(0x4A51, 1), "FreeSans", "", ""},
+        {sprm16(0x4A5E, 3), "Arial", "", ""},
+    };
+    for (const auto& c : cases) {
+        LegacyCharacterStyle style;
+        style.font = QStringLiteral("Arial"); // from the paragraph's style
+        applyWordCharacterSprms(c.grpprl, 0, c.grpprl.size(), fonts, &style, nullptr);
+        EXPECT_EQ(style.font, QLatin1String(c.font)) << c.font;
+        EXPECT_EQ(style.eastAsiaFont, QLatin1String(c.eastAsia)) << c.font;
+        EXPECT_EQ(style.complexFont, QLatin1String(c.complex)) << c.font;
+    }
+}
+
 TEST(WordSprms, ParagraphModifiersAndTableDefinitions)
 {
     const LegacyParagraphStyle style = paragraphStyle(sprm8(0x2461, 4) + sprm16(0x845E, 720) + sprm16(0x8460, 0xFF10)

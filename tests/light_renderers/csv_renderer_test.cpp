@@ -1,3 +1,4 @@
+#include "core/convert_error.h"
 #include "core/spreadsheet_model.h"
 #include "light_renderers/csv_renderer.h"
 #include "light_renderers/delimited_text.h"
@@ -248,4 +249,27 @@ TEST(CsvRenderer, ShowsTheTableInTheView)
     EXPECT_EQ(view.model()->rowCount(), 2);
     EXPECT_EQ(view.model()->columnCount(), 2);
     EXPECT_EQ(view.model()->index(1, 1).data().toString(), QStringLiteral("2"));
+}
+
+// A table cut at a cap carries the limit text for the sheet view; one that
+// fits carries no warning.
+TEST(CsvRenderer, CutTablesSayTheCut)
+{
+    const QStringList cut {ConvertError::contentLimitWarning()};
+    QByteArray rows;
+    for (int i = 0; i < kMaxRecords; ++i)
+        rows += QByteArray::number(i) + '\n';
+    const struct {
+        const char* name;
+        QByteArray text;
+        QStringList warnings;
+    } cases[] = {
+        {"rows up to the cap", rows, {}},
+        {"a row past the cap", rows + "more\n", cut},
+        {"fields up to the cap", QByteArray(kMaxFields - 1, ',') + "end\n", {}},
+        {"a field past the cap", QByteArray(kMaxFields, ',') + "end\n", cut},
+        {"a file past the bytes read", QByteArray("a\n") + QByteArray(int(kMaxBytes), 'b'), cut},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(load(QStringLiteral("cut.csv"), c.text).warnings, c.warnings) << c.name;
 }

@@ -44,3 +44,50 @@ TEST(MarkdownHead, CutsAtLineBreaksAndBeforeALateOpenFence)
         EXPECT_EQ(head.isCut(), c.shownBytes < c.totalBytes) << c.name;
     }
 }
+
+TEST(MarkdownHead, EndsBeforeTheTableRowThatPassesTheCellAllowance)
+{
+    const QString table = QStringLiteral("| a | b | c |\n|---|:-:|--:|\n| 1 | 2 | 3 |\n| 4 | 5 | 6 |\n"); // 9 cells
+    const QString firstRows = QStringLiteral("| a | b | c |\n|---|:-:|--:|\n| 1 | 2 | 3 |\n");
+    const struct {
+        const char* name;
+        QString text;
+        qint64 maxCells;
+        QString shown;
+        qint64 shownCells;
+        qint64 totalCells;
+    } cases[] = {
+        {"fits", table, 9, table, 9, 9},
+        {"rows past it", QStringLiteral("intro\n\n") + table, 7, QStringLiteral("intro\n\n") + firstRows, 6, 9},
+        {"a header row past it leaves the table out", QStringLiteral("intro\n\n") + table, 2, QStringLiteral("intro\n\n"),
+         0, 9},
+        {"tables together", table + QStringLiteral("\n") + table, 12,
+         table + QStringLiteral("\n| a | b | c |\n|---|:-:|--:|\n"), 12, 18},
+        {"no pipe ends a table", table + QStringLiteral("text\nmore text\n"), 9, table + QStringLiteral("text\nmore text\n"),
+         9, 9},
+        {"rows keep the delimiter's columns", QStringLiteral("a|b\n-|-\n1|2|3|4\n5\n"), 3, QStringLiteral("a|b\n-|-\n"), 2,
+         4},
+        {"in a block quote", QStringLiteral("> a | b\n> --|--\n> 1 | 2\n"), 3, QStringLiteral("> a | b\n> --|--\n"), 2, 4},
+        {"fenced code is no table", QStringLiteral("```\n") + table + QStringLiteral("```\n"), 1,
+         QStringLiteral("```\n") + table + QStringLiteral("```\n"), 0, 0},
+        {"pipes without a delimiter row", QStringLiteral("a | b\nc | d\n|x|\n"), 1, QStringLiteral("a | b\nc | d\n|x|\n"), 0,
+         0},
+        {"a dash line is no delimiter row without a pipe", QStringLiteral("a | b\n---\n| 1 | 2 |\n"), 1,
+         QStringLiteral("a | b\n---\n| 1 | 2 |\n"), 0, 0},
+    };
+    for (const auto& c : cases) {
+        const MarkdownHead head = markdownHead(c.text, 1 << 20, c.maxCells);
+        EXPECT_EQ(c.text.left(head.length), c.shown) << c.name;
+        EXPECT_EQ(head.shownTableCells, c.shownCells) << c.name;
+        EXPECT_EQ(head.totalTableCells, c.totalCells) << c.name;
+        EXPECT_EQ(head.cutAtTableCells, c.shown != c.text) << c.name;
+        EXPECT_EQ(head.isCut(), c.shown != c.text) << c.name;
+        EXPECT_EQ(head.shownBytes, c.shown.toUtf8().size()) << c.name;
+    }
+
+    // The byte allowance ending the head first is no cut at the cells.
+    const MarkdownHead bytes = markdownHead(QStringLiteral("intro\n\n") + table, 8, 7);
+    EXPECT_EQ(bytes.length, 7);
+    EXPECT_FALSE(bytes.cutAtTableCells);
+    EXPECT_EQ(bytes.shownTableCells, 0);
+}

@@ -1,5 +1,6 @@
 #include "core/html_nesting.h"
 #include "core/renderer_registry.h"
+#include "markdown/markdown_limits.h"
 #include "markdown/markdown_renderer.h"
 #include "renderers/install_renderers.h"
 #include "tests/markdown/markdown_test_helpers.h"
@@ -322,6 +323,32 @@ TEST_F(MarkdownRendererView, LongTextShowsItsHeadUnderANotice)
     // A text within the allowance has no notice.
     ASSERT_TRUE(MarkdownRenderer::setHtml(text.left(13107 * 60), QUrl(), view, &error));
     EXPECT_TRUE(view.toPlainText().startsWith(QStringLiteral("Paragraph 00000")));
+}
+
+TEST_F(MarkdownRendererView, AWideTableShowsItsFirstRowsUnderANotice)
+{
+    // 300 columns: three rows fit the cell allowance, the header and two more.
+    QString text = QStringLiteral("# Wide\n\n");
+    for (int row = -1; row <= 50; ++row) {
+        for (int column = 0; column < 300; ++column)
+            text += row == 0 ? QStringLiteral("|---") : QStringLiteral("|r%1c%2").arg(row).arg(column);
+        text += QStringLiteral("|\n");
+    }
+    text += QStringLiteral("\nAfter the table.\n");
+    ASSERT_EQ(markdown::kMaxRenderedTableCells / 300, 3);
+    const QString path = glimra_test::writeFile(folder + QStringLiteral("/wide.md"), text.toUtf8());
+
+    QString markdown;
+    QString error;
+    ASSERT_TRUE(renderer.renderFile(path, view, &markdown, &error)) << qPrintable(error);
+    const QString shown = view.toPlainText();
+    EXPECT_TRUE(shown.trimmed().startsWith(QStringLiteral(
+        "resource limit exceeded (markdownTableCells): showing the first 900 of 15300 table cells")))
+        << qPrintable(shown.left(100));
+    EXPECT_TRUE(shown.contains(QStringLiteral("r2c299")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("r3c0")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("After the table.")));
+    EXPECT_EQ(markdown, text); // the copied text stays whole
 }
 
 TEST(MarkdownRendererRegistration, MarkdownSuffixesReachTheRenderer)

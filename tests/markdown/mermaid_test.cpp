@@ -81,6 +81,12 @@ TEST(MermaidParser, ReadsTheFlowchartSubset)
          "TD|A:Hub:circle B:Pill:stadium C:Soft:round D:Hex:rect E:Flag:rect F:Sub:rect G:Db:rect|"},
         {"graph TD\nretry[/Retry later/] --> B[\\Input\\]; C[/Top\\]; D[\\Base/]; E[/a/b/]",
          "TD|retry:Retry later:rect B:Input:rect C:Top:rect D:Base:rect E:a/b:rect|retry>B::a"},
+        // Each slanted box closes at its own nearest bracket, never at a later node's.
+        {"graph TD\nA[/In\\] --> B[/Out/]", "TD|A:In:rect B:Out:rect|A>B::a"},
+        {"graph TD\nA[\\In/] --> B[\\Mid\\] --> C[/Top\\]",
+         "TD|A:In:rect B:Mid:rect C:Top:rect|A>B::a B>C::a"},
+        {"graph TD\nA[/In] --> B[/Out/]", "TD|A:/In:rect B:Out:rect|A>B::a"},
+        {"graph LR\nA[\\C:\\dir] --> B[x/] --> C[/y\\]", "LR|A:\\C:\\dir:rect B:x/:rect C:y:rect|A>B::a B>C::a"},
         {"graph TD\nA[\"Quoted\"] --> B[\"] --> C[ spaced ]", "TD|A:Quoted:rect B:\":rect C:spaced:rect|A>B::a B>C::a"},
         {"graph TD\nA --> B\nB(Round)\nB", "TD|A:A:rect B:Round:round|A>B::a"},
         {"graph TD\nsubgraph One\nA --> B\nend\nclassDef x fill:#f00\nstyle A fill:#f00\nclass A x\nclick A cb\n"

@@ -74,7 +74,7 @@ TEST(NamedMutex, OneHolderAtATimeWithinAndAcrossProcesses)
     EXPECT_EQ(second.tryLock(), MutexWait::TimedOut);
     EXPECT_FALSE(second.isHeld());
     first.unlock();
-    EXPECT_EQ(recordOf(first), QByteArray());
+    EXPECT_FALSE(QFile::exists(first.filePath())) << "a mutex let go of in order leaves no file";
     EXPECT_EQ(second.tryLock(), MutexWait::Acquired);
     second.unlock();
 
@@ -88,6 +88,8 @@ TEST(NamedMutex, OneHolderAtATimeWithinAndAcrossProcesses)
     EXPECT_EQ(first.lock(10000), MutexWait::Acquired);
     EXPECT_TRUE(holder->waitForFinished(10000));
     EXPECT_EQ(holder->exitCode(), 0);
+    first.unlock();
+    EXPECT_FALSE(QFile::exists(first.filePath()));
 }
 
 TEST(NamedMutex, HolderThatDiesLeavesItAbandonedOnce)
@@ -96,11 +98,24 @@ TEST(NamedMutex, HolderThatDiesLeavesItAbandonedOnce)
     std::unique_ptr<QProcess> holder = startHolder(name);
     ASSERT_TRUE(holder);
     ASSERT_TRUE(platform::endProcess(holder->processId()));
+    holder->waitForFinished(10000);
 
+    // The dead holder's record is what tells the next taker: a tidy-up keeps
+    // it unless nobody will take the name again.
     NamedMutex mutex(name);
+    EXPECT_FALSE(NamedMutex::removeUnheldLockFile(mutex.filePath(), false));
+    EXPECT_TRUE(QFile::exists(mutex.filePath()));
     EXPECT_EQ(mutex.lock(10000), MutexWait::Abandoned);
     EXPECT_TRUE(mutex.isHeld());
     mutex.unlock();
     EXPECT_EQ(mutex.lock(0), MutexWait::Acquired);
-    holder->waitForFinished(10000);
+    EXPECT_FALSE(NamedMutex::removeUnheldLockFile(mutex.filePath(), true)) << "a held mutex stays";
+    mutex.unlock();
+
+    // A file some older program let go of with an empty record is removed.
+    QFile leftOver(mutex.filePath());
+    ASSERT_TRUE(leftOver.open(QIODevice::WriteOnly));
+    leftOver.close();
+    EXPECT_TRUE(NamedMutex::removeUnheldLockFile(mutex.filePath(), false));
+    EXPECT_FALSE(QFile::exists(mutex.filePath()));
 }

@@ -3,6 +3,7 @@
 
 #include "tests/preview/preview_test_support.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/image_bytes.h"
 
 #include "preview/preview_text_browser.h"
 
@@ -81,6 +82,11 @@ QString describe(const QVariant& value)
         const QSize size = value.value<QPixmap>().size();
         return QStringLiteral("picture %1x%2").arg(size.width()).arg(size.height());
     }
+    if (value.userType() == QMetaType::QImage) {
+        const QImage image = value.value<QImage>();
+        const bool within = image.width() * qint64(image.height()) <= 16 * 1024 * 1024;
+        return QStringLiteral("bounded %1 pixels").arg(within ? "within" : "over");
+    }
     const QByteArray bytes = value.toByteArray();
     return bytes.isEmpty() ? QStringLiteral("nothing") : QString::fromUtf8(bytes);
 }
@@ -115,6 +121,11 @@ TEST_F(PreviewTextBrowserTest, LoadsOnlyBoundedRegularLocalFiles)
     const QByteArray png = pngBytes();
     const QString sheet = fixture(QStringLiteral("page.css"), "p { color: red; }");
     const QString page = fixture(QStringLiteral("other.html"), "<p>other page</p>");
+    const QString hugeSvg = fixture(QStringLiteral("huge.svg"),
+                                    "<svg xmlns='http://www.w3.org/2000/svg' width='1000000' height='1000000' "
+                                    "viewBox='0 0 10 10'><rect width='10' height='10' fill='red'/></svg>");
+    const QString hugeJpeg = fixture(QStringLiteral("huge.jpg"),
+                                     glimra_test::withDeclaredSize(glimra_test::jpegBytes(QSize(32, 32), true), 65500, 65500));
 
     const struct {
         const char* name;
@@ -136,6 +147,11 @@ TEST_F(PreviewTextBrowserTest, LoadsOnlyBoundedRegularLocalFiles)
         {"Qt resource", QTextDocument::ImageResource, QUrl(QStringLiteral("qrc:/preview/icons/search-dark.svg")),
          "nothing"},
         {"a page to follow", QTextDocument::HtmlResource, QUrl::fromLocalFile(page), "nothing"},
+        // Pictures whose headers declare more than a picture may hold: Qt's
+        // document would decode them whole.
+        {"vector declaring a huge size", QTextDocument::ImageResource, QUrl::fromLocalFile(hugeSvg), "bounded within pixels"},
+        {"progressive JPEG declaring 65,500 x 65,500", QTextDocument::ImageResource, QUrl::fromLocalFile(hugeJpeg),
+         "nothing"},
     };
     FifoUnblocker unblocker(fifo);
     for (const auto& c : cases) {

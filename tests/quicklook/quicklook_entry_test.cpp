@@ -7,6 +7,12 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QThread>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +24,11 @@ struct EntryRun {
     QString err;
 };
 
-EntryRun runEntry(const QByteArray& mode, const QStringList& arguments)
+// The entry without a display, offscreen; `own` gives the run a home and
+// temporary folder of its own, and with `choosesPlatform` the entry chooses
+// the platform itself.
+EntryRun runEntry(const QByteArray& mode, const QStringList& arguments, const QString& own = QString(),
+                  int signalAfterMs = -1, bool choosesPlatform = false)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -26,9 +36,23 @@ EntryRun runEntry(const QByteArray& mode, const QStringList& arguments)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
     environment.remove(QStringLiteral("DISPLAY"));
+    if (!own.isEmpty()) {
+        for (const char* variable : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                                     "GLIMRA_REGISTRY_ROOT"})
+            environment.remove(QLatin1String(variable));
+        if (choosesPlatform)
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("HOME"), own + QStringLiteral("/home"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), own + QStringLiteral("/home"));
+        environment.insert(QStringLiteral("TMPDIR"), own + QStringLiteral("/tmp"));
+    }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(GLIMRA_QUICKLOOK_ENTRY_HELPER), arguments);
     EntryRun run;
+    if (signalAfterMs >= 0 && process.waitForStarted(10000)) {
+        QThread::msleep(signalAfterMs);
+        ::kill(pid_t(process.processId()), SIGTERM);
+    }
     if (!process.waitForFinished(20000)) {
         process.kill();
         process.waitForFinished(5000);
@@ -55,6 +79,51 @@ TEST(QuickLookEntry, NoWorkerPostsToTheApplicationWhileItIsDeleted)
                                           QStringLiteral("100")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("postedDuringTeardown=0"))) << run.out.toStdString();
+}
+
+// Command lines as scripts meet them: each run ends by itself with its code
+// and its line, writes nothing outside its home and output folder, and a
+// stop by signal leaves nothing in the runtime folder.
+TEST(QuickLookEntry, CommandLinesEndWithTheirCodeAndTheirLine)
+{
+    const QString root = glimra_test::makeTempDir(QStringLiteral("commands"));
+    const QString out = root + QStringLiteral("/out");
+    for (const char* folder : {"/home", "/out", "/tmp"})
+        QDir().mkpath(root + QLatin1String(folder));
+    QFile::setPermissions(root + QStringLiteral("/home"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString note = glimra_test::writeFile(out + QStringLiteral("/n.md"), "# N\n");
+    const QString missing = out + QStringLiteral("/missing.pdf");
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        QString said;  // on standard error; for --help on standard output
+        int signalAfterMs;
+    } cases[] = {
+        {{"--bogus-option"}, 2, QStringLiteral("unknown option --bogus-option"), -1},
+        {{"--exit-after-ms", "later"}, 2, QStringLiteral("--exit-after-ms: expected milliseconds"), -1},
+        {{"--screenshot", out + "/ok.png"}, 2, QStringLiteral("--screenshot: no window is shown without --file"), -1},
+        {{"--help"}, 0, QStringLiteral("usage: GlimraQuickLook"), -1},
+        {{"--file", missing, "--exit-after-ms", "300"}, 0, QStringLiteral("--file: file not found: ") + missing, -1},
+        {{"--file", note, "--screenshot", out + "/shot.png", "--screenshot-after-ms", "300"}, 0, QString(), -1},
+        {{"--file", note}, 0, QString(), 1500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        // The resident agent needs a platform; a refusal, the usage and a picture do not.
+        const bool resident = c.exitCode == 0 && !c.arguments.contains(QStringLiteral("--screenshot"))
+            && !c.arguments.contains(QStringLiteral("--help"));
+        const EntryRun run = runEntry("teardown", c.arguments, root, c.signalAfterMs, !resident);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_TRUE((c.exitCode == 0 && c.said.startsWith(QLatin1String("usage")) ? run.out : run.err).contains(c.said))
+            << run.err.toStdString();
+        EXPECT_TRUE(QDir(root + QStringLiteral("/home/glimra")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    }
+    EXPECT_FALSE(QImage(out + QStringLiteral("/shot.png")).isNull()) << "a picture made without a display";
+    EXPECT_FALSE(QFile::exists(out + QStringLiteral("/ok.png")));
+    EXPECT_TRUE(QDir(root + QStringLiteral("/tmp")).isEmpty());
+    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({QStringLiteral("home"), QStringLiteral("out"), QStringLiteral("tmp")}));
 }
 
 // A start that is not the session's agent says what it left undone, or why

@@ -29,6 +29,7 @@ TEST(QuickLookOptions, DefaultsAndFlags)
     EXPECT_TRUE(flags.trayCheck);
     EXPECT_TRUE(flags.allowInjectedKeys);
     EXPECT_EQ(flags.selfTestFile, QStringLiteral("a b.txt"));
+    EXPECT_EQ(flags.problem, QStringLiteral("unknown option --unknown")) << "the first fault is the one told";
     // The program's own name is never an option, and names are case-sensitive.
     EXPECT_FALSE(parseQuickLookOptions({QStringLiteral("--tray-check")}).trayCheck);
     EXPECT_FALSE(parse({"--Tray-Check"}).trayCheck);
@@ -61,6 +62,27 @@ TEST(QuickLookOptions, ValuesTakeTheNextArgumentAndTheLaterOptionWins)
     EXPECT_EQ(twice.file, QStringLiteral("b.md"));
     EXPECT_EQ(twice.screenshotPath, QStringLiteral("two.png"));
     EXPECT_EQ(twice.screenshotAfterMs, 400) << "an unparsable later value keeps the earlier one";
+}
+
+TEST(QuickLookOptions, FaultsAreNamed)
+{
+    const struct {
+        std::initializer_list<const char*> arguments;
+        const char* problem;
+    } cases[] = {
+        {{"--bogus-option"}, "unknown option --bogus-option"},
+        {{"--exit-after-ms", "later"}, "--exit-after-ms: expected milliseconds"},
+        {{"--file"}, "--file: expected a path"},
+        {{"a.pdf"}, "unexpected argument a.pdf (a file is given with --file)"},
+        {{"--screenshot", "ok.png"}, "--screenshot: no window is shown without --file"},
+        {{"--file", "a.pdf", "--screenshot", "ok.png", "--exit-after-ms", "500"}, ""},
+        {{"--self-test-file", "a.pdf", "--screenshot", "ok.png"}, ""},
+    };
+    for (const auto& c : cases) {
+        const QuickLookOptions o = parse(c.arguments);
+        EXPECT_EQ(o.problem.toStdString(), c.problem);
+    }
+    EXPECT_TRUE(parse({"--help"}).help);
 }
 
 } // namespace

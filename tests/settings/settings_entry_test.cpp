@@ -28,11 +28,12 @@ TEST(SettingsEntryTest, FirstFileArgumentFindsTheFileThatStartsTheViewer)
         {"relative path", {"prog", "a.pdf"}, a},
         {"file URL", {"prog", url}, b},
         {"folder is not a file", {"prog", folder}, QString()},
+        {"a missing file counts", {"prog", "gone.xlsx"}, folder + QStringLiteral("/gone.xlsx")},
         {"options are skipped", {"prog", "--viewer", "-x", a}, a},
         {"value of --page is skipped", {"prog", "--page", a}, QString()},
         {"after --page and its number", {"prog", "--page", "1", a}, a},
-        {"values of the screenshot options", {"prog", "--screenshot", a, "--screenshot-theme", b, "missing.txt"}, QString()},
-        {"first existing file wins", {"prog", "missing.txt", b, a}, b},
+        {"values of the screenshot options", {"prog", "--screenshot", a, "--screenshot-theme", b}, QString()},
+        {"first file wins", {"prog", folder, b, a}, b},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

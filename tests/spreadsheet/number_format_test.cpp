@@ -99,7 +99,7 @@ TEST(NumberFormat, BuiltinCodes)
         {38, "#,##0 ;[Red](#,##0)"},           {39, "#,##0.00;(#,##0.00)"},
         {40, "#,##0.00;[Red](#,##0.00)"},
         {44, "_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"??_);_(@_)"},
-        {45, "mm:ss"},      {46, "[h]:mm:ss"}, {47, "mmss.0"},      {48, "##0.0E+0"},
+        {45, "mm:ss"},      {46, "[h]:mm:ss"}, {47, "mm:ss.0"},      {48, "##0.0E+0"},
         {49, "@"},
     };
     for (const auto& entry : known)
@@ -118,9 +118,11 @@ TEST(NumberFormat, BuiltinCodes)
     EXPECT_EQ(builtin(37, 1234), QStringLiteral("1,234 "));
     EXPECT_EQ(builtin(38, -1234), QStringLiteral("(1,234)"));
     EXPECT_EQ(builtin(40, -0.5), QStringLiteral("(0.50)"));
-    EXPECT_EQ(builtin(44, 1234.5), QStringLiteral("$1,234.50"));
-    EXPECT_EQ(builtin(44, -1234.5), QStringLiteral("$(1,234.50)"));
+    EXPECT_EQ(builtin(44, 1234.5), QStringLiteral("$ 1,234.50"));
+    EXPECT_EQ(builtin(44, -1234.5), QStringLiteral("$ (1,234.50)"));
+    EXPECT_EQ(builtin(44, 0), QStringLiteral("$ -"));
     EXPECT_EQ(builtin(45, 1.0 / 24 / 60 * 5.5), QStringLiteral("05:30"));
+    EXPECT_EQ(builtin(47, 1.2), QStringLiteral("48:00.0"));
     EXPECT_EQ(builtin(49, 12.5), QStringLiteral("12.5"));
 }
 
@@ -161,6 +163,28 @@ TEST(NumberFormat, DateAndTimeCodes)
         {0, "yyyy-mm-dd", "1899-12-30"},
     });
     expectFormats({{0, "yyyy-mm-dd", "1904-01-01"}, {1, "d-mmm-yy", "2-Jan-04"}, {60, "d-mmm", "1-Mar"}}, true);
+}
+
+// Decimals of seconds: the time is rounded once to the decimals shown.
+TEST(NumberFormat, FractionsOfSeconds)
+{
+    const double second = 1.0 / 86400;
+    expectFormats({
+        {10.63 * second, "mm:ss.0", "00:10.6"},
+        {10.63 * second, "mm:ss", "00:11"},
+        {10.63 * second, "[ss].0", "10.6"},
+        {10.63 * second, "ss.00", "10.63"},
+        {0.5 + 1.234 * second, "hh:mm:ss.000", "12:00:01.234"},
+        {0.5 + 1.2345 * second, "h:mm:ss.00 AM/PM", "12:00:01.23 PM"},
+        {59.96 * second, "mm:ss.0", "01:00.0"},
+        {1 - 0.0004 * second, "hh:mm:ss.000", "00:00:00.000"},
+        {1 - 0.0004 * second, "d hh:mm:ss.000", "1 00:00:00.000"},
+        {2.25 + 0.5 * second, "[mm]:ss.0", "3240:00.5"},
+        {3.5 * second, "ss.0000", "03.500"},
+        // A point not after seconds is text.
+        {0.5, "h:mm.0", "12:00.0"},
+        {45292.75, "yyyy-mm-dd hh:mm:ss.000", "2024-01-01 18:00:00.000"},
+    });
 }
 
 TEST(NumberFormat, Fractions)
@@ -211,6 +235,37 @@ TEST(NumberFormat, NumberPatterns)
     });
     // A huge value keeps all of its digits.
     EXPECT_EQ(formatSpreadsheetNumber(1e300, QStringLiteral("0"), false).size(), 301);
+}
+
+// A fill shows its character once between two shown texts, never at either
+// end; a zero section without a "0" place shows no digits.
+TEST(NumberFormat, FillsAndAccountingZeros)
+{
+    const char* accounting = "_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"??_);_(@_)";
+    const char* comma = "_(* #,##0.00_);_(* \\(#,##0.00\\);_(* \"-\"??_);_(@_)";
+    const char* wide = "_ * #,##0_ ;_ * \\-#,##0_ ;_ * \"-\"_ ;_ @_ ";
+    expectFormats({
+        {0, accounting, "$ -"},
+        {1234.5, accounting, "$ 1,234.50"},
+        {-1234.5, accounting, "$ (1,234.50)"},
+        {0.001, accounting, "$ 0.00"},
+        {0, comma, "-"},
+        {1234.5, comma, "1,234.50"},
+        {0, wide, "-"},
+        {-7, wide, "-7"},
+        {5, "0* ", "5"},
+        {5, "0*-\"kg\"", "5-kg"},
+        {5, "**0", "5"},
+        {0, "0;-0;\"-\"??", "-"},
+        {0, "0;-0;0.0\" zero\"", "0.0 zero"},
+        // Nothing else to show: the places show as before.
+        {0, "0;-0;#", "0"},
+        {0, "_-* #,##0_-;\\-* #,##0_-;_-* \"\"??_-;_-@_-", " 0"},
+        // Not the zero section: the places show as before.
+        {0, "??", " 0"},
+        {0, "[=0]??;0;0", " 0"},
+        {0, "h* :mm", "0 :00"},
+    });
 }
 
 TEST(NumberFormat, SectionsConditionsAndText)

@@ -176,3 +176,24 @@ TEST(XlsxSession, PartsDeclaredTooLargeAreNotParsed)
     EXPECT_FALSE(refused.open(writeFile(book.package()), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("safety limit"))) << error.toStdString();
 }
+
+TEST(XlsxSession, AStringTableReadForALoadNoLongerWantedStopsTheOpen)
+{
+    Book book;
+    for (int i = 0; i < 20000; ++i)
+        book.sharedStrings += "<si><t>s" + QByteArray::number(i) + "</t></si>";
+    book.sheet(sheetData("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>19999</v></c></row>"));
+    const QString path = writeFile(book.package());
+
+    xlsx_parse::Session current;
+    current.setCancel(std::make_shared<std::atomic<bool>>(false));
+    QString error;
+    ASSERT_TRUE(current.open(path, &error)) << error.toStdString();
+    EXPECT_EQ(current.state().sharedStrings.size(), 20000u);
+
+    xlsx_parse::Session gone;
+    gone.setCancel(std::make_shared<std::atomic<bool>>(true));
+    EXPECT_FALSE(gone.open(path, &error));
+    EXPECT_EQ(error, QStringLiteral("Reading the workbook was cancelled."));
+    EXPECT_TRUE(gone.state().sharedStrings.empty());
+}

@@ -1,4 +1,6 @@
 // One worksheet into the model: extent, sizes, merges, panes, cells and the first screen.
+#include "core/convert_error.h"
+#include "spreadsheet/xlsx_limits.h"
 #include "tests/spreadsheet/xlsx_fixture.h"
 
 using namespace xlsx_fixture;
@@ -203,6 +205,30 @@ TEST(XlsxSheetReader, CachedValuesWinAndFormulasFillTheRest)
     EXPECT_EQ(sheet.lastRow, 2);
 }
 
+// An empty v caches the empty text of a t="str" formula; a numeric one
+// caches nothing, so its formula is evaluated, and a formula that only reads
+// an empty cell stays blank.
+TEST(XlsxSheetReader, EmptyCachedValues)
+{
+    Book book;
+    book.styles = "<cellXfs><xf/><xf numFmtId=\"2\"/></cellXfs>";
+    const SpreadsheetSheet sheet = readOnly(
+        sheetData("<row r=\"1\">" + number("A1", "2")
+                  + "<c r=\"B1\" s=\"1\" t=\"str\"><f>TEXT(A1,\"\")</f><v/></c>"
+                    "<c r=\"C1\" t=\"str\"><f>A1*3</f><v></v></c>"
+                    "<c r=\"D1\" t=\"str\"><f>A1*3</f></c>"     // no v: evaluated
+                    "<c r=\"E1\"><f>A1*3</f><v/></c>"             // empty numeric cache: evaluated
+                    "<c r=\"F1\"><f>XFD1</f><v/></c>"
+                    "<c r=\"G1\"><f>B1&amp;\"x\"</f></c>"        // reads the cached empty text
+                    "<c r=\"H1\" t=\"str\"><f>A1</f><v>kept</v></c></row>"),
+        book);
+    const std::map<QString, QString> expected = {
+        {"B1", ""}, {"C1", "<none>"}, {"D1", "6"}, {"E1", "6"}, {"F1", "<none>"}, {"G1", "x"}, {"H1", "kept"},
+    };
+    for (const auto& [cell, value] : expected)
+        EXPECT_EQ(text(sheet, cell.toLatin1().constData()), value) << cell.toStdString();
+}
+
 TEST(XlsxSheetReader, OtherSheetsAreReadForFormulasWithoutCachedValues)
 {
     Book book;
@@ -222,4 +248,42 @@ TEST(XlsxSheetReader, OtherSheetsAreReadForFormulasWithoutCachedValues)
     EXPECT_EQ(text(summary, "C1"), QStringLiteral("#VALUE!")); // one cycle guard across the sheets
     EXPECT_EQ(text(summary, "D1"), QStringLiteral("1"));  // an unknown sheet reads as empty
     EXPECT_EQ(text(summary, "E1"), QStringLiteral("23"));
+}
+
+// Merges and conditional rules stop at their caps; the sheet then carries
+// the limit text once for the sheet view, a sheet within them none.
+TEST(XlsxSheetReader, MergeAndRuleCapsSayTheCut)
+{
+    const auto merges = [](int count) {
+        QByteArray xml = "<mergeCells>";
+        for (int i = 0; i < count; ++i) {
+            const QByteArray row = QByteArray::number(i + 1);
+            xml += "<mergeCell ref=\"A" + row + ":B" + row + "\"/>";
+        }
+        return xml + "</mergeCells>";
+    };
+    const auto rules = [](int count) {
+        QByteArray xml = "<conditionalFormatting sqref=\"A1\">";
+        for (int i = 0; i < count; ++i)
+            xml += "<cfRule type=\"cellIs\" operator=\"greaterThan\" priority=\"" + QByteArray::number(i + 1)
+                + "\"><formula>0</formula></cfRule>";
+        return xml + "</conditionalFormatting>";
+    };
+    const QByteArray data = sheetData("<row r=\"1\">" + number("A1", "1") + "</row>");
+    const struct {
+        const char* name;
+        QByteArray xml;
+        bool cut;
+    } cases[] = {
+        {"merges at the cap", data + merges(xlsx_limits::kMaxMergedRanges), false},
+        {"merges past the cap", data + merges(xlsx_limits::kMaxMergedRanges + 1), true},
+        {"rules at the cap", data + rules(xlsx_limits::kMaxConditionalRules), false},
+        {"rules past the cap", data + rules(xlsx_limits::kMaxConditionalRules + 1), true},
+        {"both past their caps", data + merges(xlsx_limits::kMaxMergedRanges + 1)
+                                     + rules(xlsx_limits::kMaxConditionalRules + 1), true},
+    };
+    for (const auto& c : cases) {
+        const SpreadsheetSheet sheet = readOnly(worksheet(c.xml));
+        EXPECT_EQ(sheet.warnings, c.cut ? QStringList {ConvertError::contentLimitWarning()} : QStringList()) << c.name;
+    }
 }

@@ -148,7 +148,9 @@ TEST_F(DumpCommandsTest, FormatDumpExitCodesAndMessages)
 
 TEST_F(DumpCommandsTest, ModelDumpsTakeTheirFailurePaths)
 {
-    const QString input = file(QStringLiteral("old.doc"), "not an OLE file");
+    // The compound-file signature and then nothing: a damaged 97-2003 file.
+    const QByteArray damaged = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "torn";
+    const QString input = file(QStringLiteral("old.doc"), damaged);
     const QString output = folder_ + QStringLiteral("/out/model.json");
 
     EXPECT_EQ(dumpLegacyModel(input, output), 1);
@@ -167,7 +169,7 @@ TEST_F(DumpCommandsTest, ModelDumpsTakeTheirFailurePaths)
 
     // The failure object never replaces the document being read.
     EXPECT_EQ(dumpLegacyModel(input, input), 1);
-    EXPECT_EQ(read(input), QByteArray("not an OLE file"));
+    EXPECT_EQ(read(input), damaged);
 
     struct Case {
         const char* name;
@@ -190,6 +192,12 @@ TEST_F(DumpCommandsTest, ModelDumpsTakeTheirFailurePaths)
         {"docx build", [&] { return dumpDocxModel(input, unused); }, 1, QStringLiteral("--dump-docx-model: build failed: ")},
         {"model html uses the html prefix", [&] { return dumpLegacyHtml(input, unused, true); }, 1,
          QStringLiteral("--dump-html: parse failed: ")},
+        {"another format is named", [&] { return dumpLegacyHtml(file(QStringLiteral("a.doc"), "%PDF-1.4\n"), unused, false); },
+         1, QStringLiteral("--dump-html: this dump is for Word, Excel and PowerPoint 97-2003 files; ") + folder_
+                + QStringLiteral("/a.doc (it is a PDF file)")},
+        {"no format at all", [&] { return dumpLegacyModel(file(QStringLiteral("b.xls"), "plain text"), folder_ + "/b.json"); }, 1,
+         QStringLiteral("--dump-model: this dump is for Word, Excel and PowerPoint 97-2003 files; ") + folder_
+             + QStringLiteral("/b.xls (its format is none of the document formats)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

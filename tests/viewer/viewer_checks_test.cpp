@@ -90,10 +90,11 @@ TEST_F(ViewerChecksTest, TextChecksCompareWithTheClipboardAndWriteIt)
     EXPECT_TRUE(reports().isEmpty());
     EXPECT_FALSE(QFile::exists(output));
 
-    EXPECT_EQ(xlsxCopyForTesting(&preview_, 0, 0, 1, 1, output), CopyOutcome::Written);
+    // A range on a view that is no sheet copies nothing: reported, nothing written.
+    EXPECT_EQ(xlsxCopyForTesting(&preview_, 0, 0, 1, 1, output), CopyOutcome::NothingCopied);
     EXPECT_EQ(reports().last(), QStringLiteral("COPY_CHECK kind=xlsx selected=0 copied=0 clipboardMatchesSelection=0 "
                                                "selectedChars=0 clipboardChars=9"));
-    EXPECT_EQ(readFile(output), QByteArray("left over"));
+    EXPECT_FALSE(QFile::exists(output));
 }
 
 TEST_F(ViewerChecksTest, FindReportsTheQueryUnchanged)
@@ -125,10 +126,11 @@ TEST_F(ViewerChecksTest, PdfProbeWithoutAPdfView)
     selection.previewWidget = &preview_;
     selection.wordPage = 0;
     selection.copiedTextOutput = output;
-    EXPECT_EQ(pdfSelectTextForTesting(selection), CopyOutcome::Written);
+    QFile::remove(output);
+    EXPECT_EQ(pdfSelectTextForTesting(selection), CopyOutcome::NothingCopied);
     EXPECT_EQ(reports().last(),
               QStringLiteral("COPY_CHECK kind=pdf selected=0 clipboardMatchesSelection=1 selectedChars=0 clipboardChars=0"));
-    EXPECT_EQ(readFile(output), QByteArray());
+    EXPECT_FALSE(QFile::exists(output));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -141,13 +142,46 @@ TEST(ViewerOptionsTest, ValuesFollowTheirRules)
              EXPECT_TRUE(o.file.isEmpty());
          }},
         {"value option last", {"--find-text"}, [](const ViewerOptions& o) { EXPECT_TRUE(o.findText.isEmpty()); }},
-        {"unknown options skipped", {"--viewer", "--no-such", "--copy-image"},
-         [](const ViewerOptions& o) { EXPECT_TRUE(o.copyImage); }},
+        {"the settings program's switch", {"--viewer", "--copy-image"},
+         [](const ViewerOptions& o) {
+             EXPECT_TRUE(o.copyImage);
+             EXPECT_TRUE(o.problem.isEmpty());
+         }},
     };
     for (const OptionCase& c : cases) {
         SCOPED_TRACE(c.name);
         c.check(parse(c.arguments));
     }
+}
+
+// The first unknown option or malformed value is named in the option's own
+// form; what follows it is still read.
+TEST(ViewerOptionsTest, FaultsAreNamed)
+{
+    const struct {
+        QStringList arguments;
+        const char* problem;
+    } cases[] = {
+        {{"--bogus-option", "--copy-image"}, "unknown option --bogus-option"},
+        {{"-x"}, "unknown option -x"},
+        {{"--pdf-select-text", "abc"}, "--pdf-select-text: expected page:start:count"},
+        {{"--xlsx-select-range", "1,2"}, "--xlsx-select-range: expected row1,col1,row2,col2"},
+        {{"--pdf-select-word", "1:0.5"}, "--pdf-select-word: expected page:x:y"},
+        {{"--pdf-select-rect", "0:1,2,3"}, "--pdf-select-rect: expected page:x,y,width,height"},
+        {{"--pdf-select-drag", "1:10:2:300,400"}, "--pdf-select-drag: expected page:x1,y1,x2,y2 or page:x,y:page:x,y"},
+        {{"--window-size", "1200x"}, "--window-size: expected WIDTHxHEIGHT"},
+        {{"--screenshot-delay", "soon"}, "--screenshot-delay: expected milliseconds"},
+        {{"--markdown-mode", "fancy"}, "--markdown-mode: expected rendered or source"},
+        {{"--screenshot"}, "--screenshot: expected a path"},
+        {{"--find-text", "a", "--bogus", "--window-size", "1"}, "unknown option --bogus"},
+    };
+    for (const auto& c : cases) {
+        const ViewerOptions o = parse(c.arguments);
+        EXPECT_EQ(o.problem.toStdString(), c.problem) << c.arguments.join(' ').toStdString();
+        EXPECT_FALSE(o.help);
+    }
+    EXPECT_TRUE(parse({"--file", "a.pdf", "--help"}).help);
+    EXPECT_TRUE(parse({"--file", "a.pdf", "--screenshot-delay", "300", "--dump-format"}).problem.isEmpty());
 }
 
 TEST(ViewerOptionsTest, DefaultsFollowTheSavedMarkdownMode)
@@ -173,8 +207,10 @@ TEST(ViewerOptionsTest, FileArgumentRules)
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder);
 
-    // A positional relative path of an existing file becomes absolute; folders and missing files are skipped.
-    EXPECT_EQ(parse({folder, "missing.txt", "a.txt", "b.txt"}).file, a);
+    // A positional relative path becomes absolute, a missing one too (the run says it is missing); folders are skipped.
+    EXPECT_EQ(parse({folder, "a.txt", "b.txt"}).file, a);
+    EXPECT_EQ(parse({folder, "missing.txt", "a.txt"}).file, folder + QStringLiteral("/missing.txt"));
+    EXPECT_EQ(parse({QUrl::fromLocalFile(b).toString()}).file, b);
     // "--file" is taken as given and wins over an earlier positional file.
     EXPECT_EQ(parse({"b.txt", "--file", "a.txt"}).file, QStringLiteral("a.txt"));
     // A positional file after "--file" is ignored.
@@ -182,6 +218,7 @@ TEST(ViewerOptionsTest, FileArgumentRules)
     // Arguments that look like options are never files.
     glimra_test::writeFile(folder + QStringLiteral("/-dash.txt"), "d");
     EXPECT_TRUE(parse({"-dash.txt"}).file.isEmpty());
+    EXPECT_EQ(parse({"-dash.txt"}).problem, QStringLiteral("unknown option -dash.txt"));
 
     QDir::setCurrent(previous);
 }

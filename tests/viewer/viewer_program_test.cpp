@@ -187,14 +187,6 @@ TEST_F(ViewerProgramTest, DebugShellOpensTheFirstRapidSwitchFile)
     EXPECT_FALSE(log.filter(QStringLiteral("preview.setFile")).isEmpty());
 }
 
-TEST_F(ViewerProgramTest, OfficePageFolderWithAnotherFormatQuitsAfterThreeSeconds)
-{
-    const QString pdf = file(QStringLiteral("paper.pdf"), viewer_test::linkedPdf());
-    const auto run = runViewer({"--file", pdf, "--preview-only", "--dump-office-pages", folder_ + "/pages"});
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
-    EXPECT_FALSE(glimra_test::processLogLines(run.pid).filter(QStringLiteral("window.show")).isEmpty());
-}
-
 TEST_F(ViewerProgramTest, OfficePageDumpThatWritesNoPageFailsWithTheReasonOnStandardError)
 {
     // Package head and a word-processing part name: detected as DOCX whatever the suffix.
@@ -342,3 +334,38 @@ TEST_F(ViewerProgramTest, WindowlessJobsNeedNoDisplay)
 }
 
 } // namespace
+
+// Every windowless dump of a document its reader cut prints the limit text
+// once on standard error and still succeeds; a whole document prints none.
+TEST_F(ViewerProgramTest, DumpsOfACutDocumentSayTheCutOnceOnStandardError)
+{
+    const QByteArray limit = "Part of this document was left out because it goes past a limit of the preview.";
+    QByteArray cells = "{\\rtf1\\ansi ";
+    for (int row = 0; row < 170; ++row)
+        cells += "\\trowd\\cellx500 " + QByteArray("c\\cell ").repeated(100) + "\\row ";
+    cells += "}";
+    const QByteArray paragraph = QByteArray("word ").repeated(99) + "end\r";
+    const QByteArray longText = paragraph.repeated((1 << 20) / paragraph.size() + 2);
+    const QString rtf = file(QStringLiteral("cells.rtf"), cells);
+    const QString doc = file(QStringLiteral("long.doc"), word_fixture::word6File(longText, false));
+    const QString whole = file(QStringLiteral("short.doc"), word_fixture::word6File(paragraph, false));
+    const struct {
+        QString input;
+        const char* dump;
+        int said;
+    } cases[] = {
+        {rtf, "--dump-office-pages", 1}, {doc, "--dump-office-pages", 1}, {doc, "--dump-model", 1},
+        {doc, "--dump-docmodel", 1},      {doc, "--dump-html", 1},         {doc, "--dump-model-html", 1},
+        {whole, "--dump-model", 0},       {whole, "--dump-office-pages", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dump) + " " + QFileInfo(c.input).fileName().toStdString());
+        const QString out = folder_ + "/out-" + QFileInfo(c.input).fileName() + c.dump;
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("GLIMRA_OFFICE_DUMP_MAX_PAGES"), QStringLiteral("1"));
+        const auto run = runViewer({QLatin1String(c.dump), out, "--file", c.input}, environment);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        EXPECT_EQ(run.err.count(limit), c.said) << run.err.constData();
+    }
+}

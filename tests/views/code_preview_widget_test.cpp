@@ -120,6 +120,22 @@ TEST(CodePreviewWidget, LargeFilesShowTheirHeadWithANotice)
     EXPECT_TRUE(view.noticeText().isEmpty());
 }
 
+TEST(CodePreviewWidget, OverlongLinesAreCutWithANotice)
+{
+    const int limit = CodePreviewWidget::kMaxShownLineChars;
+    const QByteArray longLine(limit + 10, 'x');
+    CodePreviewWidget view;
+    ASSERT_TRUE(showFile(view, writeSource(QStringLiteral("bundle.js"), "a\n" + longLine + "\nb\n" + longLine)));
+    EXPECT_EQ(view.toPlainText(), "a\n" + QString(limit, 'x') + "\nb\n" + QString(limit, 'x'));
+    EXPECT_EQ(view.noticeText(),
+              QStringLiteral("Part of this document was left out because it goes past a limit of the preview."));
+
+    // A line at the limit is shown whole.
+    ASSERT_TRUE(showFile(view, writeSource(QStringLiteral("edge.js"), QByteArray(limit, 'y') + "\n")));
+    EXPECT_EQ(view.toPlainText().size(), limit + 1);
+    EXPECT_TRUE(view.noticeText().isEmpty());
+}
+
 TEST(CodePreviewWidget, ThemeColoursAndMenuSafety)
 {
     auto view = std::make_unique<CodePreviewWidget>();

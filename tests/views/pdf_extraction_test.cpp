@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -34,7 +37,7 @@ private:
 };
 
 struct PageHandle {
-    PageHandle(pdf_engine::Document* doc, int index) : page(pdf_engine::loadPage(doc, index)) {}
+    PageHandle(pdf_engine::Document* doc, int index) : page(doc ? pdf_engine::loadPage(doc, index) : nullptr) {}
     ~PageHandle() { pdf_engine::closePage(page); }
     pdf_engine::Page* page;
 };
@@ -404,4 +407,51 @@ TEST(PageSchedulerTest, OrderWithAndWithoutFocus)
     while (nearest.next(true) >= 0)
         ++remaining;
     EXPECT_EQ(remaining, 3);
+}
+
+TEST(PdfEngineCancelTest, ADrawStopsInsideAnExpensivePageOnceItsTokenIsSet)
+{
+    // About 20 s to draw in full; the cancel comes 150 ms in.
+    OpenDocument document(pdf_fixture::strokedLines(5000));
+    ASSERT_NE(document.doc, nullptr);
+    auto token = std::make_shared<std::atomic<bool>>(false);
+    PageHandle page {nullptr, 0};
+    page.page = pdf_engine::loadPage(document.doc, 0, token);
+    ASSERT_NE(page.page, nullptr);
+    std::chrono::steady_clock::time_point cancelledAt;
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        cancelledAt = std::chrono::steady_clock::now();
+        token->store(true);
+    });
+    const QImage image = pdf_page::renderPageImage(page.page, 1224);
+    const auto returnedAt = std::chrono::steady_clock::now();
+    canceller.join();
+    EXPECT_TRUE(image.isNull());
+    EXPECT_TRUE(pdf_engine::wasCancelled(page.page));
+    // Generous: the draw stops at the next line it strokes.
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(returnedAt - cancelledAt).count(), 2000);
+    // Nothing more is run on the page once it was stopped.
+    EXPECT_TRUE(pdf_engine::textChars(page.page).empty());
+    EXPECT_FALSE(pdf_engine::hasContent(page.page));
+}
+
+TEST(PdfEngineCancelTest, APageLoadedForWorkAlreadyGoneDrawsNothingAndOthersAreUntouched)
+{
+    OpenDocument document(pdf_fixture::simplePages({QStringLiteral("kept")}));
+    ASSERT_NE(document.doc, nullptr);
+    auto gone = std::make_shared<std::atomic<bool>>(true);
+    auto current = std::make_shared<std::atomic<bool>>(false);
+    {
+        PageHandle page {nullptr, 0};
+        page.page = pdf_engine::loadPage(document.doc, 0, gone);
+        EXPECT_TRUE(pdf_page::renderPageImage(page.page, 200).isNull());
+        EXPECT_TRUE(pdf_engine::pageText(page.page).isEmpty());
+        EXPECT_TRUE(pdf_engine::wasCancelled(page.page));
+    }
+    PageHandle page {nullptr, 0};
+    page.page = pdf_engine::loadPage(document.doc, 0, current);
+    EXPECT_FALSE(pdf_page::renderPageImage(page.page, 200).isNull());
+    EXPECT_EQ(pdf_engine::pageText(page.page), QStringLiteral("kept"));
+    EXPECT_FALSE(pdf_engine::wasCancelled(page.page));
 }

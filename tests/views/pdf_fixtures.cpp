@@ -198,6 +198,25 @@ QByteArray build(const std::vector<Page>& pages, const std::vector<Outline>& out
     return w.finish(catalog);
 }
 
+QByteArray strokedLines(int count)
+{
+    QByteArray content = "1 J 60 w ";
+    for (int i = 0; i < count; ++i) {
+        // Corner to corner, a little turned each time: each line covers much of the page.
+        const int shift = (i * 37) % 612;
+        content += QByteArray::number(shift) + " 0 m " + QByteArray::number(612 - shift) + " 792 l S ";
+    }
+    Writer w;
+    const int catalog = w.reserve();
+    const int pagesNode = w.reserve();
+    const int contents = w.add(Writer::stream("/Filter /FlateDecode", zlibStream(content)));
+    const int page = w.add("<< /Type /Page /Parent " + Writer::ref(pagesNode) + " /MediaBox [0 0 612 792] /Contents "
+                           + Writer::ref(contents) + " >>");
+    w.set(pagesNode, "<< /Type /Pages /Kids [" + Writer::ref(page) + "] /Count 1 >>");
+    w.set(catalog, "<< /Type /Catalog /Pages " + Writer::ref(pagesNode) + " >>");
+    return w.finish(catalog);
+}
+
 QByteArray simplePages(const QStringList& texts)
 {
     std::vector<Page> pages;

@@ -56,6 +56,9 @@ struct Outline {
 QByteArray build(const std::vector<Page>& pages, const std::vector<Outline>& outline = {});
 // A page per string, each at the top left in 12 pt text.
 QByteArray simplePages(const QStringList& texts);
+// One letter-size page of `count` wide lines, each stroked on its own across
+// the page: slow to draw when `count` is large.
+QByteArray strokedLines(int count);
 // Writes `bytes` to `path`; returns the path.
 QString write(const QString& path, const QByteArray& bytes);
 // Encrypts with qpdf (AES-256, the given user password); false when qpdf is missing or fails.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -295,4 +296,19 @@ TEST_F(PdfRendererTest, MarkdownOutputWithTheRender)
     ASSERT_TRUE(renderer.renderFile(path, view, &markdown, nullptr));
     EXPECT_EQ(markdown, QStringLiteral("# notes\n\nSome notes"));
     ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 1; }));
+}
+
+TEST_F(PdfRendererTest, LeavingAPageThatIsSlowToDrawEndsItsWorkerSoon)
+{
+    stopBackgroundWork();
+    // About 20 s to draw in full.
+    const QString path = fixture(QStringLiteral("slow.pdf"), pdf_fixture::strokedLines(5000));
+    ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    QTest::qWait(300);
+    ASSERT_EQ(runningBackgroundWorkCount(), 1);
+    QElapsedTimer stopping;
+    stopping.start();
+    stopBackgroundWork(); // as the window's closing does
+    EXPECT_LT(stopping.elapsed(), 2000); // generous: the draw stops at its next line
+    EXPECT_EQ(view.renderedPageCount(), 0);
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
@@ -517,4 +518,44 @@ TEST_F(SpreadsheetViewTest, LoadSerialDropsEarlierLoads)
     EXPECT_EQ(state->requestedSheet.load(), 1);
     view.reset();
     EXPECT_EQ(state->serial.load(), start + 4); // a late result addressed to the dead view is stale
+}
+
+// What a reader left out of the workbook or of one of its sheets is said in
+// a strip just above the sheet tabs, in the notice colours of each theme; a
+// workbook read whole shows none.
+TEST_F(SpreadsheetViewTest, CutWorkbooksSayItAboveTheTabsInBothThemes)
+{
+    const QPalette original = QApplication::palette();
+    const QString limit = QStringLiteral("Part of this document was left out because it goes past a limit of the preview.");
+    const QString note = QStringLiteral("Version 1 reads BIFF worksheet values and merged ranges.");
+    view->resize(640, 400);
+    SpreadsheetWorkbook whole = workbookOf({sheetOf(QStringLiteral("S"), {{"a"}})});
+    whole.warnings = QStringList {note};
+    ASSERT_TRUE(load(whole));
+    EXPECT_TRUE(view->noticeText().isEmpty());
+
+    SpreadsheetWorkbook cut = workbookOf({sheetOf(QStringLiteral("S"), {{"a"}}), sheetOf(QStringLiteral("T"), {{"b"}})});
+    cut.warnings = QStringList {note};
+    cut.sheets[1].warnings = QStringList {limit};
+    ASSERT_TRUE(load(cut));
+    EXPECT_EQ(view->noticeText(), note + QLatin1Char('\n') + limit);
+    auto* strip = view->findChild<QLabel*>(QStringLiteral("sheetNotice"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->geometry().bottom() + 1, tabs()->geometry().top());
+    EXPECT_LE(view->viewport()->geometry().bottom(), strip->geometry().top());
+
+    const auto fillOf = [&](int lightness) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Base, QColor::fromHsl(0, 0, lightness));
+        QApplication::setPalette(palette);
+        view->applyTheme();
+        const QImage shot = strip->grab().toImage();
+        return shot.pixelColor(shot.width() - 2, shot.height() / 2);
+    };
+    EXPECT_EQ(fillOf(255), QColor(QStringLiteral("#fdf3e1")));
+    EXPECT_EQ(fillOf(20), QColor(QStringLiteral("#3a3020")));
+    QApplication::setPalette(original);
+
+    ASSERT_TRUE(load(whole));
+    EXPECT_TRUE(view->noticeText().isEmpty());
 }

@@ -11,12 +11,17 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +46,9 @@ constexpr long long kMaxRenderPixels = 16384LL * 16384LL;
 //   never beyond what the page view shows (a huge or cyclic outline stops here).
 constexpr int kMaxOutlineItems = 2000;
 constexpr int kMaxOutlineLevels = 9;
+// - kAbortPoll: how often a running page's cancel flag is looked at; a run
+//   stops at MuPDF's next operator after that.
+constexpr auto kAbortPoll = std::chrono::milliseconds(5);
 
 struct EngineState {
     fz_context* ctx = nullptr;
@@ -88,6 +96,99 @@ T callOr(fz_context* ctx, T failed, Call call)
     }
     return result;
 }
+
+// Sets the abort flag of the cookie of the content run under way once the
+// cancel flag of its page is set. MuPDF looks at the cookie between
+// operators and never calls back while it runs, so one thread watches from
+// outside; runs happen one at a time under the engine lock. The watcher is
+// never destroyed: its thread may still wait when the program ends.
+class AbortWatcher {
+public:
+    static AbortWatcher& instance()
+    {
+        static AbortWatcher* watcher = new AbortWatcher;
+        return *watcher;
+    }
+
+    // False when no thread can be had: the run is then only stopped before it starts.
+    bool watch(const std::atomic<bool>* flag, fz_cookie* cookie)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!started_) {
+            try {
+                std::thread(&AbortWatcher::loop, this).detach();
+            } catch (const std::system_error&) {
+                return false;
+            }
+            started_ = true;
+        }
+        flag_ = flag;
+        cookie_ = cookie;
+        wake_.notify_one();
+        return true;
+    }
+
+    void unwatch()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        flag_ = nullptr;
+        cookie_ = nullptr;
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            if (!flag_) {
+                wake_.wait(lock);
+            } else if (flag_->load()) {
+                // MuPDF reads the plain int while it runs; the store is atomic on our side.
+                __atomic_store_n(&cookie_->abort, 1, __ATOMIC_RELAXED);
+                flag_ = nullptr;
+                cookie_ = nullptr;
+            } else {
+                wake_.wait_for(lock, kAbortPoll);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    const std::atomic<bool>* flag_ = nullptr;
+    fz_cookie* cookie_ = nullptr;
+    bool started_ = false;
+};
+
+// The cookie of one content run, watched for the page's cancel flag while it
+// lives. Made outside any fz_try: it has a destructor.
+class RunCookie {
+public:
+    explicit RunCookie(const CancelFlag& cancel)
+    {
+        std::memset(&cookie_, 0, sizeof cookie_);
+        if (!cancel)
+            return;
+        if (cancel->load())
+            cookie_.abort = 1;
+        else
+            watched_ = AbortWatcher::instance().watch(cancel.get(), &cookie_);
+    }
+    ~RunCookie()
+    {
+        if (watched_)
+            AbortWatcher::instance().unwatch();
+    }
+    RunCookie(const RunCookie&) = delete;
+    RunCookie& operator=(const RunCookie&) = delete;
+
+    fz_cookie* get() { return &cookie_; }
+    bool aborted() const { return __atomic_load_n(&cookie_.abort, __ATOMIC_RELAXED) != 0; }
+
+private:
+    fz_cookie cookie_;
+    bool watched_ = false;
+};
 
 struct StreamState {
     FileAccess access;
@@ -160,6 +261,8 @@ struct Page {
     fz_rect bounds {};
     fz_display_list* contents = nullptr; // built on first use, shared by drawing and text
     fz_stext_page* images = nullptr;     // image blocks, built on first use
+    CancelFlag cancel;
+    bool cancelled = false; // a run stopped on `cancel`: nothing more is run
 };
 
 namespace {
@@ -210,14 +313,55 @@ fz_rect toBottomLeft(const fz_rect& r, const fz_rect& bounds)
     return out;
 }
 
+// Whether a run may start: false once the page's work is no longer wanted.
+bool mayRun(Page* page)
+{
+    if (!page->cancelled && page->cancel && page->cancel->load())
+        page->cancelled = true;
+    return !page->cancelled;
+}
+
+// After a run with `cookie`: false, and the page marked, when it was stopped.
+bool ranToEnd(Page* page, const RunCookie& cookie)
+{
+    if (cookie.aborted())
+        page->cancelled = true;
+    return !page->cancelled;
+}
+
 bool ensureContents(Page* page)
 {
     if (page->contents)
         return true;
+    if (!mayRun(page))
+        return false;
     fz_context* ctx = context();
-    page->contents = callOr(ctx, static_cast<fz_display_list*>(nullptr),
-                            [&] { return fz_new_display_list_from_page_contents(ctx, page->page); });
-    return page->contents != nullptr;
+    RunCookie run(page->cancel);
+    fz_cookie* cookie = run.get();
+    fz_display_list* list = nullptr;
+    fz_device* dev = nullptr;
+    fz_var(list);
+    fz_var(dev);
+    fz_try(ctx) {
+        list = fz_new_display_list(ctx, fz_bound_page(ctx, page->page));
+        dev = fz_new_list_device(ctx, list);
+        fz_run_page_contents(ctx, page->page, dev, fz_identity, cookie);
+        fz_close_device(ctx, dev);
+    }
+    fz_always(ctx) {
+        fz_drop_device(ctx, dev);
+    }
+    fz_catch(ctx) {
+        fz_drop_display_list(ctx, list);
+        list = nullptr;
+    }
+    // A list cut short is not the page: it is never kept.
+    if (!ranToEnd(page, run)) {
+        fz_drop_display_list(ctx, list);
+        return false;
+    }
+    page->contents = list;
+    return list != nullptr;
 }
 
 fz_stext_page* newTextPage(Page* page, int flags)
@@ -225,6 +369,8 @@ fz_stext_page* newTextPage(Page* page, int flags)
     if (!ensureContents(page))
         return nullptr;
     fz_context* ctx = context();
+    RunCookie run(page->cancel);
+    fz_cookie* cookie = run.get();
     fz_stext_page* text = nullptr;
     fz_device* dev = nullptr;
     fz_stext_options options;
@@ -235,7 +381,7 @@ fz_stext_page* newTextPage(Page* page, int flags)
     fz_try(ctx) {
         text = fz_new_stext_page(ctx, fz_bound_page(ctx, page->page));
         dev = fz_new_stext_device(ctx, text, &options);
-        fz_run_display_list(ctx, page->contents, dev, fz_identity, fz_infinite_rect, nullptr);
+        fz_run_display_list(ctx, page->contents, dev, fz_identity, fz_infinite_rect, cookie);
         fz_close_device(ctx, dev);
     }
     fz_always(ctx) {
@@ -244,6 +390,10 @@ fz_stext_page* newTextPage(Page* page, int flags)
     fz_catch(ctx) {
         fz_drop_stext_page(ctx, text);
         text = nullptr;
+    }
+    if (!ranToEnd(page, run)) {
+        fz_drop_stext_page(ctx, text);
+        return nullptr;
     }
     return text;
 }
@@ -416,7 +566,7 @@ bool pageSizeByIndex(Document* document, int index, double* width, double* heigh
     return true;
 }
 
-Page* loadPage(Document* document, int index)
+Page* loadPage(Document* document, int index, CancelFlag cancel)
 {
     if (!document || index < 0)
         return nullptr;
@@ -443,7 +593,13 @@ Page* loadPage(Document* document, int index)
     result->owner = document;
     result->page = page;
     result->bounds = bounds;
+    result->cancel = std::move(cancel);
     return result;
+}
+
+bool wasCancelled(Page* page)
+{
+    return page && page->cancelled;
 }
 
 void closePage(Page* page)
@@ -479,6 +635,8 @@ bool renderPage(Page* page, unsigned char* buffer, int width, int height, int st
     fz_context* ctx = context();
     const fz_matrix ctm = fz_concat(fz_translate(-page->bounds.x0, -page->bounds.y0),
                                     fz_scale(static_cast<float>(width / w), static_cast<float>(height / h)));
+    RunCookie run(page->cancel);
+    fz_cookie* cookie = run.get();
     fz_pixmap* pixmap = nullptr;
     fz_device* dev = nullptr;
     int ok = 0;
@@ -488,10 +646,10 @@ bool renderPage(Page* page, unsigned char* buffer, int width, int height, int st
     fz_try(ctx) {
         pixmap = fz_new_pixmap_with_data(ctx, fz_device_bgr(ctx), width, height, nullptr, 1, stride, buffer);
         dev = fz_new_draw_device(ctx, fz_identity, pixmap);
-        fz_run_display_list(ctx, page->contents, dev, ctm, fz_infinite_rect, nullptr);
-        if (annotations) {
-            fz_run_page_annots(ctx, page->page, dev, ctm, nullptr);
-            fz_run_page_widgets(ctx, page->page, dev, ctm, nullptr);
+        fz_run_display_list(ctx, page->contents, dev, ctm, fz_infinite_rect, cookie);
+        if (annotations && !cookie->abort) {
+            fz_run_page_annots(ctx, page->page, dev, ctm, cookie);
+            fz_run_page_widgets(ctx, page->page, dev, ctm, cookie);
         }
         fz_close_device(ctx, dev);
         ok = 1;
@@ -503,7 +661,7 @@ bool renderPage(Page* page, unsigned char* buffer, int width, int height, int st
     fz_catch(ctx) {
         ok = 0;
     }
-    return ok != 0;
+    return ranToEnd(page, run) && ok != 0;
 }
 
 std::vector<TextChar> textChars(Page* page)
@@ -1048,8 +1206,12 @@ bool renderedImageBitmap(Page* page, int index, long long maxPixels, Bitmap* out
         out->pixels.clear();
         return true;
     }
+    if (!mayRun(page))
+        return false;
     fz_context* ctx = context();
     const fz_matrix ctm = fz_concat(fz_translate(-bounds.x0, -bounds.y0), fz_scale(float(sx), float(sy)));
+    RunCookie run(page->cancel);
+    fz_cookie* cookie = run.get();
     fz_pixmap* pixmap = nullptr;
     fz_device* draw = nullptr;
     fz_device* only = nullptr;
@@ -1063,7 +1225,7 @@ bool renderedImageBitmap(Page* page, int index, long long maxPixels, Bitmap* out
         fz_clear_pixmap(ctx, pixmap);
         draw = fz_new_draw_device(ctx, fz_identity, pixmap);
         only = newImageOnlyDevice(ctx, draw, index);
-        fz_run_display_list(ctx, page->contents, only, ctm, fz_infinite_rect, nullptr);
+        fz_run_display_list(ctx, page->contents, only, ctm, fz_infinite_rect, cookie);
         fz_close_device(ctx, only);
         fz_close_device(ctx, draw);
         found = imageOnly(only)->found;
@@ -1075,6 +1237,8 @@ bool renderedImageBitmap(Page* page, int index, long long maxPixels, Bitmap* out
     fz_catch(ctx) {
         found = 0;
     }
+    if (!ranToEnd(page, run))
+        found = 0;
     if (found) {
         copyPixmap(pixmap, out);
         plainestFormat(out);
@@ -1090,21 +1254,26 @@ bool hasContent(Page* page)
     // What the content draws, measured by running it: the list's own bounds
     // are the page's, whatever it holds.
     fz_context* ctx = context();
+    RunCookie run(page->cancel);
+    fz_cookie* cookie = run.get();
     fz_rect bounds = fz_empty_rect;
     fz_device* dev = nullptr;
+    int ok = 0;
     fz_var(dev);
+    fz_var(ok);
     fz_try(ctx) {
         dev = fz_new_bbox_device(ctx, &bounds);
-        fz_run_display_list(ctx, page->contents, dev, fz_identity, fz_infinite_rect, nullptr);
+        fz_run_display_list(ctx, page->contents, dev, fz_identity, fz_infinite_rect, cookie);
         fz_close_device(ctx, dev);
+        ok = 1;
     }
     fz_always(ctx) {
         fz_drop_device(ctx, dev);
     }
     fz_catch(ctx) {
-        return false;
+        ok = 0;
     }
-    return !fz_is_empty_rect(bounds);
+    return ranToEnd(page, run) && ok && !fz_is_empty_rect(bounds);
 }
 
 bool imageBitmap(Page* page, int index, Bitmap* out)

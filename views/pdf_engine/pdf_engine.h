@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 #if defined(GLIMRA_PDF_ENGINE_BUILD)
@@ -58,7 +60,15 @@ GLIMRA_PDF_ENGINE_API void closeDocument(Document* document);
 GLIMRA_PDF_ENGINE_API int pageCount(Document* document);
 GLIMRA_PDF_ENGINE_API bool pageSizeByIndex(Document* document, int index, double* width, double* height);
 
-GLIMRA_PDF_ENGINE_API Page* loadPage(Document* document, int index);
+// Set by the caller once the work a page is loaded for is no longer wanted.
+using CancelFlag = std::shared_ptr<std::atomic<bool>>;
+
+// With `cancel` (null: never cancelled), every run of the page's content
+// (drawing, text, images) stops soon after the flag is set and the call
+// fails as for a broken page; the caller then closes the page.
+GLIMRA_PDF_ENGINE_API Page* loadPage(Document* document, int index, CancelFlag cancel = nullptr);
+// Whether a run of the page stopped because its cancel flag was set.
+GLIMRA_PDF_ENGINE_API bool wasCancelled(Page* page);
 GLIMRA_PDF_ENGINE_API void closePage(Page* page);
 GLIMRA_PDF_ENGINE_API double pageWidth(Page* page);
 GLIMRA_PDF_ENGINE_API double pageHeight(Page* page);

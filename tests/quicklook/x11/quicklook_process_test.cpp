@@ -265,17 +265,18 @@ TEST_F(QuickLookProcessTest, TheScreenshotIsThePictureOfTheWindowOrTheRunEndsWit
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(920, 700));
 
-    // A folder that cannot be made, and a window that is not shown.
+    // A folder that cannot be made, and a window that is never shown (said at once).
     const QString blocked = note + QStringLiteral("/below-a-file.png");
     const QString unshown = folder + QStringLiteral("/unshown.png");
     struct Case {
         const char* name;
         QString path;
         QStringList arguments;
+        QString said;
     };
     const Case cases[] = {
-        {"cannot write", blocked, {QStringLiteral("--file"), note}},
-        {"hidden window", unshown, {}},
+        {"cannot write", blocked, {QStringLiteral("--file"), note}, QStringLiteral("--screenshot: cannot write ") + blocked},
+        {"no window without a file", unshown, {}, QStringLiteral("--screenshot: no window is shown without --file")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,7 +285,7 @@ TEST_F(QuickLookProcessTest, TheScreenshotIsThePictureOfTheWindowOrTheRunEndsWit
                                                      QStringLiteral("--exit-after-ms"), QStringLiteral("5000")});
         EXPECT_EQ(failing.finish(), 2);
         const QString errors = failing.errors();
-        EXPECT_EQ(errors.count(QStringLiteral("--screenshot: cannot write ") + c.path), 1) << errors.toStdString();
+        EXPECT_EQ(errors.count(c.said), 1) << errors.toStdString();
         EXPECT_FALSE(QFile::exists(c.path));
     }
 }

@@ -125,7 +125,7 @@ std::shared_ptr<LaidDocument> DocxLayoutCache::build(const std::function<bool(Do
 std::shared_ptr<const LaidDocument> DocxLayoutCache::load(const QString& path, const QString& kind,
                                                           const PathBuilder& builder, QString* error,
                                                           const RenderToken& cancel, bool* cacheHit,
-                                                          const PageFinished& pageFinished)
+                                                          const PageFinished& pageFinished, const Enough& enough)
 {
     BytesBuilder fromBytes;
     if (builder) {
@@ -134,13 +134,14 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::load(const QString& path, c
             return builder(path, out, message);
         };
     }
-    return loadFromBytes(path, kind, fromBytes, error, cancel, cacheHit, pageFinished);
+    return loadFromBytes(path, kind, fromBytes, error, cancel, cacheHit, pageFinished, enough);
 }
 
 std::shared_ptr<const LaidDocument> DocxLayoutCache::loadFromBytes(const QString& path, const QString& kind,
                                                                    const BytesBuilder& builder, QString* error,
                                                                    const RenderToken& cancel, bool* cacheHit,
-                                                                   const PageFinished& pageFinished)
+                                                                   const PageFinished& pageFinished,
+                                                                   const Enough& enough)
 {
     std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
     if (!beginLoad(lock, error, cacheHit, cancel))
@@ -174,6 +175,7 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::loadFromBytes(const QString
         options.cancel = cancel;
         if (attempt == 0)
             options.pageFinished = pageFinished;
+        options.enough = enough;
         laid->layout = paginate(laid->document, options);
         laid->layoutMs += timer.restart();
         if (isCancelled(cancel))
@@ -186,6 +188,8 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::loadFromBytes(const QString
         if (isCancelled(cancel))
             return nullptr;
         if (now == fingerprint) {
+            if (laid->layout.partial)
+                return laid;
             key_ = prefix + fingerprint;
             entry_ = laid;
             return entry_;
@@ -200,13 +204,13 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::loadFromBytes(const QString
 
 std::shared_ptr<const LaidDocument> DocxLayoutCache::loadDocx(const QString& path, QString* error,
                                                               const RenderToken& cancel, bool* cacheHit,
-                                                              const PageFinished& pageFinished)
+                                                              const PageFinished& pageFinished, const Enough& enough)
 {
     const auto fromBytes = [](QByteArray bytes, Document* out, QString* message) {
         return buildDocxPreviewModelFromBytes(bytes, out, message);
     };
     if (QFileInfo(path).size() < kLazyDocxBytes)
-        return loadFromBytes(path, QStringLiteral("docx"), fromBytes, error, cancel, cacheHit, pageFinished);
+        return loadFromBytes(path, QStringLiteral("docx"), fromBytes, error, cancel, cacheHit, pageFinished, enough);
 
     std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
     if (!beginLoad(lock, error, cacheHit, cancel))
@@ -225,6 +229,7 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::loadDocx(const QString& pat
     PaginateOptions options;
     options.cancel = cancel;
     options.pageFinished = pageFinished;
+    options.enough = enough;
     laid->layout = paginate(laid->document, options);
     laid->layoutMs = timer.elapsed();
     if (isCancelled(cancel))
@@ -232,8 +237,10 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::loadDocx(const QString& pat
     if (laid->document.sourceUnchanged && !laid->document.sourceUnchanged()) {
         // Changed while it was read: read it whole and key it by content after all.
         lock.unlock();
-        return loadFromBytes(path, QStringLiteral("docx"), fromBytes, error, cancel, cacheHit, pageFinished);
+        return loadFromBytes(path, QStringLiteral("docx"), fromBytes, error, cancel, cacheHit, pageFinished, enough);
     }
+    if (laid->layout.partial)
+        return laid;
     key_ = key;
     entry_ = laid;
     return entry_;

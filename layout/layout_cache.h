@@ -56,6 +56,9 @@ public:
     // Handed to paginate on a miss, on its first attempt only: the renderer
     // delivers page 1 before the rest is laid out.
     using PageFinished = std::function<void(int pageIndex, const LaidPage& page)>;
+    // Handed to paginate likewise: a caller that needs only the first pages
+    // ends pagination early. The partial layout is returned, never kept.
+    using Enough = std::function<bool(const Document& document, const PageLayout& laid)>;
 
     DocxLayoutCache() = default;
     DocxLayoutCache(const DocxLayoutCache&) = delete;
@@ -68,13 +71,16 @@ public:
     // it holds the Office render lock, never the other way round.
     std::shared_ptr<const LaidDocument> load(const QString& path, const QString& kind, const PathBuilder& builder,
                                              QString* error, const RenderToken& cancel, bool* cacheHit,
-                                             const PageFinished& pageFinished = PageFinished());
+                                             const PageFinished& pageFinished = PageFinished(),
+                                             const Enough& enough = Enough());
     std::shared_ptr<const LaidDocument> loadDocx(const QString& path, QString* error, const RenderToken& cancel,
-                                                 bool* cacheHit, const PageFinished& pageFinished = PageFinished());
+                                                 bool* cacheHit, const PageFinished& pageFinished = PageFinished(),
+                                             const Enough& enough = Enough());
     std::shared_ptr<const LaidDocument> loadFromBytes(const QString& path, const QString& kind,
                                                       const BytesBuilder& builder, QString* error,
                                                       const RenderToken& cancel, bool* cacheHit,
-                                                      const PageFinished& pageFinished = PageFinished());
+                                                      const PageFinished& pageFinished = PageFinished(),
+                                             const Enough& enough = Enough());
 
 private:
     void clear();

@@ -20,17 +20,18 @@ namespace {
 
 constexpr wchar_t kCategory[] = L"GlimraHost";
 
-std::shared_ptr<const docmodel::LaidDocument> loadLaidDocx(docmodel::DocxLayoutCache& cache, const QString& path,
-                                                           EarlyFirstPage& early, QString* error,
-                                                           const RenderToken& cancel, bool* cacheHit)
+std::shared_ptr<const docmodel::LaidDocument> loadLaidDocx(docmodel::DocxLayoutCache& cache, const OfficePageJob& job,
+                                                           EarlyFirstPage& early, QString* error, bool* cacheHit)
 {
+    const QString& path = job.path;
+    const RenderToken& cancel = job.cancel;
     // The same key as loadDocx: a later refresh of the view finds this entry.
     if (QFileInfo(path).size() < docmodel::DocxLayoutCache::kLazyDocxBytes) {
         return cache.loadFromBytes(path, QStringLiteral("docx"), early.builder(&docmodel::buildDocxPreviewModelFromBytes),
-                                   error, cancel, cacheHit, early.pageFinished());
+                                   error, cancel, cacheHit, early.pageFinished(), paintedPagesEnough(job));
     }
     // Large files are built lazily from the package; their page 1 comes with the rest.
-    return cache.loadDocx(path, error, cancel, cacheHit);
+    return cache.loadDocx(path, error, cancel, cacheHit, {}, paintedPagesEnough(job));
 }
 
 void logModelFailure(const QString& reason)
@@ -54,7 +55,7 @@ bool renderDocxPages(const OfficePageJob& job, QString* error)
     QString modelError;
     bool cacheHit = false;
     const std::shared_ptr<const docmodel::LaidDocument> laid =
-        loadLaidDocx(*cacheForCall, job.path, early, &modelError, job.cancel, &cacheHit);
+        loadLaidDocx(*cacheForCall, job, early, &modelError, &cacheHit);
     if (isCancelled(job.cancel))
         return false;
     if (!laid) {

@@ -74,7 +74,7 @@ std::shared_ptr<const docmodel::LaidDocument> loadImportedLayout(const OfficePag
                                                                  bool* cacheHit)
 {
     return layoutCacheOf(job)->load(job.path, layoutKindOf(job.format), importBuilder(job), error, job.cancel,
-                                    cacheHit);
+                                    cacheHit, {}, paintedPagesEnough(job));
 }
 
 bool renderImportedPages(const OfficePageJob& job, QString* error)

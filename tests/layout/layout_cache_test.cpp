@@ -118,6 +118,29 @@ TEST(LayoutCache, SecondLoadHitsAndOtherPathsOrKindsMiss)
     EXPECT_TRUE(cache.load(copy, QStringLiteral("imported:2"), counting.builder(), nullptr, nullptr, nullptr));
 }
 
+TEST(LayoutCache, APartialLayoutIsReturnedButNeverKept)
+{
+    const QString path = writeDocx(QStringLiteral("a.docx"), docxBytes(QStringLiteral("one")));
+    DocxLayoutCache cache;
+    CountingBuilder counting;
+    const DocxLayoutCache::Enough firstPage = [](const Document&, const PageLayout& laid) {
+        return !laid.pages.empty();
+    };
+    bool hit = true;
+    const auto partial =
+        cache.load(path, QStringLiteral("docx"), counting.builder(), nullptr, nullptr, &hit, {}, firstPage);
+    ASSERT_TRUE(partial);
+    EXPECT_TRUE(partial->layout.partial);
+    EXPECT_FALSE(hit);
+    const auto whole = cache.load(path, QStringLiteral("docx"), counting.builder(), nullptr, nullptr, &hit);
+    ASSERT_TRUE(whole);
+    EXPECT_FALSE(hit);
+    EXPECT_FALSE(whole->layout.partial);
+    EXPECT_EQ(*counting.calls, 2);
+    cache.load(path, QStringLiteral("docx"), counting.builder(), nullptr, nullptr, &hit);
+    EXPECT_TRUE(hit);
+}
+
 TEST(LayoutCache, DocxAtThirtyTwoMebibytesIsBuiltLazily)
 {
     for (const qint64 size : {DocxLayoutCache::kLazyDocxBytes - 1, DocxLayoutCache::kLazyDocxBytes}) {

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -143,18 +145,24 @@ void pruneLogDirectory(const fs::path& folder, fs::file_time_type cutoff)
     fs::directory_iterator it(folder, ec);
     if (ec)
         return;
+    // The cutoff on the system clock, which the file clock follows at a fixed offset.
+    const auto sysCutoff = std::chrono::system_clock::now()
+        - std::chrono::duration_cast<std::chrono::system_clock::duration>(fs::file_time_type::clock::now() - cutoff);
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec)
             break;
         const fs::path entryPath = it->path();
         if (!isManagedLogFileName(entryPath.filename().wstring()))
             continue;
-        std::error_code statError;
-        const fs::file_status status = fs::symlink_status(entryPath, statError);
-        if (statError || !fs::is_regular_file(status))
+        // One lstat gives both the type (links not followed) and the time: a
+        // busy day leaves thousands of files, each stat counting at start.
+        struct stat info {};
+        if (::lstat(entryPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
-        const fs::file_time_type written = fs::last_write_time(entryPath, statError);
-        if (statError || written >= cutoff)
+        const auto written = std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+        if (written >= sysCutoff)
             continue;
         std::error_code removeError;
         fs::remove(entryPath, removeError);

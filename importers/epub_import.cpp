@@ -335,6 +335,9 @@ bool EpubImporter::import(QString* error)
     bool spineCut = false;
     const pugi::xml_node spineElement = findNamed(opf.document_element(), "spine");
     for (pugi::xml_node itemref = spineElement.first_child(); itemref; itemref = itemref.next_sibling()) {
+        // Each look-up scans the package's names: thousands take a while.
+        if (isCancelled(cancel_))
+            return failImport(error, QStringLiteral("The EPUB import was cancelled."));
         if (!isNamed(itemref, "itemref") || attribute(itemref, "linear") == QLatin1String("no"))
             continue;
         const auto found = manifest.find(attribute(itemref, "idref"));

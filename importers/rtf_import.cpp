@@ -1019,8 +1019,10 @@ bool buildRtfPreviewModelFromBytes(const QByteArray& bytes, Document* document, 
     const int start = rtfContentStart(bytes);
     if (start < 0)
         return fail(error, QStringLiteral("The file is not an RTF document."));
+    // The importer reads over the bytes it is given: they must outlive it.
+    const QByteArray content = start == 0 ? bytes : bytes.mid(start);
     Document built;
-    RtfImporter importer(start == 0 ? bytes : bytes.mid(start), built);
+    RtfImporter importer(content, built);
     importer.run();
     built.mainStory = std::move(importer.body);
     built.sections.push_back(importer.section);

@@ -39,6 +39,11 @@ constexpr int kMaxSpacerLinesPerCall = 512;
 // it, so a 400,000-letter run took 20 s and longer ones never finished.
 constexpr int kMaxUnbrokenRunChars = 2000;
 
+// Format runs Qt lays out together: a longer stretch of a paragraph is laid
+// a window of runs at a time, with the same lines. One paragraph of 150,000
+// runs took 2 s before its first page.
+constexpr int kMaxRunsPerLayout = 4096;
+
 // Qt keeps text positions in 26.6 fixed point: line widths and inline object
 // sides stay well inside it (pixels).
 constexpr double kMaxQtLength = 1.0e6;

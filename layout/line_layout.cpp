@@ -692,13 +692,17 @@ void emptySegmentLine(ParagraphContext& c, int segmentStart)
     c.appendLine(std::move(line), segmentStart < c.labelLength);
 }
 
-void layoutPlainSegment(ParagraphContext& c, int segmentStart, int segmentEnd)
+// Lays the lines of [segmentStart, segmentEnd) with one Qt layout. When
+// more text follows (`more`), a line that reaches the end is not kept, since
+// it could hold more: the position to go on from is returned.
+int layoutPlainWindow(ParagraphContext& c, int segmentStart, int segmentEnd, bool more)
 {
     ll::ChunkLayout chunk(c, segmentStart, segmentEnd);
     QTextLayout& layout = chunk.layout();
     const double ppp = c.pointsPerPixel;
     layout.beginLayout();
     int nextPosition = segmentStart;
+    bool lineMade = false;
     for (;;) {
         const bool first = !c.firstLineMade;
         double widthPx = std::max(c.availableWidth, 60.0) / ppp;
@@ -733,6 +737,9 @@ void layoutPlainSegment(ParagraphContext& c, int segmentStart, int segmentEnd)
 
         const int from = segmentStart + qtLine.textStart();
         const int to = from + qtLine.textLength();
+        if (more && to >= segmentEnd && lineMade)
+            break;
+        lineMade = true;
         const bool inLabel = from < c.labelLength;
         MeasuredLine line = c.newLine();
         line.textStart = c.paragraphOffset(from);
@@ -759,6 +766,23 @@ void layoutPlainSegment(ParagraphContext& c, int segmentStart, int segmentEnd)
         c.appendLine(std::move(line), inLabel);
     }
     layout.endLayout();
+    return nextPosition > segmentStart ? nextPosition : segmentEnd;
+}
+
+void layoutPlainSegment(ParagraphContext& c, int segmentStart, int segmentEnd)
+{
+    // Qt's layout of a text costs more than the square of its format runs:
+    // a window of runs at a time, each started at the line the last one
+    // could not finish, gives the same lines.
+    for (int start = segmentStart; start < segmentEnd && !c.stopped();) {
+        int windowEnd = segmentEnd;
+        int runs = 0;
+        c.spans.forOverlapping(start, segmentEnd, [&](const ll::LaidSpan& span) {
+            if (++runs == layout_limits::kMaxRunsPerLayout + 1 && span.start > start)
+                windowEnd = span.start;
+        });
+        start = layoutPlainWindow(c, start, windowEnd, windowEnd < segmentEnd);
+    }
 }
 
 // The line feed that ended a segment belongs to its last line with text.

@@ -176,8 +176,9 @@ bool Session::open(const QString& path, const FormatDetection& detection, QStrin
     bool cancelled = false;
     s.sharedStrings = readSharedStrings(s.package, cancelToken(), &cancelled);
     if (cancelled) {
+        // The load is no longer wanted: nobody shows this message.
         if (error)
-            *error = XlsxTexts::tr("Reading the workbook was cancelled.");
+            *error = QStringLiteral("Reading the workbook was cancelled.");
         return false;
     }
     pugi::xml_document styles;

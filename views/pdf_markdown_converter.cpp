@@ -265,8 +265,9 @@ bool PdfiumMarkdownConverter::convertFileToMarkdown(const QString& path, office_
     if (isCancelled(cancel)) {
         // What was written so far is no cache: without markdown.md it is never read.
         QDir(cacheDir).removeRecursively();
+        // Nobody waits for this message any more: it stays in English, as in the log.
         if (error)
-            *error = tr("The conversion was stopped.");
+            *error = QStringLiteral("The conversion was stopped.");
         return false;
     }
     if (sections.isEmpty()) {

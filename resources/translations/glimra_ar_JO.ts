@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>فشل md4c في عرض Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>عرض أول %1 من %2 خلية جدول</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c nedokázal vykreslit Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>zobrazeno prvních %1 z %2 buněk tabulek</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c konnte Markdown nicht darstellen</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>die ersten %1 von %2 Tabellenzellen werden angezeigt</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

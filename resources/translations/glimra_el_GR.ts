@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>Το md4c απέτυχε να αποδώσει το Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>εμφάνιση των πρώτων %1 από %2 κελιά πινάκων</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

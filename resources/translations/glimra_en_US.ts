@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c failed to render Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>showing the first %1 of %2 table cells</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c no pudo renderizar el Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>se muestran las primeras %1 de %2 celdas de tabla</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c n&apos;a pas pu effectuer le rendu du Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>affichage des %1 premières cellules de tableau sur %2</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

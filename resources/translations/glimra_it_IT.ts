@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c non è riuscito a eseguire il rendering del Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>visualizzazione delle prime %1 celle di tabella su %2</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c で Markdown を表示できませんでした</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>先頭の %1 個の表のセルのみ表示しています (全体 %2 個)</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c에서 Markdown을 렌더링하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>처음 %1개의 표 셀만 표시합니다(전체 %2개)</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

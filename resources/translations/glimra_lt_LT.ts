@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c nepavyko atvaizduoti Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>rodomi pirmieji %1 iš %2 lentelių langelių</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

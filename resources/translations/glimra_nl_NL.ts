@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c kan de Markdown niet weergeven</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>de eerste %1 van %2 tabelcellen worden weergegeven</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

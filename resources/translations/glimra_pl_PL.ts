@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c nie zdołał wyrenderować dokumentu Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>wyświetlono pierwsze %1 z %2 komórek tabel</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>O md4c não conseguiu renderizar o Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>mostrando as primeiras %1 de %2 células de tabela</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>O md4c não conseguiu apresentar o Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>a mostrar as primeiras %1 de %2 células de tabela</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c не удалось отобразить Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>показаны первые %1 из %2 ячеек таблиц</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

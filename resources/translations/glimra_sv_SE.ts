@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c kunde inte återge Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>visar de första %1 av %2 tabellceller</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

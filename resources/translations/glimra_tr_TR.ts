@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c, Markdown&apos;ı işleyemedi</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>%2 tablo hücresinin ilk %1 tanesi gösteriliyor</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

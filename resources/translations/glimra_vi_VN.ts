@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c không kết xuất được Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>đang hiển thị %1 ô bảng đầu tiên trong %2 ô</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c 无法呈现 Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>仅显示前 %1 个表格单元格，共 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

@@ -521,6 +521,10 @@
         <source>md4c failed to render Markdown</source>
         <translation>md4c 無法轉譯 Markdown</translation>
     </message>
+    <message>
+        <source>showing the first %1 of %2 table cells</source>
+        <translation>僅顯示前 %1 個表格儲存格，共 %2 個</translation>
+    </message>
 </context>
 <context>
     <name>OfficeMarkdownConverter</name>

@@ -66,7 +66,7 @@ TEST(RtfImport, FailuresLeaveTheCallersDocumentAlone)
 // What the format detection calls RTF opens: a byte-order mark and white space before the group.
 TEST(RtfImport, OpeningsTheDetectionAcceptsAreRead)
 {
-    for (const QByteArray rtf : {QByteArray("\xEF\xBB\xBF{\\rtf1 Hello}"), QByteArray(" \r\n\t{\\rtf1 Hello}"),
+    for (const QByteArray& rtf : {QByteArray("\xEF\xBB\xBF{\\rtf1 Hello}"), QByteArray(" \r\n\t{\\rtf1 Hello}"),
                                  QByteArray("\xEF\xBB\xBF\n{\\rtf1 Hello}")}) {
         EXPECT_EQ(detectDocumentFormatFromBytes(rtf), DocumentFormat::Rtf) << rtf.constData();
         const Document document = importRtf(rtf);

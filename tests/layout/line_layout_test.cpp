@@ -157,6 +157,35 @@ TEST(LineLayout, AnOverlongUnbrokenRunWrapsAnywhereAndKeepsEveryCharacter)
     EXPECT_TRUE(words.front().text.endsWith(QLatin1Char(' ')));
 }
 
+// A paragraph of more runs than Qt lays out together is laid a window of
+// runs at a time: the lines are those of one run of the same text.
+TEST(LineLayout, ManyRunsGiveTheLinesOfOneRun)
+{
+    Document doc;
+    QString text;
+    std::vector<int> starts;
+    for (int i = 0; i < layout_limits::kMaxRunsPerLayout * 2 + 500; ++i) {
+        starts.push_back(int(text.size()));
+        text += QStringLiteral("w%1 ").arg(i % 97);
+    }
+    Paragraph runs = paragraph(doc, text);
+    runs.spans.clear();
+    const int chp = doc.internCharProps(font());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const int end = i + 1 < starts.size() ? starts[i + 1] : int(text.size());
+        runs.spans.push_back(Span(starts[i], end - starts[i], chp));
+    }
+    const auto expected = lay(doc, paragraph(doc, text), 300.0);
+    const auto laid = lay(doc, runs, 300.0);
+    ASSERT_EQ(laid.size(), expected.size());
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        EXPECT_EQ(laid[i].textStart, expected[i].textStart) << "line " << i;
+        EXPECT_EQ(laid[i].textLength, expected[i].textLength) << "line " << i;
+        EXPECT_DOUBLE_EQ(laid[i].naturalWidth, expected[i].naturalWidth) << "line " << i;
+    }
+    EXPECT_TRUE(laid.back().lastLine);
+}
+
 TEST(LineLayout, ListLabelStaysInFrontOfTheFirstLine)
 {
     Document doc;
@@ -285,8 +314,9 @@ TEST(LineLayout, CaretsStepOverInlinePictures)
                 EXPECT_NEAR(line.caretX[std::size_t(i) + 1] - line.caretX[std::size_t(i)], 10.0, 1.0) << alignment;
             }
             for (const LaidRun& run : line.runs) {
-                if (run.object >= 0)
+                if (run.object >= 0) {
                     EXPECT_NEAR(run.x, line.caretX[std::size_t(run.start - line.textStart)], 1e-6) << alignment;
+                }
             }
         }
         EXPECT_EQ(pictures, int(doc.objects.size())) << alignment;

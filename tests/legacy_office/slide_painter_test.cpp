@@ -185,9 +185,10 @@ TEST(LegacySlidePainter, WordWrapping)
                 continue;
             ++lines;
             // Every line starts a word: after a space or a hyphen.
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_TRUE(text.at(int(i) - 1) == QLatin1Char(' ') || text.at(int(i) - 1) == QLatin1Char('-'))
                     << "line starts at " << i << " in a box of " << width;
+            }
             // Its inked part fits the box.
             std::size_t last = i;
             for (std::size_t k = i; k < chars.size() && (k == i || chars[k].box.left() != 5.0); ++k)

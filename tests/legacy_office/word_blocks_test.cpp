@@ -140,8 +140,9 @@ TEST(WordTables, RowPropertiesKeptInTheDataStream)
         ASSERT_TRUE(readWordBytes(buildFile(doc), &out)) << c.name;
         ASSERT_EQ(out.blocks.size(), 1u) << c.name;
         const LegacyOfficeBlock& table = out.blocks[0];
-        if (!c.widths.empty())
+        if (!c.widths.empty()) {
             EXPECT_EQ(table.columnWidths, c.widths) << c.name;
+        }
         const LegacyTableCellStyle& first = table.tableCellStyles.at(0).at(0);
         EXPECT_EQ(first.borderTopEighths, c.top) << c.name;
         EXPECT_EQ(first.borderLeftEighths, c.top) << c.name;

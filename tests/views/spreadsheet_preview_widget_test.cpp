@@ -329,8 +329,9 @@ TEST_F(SpreadsheetViewTest, FrozenColumnsKeepTheirLabels)
                 view->horizontalScrollBar()->setValue(scrolled ? view->horizontalScrollBar()->maximum() / 2 : 0);
                 const std::string where = std::string(cases[index].name) + (zoomed ? " zoomed" : "")
                     + (scrolled ? " scrolled right" : "");
-                if (scrolled)
+                if (scrolled) {
                     ASSERT_GT(view->columnAt(view->columnWidth(0) * 2 + 2), 5) << where;
+                }
                 const QRect band = view->horizontalHeader()->geometry();
                 const int left = view->viewport()->geometry().left();
                 int frozenRight = left;

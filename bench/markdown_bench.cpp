@@ -1,6 +1,7 @@
 // Markdown to HTML: our whole step against a bare md4c call on the same file
 // bytes, and the whole preview (read, convert, show in a text view).
 #include "markdown/markdown_renderer.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -181,7 +182,7 @@ void BM_WholePreview(benchmark::State& state)
     MarkdownRenderer renderer;
     for (auto _ : state) {
         QString error;
-        if (!renderer.renderFile(path, view, &error))
+        if (!renderer.renderFile(glimra_test::dispatchRequest(path), view, &error))
             state.SkipWithError("render failed");
     }
 }

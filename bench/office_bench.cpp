@@ -21,6 +21,7 @@
 #include "tests/support/xlsx_package.h"
 #include "tests/support/zip_fixture.h"
 #include "views/pdf_preview_widget.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QApplication>
 #include <QDir>
@@ -266,7 +267,7 @@ Timing renderOnce(const QString& path)
     QElapsedTimer timer;
     timer.start();
     QString error;
-    if (!renderer.renderFile(path, view, &error)) {
+    if (!renderer.renderFile(glimra_test::dispatchRequest(path), view, &error)) {
         std::fprintf(stderr, "render failed: %s\n", qPrintable(error));
         return timing;
     }
@@ -292,7 +293,7 @@ qint64 refreshOnce(const QString& path, int* width)
     OfficeRenderer renderer;
     // As the preview widget does: the refresh repaints from what the render
     // left with the open document.
-    const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(path), &renderer);
+    const std::shared_ptr<OpenDocument> document = OpenDocument::open(glimra_test::dispatchRequest(path), &renderer);
     const int completedBefore = completedRenders();
     if (!document->renderPages(view, nullptr)
         || !QTest::qWaitFor([&] { return completedRenders() > completedBefore; }, 600000))

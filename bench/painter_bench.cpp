@@ -5,6 +5,7 @@
 //   bench_painter --docx FILE --page-times WIDTH   paints every page once, prints
 //                                                  the median and mean per page
 // bench/painter_vs_mutool.sh runs both beside `mutool draw` of the same pages.
+#include "docmodel/docx_import.h"
 #include "layout/chart_painter.h"
 #include "layout/layout_cache.h"
 #include "layout/page_painter.h"
@@ -32,12 +33,18 @@ QString& docxPath()
     return path;
 }
 
+// The model of the file, read for each build as a backend reads it once.
+DocxLayoutCache::Builder fileBuilder()
+{
+    return [](Document* out, QString* error) { return buildDocxPreviewModelFromFile(docxPath(), out, error); };
+}
+
 std::shared_ptr<const LaidDocument> laidDocument()
 {
     static const std::shared_ptr<const LaidDocument> laid = [] {
         DocxLayoutCache cache;
         QString error;
-        auto result = cache.loadDocx(docxPath(), &error, nullptr, nullptr);
+        auto result = cache.load(DocumentFormat::Docx, fileBuilder(), &error, nullptr, nullptr);
         if (!result)
             std::fprintf(stderr, "cannot lay out %s: %s\n", qPrintable(docxPath()), qPrintable(error));
         return result;
@@ -106,9 +113,9 @@ void BM_CacheHit(benchmark::State& state)
 {
     DocxLayoutCache cache;
     bool hit = false;
-    cache.loadDocx(docxPath(), nullptr, nullptr, &hit);
+    cache.load(DocumentFormat::Docx, fileBuilder(), nullptr, nullptr, &hit);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(cache.loadDocx(docxPath(), nullptr, nullptr, &hit));
+        benchmark::DoNotOptimize(cache.load(DocumentFormat::Docx, fileBuilder(), nullptr, nullptr, &hit));
         if (!hit)
             state.SkipWithError("expected a hit");
     }
@@ -119,7 +126,7 @@ void BM_CacheMiss(benchmark::State& state)
 {
     for (auto _ : state) {
         DocxLayoutCache cache;
-        benchmark::DoNotOptimize(cache.loadDocx(docxPath(), nullptr, nullptr, nullptr));
+        benchmark::DoNotOptimize(cache.load(DocumentFormat::Docx, fileBuilder(), nullptr, nullptr, nullptr));
     }
 }
 BENCHMARK(BM_CacheMiss)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -11,6 +11,7 @@
 #include "views/pdf_preview_widget.h"
 #include "views/pdf_renderer.h"
 #include "views/pdfium_runtime.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,7 +102,7 @@ Timing runOurs(const QString& path, int pages, int* width, const QString& query 
     QElapsedTimer clock;
     clock.start();
     const double cpuAtStart = threadCpuMs();
-    renderer.renderFile(path, view, nullptr);
+    renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr);
     if (!query.isEmpty())
         view.setFindQuery(query);
     bool first = false;
@@ -190,7 +191,7 @@ void showWholeBook(PdfPreviewWidget& view, PdfRenderer& renderer, const QString&
 {
     view.resize(662, 900);
     view.show();
-    renderer.renderFile(path, view, nullptr);
+    renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr);
     while (view.renderedPageCount() < pages)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

@@ -6,6 +6,7 @@
 #include "views/spreadsheet_preview_widget.h"
 
 #include "bench/bench_files.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,7 +47,7 @@ void BM_CsvFirstScreen(benchmark::State& state)
         view.resize(1200, 800);
         view.show();
         QString error;
-        if (!renderer.renderFile(path, view, &error))
+        if (!renderer.renderFile(glimra_test::dispatchRequest(path), view, &error))
             state.SkipWithError(error.toUtf8().constData());
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(view.model()->rowCount());
@@ -77,7 +78,7 @@ void codeFirstScreen(benchmark::State& state, const QString& path)
         view.resize(1200, 800);
         view.show();
         QString error;
-        if (!renderer.renderFile(path, view, &error))
+        if (!renderer.renderFile(glimra_test::dispatchRequest(path), view, &error))
             state.SkipWithError(error.toUtf8().constData());
         QCoreApplication::processEvents(); // the deferred highlighting pass
         benchmark::DoNotOptimize(view.blockCount());

@@ -63,19 +63,9 @@ CompoundDirectory readCompoundDirectory(const CompoundByteReader& read, std::uin
     return directory;
 }
 
-QStringList listCompoundFileStreams(const CompoundByteReader& read, std::uint64_t size)
-{
-    return readCompoundDirectory(read, size).streams;
-}
-
 CompoundDirectory readCompoundDirectory(const QByteArray& data)
 {
     return readCompoundDirectory(compoundBufferReader(data), std::uint64_t(data.size()));
-}
-
-QStringList listCompoundFileStreams(const QByteArray& data)
-{
-    return listCompoundFileStreams(compoundBufferReader(data), std::uint64_t(data.size()));
 }
 
 bool isCompoundStreamName(const QString& name, const char* want)
@@ -104,14 +94,4 @@ int compoundFileKindOf(const QStringList& streams)
             return CompoundEncrypted;
     }
     return CompoundNone;
-}
-
-int detectCompoundFileKind(const CompoundByteReader& read, std::uint64_t size)
-{
-    return compoundFileKindOf(readCompoundDirectory(read, size).filledStreams);
-}
-
-int detectCompoundFileKind(const QByteArray& data)
-{
-    return detectCompoundFileKind(compoundBufferReader(data), std::uint64_t(data.size()));
 }

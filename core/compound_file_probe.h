@@ -63,13 +63,10 @@ struct CompoundDirectory {
 // The kind the stream names of a directory show (the names of its filled
 // streams, for a kind that agrees with the detection's).
 int compoundFileKindOf(const QStringList& streams);
-int detectCompoundFileKind(const QByteArray& data);
-QStringList listCompoundFileStreams(const QByteArray& data);
-// The same over a file of `size` bytes read piecewise: header, FAT sectors
-// and directory sectors only.
-int detectCompoundFileKind(const CompoundByteReader& read, std::uint64_t size);
-QStringList listCompoundFileStreams(const CompoundByteReader& read, std::uint64_t size);
+// The directory of a file of `size` bytes read piecewise: header, FAT
+// sectors and directory sectors only. The format detection reads it.
 CompoundDirectory readCompoundDirectory(const CompoundByteReader& read, std::uint64_t size);
+// The same for a whole file in memory.
 CompoundDirectory readCompoundDirectory(const QByteArray& data);
 
 // A directory entry's UTF-16LE name, stopping before a NUL code unit and

@@ -2,13 +2,13 @@
 
 #include "core/compound_file_probe.h"
 #include "core/shared_file_reader.h"
+#include "core/zip_archive.h"
 
 #include <QByteArray>
 #include <QFileInfo>
-#include <QVector>
 
 #include <algorithm>
-#include <climits>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -19,16 +19,16 @@ namespace {
 // 256 KiB read and a linear scan of it; a compound file adds the bounded
 // directory walk of the compound-file probe (header, the FAT sectors its
 // directory chain needs, directory sectors), served from that head where
-// the sectors lie inside it.
+// the sectors lie inside it; a package adds the read of its central
+// directory by the ZIP archive.
 constexpr std::int64_t kHeadBytes = 1024;            // first read, for every file
 constexpr std::int64_t kScanBytes = 256 * 1024;      // second read, compound files and ZIPs only
-constexpr int kMaxScannedEntryNames = 48;            // local headers walked in a package
-constexpr std::uint32_t kMaxEntryNameLength = 4096;  // longer names end the walk
-constexpr int kLocalHeaderBytes = 30;
-constexpr std::uint32_t kZip64SizeMarker = 0xFFFFFFFFu;  // real size in the zip64 extra field
-constexpr std::uint16_t kZip64ExtraId = 0x0001;
-
-const char kLocalHeaderMagic[4] = {'P', 'K', '\x03', '\x04'};
+// libzip reads a package's whole central directory (two reads and a time
+// conversion per entry) before it names any entry: a directory beyond this
+// many bytes (some ten thousand entries, far more than an Office package
+// has) leaves the names unread, so an archive of 200,000 files costs about
+// what the scan costs instead of seconds.
+constexpr std::uint64_t kMaxDirectoryBytes = 1024 * 1024;
 
 // Length of a byte-order mark at the start, 0 when there is none.
 int byteOrderMarkLength(const QByteArray& bytes)
@@ -157,13 +157,10 @@ void classifyCompound(const CompoundDirectory& directory, const QByteArray& scan
 }
 
 // The scanned head serves the reads it holds; a longer file is read where
-// its directory lies.
-void classifyCompoundFileAt(const QString& path, const QByteArray& scan, FormatDetection* result)
+// its directory lies, through the reader that read the head.
+void classifyCompoundFileAt(SharedFileReader& reader, const QByteArray& scan, FormatDetection* result)
 {
-    SharedFileReader reader;
-    std::uint64_t size = std::uint64_t(scan.size());
-    if (scan.size() == kScanBytes && reader.open(path))
-        size = std::max<std::uint64_t>(size, std::uint64_t(reader.size()));
+    const std::uint64_t size = std::max<std::uint64_t>(std::uint64_t(scan.size()), std::uint64_t(reader.size()));
     const CompoundByteReader read = [&](std::uint64_t offset, void* buffer, std::uint64_t length) {
         if (offset <= std::uint64_t(scan.size()) && std::uint64_t(scan.size()) - offset >= length) {
             std::memcpy(buffer, scan.constData() + offset, length);
@@ -174,102 +171,26 @@ void classifyCompoundFileAt(const QString& path, const QByteArray& scan, FormatD
     classifyCompound(readCompoundDirectory(read, size), scan, result);
 }
 
-std::uint32_t readLittleEndian(const QByteArray& bytes, std::int64_t at, int width)
+bool anyNameStartsWith(const QStringList& names, const char* prefix)
 {
-    if (at < 0 || at + width > bytes.size())
-        return 0;
-    std::uint32_t value = 0;
-    for (int i = width - 1; i >= 0; --i)
-        value = (value << 8) | std::uint8_t(bytes[int(at + i)]);
-    return value;
+    return std::any_of(names.begin(), names.end(), [prefix](const QString& name) {
+        return name.startsWith(QLatin1String(prefix), Qt::CaseSensitive);
+    });
 }
 
-std::int64_t findLocalHeader(const QByteArray& bytes, std::int64_t from)
+// The entry names come from the package's central directory (empty when it
+// cannot be opened, e.g. cut off before its end); the media types are found
+// in the scanned head, where OpenDocument and EPUB keep theirs stored.
+DocumentFormat classifyPackage(const ZipArchive& package, const QByteArray& scan)
 {
-    const char* found = findBytes(bytes, from, kLocalHeaderMagic, sizeof kLocalHeaderMagic);
-    return found ? std::int64_t(found - bytes.constData()) : -1;
-}
-
-// The compressed size a zip64 local header keeps in its extra field, or -1
-// when the field is missing or cut off. A local header holds both sizes there,
-// the uncompressed one first.
-std::int64_t zip64CompressedSize(const QByteArray& bytes, std::int64_t extraStart, std::uint32_t extraLength)
-{
-    const std::int64_t end = std::min<std::int64_t>(extraStart + extraLength, bytes.size());
-    std::int64_t at = extraStart;
-    while (at + 4 <= end) {
-        const std::uint32_t id = readLittleEndian(bytes, at, 2);
-        const std::uint32_t size = readLittleEndian(bytes, at + 2, 2);
-        if (id == kZip64ExtraId) {
-            if (size < 16 || at + 4 + 16 > end)
-                return -1;
-            const std::uint64_t low = readLittleEndian(bytes, at + 12, 4);
-            const std::uint64_t high = readLittleEndian(bytes, at + 16, 4);
-            const std::uint64_t value = (high << 32) | low;
-            return value > std::uint64_t(INT64_MAX / 2) ? -1 : std::int64_t(value);
-        }
-        at += 4 + std::int64_t(size);
-    }
-    return -1;
-}
-
-// Entry names from the local file headers inside the scanned bytes; the
-// central directory at the end of the file is never read.
-QVector<QByteArray> scanEntryNames(const QByteArray& bytes)
-{
-    QVector<QByteArray> names;
-    const std::int64_t n = bytes.size();
-    if (n < kLocalHeaderBytes)
-        return names;
-    std::int64_t p = 0;
-    while (names.size() < kMaxScannedEntryNames) {
-        if (std::memcmp(bytes.constData() + p, kLocalHeaderMagic, 4) == 0) {
-            const std::uint32_t flags = readLittleEndian(bytes, p + 6, 1);
-            const std::uint32_t compressedSize = readLittleEndian(bytes, p + 18, 4);
-            const std::uint32_t nameLength = readLittleEndian(bytes, p + 26, 2);
-            const std::uint32_t extraLength = readLittleEndian(bytes, p + 28, 2);
-            const std::int64_t nameStart = p + kLocalHeaderBytes;
-            if (nameLength == 0 || nameLength > kMaxEntryNameLength || nameStart + nameLength > n)
-                break;
-            names.append(bytes.mid(int(nameStart), int(nameLength)));
-            std::int64_t dataSize = compressedSize;
-            if (compressedSize == kZip64SizeMarker)
-                dataSize = zip64CompressedSize(bytes, nameStart + nameLength, extraLength);
-            if ((flags & 0x08) || dataSize < 0) {
-                // Sizes follow the data, or a zip64 size is unreadable: find the next header instead.
-                p = findLocalHeader(bytes, nameStart + nameLength);
-                if (p < 0)
-                    break;
-            } else {
-                p = nameStart + nameLength + extraLength + dataSize;
-                if (p > n)
-                    break;
-            }
-        } else {
-            p = findLocalHeader(bytes, p + 1);
-            if (p < 0)
-                break;
-        }
-        if (n - p < kLocalHeaderBytes)
-            break;
-    }
-    return names;
-}
-
-bool anyNameStartsWith(const QVector<QByteArray>& names, const char* prefix)
-{
-    return std::any_of(names.begin(), names.end(), [prefix](const QByteArray& name) { return name.startsWith(prefix); });
-}
-
-DocumentFormat classifyPackage(const QByteArray& bytes)
-{
-    const QVector<QByteArray> names = scanEntryNames(bytes);
-    QByteArray lower = bytes;
+    const QStringList names = package.entryNames();
+    QByteArray lower = scan;
     for (char& c : lower) {
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
     }
-    if (containsText(lower, "application/epub+zip") || names.contains(QByteArray("META-INF/container.xml")))
+    if (containsText(lower, "application/epub+zip")
+        || names.contains(QStringLiteral("META-INF/container.xml"), Qt::CaseSensitive))
         return DocumentFormat::Epub;
     if (containsText(lower, "application/vnd.oasis.opendocument.text"))
         return DocumentFormat::Odt;
@@ -312,6 +233,20 @@ QString suffixOf(const QString& path)
     return QFileInfo(path).suffix();
 }
 
+// Up to `limit` bytes from the start of the open file.
+bool readFront(SharedFileReader& reader, const QString& path, std::int64_t limit, QByteArray* out, QString* error)
+{
+    const std::int64_t wanted = std::min<std::int64_t>(limit, std::max<std::int64_t>(reader.size(), 0));
+    out->resize(int(wanted));
+    if (wanted == 0 || reader.readAt(0, out->data(), std::uint64_t(wanted)))
+        return true;
+    const int code = errno;
+    out->clear();
+    *error = SharedFileReader::tr("Unable to read %1: %2")
+                 .arg(QFileInfo(path).fileName(), SharedFileReader::systemErrorMessage(code ? code : EIO));
+    return false;
+}
+
 } // namespace
 
 int rtfContentStart(const QByteArray& bytes)
@@ -323,11 +258,6 @@ int rtfContentStart(const QByteArray& bytes)
     return end - begin > 4 && std::memcmp(bytes.constData() + begin, "{\\rtf", 5) == 0 ? begin : -1;
 }
 
-DocumentFormat detectDocumentFormatFromBytes(const QByteArray& bytes)
-{
-    return detectDocumentFormatInBytes(bytes).format;
-}
-
 FormatDetection detectDocumentFormatInBytes(const QByteArray& bytes)
 {
     FormatDetection result;
@@ -337,7 +267,12 @@ FormatDetection detectDocumentFormatInBytes(const QByteArray& bytes)
         result.compoundFile = true;
         classifyCompound(readCompoundDirectory(bytes), bytes.left(int(kScanBytes)), &result);
         break;
-    case HeadVerdict::NeedsScanZip: result.format = classifyPackage(bytes.left(int(kScanBytes))); break;
+    case HeadVerdict::NeedsScanZip: {
+        ZipArchive package;
+        package.openBuffer(bytes);
+        result.format = classifyPackage(package, bytes.left(int(kScanBytes)));
+        break;
+    }
     }
     return result;
 }
@@ -347,12 +282,17 @@ FormatDetection detectDocumentFormat(const QString& path)
     FormatDetection result;
     QString error;
     const auto unreadable = [&] {
-        result.format = documentFormatFromPathSuffix(path);
+        result.format = documentFormatFromSuffix(suffixOf(path));
         result.error = ConvertError::io(error);
         return result;
     };
+    // One open serves the head, the scan, the compound directory and the
+    // package's central directory.
+    SharedFileReader reader;
+    if (!reader.open(path, &error))
+        return unreadable();
     QByteArray head;
-    if (!SharedFileReader::readHead(path, kHeadBytes, &head, &error))
+    if (!readFront(reader, path, kHeadBytes, &head, &error))
         return unreadable();
     const HeadVerdict verdict = classifyHead(head, &result.format);
     result.compoundFile = verdict == HeadVerdict::NeedsScanOle;
@@ -360,26 +300,23 @@ FormatDetection detectDocumentFormat(const QString& path)
         return result;
 
     QByteArray scan;
-    if (!SharedFileReader::readHead(path, kScanBytes, &scan, &error))
+    if (!readFront(reader, path, kScanBytes, &scan, &error))
         return unreadable();
     if (verdict == HeadVerdict::NeedsScanZip) {
-        result.format = classifyPackage(scan);
+        ZipArchive package;
+        package.openPackage(std::move(reader), kMaxDirectoryBytes);
+        result.format = classifyPackage(package, scan);
         return result;
     }
-    classifyCompoundFileAt(path, scan, &result);
+    classifyCompoundFileAt(reader, scan, &result);
     return result;
-}
-
-DocumentFormat resolveDocumentFormat(const QString& path)
-{
-    return resolveDocumentFormat(detectDocumentFormat(path), path);
 }
 
 DocumentFormat resolveDocumentFormat(const FormatDetection& detection, const QString& path)
 {
     if (detection.format != DocumentFormat::Unknown)
         return detection.format;
-    return documentFormatFromPathSuffix(path);
+    return documentFormatFromSuffix(suffixOf(path));
 }
 
 DocumentFormat documentFormatFromSuffix(const QString& suffix)
@@ -406,11 +343,6 @@ DocumentFormat documentFormatFromSuffix(const QString& suffix)
             return row.format;
     }
     return DocumentFormat::Unknown;
-}
-
-DocumentFormat documentFormatFromPathSuffix(const QString& path)
-{
-    return documentFormatFromSuffix(suffixOf(path));
 }
 
 QString documentFormatName(DocumentFormat format)

@@ -37,23 +37,21 @@ struct FormatDetection {
     bool encrypted() const { return compoundKind == CompoundEncrypted; }
 };
 
-// What the first bytes of the file say it is; the suffix only when reading fails.
+// What the first bytes of the file say it is; the suffix only when reading
+// fails. The dispatch's one look at a file: everything below it is handed
+// this detection (core/render_request.h) and never detects again.
 FormatDetection detectDocumentFormat(const QString& path);
-// Detected format, or the suffix's format when detection finds nothing.
-DocumentFormat resolveDocumentFormat(const QString& path);
-// The same for a detection already made of the file at path.
-DocumentFormat resolveDocumentFormat(const FormatDetection& detection, const QString& path);
-// Content sniffing over bytes already read (the head of a file, up to 256 KiB).
-DocumentFormat detectDocumentFormatFromBytes(const QByteArray& bytes);
-// The same with the compound-file kind, for bytes that hold the whole file.
+// The same for a whole file held in memory (fuzz targets, tests).
 FormatDetection detectDocumentFormatInBytes(const QByteArray& bytes);
+// The detected format, or the suffix's format of the file at path when the
+// content said nothing.
+DocumentFormat resolveDocumentFormat(const FormatDetection& detection, const QString& path);
 
 // Where "{\\rtf" starts after a byte-order mark and white space; -1 when
 // the bytes do not open as RTF. The detection and the RTF reader share it.
 int rtfContentStart(const QByteArray& bytes);
 
 DocumentFormat documentFormatFromSuffix(const QString& suffix);
-DocumentFormat documentFormatFromPathSuffix(const QString& path);
 // "pdf", "docx", ...; "unknown" for Unknown and any other value.
 QString documentFormatName(DocumentFormat format);
 // The registry key whose renderer serves the format, for the seven formats

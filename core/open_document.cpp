@@ -11,6 +11,7 @@ std::shared_ptr<OpenDocument> OpenDocument::open(const RenderRequest& request, I
     document->request_.document = document;
     document->owned_ = std::move(owned);
     document->renderer_ = document->owned_ ? document->owned_.get() : renderer;
+    document->backend_ = createDocumentBackend(document->request_);
     return document;
 }
 
@@ -44,32 +45,4 @@ QString OpenDocument::refreshFailureLog() const
 {
     auto* refresher = dynamic_cast<PageRefreshOperations*>(renderer_);
     return refresher ? refresher->refreshFailureLog(request_.format) : QString();
-}
-
-std::shared_ptr<void> OpenDocument::kept(const char* key) const
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (const auto& entry : kept_) {
-        if (entry.first == key)
-            return entry.second;
-    }
-    return nullptr;
-}
-
-void OpenDocument::keep(const char* key, std::shared_ptr<void> value)
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (auto& entry : kept_) {
-        if (entry.first == key) {
-            entry.second = std::move(value);
-            return;
-        }
-    }
-    kept_.emplace_back(QByteArray(key), std::move(value));
-}
-
-void keepFor(const RenderRequest& request, const char* key, std::shared_ptr<void> value)
-{
-    if (const std::shared_ptr<OpenDocument> document = request.document.lock())
-        document->keep(key, std::move(value));
 }

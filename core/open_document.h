@@ -1,25 +1,23 @@
 #pragma once
 
+#include "core/document_backend.h"
 #include "core/render_request.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <memory>
-#include <mutex>
-#include <utility>
-#include <vector>
 
 class IRenderer;
 class PageReceiver;
 class QTextEdit;
 
 // One shown file as the dispatch opened it: the request (the file, the
-// format found there, the switches), the renderer that shows it, and what
-// that renderer's producers parsed or laid out for it, kept for the
-// refreshes after the render. The preview widget holds one for the shown
-// file and drops it when the file is left; the request it hands out links
-// back to it weakly, so running work never keeps a left file's content.
+// format found there, the switches), the renderer that shows it, and the
+// backend of its format (core/document_backend.h), which holds what was
+// read of the file for every render, refresh and dump after the first.
+// The preview widget holds one for the shown file and drops it when the
+// file is left; the request it hands out links back to it weakly, so
+// running work never keeps a left file's content.
 class OpenDocument : public std::enable_shared_from_this<OpenDocument> {
 public:
     // `renderer` shows the file; `owned` is kept alive here when given (a
@@ -45,10 +43,8 @@ public:
     bool refreshSetsRasterWidth() const;
     QString refreshFailureLog() const;
 
-    // What the producers keep of the file (a layout cache, a parsed deck),
-    // one object per key; any thread.
-    std::shared_ptr<void> kept(const char* key) const;
-    void keep(const char* key, std::shared_ptr<void> value);
+    // The backend of the file's format, made at open; null for a format without one.
+    const std::shared_ptr<DocumentBackend>& backend() const { return backend_; }
 
 private:
     OpenDocument() = default;
@@ -56,18 +52,17 @@ private:
     RenderRequest request_;
     IRenderer* renderer_ = nullptr;
     std::unique_ptr<IRenderer> owned_;
-    mutable std::mutex mutex_;
-    std::vector<std::pair<QByteArray, std::shared_ptr<void>>> kept_;
+    std::shared_ptr<DocumentBackend> backend_;
 };
 
-// What the producers of the request's open document keep under `key`, or
-// null (no open document: a dump, a test).
+// The backend of the request's open document when it is a T, else one
+// made for this call alone (a dump, a test), which reads the file itself.
 template <typename T>
-std::shared_ptr<T> keptFor(const RenderRequest& request, const char* key)
+std::shared_ptr<T> backendFor(const RenderRequest& request)
 {
-    const std::shared_ptr<OpenDocument> document = request.document.lock();
-    return document ? std::static_pointer_cast<T>(document->kept(key)) : nullptr;
+    if (const std::shared_ptr<OpenDocument> document = request.document.lock()) {
+        if (std::shared_ptr<T> backend = backendAs<T>(document->backend()))
+            return backend;
+    }
+    return std::make_shared<T>(request);
 }
-
-// Keeps `value` under `key` with the request's open document; nothing without one.
-void keepFor(const RenderRequest& request, const char* key, std::shared_ptr<void> value);

@@ -1,12 +1,5 @@
 #include "core/render_request.h"
 
-#include "core/settings_store.h"
-
-RenderRequest RenderRequest::forFile(const QString& path)
-{
-    return forFile(path, detectDocumentFormat(path), renderSwitches());
-}
-
 RenderRequest RenderRequest::forFile(const QString& path, const FormatDetection& detection,
                                      const RenderSwitches& switches)
 {

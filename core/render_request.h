@@ -56,9 +56,7 @@ struct RenderRequest {
     // (core/open_document.h); none for a dump or a test.
     std::weak_ptr<OpenDocument> document;
 
-    // A request made outside a dispatch (a dump, a test, a reload): the
-    // file's format detected now, the environment's switches read now.
-    static RenderRequest forFile(const QString& path);
-    // The same with a detection and switches already at hand.
+    // The request for the file at path with the detection made of it by the
+    // dispatch or a dump's entry, and the entry's switches.
     static RenderRequest forFile(const QString& path, const FormatDetection& detection, const RenderSwitches& switches);
 };

@@ -61,38 +61,3 @@ bool IRenderer::renderFile(const RenderRequest& request, QTextBrowser& view, QSt
         markdownOut->clear();
     return renderFile(request, view, error);
 }
-
-bool IRenderer::renderFile(const QString& path, SpreadsheetPreviewWidget& view, QString* error)
-{
-    return renderFile(RenderRequest::forFile(path), view, error);
-}
-
-bool IRenderer::renderFile(const QString& path, PageReceiver& view, QString* markdownOut, QString* error)
-{
-    return renderFile(RenderRequest::forFile(path), view, markdownOut, error);
-}
-
-bool IRenderer::renderFile(const QString& path, PageReceiver& view, QString* error)
-{
-    return renderFile(RenderRequest::forFile(path), view, error);
-}
-
-bool IRenderer::renderFile(const QString& path, CodePreviewWidget& view, QString* error)
-{
-    return renderFile(RenderRequest::forFile(path), view, error);
-}
-
-bool IRenderer::renderFile(const QString& path, ImagePreviewWidget& view, QString* error)
-{
-    return renderFile(RenderRequest::forFile(path), view, error);
-}
-
-bool IRenderer::renderFile(const QString& path, QTextBrowser& view, QString* error)
-{
-    return renderFile(RenderRequest::forFile(path), view, error);
-}
-
-bool IRenderer::renderFile(const QString& path, QTextBrowser& view, QString* markdownOut, QString* error)
-{
-    return renderFile(RenderRequest::forFile(path), view, markdownOut, error);
-}

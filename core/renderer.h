@@ -27,8 +27,7 @@ QString previewTargetName(PreviewTarget target);
 //
 // A render gets the request of the dispatch (the format found there and the
 // entry's switches). The page view (`PdfPreviewWidget`) is reached through
-// its producer side, PageReceiver. The overloads taking a path make the
-// request themselves, for callers without a dispatch.
+// its producer side, PageReceiver.
 class IRenderer {
 public:
     virtual ~IRenderer() = default;
@@ -42,12 +41,4 @@ public:
     virtual bool renderFile(const RenderRequest& request, ImagePreviewWidget& view, QString* error);
     virtual bool renderFile(const RenderRequest& request, QTextBrowser& view, QString* error);
     virtual bool renderFile(const RenderRequest& request, QTextBrowser& view, QString* markdownOut, QString* error);
-
-    bool renderFile(const QString& path, SpreadsheetPreviewWidget& view, QString* error);
-    bool renderFile(const QString& path, PageReceiver& view, QString* markdownOut, QString* error);
-    bool renderFile(const QString& path, PageReceiver& view, QString* error);
-    bool renderFile(const QString& path, CodePreviewWidget& view, QString* error);
-    bool renderFile(const QString& path, ImagePreviewWidget& view, QString* error);
-    bool renderFile(const QString& path, QTextBrowser& view, QString* error);
-    bool renderFile(const QString& path, QTextBrowser& view, QString* markdownOut, QString* error);
 };

@@ -128,11 +128,6 @@ void RendererRegistry::build()
     step(RendererStep::Code, catalogKeys(L"CodeRenderer"));
 }
 
-IRenderer* RendererRegistry::rendererForFile(const QString& path) const
-{
-    return rendererForFile(path, detectDocumentFormat(path));
-}
-
 IRenderer* RendererRegistry::rendererForFile(const QString& path, const FormatDetection& detection) const
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -152,4 +147,20 @@ IRenderer* RendererRegistry::rendererForFile(const QString& path, const FormatDe
         }
     }
     return bySuffix.get();
+}
+
+IRenderer* RendererRegistry::rendererFor(const RenderRequest& request, OfficePreviewMode mode) const
+{
+    RendererStep step = RendererStep::Code;
+    if (windowStepOverride(request, mode, &step)) {
+        if (IRenderer* renderer = stepRenderer(step))
+            return renderer;
+    }
+    return rendererForFile(request.path, request.detection);
+}
+
+IRenderer* RendererRegistry::stepRenderer(RendererStep step) const
+{
+    const std::size_t index = std::size_t(step);
+    return index < steps_.size() ? steps_[index].get() : nullptr;
 }

@@ -42,12 +42,16 @@ public:
     RendererRegistry(const RendererRegistry&) = delete;
     RendererRegistry& operator=(const RendererRegistry&) = delete;
 
-    // Not owned; valid as long as the registry. Null: the file is not supported.
-    // Reads the head of the file.
-    IRenderer* rendererForFile(const QString& path) const;
-    // The same with the file's content already detected, so that a request
-    // reads the file's head once.
+    // Not owned; valid as long as the registry. Null: the file is not
+    // supported. `detection` is the dispatch's, so a request reads the file's
+    // head once.
     IRenderer* rendererForFile(const QString& path, const FormatDetection& detection) const;
+    // The renderer the window shows the request's file with under the Office
+    // preview mode: the step windowStepOverride names where it is installed,
+    // else rendererForFile.
+    IRenderer* rendererFor(const RenderRequest& request, OfficePreviewMode mode) const;
+    // The renderer of one build step; null when its factory was not installed.
+    IRenderer* stepRenderer(RendererStep step) const;
 
     // Lower case, one leading '.' removed, empty entries dropped; order and duplicates kept.
     static QStringList catalogExtensionKeys(const std::vector<std::wstring>& extensions);

@@ -28,6 +28,9 @@ public:
     ~SharedFileReader();
     SharedFileReader(const SharedFileReader&) = delete;
     SharedFileReader& operator=(const SharedFileReader&) = delete;
+    // The open file moves with its identity (the source is left closed).
+    SharedFileReader(SharedFileReader&&) noexcept = default;
+    SharedFileReader& operator=(SharedFileReader&&) noexcept = default;
 
     // Closes a file held from before, then opens the path and records its identity.
     bool open(const QString& path, QString* error = nullptr);

@@ -3,7 +3,9 @@
 #include "core/background_work.h"
 #include "core/document_format.h"
 #include "core/spreadsheet_model.h"
+#include "core/zip_archive.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -12,9 +14,9 @@
 #include <vector>
 
 // What the sheet view's background loader asks of a workbook reader. The
-// spreadsheet engine's session implements it; the view makes one per load
-// (a test may hand the view a reader of its own). One reader is created,
-// used and destroyed by one loader thread.
+// spreadsheet engine's session implements it (a test may hand the view a
+// reader of its own). The file's backend (views/xlsx_backend.h) opens one
+// and keeps it; one loader thread at a time reads sheets from it.
 class SpreadsheetWorkbookReader {
 public:
     using CellMap = std::unordered_map<SpreadsheetCellKey, SpreadsheetCell>;
@@ -27,9 +29,18 @@ public:
     // `detection` is what the dispatch found in the file, so its content is
     // not probed again.
     virtual bool open(const QString& path, const FormatDetection& detection, QString* error) = 0;
-    // The same where no dispatch ran: the file is detected first.
-    bool open(const QString& path, QString* error) { return open(path, detectDocumentFormat(path), error); }
+    // The same for the file's whole content already read (by its backend);
+    // a reader that cannot take it opens the file.
+    virtual bool openContents(const QByteArray& bytes, const QString& path, const FormatDetection& detection,
+                              QString* error)
+    {
+        (void)bytes;
+        return open(path, detection, error);
+    }
     virtual QString filePath() const = 0;
+    // The package the workbook was opened from, for its pictures; null for
+    // a reader without one. Any thread once opened.
+    virtual const ZipArchive* package() const { return nullptr; }
     virtual const std::vector<SpreadsheetCellFormat>& cellFormats() const = 0;
     virtual int sheetCount() const = 0;
     virtual QString sheetName(int index) const = 0;

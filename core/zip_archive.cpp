@@ -78,6 +78,9 @@ struct ZipArchive::Handle {
     SharedFileReader* file = nullptr;
     std::uint64_t size = 0;
     std::uint64_t position = 0;
+    // While opening: the bytes the directory may still take (0: no bound).
+    std::uint64_t openBudget = 0;
+    bool bounded = false;
     zip_error_t error {};
     zip_t* zip = nullptr;
 
@@ -101,6 +104,13 @@ struct ZipArchive::Handle {
             const std::uint64_t count = std::min<std::uint64_t>(length, available);
             if (count == 0)
                 return 0;
+            if (self->bounded) {
+                if (count > self->openBudget) {
+                    zip_error_set(&self->error, ZIP_ER_READ, EFBIG);
+                    return -1;
+                }
+                self->openBudget -= count;
+            }
             if (zipReadCallback(self->file, self->position, data, std::size_t(count)) != count) {
                 zip_error_set(&self->error, ZIP_ER_READ, EIO);
                 return -1;
@@ -192,19 +202,31 @@ ZipArchive::~ZipArchive() = default;
 
 bool ZipArchive::openPackage(const QString& path, QString* error)
 {
+    SharedFileReader file;
+    const bool opened = file.open(path, error);
+    // A file that cannot be opened still drops what the archive held.
+    return openPackage(std::move(file)) && opened;
+}
+
+bool ZipArchive::openPackage(SharedFileReader file, std::uint64_t maxOpenBytes)
+{
     std::lock_guard<std::mutex> lock(mutex_);
     handle_.reset();
     inMemory_ = false;
     buffer_.clear();
-    if (!file_.open(path, error))
+    file_ = std::move(file);
+    if (!file_.isOpen())
         return false;
 
     auto handle = std::make_unique<Handle>();
     handle->file = &file_;
     handle->size = std::uint64_t(file_.size());
+    handle->bounded = maxOpenBytes > 0;
+    handle->openBudget = maxOpenBytes;
     Handle* state = handle.get();
     if (!handle->openArchive([state](zip_error_t* e) { return zip_source_function_create(&Handle::source, state, e); }))
         return false;
+    handle->bounded = false;
     handle_ = std::move(handle);
     return unchanged();
 }

@@ -49,6 +49,11 @@ public:
     // Opens a package file. Fails with the reader's text when the file cannot
     // be opened; otherwise with no text of its own (callers add theirs).
     bool openPackage(const QString& path, QString* error = nullptr);
+    // The same over a file already open (the format detection's), which the
+    // archive then owns. With `maxOpenBytes` set, a package whose directory
+    // takes more reading than that is not opened (the detection's bound on a
+    // file with a huge central directory).
+    bool openPackage(SharedFileReader file, std::uint64_t maxOpenBytes = 0);
     // Opens a package held in memory; the bytes are kept by the archive.
     bool openBuffer(const QByteArray& bytes, QString* error = nullptr);
 
@@ -83,6 +88,3 @@ private:
     mutable std::mutex mutex_;
     bool inMemory_ = false;
 };
-
-// The name the Office-side readers use for the same package class.
-using ZipPackage = ZipArchive;

@@ -97,7 +97,7 @@ void readInt(const pugi::xml_node& node, const char* name, int* value)
 }
 
 // The header or footer: its paragraphs and tables, and for the header its watermark.
-QString headerFooterHtml(const ZipPackage& package, const QString& path, const DocxStyleMap& styles,
+QString headerFooterHtml(const ZipArchive& package, const QString& path, const DocxStyleMap& styles,
                          const DocxNumbering& numbering, DocxHtmlResult* result, DocxConversionState* state,
                          QString* watermark)
 {
@@ -113,7 +113,7 @@ QString headerFooterHtml(const ZipPackage& package, const QString& path, const D
 }
 
 struct BodyWalk {
-    const ZipPackage& package;
+    const ZipArchive& package;
     const Relationships& relationships;
     const DocxStyleMap& styles;
     const DocxNumbering& numbering;
@@ -165,7 +165,7 @@ struct BodyWalk {
 
 } // namespace
 
-bool loadDocxPart(const ZipPackage& package, const QString& partName, pugi::xml_document* document)
+bool loadDocxPart(const ZipArchive& package, const QString& partName, pugi::xml_document* document)
 {
     const QByteArray bytes = package.readPart(partName);
     return !bytes.isEmpty() && ooxml::parseXml(bytes, *document);
@@ -230,7 +230,7 @@ bool hasLastRenderedPageBreak(const pugi::xml_node& node)
     return findInSubtree(node, [](const pugi::xml_node& item) { return isNamed(item, "lastRenderedPageBreak"); });
 }
 
-QString docxPartHtml(const ZipPackage& package, const pugi::xml_node& parent, const Relationships& relationships,
+QString docxPartHtml(const ZipArchive& package, const pugi::xml_node& parent, const Relationships& relationships,
                      const DocxStyleMap& styles, const DocxNumbering& numbering, DocxNumberState* numberState,
                      DocxHtmlResult* result, DocxConversionState* state)
 {
@@ -251,7 +251,7 @@ QString docxPartHtml(const ZipPackage& package, const pugi::xml_node& parent, co
     return html;
 }
 
-DocxNoteMap docxNotesFor(const ZipPackage& package, const QString& partPath, const DocxStyleMap& styles,
+DocxNoteMap docxNotesFor(const ZipArchive& package, const QString& partPath, const DocxStyleMap& styles,
                          const DocxNumbering& numbering, DocxHtmlResult* result, DocxConversionState* state)
 {
     DocxNoteMap notes;
@@ -308,7 +308,7 @@ QString docxNotesBlockHtml(const DocxNoteMap& notes, const std::map<QString, int
     return html;
 }
 
-bool buildDocxHtml(const ZipPackage& package, DocxHtmlResult* result, QString* error)
+bool buildDocxHtml(const ZipArchive& package, DocxHtmlResult* result, QString* error)
 {
     ConvertError readError;
     const QByteArray bytes = package.readPart(QStringLiteral("word/document.xml"), &readError);

@@ -63,7 +63,7 @@ QString number(double value)
     return QString::number(std::isfinite(value) ? value : 0.0, 'f', 2);
 }
 
-QString watermarkPicture(const ZipPackage& package, const pugi::xml_node& shape, const Relationships& relationships,
+QString watermarkPicture(const ZipArchive& package, const pugi::xml_node& shape, const Relationships& relationships,
                          DocxHtmlResult* result, DocxConversionState* state)
 {
     QString html = docxPictureHtml(package, shape, relationships, result, state);
@@ -78,7 +78,7 @@ QString watermarkPicture(const ZipPackage& package, const pugi::xml_node& shape,
 
 } // namespace
 
-QImage decodeDocxPicture(const ZipPackage& package, const QString& part, const QSizeF& shownPt,
+QImage decodeDocxPicture(const ZipArchive& package, const QString& part, const QSizeF& shownPt,
                          DocxConversionState* state)
 {
     if (!state || part.isEmpty())
@@ -108,7 +108,7 @@ QImage decodeDocxPicture(const ZipPackage& package, const QString& part, const Q
     return image;
 }
 
-QString docxPictureHtml(const ZipPackage& package, const pugi::xml_node& node, const Relationships& relationships,
+QString docxPictureHtml(const ZipArchive& package, const pugi::xml_node& node, const Relationships& relationships,
                         DocxHtmlResult* result, DocxConversionState* state)
 {
     if (!result || !state || state->imageCounter >= kMaxEmbeddedPictures)
@@ -284,7 +284,7 @@ double anchorOffsetTwips(const pugi::xml_node& anchor, const char* name)
     return ok ? emu / kEmuPerTwip : 0.0;
 }
 
-void collectAnchoredObjects(const ZipPackage& package, const pugi::xml_node& node,
+void collectAnchoredObjects(const ZipArchive& package, const pugi::xml_node& node,
                             const Relationships& relationships, DocxHtmlResult* result,
                             DocxConversionState* state)
 {
@@ -362,7 +362,7 @@ bool containsWatermarkShape(const pugi::xml_node& node)
     return findInSubtree(node, isWatermarkShape);
 }
 
-QString docxWatermarkHtml(const ZipPackage& package, const pugi::xml_node& node, const Relationships& relationships,
+QString docxWatermarkHtml(const ZipArchive& package, const pugi::xml_node& node, const Relationships& relationships,
                           DocxHtmlResult* result, DocxConversionState* state)
 {
     // Document order below the node; a watermark shape whose picture does not

@@ -12,7 +12,7 @@ namespace docx_html {
 
 // Fills a freshly constructed result. False only when the main document part
 // cannot be read or parsed; `error` (may be null) then says why.
-bool buildDocxHtml(const ZipPackage& package, DocxHtmlResult* result, QString* error);
+bool buildDocxHtml(const ZipArchive& package, DocxHtmlResult* result, QString* error);
 
 // The HTML with colours that would vanish on the application palette's
 // background replaced, and a base style sheet for light or dark mode added.

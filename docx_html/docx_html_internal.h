@@ -75,7 +75,7 @@ struct DocxStyleInfo {
 };
 using DocxStyleMap = std::map<QString, DocxStyleInfo>;
 
-DocxStyleMap readDocxStyles(const ZipPackage& package);
+DocxStyleMap readDocxStyles(const ZipArchive& package);
 int headingLevelFromStyleName(const QString& text);
 int headingLevelOfStyle(const QString& styleId, const DocxStyleMap& styles, QStringList* visited = nullptr);
 QString defaultParagraphStyleId(const DocxStyleMap& styles);
@@ -118,7 +118,7 @@ struct DocxNumbering {
 // Counters per numbering instance, index = level.
 using DocxNumberState = std::map<QString, std::vector<int>>;
 
-DocxNumbering readDocxNumbering(const ZipPackage& package);
+DocxNumbering readDocxNumbering(const ZipArchive& package);
 QString docxParagraphListLabel(const pugi::xml_node& node, const DocxNumbering& numbering, DocxNumberState* state,
                                QString* levelCss, int* levelOut);
 QString docxListLabel(const QString& numId, int ilvl, const DocxNumbering& numbering, DocxNumberState* state,
@@ -130,11 +130,11 @@ const QString& docxBulletLabel();
 
 // --- Paragraphs and runs --------------------------------------------------------
 
-QString docxParagraphHtml(const ZipPackage& package, const pugi::xml_node& paragraph,
+QString docxParagraphHtml(const ZipArchive& package, const pugi::xml_node& paragraph,
                           const Relationships& relationships, const DocxStyleMap& styles,
                           const DocxNumbering& numbering, DocxNumberState* numberState, DocxHtmlResult* result,
                           DocxConversionState* state);
-QString docxRunHtml(const ZipPackage& package, const pugi::xml_node& run, const Relationships& relationships,
+QString docxRunHtml(const ZipArchive& package, const pugi::xml_node& run, const Relationships& relationships,
                     DocxHtmlResult* result, DocxConversionState* state, const QString& inheritedRunCss);
 QString docxNodeText(const pugi::xml_node& node);
 
@@ -157,10 +157,10 @@ struct DocxTableLayout {
 };
 
 DocxTableLayout readDocxTableLayout(const pugi::xml_node& tbl);
-QString docxTableHtml(const ZipPackage& package, const pugi::xml_node& tbl, const Relationships& relationships,
+QString docxTableHtml(const ZipArchive& package, const pugi::xml_node& tbl, const Relationships& relationships,
                       const DocxStyleMap& styles, const DocxNumbering& numbering, DocxNumberState* numberState,
                       DocxHtmlResult* result, DocxConversionState* state);
-QStringList docxTableHtmlChunks(const ZipPackage& package, const pugi::xml_node& tbl,
+QStringList docxTableHtmlChunks(const ZipArchive& package, const pugi::xml_node& tbl,
                                 const Relationships& relationships, const DocxStyleMap& styles,
                                 const DocxNumbering& numbering, DocxNumberState* numberState,
                                 DocxHtmlResult* result, DocxConversionState* state);
@@ -182,7 +182,7 @@ QString hexColorAttribute(const QString& value);
 
 enum DocxPlacement : int { Inline = 0, FloatLeft = 1, FloatRight = 2, Block = 3 };
 
-QString docxPictureHtml(const ZipPackage& package, const pugi::xml_node& node, const Relationships& relationships,
+QString docxPictureHtml(const ZipArchive& package, const pugi::xml_node& node, const Relationships& relationships,
                         DocxHtmlResult* result, DocxConversionState* state);
 DocxPlacement docxDrawingPlacement(const pugi::xml_node& node);
 void docxPlacementCss(DocxPlacement placement, QString* floatCss, QString* align);
@@ -191,7 +191,7 @@ QString docxImageTag(const QString& source, double widthPt, double heightPt, con
 double cssLengthToPoints(QString length);
 QString childText(const pugi::xml_node& node, const char* name);
 bool hasFloatingObject(const pugi::xml_node& node);
-void collectAnchoredObjects(const ZipPackage& package, const pugi::xml_node& node,
+void collectAnchoredObjects(const ZipArchive& package, const pugi::xml_node& node,
                             const Relationships& relationships, DocxHtmlResult* result,
                             DocxConversionState* state);
 double anchorOffsetTwips(const pugi::xml_node& anchor, const char* name);
@@ -199,20 +199,20 @@ void collectIdsByName(const pugi::xml_node& node, const char* name, std::vector<
 // The picture of a part, decoded once per conversion within the limits
 // above; null when it is missing, no picture or does not fit. `shownPt` is
 // the size it will be shown at, when known.
-QImage decodeDocxPicture(const ZipPackage& package, const QString& part, const QSizeF& shownPt,
+QImage decodeDocxPicture(const ZipArchive& package, const QString& part, const QSizeF& shownPt,
                          DocxConversionState* state);
 
 // --- Watermark ----------------------------------------------------------------------
 
 bool containsWatermarkShape(const pugi::xml_node& node);
-QString docxWatermarkHtml(const ZipPackage& package, const pugi::xml_node& node, const Relationships& relationships,
+QString docxWatermarkHtml(const ZipArchive& package, const pugi::xml_node& node, const Relationships& relationships,
                           DocxHtmlResult* result, DocxConversionState* state);
 
 // --- Notes ----------------------------------------------------------------------------
 
 using DocxNoteMap = std::map<QString, QString>;
 
-DocxNoteMap docxNotesFor(const ZipPackage& package, const QString& partPath, const DocxStyleMap& styles,
+DocxNoteMap docxNotesFor(const ZipArchive& package, const QString& partPath, const DocxStyleMap& styles,
                          const DocxNumbering& numbering, DocxHtmlResult* result, DocxConversionState* state);
 void assignDocxNoteNumbers(const std::vector<QString>& referenceIds, const DocxNoteMap& notes,
                            std::map<QString, int>* numbers);
@@ -220,7 +220,7 @@ QString docxNotesBlockHtml(const DocxNoteMap& notes, const std::map<QString, int
 
 // The part walk of headers, footers and notes: paragraphs and whole tables,
 // content controls unwrapped.
-QString docxPartHtml(const ZipPackage& package, const pugi::xml_node& parent, const Relationships& relationships,
+QString docxPartHtml(const ZipArchive& package, const pugi::xml_node& parent, const Relationships& relationships,
                      const DocxStyleMap& styles, const DocxNumbering& numbering, DocxNumberState* numberState,
                      DocxHtmlResult* result, DocxConversionState* state);
 
@@ -243,7 +243,7 @@ pugi::xml_node findHeaderReference(const pugi::xml_node& node, const QString& ty
 pugi::xml_node findFooterReference(const pugi::xml_node& node, const QString& type);
 bool hasLastRenderedPageBreak(const pugi::xml_node& node);
 // Parses a part with the builder's options; false for a missing or broken part.
-bool loadDocxPart(const ZipPackage& package, const QString& partName, pugi::xml_document* document);
+bool loadDocxPart(const ZipArchive& package, const QString& partName, pugi::xml_document* document);
 
 // --- Palette ------------------------------------------------------------------------------
 

@@ -49,7 +49,7 @@ QString element(const QString& name, const QString& css, const QString& content,
 
 } // namespace
 
-QString docxParagraphHtml(const ZipPackage& package, const pugi::xml_node& paragraph,
+QString docxParagraphHtml(const ZipArchive& package, const pugi::xml_node& paragraph,
                           const Relationships& relationships, const DocxStyleMap& styles,
                           const DocxNumbering& numbering, DocxNumberState* numberState, DocxHtmlResult* result,
                           DocxConversionState* state)
@@ -120,7 +120,7 @@ QString docxParagraphHtml(const ZipPackage& package, const pugi::xml_node& parag
     return element(name, css, element(QStringLiteral("span"), markCss, QStringLiteral("&nbsp;")), rightToLeft);
 }
 
-QString docxRunHtml(const ZipPackage& package, const pugi::xml_node& run, const Relationships& relationships,
+QString docxRunHtml(const ZipArchive& package, const pugi::xml_node& run, const Relationships& relationships,
                     DocxHtmlResult* result, DocxConversionState* state, const QString& inheritedRunCss)
 {
     // Hidden text stays off the page, as in the word processor.

@@ -77,7 +77,7 @@ int headingLevelFromStyleName(const QString& text)
     return 0;
 }
 
-DocxStyleMap readDocxStyles(const ZipPackage& package)
+DocxStyleMap readDocxStyles(const ZipArchive& package)
 {
     DocxStyleMap styles;
     pugi::xml_document document;
@@ -343,7 +343,7 @@ QString runPropertiesCss(const pugi::xml_node& rPr)
 
 // --- Numbering -----------------------------------------------------------------------
 
-DocxNumbering readDocxNumbering(const ZipPackage& package)
+DocxNumbering readDocxNumbering(const ZipArchive& package)
 {
     DocxNumbering numbering;
     pugi::xml_document document;

@@ -28,7 +28,7 @@ int clampedSpan(const pugi::xml_node& tc, int column, int columns)
 }
 
 struct TableWalk {
-    const ZipPackage& package;
+    const ZipArchive& package;
     const Relationships& relationships;
     const DocxStyleMap& styles;
     const DocxNumbering& numbering;
@@ -219,7 +219,7 @@ QString wrapDocxTableHtml(const QString& rowsHtml, const DocxTableLayout& layout
         + QLatin1String("\">") + rowsHtml + QLatin1String("</table>");
 }
 
-QString docxTableHtml(const ZipPackage& package, const pugi::xml_node& tbl, const Relationships& relationships,
+QString docxTableHtml(const ZipArchive& package, const pugi::xml_node& tbl, const Relationships& relationships,
                       const DocxStyleMap& styles, const DocxNumbering& numbering, DocxNumberState* numberState,
                       DocxHtmlResult* result, DocxConversionState* state)
 {
@@ -234,7 +234,7 @@ QString docxTableHtml(const ZipPackage& package, const pugi::xml_node& tbl, cons
     return wrapDocxTableHtml(rows, layout);
 }
 
-QStringList docxTableHtmlChunks(const ZipPackage& package, const pugi::xml_node& tbl,
+QStringList docxTableHtmlChunks(const ZipArchive& package, const pugi::xml_node& tbl,
                                 const Relationships& relationships, const DocxStyleMap& styles,
                                 const DocxNumbering& numbering, DocxNumberState* numberState,
                                 DocxHtmlResult* result, DocxConversionState* state)

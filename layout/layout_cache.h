@@ -2,37 +2,23 @@
 
 #include "layout/laid_model.h"
 #include "layout/paginator.h"
-#include "platform/file_identity.h"
+#include "core/document_format.h"
 
-#include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
-
-#include <QtGlobal>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 
-// The last laid-out document of one page receiver, so that a second render at
+// The laid-out document of one open file, so that a second render at
 // another width or a zoom refresh paints without importing and paginating
-// again. One entry, keyed by the file's content (or, for large DOCX files,
-// its path and the package's own change check) and by the fonts and screen
-// resolution the layout was measured with.
+// again. The file's backend owns it and builds its model from what it read
+// of the file once, so the content never changes under it: one entry, keyed
+// by the format and by the fonts and screen resolution the layout was
+// measured with.
 namespace docmodel {
-
-// Lower-case hexadecimal SHA-256 of the bytes.
-QString sha256Hex(const QByteArray& bytes);
-
-// The canonical path, a line feed and the SHA-256 of the file's bytes.
-QString contentKey(const QString& path, const QByteArray& bytes);
-
-// Whether the file at path still has the content whose key is `content`,
-// given the identity it had when that content was read: true at once while
-// the identity is the same, else by reading and hashing the file again (and
-// *read then becomes the identity now).
-bool sameContentSince(const QString& path, const QString& content, platform::FileIdentity* read);
 
 // What a layout was measured with: the application font, the primary
 // screen's logical DPI (72 without a screen) and every installed font
@@ -47,12 +33,9 @@ bool lockWithCancel(std::unique_lock<std::mutex>& lock, const RenderToken& cance
 
 class DocxLayoutCache {
 public:
-    // DOCX files this large and larger are built lazily from the package and
-    // keyed by path instead of being read whole and hashed.
-    static constexpr qint64 kLazyDocxBytes = qint64(32) * 1024 * 1024;
-
-    using PathBuilder = std::function<bool(const QString& path, Document* out, QString* error)>;
-    using BytesBuilder = std::function<bool(QByteArray bytes, Document* out, QString* error)>;
+    // Builds the model of the backend's file (from its bytes, or lazily from
+    // its package); called on a miss only.
+    using Builder = std::function<bool(Document* out, QString* error)>;
     // Handed to paginate on a miss, on its first attempt only: the renderer
     // delivers page 1 before the rest is laid out.
     using PageFinished = std::function<void(int pageIndex, const LaidPage& page)>;
@@ -64,23 +47,18 @@ public:
     DocxLayoutCache(const DocxLayoutCache&) = delete;
     DocxLayoutCache& operator=(const DocxLayoutCache&) = delete;
 
-    // Every load returns the laid document, or null on failure (reason in
-    // *error) or cancellation (*error empty). *cacheHit is true only when the
-    // stored entry is returned. error, cacheHit and cancel may be null.
-    // Loads on one cache are serialised; a worker takes the cache only while
-    // it holds the Office render lock, never the other way round.
-    std::shared_ptr<const LaidDocument> load(const QString& path, const QString& kind, const PathBuilder& builder,
-                                             QString* error, const RenderToken& cancel, bool* cacheHit,
+    // The laid document, or null on failure (reason in *error) or
+    // cancellation (*error empty). *cacheHit is true only when the stored
+    // entry is returned. error, cacheHit and cancel may be null. Loads on
+    // one cache are serialised; a worker takes the cache only while it holds
+    // the Office render lock, never the other way round.
+    std::shared_ptr<const LaidDocument> load(DocumentFormat format, const Builder& builder, QString* error,
+                                             const RenderToken& cancel, bool* cacheHit,
                                              const PageFinished& pageFinished = PageFinished(),
                                              const Enough& enough = Enough());
-    std::shared_ptr<const LaidDocument> loadDocx(const QString& path, QString* error, const RenderToken& cancel,
-                                                 bool* cacheHit, const PageFinished& pageFinished = PageFinished(),
-                                             const Enough& enough = Enough());
-    std::shared_ptr<const LaidDocument> loadFromBytes(const QString& path, const QString& kind,
-                                                      const BytesBuilder& builder, QString* error,
-                                                      const RenderToken& cancel, bool* cacheHit,
-                                                      const PageFinished& pageFinished = PageFinished(),
-                                             const Enough& enough = Enough());
+
+    // Drops the entry: the next load builds again.
+    void forget();
 
 private:
     void clear();
@@ -89,11 +67,12 @@ private:
     std::shared_ptr<const LaidDocument> storedHit(bool* cacheHit) const;
     // Empties the cache and builds a new document, timing it into buildMs;
     // null when the builder fails (its message in *error) or on cancellation.
-    std::shared_ptr<LaidDocument> build(const std::function<bool(Document*, QString*)>& builder, QString* error,
-                                        const RenderToken& cancel, QElapsedTimer& timer);
+    std::shared_ptr<LaidDocument> build(const Builder& builder, QString* error, const RenderToken& cancel,
+                                        QElapsedTimer& timer);
 
     std::mutex mutex_;
-    QString key_;
+    DocumentFormat format_ = DocumentFormat::Unknown;
+    QString fingerprint_;
     std::shared_ptr<const LaidDocument> entry_;
 };
 

@@ -21,22 +21,19 @@ public:
     static QString olderFormatMessage(const QString& format, LegacyOfficeKind kind);
 
     // The one entry for files: reads the whole file, opens the compound file
-    // and runs the reader of the format that `detection` (the dispatch's)
-    // found, else of the suffix's format. On success `out` (may be null) is
-    // replaced by the document; on failure it is reset to a default
-    // document and `error` (may be null) holds the reason.
-    static bool parseFile(const QString& path, const FormatDetection& detection, LegacyOfficeDocument* out,
-                          QString* error);
-    // The same where no dispatch ran: the detection is made of the bytes read.
-    static bool parseFile(const QString& path, LegacyOfficeDocument* out, QString* error);
-    // The same for bytes in memory; `path` only gives the suffix and title.
-    static bool parseBytes(const QByteArray& bytes, const QString& path, const FormatDetection& detection,
-                           LegacyOfficeDocument* out, QString* error);
-    static bool parseBytes(const QByteArray& bytes, const QString& path, LegacyOfficeDocument* out, QString* error);
-
-private:
-    static bool parseFile(const QString& path, const FormatDetection& detection, bool detectInBytes,
+    // and runs the reader of `format`, the format the dispatch (or a dump's
+    // entry) resolved from `detection`, which it made of the file. On success
+    // `out` (may be null) is replaced by the document; on failure it is
+    // reset to a default document and `error` (may be null) holds the reason.
+    static bool parseFile(const QString& path, DocumentFormat format, const FormatDetection& detection,
                           LegacyOfficeDocument* out, QString* error);
+    // The file's whole content already read (a backend's): as parseFile,
+    // without reading the file.
+    static bool parseContents(const QByteArray& bytes, const QString& path, DocumentFormat format,
+                              const FormatDetection& detection, LegacyOfficeDocument* out, QString* error);
+    // The same for bytes in memory; `path` only gives the title.
+    static bool parseBytes(const QByteArray& bytes, const QString& path, DocumentFormat format,
+                           const FormatDetection& detection, LegacyOfficeDocument* out, QString* error);
 
 public:
     // The readers of one kind. Each fills `out` (never null) from an open

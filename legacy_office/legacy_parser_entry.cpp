@@ -1,6 +1,5 @@
 #include "legacy_office/legacy_office_parser.h"
 
-#include "core/compound_file_probe.h"
 #include "core/convert_error.h"
 #include "core/office_open_error.h"
 #include "core/shared_file_reader.h"
@@ -59,14 +58,8 @@ void normalise(LegacyOfficeDocument* document)
 
 } // namespace
 
-bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path, LegacyOfficeDocument* out,
-                                    QString* error)
-{
-    return parseBytes(bytes, path, detectDocumentFormatInBytes(bytes), out, error);
-}
-
-bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path, const FormatDetection& detection,
-                                    LegacyOfficeDocument* out, QString* error)
+bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path, DocumentFormat format,
+                                    const FormatDetection& detection, LegacyOfficeDocument* out, QString* error)
 {
     if (error)
         error->clear();
@@ -82,7 +75,7 @@ bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path
         return fail(tr("The legacy Office file is empty."));
 
     // Excel 2.x to 4.0 wrote bare record streams, no compound file.
-    if (!hasCompoundFileSignature(bytes)) {
+    if (!detection.compoundFile) {
         const QString older = olderExcelFormat(bytes);
         if (!older.isEmpty())
             return fail(olderFormatMessage(older, LegacyKindExcel));
@@ -101,7 +94,7 @@ bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path
     if (!olderPowerPoint.isEmpty())
         return fail(olderFormatMessage(olderPowerPoint, LegacyKindPowerPoint));
 
-    switch (legacyKindOf(resolveDocumentFormat(detection, path))) {
+    switch (legacyKindOf(format)) {
     case LegacyKindWord:
         return readWordDocument(file, path, out, error);
     case LegacyKindExcel:
@@ -113,28 +106,23 @@ bool LegacyOfficeParser::parseBytes(const QByteArray& bytes, const QString& path
     }
 }
 
-bool LegacyOfficeParser::parseFile(const QString& path, LegacyOfficeDocument* out, QString* error)
-{
-    return parseFile(path, FormatDetection(), true, out, error);
-}
-
-bool LegacyOfficeParser::parseFile(const QString& path, const FormatDetection& detection, LegacyOfficeDocument* out,
-                                   QString* error)
-{
-    return parseFile(path, detection, false, out, error);
-}
-
-bool LegacyOfficeParser::parseFile(const QString& path, const FormatDetection& detection, bool detectInBytes,
+bool LegacyOfficeParser::parseFile(const QString& path, DocumentFormat format, const FormatDetection& detection,
                                    LegacyOfficeDocument* out, QString* error)
 {
-    LegacyOfficeDocument parsed;
     QByteArray bytes;
-    bool ok = SharedFileReader::readAll(path, &bytes, error);
-    if (ok) {
-        ok = parseBytes(bytes, path, detectInBytes ? detectDocumentFormatInBytes(bytes) : detection, &parsed, error);
-        bytes = QByteArray(); // the file can be large; the document no longer needs it
+    if (!SharedFileReader::readAll(path, &bytes, error)) {
+        if (out)
+            *out = LegacyOfficeDocument();
+        return false;
     }
-    if (!ok) {
+    return parseContents(bytes, path, format, detection, out, error);
+}
+
+bool LegacyOfficeParser::parseContents(const QByteArray& bytes, const QString& path, DocumentFormat format,
+                                       const FormatDetection& detection, LegacyOfficeDocument* out, QString* error)
+{
+    LegacyOfficeDocument parsed;
+    if (!parseBytes(bytes, path, format, detection, &parsed, error)) {
         if (out)
             *out = LegacyOfficeDocument();
         return false;

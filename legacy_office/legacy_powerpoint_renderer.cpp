@@ -23,9 +23,6 @@ using Token = RenderToken;
 // deck would pile up in the event queue, every card a few megabytes.
 constexpr int kMaxQueuedSlides = 3;
 
-// The key under which the open document keeps its parsed deck.
-constexpr char kParsedDeckKey[] = "legacy-deck";
-
 struct SlideRenderJob {
     // The file's request, its path absolute.
     RenderRequest request;
@@ -77,26 +74,16 @@ void legacySlideRenderWorker(const SlideRenderJob& job)
         return;
     // The parse looks at the token as it goes: a closed window ends it.
     const LegacyReadCancelScope cancelScope(job.delivery.token());
-    // A refresh paints from the deck its open document's render parsed;
-    // a render reads the file.
-    std::shared_ptr<const LegacyOfficeDocument> deck;
-    if (job.refresh)
-        deck = keptFor<const LegacyOfficeDocument>(job.request, kParsedDeckKey);
+    // Every render and refresh paints from the deck the open document's backend parsed once.
+    QString error;
+    const std::shared_ptr<const LegacyOfficeDocument> deck = readLegacyFileOfKind(
+        job.request, LegacyKindPowerPoint,
+        LegacyPowerPointRenderer::tr("The selected file is not a supported legacy PowerPoint presentation."), &error);
+    if (job.delivery.stale())
+        return;
     if (!deck) {
-        auto parsed = std::make_shared<LegacyOfficeDocument>();
-        QString error;
-        const bool read = readLegacyFileOfKind(
-            job.request, LegacyKindPowerPoint,
-            LegacyPowerPointRenderer::tr("The selected file is not a supported legacy PowerPoint presentation."),
-            parsed.get(), &error);
-        if (job.delivery.stale())
-            return;
-        if (!read) {
-            postFinish(job, error);
-            return;
-        }
-        deck = parsed;
-        keepFor(job.request, kParsedDeckKey, std::const_pointer_cast<LegacyOfficeDocument>(deck));
+        postFinish(job, error);
+        return;
     }
     paintAndPost(job, *deck);
 }
@@ -112,12 +99,6 @@ QString LegacyPowerPointRenderer::name() const
 bool LegacyPowerPointRenderer::renderFile(const RenderRequest& request, PageReceiver& view, QString* error)
 {
     return renderPages(request, view, 0, -1, view.preferredRenderWidth(), false, error);
-}
-
-bool LegacyPowerPointRenderer::renderPages(const QString& path, PageReceiver& target, int firstPage, int lastPage,
-                                           int width, bool refresh, QString* error)
-{
-    return renderPages(RenderRequest::forFile(path), target, firstPage, lastPage, width, refresh, error);
 }
 
 bool LegacyPowerPointRenderer::renderPages(const RenderRequest& request, PageReceiver& target, int firstPage,

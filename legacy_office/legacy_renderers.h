@@ -7,14 +7,18 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <memory>
+
 // The three renderers of Word, Excel and PowerPoint 97-2003 files. They hold
 // no state; the PowerPoint renderer parses and paints on a worker thread per
 // call and hands the slides to the page view one by one.
 
-// Reads the file of a request that must be of `kind`: the parser's message
-// when it cannot be read, `wrongKind` when it is another kind.
-bool readLegacyFileOfKind(const RenderRequest& request, LegacyOfficeKind kind, const QString& wrongKind,
-                          LegacyOfficeDocument* document, QString* error);
+// The parsed document of a request's file that must be of `kind`, from the
+// backend of its open document (read once) or read for this call: null with
+// the parser's message when it cannot be read, `wrongKind` when it is
+// another kind.
+std::shared_ptr<const LegacyOfficeDocument> readLegacyFileOfKind(const RenderRequest& request, LegacyOfficeKind kind,
+                                                                 const QString& wrongKind, QString* error);
 
 class LegacyWordRenderer : public IRenderer {
     Q_DECLARE_TR_FUNCTIONS(LegacyWordRenderer)
@@ -25,14 +29,6 @@ public:
     using IRenderer::renderFile;
     bool renderFile(const RenderRequest& request, QTextBrowser& browser, QString* error) override;
 };
-
-struct SpreadsheetWorkbook;
-
-// The workbook the spreadsheet view shows for a legacy Excel document: one
-// default cell format, every sheet with its cells (the last cell of a
-// position wins; negative positions are skipped), merges and 96-pixel
-// columns up to the 200th.
-SpreadsheetWorkbook legacySpreadsheetWorkbook(const LegacyOfficeDocument& document, const QString& path);
 
 class LegacySpreadsheetRenderer : public IRenderer {
     Q_DECLARE_TR_FUNCTIONS(LegacySpreadsheetRenderer)
@@ -64,7 +60,4 @@ public:
     // failures arrive as the render's finish notice.
     static bool renderPages(const RenderRequest& request, PageReceiver& target, int firstPage, int lastPage,
                             int width, bool refresh, QString* error);
-    // The same for a file without a dispatch: its format is detected now.
-    static bool renderPages(const QString& path, PageReceiver& target, int firstPage, int lastPage, int width,
-                            bool refresh, QString* error);
 };

@@ -1,6 +1,8 @@
 #include "legacy_office/legacy_renderers.h"
 
 #include "core/log.h"
+#include "core/open_document.h"
+#include "legacy_office/legacy_backend.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_word_html.h"
 
@@ -8,16 +10,15 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
-bool readLegacyFileOfKind(const RenderRequest& request, LegacyOfficeKind kind, const QString& wrongKind,
-                          LegacyOfficeDocument* document, QString* error)
+std::shared_ptr<const LegacyOfficeDocument> readLegacyFileOfKind(const RenderRequest& request, LegacyOfficeKind kind,
+                                                                 const QString& wrongKind, QString* error)
 {
-    if (!LegacyOfficeParser::parseFile(request.path, request.detection, document, error))
-        return false;
-    if (document->kind == kind)
-        return true;
+    std::shared_ptr<const LegacyOfficeDocument> document = backendFor<LegacyBackend>(request)->document(error);
+    if (!document || document->kind == kind)
+        return document;
     if (error)
         *error = wrongKind;
-    return false;
+    return nullptr;
 }
 
 QString LegacyWordRenderer::name() const
@@ -30,15 +31,15 @@ bool LegacyWordRenderer::renderFile(const RenderRequest& request, QTextBrowser& 
 {
     const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"LegacyWordRenderer.renderFile", QStringLiteral("path=") + path);
-    LegacyOfficeDocument document;
-    if (!readLegacyFileOfKind(request, LegacyKindWord, tr("The selected file is not a supported legacy Word document."),
-                              &document, error))
+    const std::shared_ptr<const LegacyOfficeDocument> document = readLegacyFileOfKind(
+        request, LegacyKindWord, tr("The selected file is not a supported legacy Word document."), error);
+    if (!document)
         return false;
     browser.clear();
     browser.document()->setDefaultFont(QFont(QStringLiteral("Segoe UI"), 10));
     browser.document()->setDocumentMargin(20);
     browser.setOpenExternalLinks(true);
-    browser.setHtml(legacyWordPageHtml(document));
+    browser.setHtml(legacyWordPageHtml(*document));
     browser.moveCursor(QTextCursor::Start);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/conversion_result.h"
+#include "core/document_format.h"
 
 #include <QString>
 
@@ -9,11 +10,11 @@
 // Copy Markdown and the upload.
 namespace office_markdown {
 
-// Converts the package at path by its real kind (docx, pptx, xlsx and their
-// macro-enabled forms). On failure *error holds the reason and *result stays
-// cleared; either pointer may be null. The package is read part by part over
-// the file, never whole.
-bool convert(const QString& path, ConversionResult* result, QString* error);
+// Converts the package at path by `format`, the kind the dispatch found in
+// it (docx, pptx, xlsx and their macro-enabled forms). On failure *error
+// holds the reason and *result stays cleared; either pointer may be null.
+// The package is read part by part over the file, never whole.
+bool convert(const QString& path, DocumentFormat format, ConversionResult* result, QString* error);
 
 // "office-markdown-cache/<sha1 of absolutePath|size|mtimeMs>" below the cache
 // base, as an absolute path; not created.

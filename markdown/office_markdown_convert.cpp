@@ -1,5 +1,5 @@
-// The entry of the Office-to-Markdown conversion: the file's real kind, the
-// package opened over the file, the picture cache folder, one converter.
+// The entry of the Office-to-Markdown conversion: the kind the dispatch
+// found, the package opened over the file, the picture cache folder, one converter.
 
 #include "markdown/office_markdown.h"
 
@@ -44,20 +44,18 @@ QString cacheDirectory(const QString& path)
     return QDir(base).absoluteFilePath(QStringLiteral("office-markdown-cache/") + QString::fromLatin1(digest));
 }
 
-bool convert(const QString& path, ConversionResult* result, QString* error)
+bool convert(const QString& path, DocumentFormat format, ConversionResult* result, QString* error)
 {
     if (result)
         *result = ConversionResult();
 
-    const DocumentFormat format = resolveDocumentFormat(path);
-    const QString kind = canonicalSuffixForFormat(format);
-    using Converter = bool (*)(const ZipPackage&, const QString&, QString*, ResourceContext*, QString*);
+    using Converter = bool (*)(const ZipArchive&, const QString&, QString*, ResourceContext*, QString*);
     Converter converter = nullptr;
-    if (kind == QLatin1String("docx"))
+    if (format == DocumentFormat::Docx)
         converter = &convertDocx;
-    else if (kind == QLatin1String("pptx"))
+    else if (format == DocumentFormat::Pptx)
         converter = &convertPptx;
-    else if (kind == QLatin1String("xlsx"))
+    else if (format == DocumentFormat::Xlsx)
         converter = &convertXlsx;
     if (!converter) {
         setError(error, OfficeMarkdownConverter::tr("Unsupported OpenXML content: %1").arg(documentFormatName(format)));
@@ -66,7 +64,7 @@ bool convert(const QString& path, ConversionResult* result, QString* error)
 
     // Parts are read over the file as they are needed; a file changed
     // meanwhile reads as missing parts.
-    ZipPackage package;
+    ZipArchive package;
     QString openError;
     if (!package.openPackage(path, &openError)) {
         if (!openError.isEmpty())

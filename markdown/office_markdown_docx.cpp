@@ -20,7 +20,7 @@ QString valOf(const pugi::xml_node& node)
     return ooxml::attribute(node, QStringLiteral("val"));
 }
 
-QString paragraphMarkdown(const ZipPackage& package, const pugi::xml_node& paragraph,
+QString paragraphMarkdown(const ZipArchive& package, const pugi::xml_node& paragraph,
                           const Relationships& relationships, const StyleMap& styles, QHash<QString, int>* levels,
                           ResourceContext* context)
 {
@@ -114,7 +114,7 @@ int styleHeadingLevel(const QString& styleId, const StyleMap& styles, QHash<QStr
     return level;
 }
 
-StyleMap readStyles(const ZipPackage& package)
+StyleMap readStyles(const ZipArchive& package)
 {
     StyleMap styles;
     const QByteArray bytes = readXmlPart(package, QStringLiteral("word/styles.xml"));
@@ -172,7 +172,7 @@ QString tableMarkdown(const pugi::xml_node& table)
     return out + QLatin1Char('\n');
 }
 
-bool convertDocx(const ZipPackage& package, const QString& fileName, QString* markdown, ResourceContext* context,
+bool convertDocx(const ZipArchive& package, const QString& fileName, QString* markdown, ResourceContext* context,
                  QString* error)
 {
     QString tooLarge;

@@ -46,7 +46,7 @@ bool breaksDestination(QChar c)
 
 } // namespace
 
-Relationships readRelationships(const ZipPackage& package, const QString& partName)
+Relationships readRelationships(const ZipArchive& package, const QString& partName)
 {
     // A relationship part over the XML size limit counts as absent too.
     ZipEntryStat stat;
@@ -110,7 +110,7 @@ QString externalImageMarkdown(const QString& target)
     return OfficeMarkdownConverter::tr("[External image](%1)\n\n").arg(encoded);
 }
 
-QString imagesMarkdown(const ZipPackage& package, const pugi::xml_node& node, const Relationships& relationships,
+QString imagesMarkdown(const ZipArchive& package, const pugi::xml_node& node, const Relationships& relationships,
                        ResourceContext* context, const QString& mediaFolder, const QString& label)
 {
     if (!context)
@@ -146,7 +146,7 @@ QString ResourceContext::cacheFileFor(const QString& partName, const QString& re
     return candidate;
 }
 
-QString ResourceContext::imageMarkdown(const ZipPackage& package, const QString& partName, const QString& mediaFolder,
+QString ResourceContext::imageMarkdown(const ZipArchive& package, const QString& partName, const QString& mediaFolder,
                                        const QString& label)
 {
     if (partName.isEmpty())

@@ -64,7 +64,7 @@ QStringList numberedXmlParts(const QStringList& partNames, const QString& prefix
     return sorted;
 }
 
-bool convertPptx(const ZipPackage& package, const QString& fileName, QString* markdown, ResourceContext* context,
+bool convertPptx(const ZipArchive& package, const QString& fileName, QString* markdown, ResourceContext* context,
                  QString* error)
 {
     const QStringList slides = numberedXmlParts(package.entryNames(), QStringLiteral("ppt/slides/slide"));

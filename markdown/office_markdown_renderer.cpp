@@ -30,7 +30,7 @@ bool OfficeMarkdownRenderer::renderFile(const RenderRequest& request, QTextBrows
     const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"OfficeMarkdownRenderer.renderFile", QStringLiteral("path=") + path);
     office_markdown::ConversionResult result;
-    if (!office_markdown::convert(path, &result, error))
+    if (!office_markdown::convert(path, request.format, &result, error))
         return false;
     const QString baseFolder = result.assetDirectory.isEmpty() ? QFileInfo(path).absolutePath()
                                                                : QFileInfo(result.assetDirectory).absoluteFilePath();

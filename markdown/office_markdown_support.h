@@ -27,7 +27,6 @@ class OfficeMarkdownConverter {
 
 namespace office_markdown {
 
-using ZipPackage = ::ZipArchive;
 using Relationship = ooxml::Relationship;
 // Relationships of one source part by Id, in Id order.
 using Relationships = ooxml::Relationships;
@@ -62,7 +61,7 @@ struct ResourceContext {
 
     // Copies one picture part into the cache folder below mediaFolder and
     // gives its Markdown, a visible notice, or nothing (with a warning).
-    QString imageMarkdown(const ZipPackage& package, const QString& partName, const QString& mediaFolder,
+    QString imageMarkdown(const ZipArchive& package, const QString& partName, const QString& mediaFolder,
                           const QString& label);
 
 private:
@@ -88,9 +87,9 @@ bool hasLocalName(const pugi::xml_node& node, const char* localName);
 
 // An XML part's bytes; empty when missing, unreadable or declared larger than
 // kMaxXmlPartBytes (then *tooLarge, when given, is set with the limit's text).
-QByteArray readXmlPart(const ZipPackage& package, const QString& name, QString* tooLarge = nullptr);
+QByteArray readXmlPart(const ZipArchive& package, const QString& name, QString* tooLarge = nullptr);
 // Whether and how large a part is, by the same three lookups as readPart.
-bool statPart(const ZipPackage& package, const QString& name, ZipEntryStat* out);
+bool statPart(const ZipArchive& package, const QString& name, ZipEntryStat* out);
 
 // Visits the elements below root (not root itself) in document order without
 // recursion. Of an AlternateContent only its first Choice, else its Fallback,
@@ -100,9 +99,9 @@ template <typename Visit>
 void walkElements(const pugi::xml_node& root, Visit visit);
 
 // Relationships and pictures.
-Relationships readRelationships(const ZipPackage& package, const QString& partName);
+Relationships readRelationships(const ZipArchive& package, const QString& partName);
 QStringList imageRelationshipIds(const pugi::xml_node& node);
-QString imagesMarkdown(const ZipPackage& package, const pugi::xml_node& node, const Relationships& relationships,
+QString imagesMarkdown(const ZipArchive& package, const pugi::xml_node& node, const Relationships& relationships,
                        ResourceContext* context, const QString& mediaFolder, const QString& label);
 QString markdownLinkPath(QString path);
 // "[External image](url)" for an http(s) target, escaped text otherwise.
@@ -110,11 +109,11 @@ QString externalImageMarkdown(const QString& target);
 
 // The converters: append to *markdown; false with *error when the package
 // lacks what they need.
-bool convertDocx(const ZipPackage& package, const QString& fileName, QString* markdown, ResourceContext* context,
+bool convertDocx(const ZipArchive& package, const QString& fileName, QString* markdown, ResourceContext* context,
                  QString* error);
-bool convertPptx(const ZipPackage& package, const QString& fileName, QString* markdown, ResourceContext* context,
+bool convertPptx(const ZipArchive& package, const QString& fileName, QString* markdown, ResourceContext* context,
                  QString* error);
-bool convertXlsx(const ZipPackage& package, const QString& fileName, QString* markdown, ResourceContext* context,
+bool convertXlsx(const ZipArchive& package, const QString& fileName, QString* markdown, ResourceContext* context,
                  QString* error);
 
 // DOCX pieces.
@@ -124,7 +123,7 @@ struct StyleInfo {
     int headingLevel = 0;
 };
 using StyleMap = std::map<QString, StyleInfo>;
-StyleMap readStyles(const ZipPackage& package);
+StyleMap readStyles(const ZipArchive& package);
 int outlineHeadingLevel(const pugi::xml_node& paragraphProperties);
 int headingLevelFromName(QString styleIdOrName);
 // The style's level, else that of its basedOn chain; 0 on a cycle. memo, when
@@ -141,7 +140,7 @@ struct XlsxSheet {
     QString partPath;
 };
 // Workbook order; empty without a workbook (*tooLarge set when it is over the limit).
-std::vector<XlsxSheet> xlsxSheets(const ZipPackage& package, QString* tooLarge = nullptr);
+std::vector<XlsxSheet> xlsxSheets(const ZipArchive& package, QString* tooLarge = nullptr);
 QString xlsxCellText(const pugi::xml_node& cell, const std::vector<QString>& sharedStrings);
 
 // ---------------------------------------------------------------------------

@@ -119,7 +119,7 @@ bool hasDescendant(const pugi::xml_node& node, const char* localName)
     return found;
 }
 
-bool statPart(const ZipPackage& package, const QString& name, ZipEntryStat* out)
+bool statPart(const ZipArchive& package, const QString& name, ZipEntryStat* out)
 {
     if (package.statEntry(name, out))
         return true;
@@ -131,7 +131,7 @@ bool statPart(const ZipPackage& package, const QString& name, ZipEntryStat* out)
     return false;
 }
 
-QByteArray readXmlPart(const ZipPackage& package, const QString& name, QString* tooLarge)
+QByteArray readXmlPart(const ZipArchive& package, const QString& name, QString* tooLarge)
 {
     ZipEntryStat stat;
     // The archive refuses an entry over its own limit but still says its size.

@@ -19,12 +19,12 @@ QString attributeNamed(const pugi::xml_node& node, const char* name)
 }
 
 // Relationship Id to worksheet part, with the workbook's own simple rule.
-std::map<QString, QString> workbookTargets(const ZipPackage& package)
+std::map<QString, QString> workbookTargets(const ZipArchive& package)
 {
     return ooxml::workbookSheetTargets(readXmlPart(package, QStringLiteral("xl/_rels/workbook.xml.rels")));
 }
 
-std::vector<QString> sharedStrings(const ZipPackage& package)
+std::vector<QString> sharedStrings(const ZipArchive& package)
 {
     std::vector<QString> strings;
     const QByteArray bytes = readXmlPart(package, QStringLiteral("xl/sharedStrings.xml"));
@@ -55,7 +55,7 @@ int referenceColumn(const QString& reference)
     return letters == 0 ? -1 : column - 1;
 }
 
-QString sheetImagesMarkdown(const ZipPackage& package, const pugi::xml_document& sheet, const QString& partPath,
+QString sheetImagesMarkdown(const ZipArchive& package, const pugi::xml_document& sheet, const QString& partPath,
                             ResourceContext* context)
 {
     if (!context)
@@ -85,7 +85,7 @@ QString sheetImagesMarkdown(const ZipPackage& package, const pugi::xml_document&
 }
 
 // The body of one worksheet section: the table and the pictures, from one parse.
-QString sheetMarkdown(const ZipPackage& package, const QString& partPath, const std::vector<QString>& shared,
+QString sheetMarkdown(const ZipArchive& package, const QString& partPath, const std::vector<QString>& shared,
                       ResourceContext* context)
 {
     const QByteArray bytes = readXmlPart(package, partPath);
@@ -152,7 +152,7 @@ QString sheetMarkdown(const ZipPackage& package, const QString& partPath, const 
 
 } // namespace
 
-std::vector<XlsxSheet> xlsxSheets(const ZipPackage& package, QString* tooLarge)
+std::vector<XlsxSheet> xlsxSheets(const ZipArchive& package, QString* tooLarge)
 {
     std::vector<XlsxSheet> sheets;
     const QByteArray bytes = readXmlPart(package, kWorkbookPart, tooLarge);
@@ -195,7 +195,7 @@ QString xlsxCellText(const pugi::xml_node& cell, const std::vector<QString>& sha
     return value;
 }
 
-bool convertXlsx(const ZipPackage& package, const QString& fileName, QString* markdown, ResourceContext* context,
+bool convertXlsx(const ZipArchive& package, const QString& fileName, QString* markdown, ResourceContext* context,
                  QString* error)
 {
     QString tooLarge;

@@ -2,16 +2,15 @@
 
 #include "core/log.h"
 #include "core/page_scheduler.h"
-#include "docmodel/docx_import.h"
 #include "layout/layout_cache.h"
 #include "office/docx_raster_pages.h"
 #include "office/early_first_page.h"
 #include "office/laid_pages.h"
+#include "office/office_backends.h"
 #include "office/office_dump.h"
 #include "office/office_texts.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <limits>
 #include <optional>
@@ -20,18 +19,13 @@ namespace {
 
 constexpr wchar_t kCategory[] = L"GlimraHost";
 
-std::shared_ptr<const docmodel::LaidDocument> loadLaidDocx(docmodel::DocxLayoutCache& cache, const OfficePageJob& job,
+std::shared_ptr<const docmodel::LaidDocument> loadLaidDocx(LaidDocumentBackend& backend, const OfficePageJob& job,
                                                            EarlyFirstPage& early, QString* error, bool* cacheHit)
 {
-    const QString& path = job.path;
-    const RenderToken& cancel = job.cancel;
-    // The same key as loadDocx: a later refresh of the view finds this entry.
-    if (QFileInfo(path).size() < docmodel::DocxLayoutCache::kLazyDocxBytes) {
-        return cache.loadFromBytes(path, QStringLiteral("docx"), early.builder(&docmodel::buildDocxPreviewModelFromBytes),
-                                   error, cancel, cacheHit, early.pageFinished(), paintedPagesEnough(job));
-    }
-    // Large files are built lazily from the package; their page 1 comes with the rest.
-    return cache.loadDocx(path, error, cancel, cacheHit, {}, paintedPagesEnough(job));
+    return backend.load(
+        error, job.cancel, cacheHit, early.pageFinished(),
+        [&early](docmodel::DocxLayoutCache::Builder builder) { return early.builder(builder); },
+        paintedPagesEnough(job));
 }
 
 void logModelFailure(const QString& reason)
@@ -48,14 +42,13 @@ bool renderDocxPages(const OfficePageJob& job, QString* error)
         return renderDocxRasterPages(job, error);
     QElapsedTimer timer;
     timer.start();
-    const std::shared_ptr<docmodel::DocxLayoutCache> cacheForCall =
-        job.layoutCache ? job.layoutCache : std::make_shared<docmodel::DocxLayoutCache>();
+    const std::shared_ptr<LaidDocumentBackend> backend = laidDocumentOf(job, DocumentFormat::Docx);
     OfficeRenderRequest* request = job.render;
     EarlyFirstPage early(job, EarlyFirstPage::Target::RenderSlot);
     QString modelError;
     bool cacheHit = false;
     const std::shared_ptr<const docmodel::LaidDocument> laid =
-        loadLaidDocx(*cacheForCall, job, early, &modelError, &cacheHit);
+        loadLaidDocx(*backend, job, early, &modelError, &cacheHit);
     if (isCancelled(job.cancel))
         return false;
     if (!laid) {

@@ -327,7 +327,7 @@ private:
 
 bool renderDocxRasterPages(const OfficePageJob& job, QString* error)
 {
-    ZipPackage package;
+    ZipArchive package;
     if (!package.openPackage(job.path, error)) {
         if (error && error->isEmpty())
             *error = OfficeTexts::tr("File is not a valid OpenXML ZIP package");

@@ -67,7 +67,7 @@ bool renderDocxTextDocument(const QString& absolutePath, bool viaModel, QTextEdi
     if (failed)
         return false;
 
-    ZipPackage package;
+    ZipArchive package;
     if (!package.openPackage(absolutePath, error)) {
         if (error && error->isEmpty())
             *error = OfficeTexts::tr("File is not a valid OpenXML ZIP package");

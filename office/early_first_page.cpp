@@ -91,19 +91,10 @@ EarlyFirstPage::EarlyFirstPage(const OfficePageJob& job, Target target) : widthP
     enabled_ = bool(onPage_);
 }
 
-docmodel::DocxLayoutCache::BytesBuilder EarlyFirstPage::builder(docmodel::DocxLayoutCache::BytesBuilder importer)
+docmodel::DocxLayoutCache::Builder EarlyFirstPage::builder(docmodel::DocxLayoutCache::Builder importer)
 {
-    return [this, importer](QByteArray bytes, docmodel::Document* out, QString* message) {
-        const bool ok = importer(std::move(bytes), out, message);
-        document_ = ok ? out : nullptr;
-        return ok;
-    };
-}
-
-docmodel::DocxLayoutCache::PathBuilder EarlyFirstPage::builder(docmodel::DocxLayoutCache::PathBuilder importer)
-{
-    return [this, importer](const QString& path, docmodel::Document* out, QString* message) {
-        const bool ok = importer(path, out, message);
+    return [this, importer](docmodel::Document* out, QString* message) {
+        const bool ok = importer(out, message);
         document_ = ok ? out : nullptr;
         return ok;
     };

@@ -21,9 +21,8 @@ public:
     };
     EarlyFirstPage(const OfficePageJob& job, Target target);
 
-    // The cache's builders around the importer, remembering the model they fill.
-    docmodel::DocxLayoutCache::BytesBuilder builder(docmodel::DocxLayoutCache::BytesBuilder importer);
-    docmodel::DocxLayoutCache::PathBuilder builder(docmodel::DocxLayoutCache::PathBuilder importer);
+    // The cache's builder around the importer, remembering the model it fills.
+    docmodel::DocxLayoutCache::Builder builder(docmodel::DocxLayoutCache::Builder importer);
     docmodel::DocxLayoutCache::PageFinished pageFinished();
 
     bool shown() const { return shown_.has_value(); }

@@ -8,16 +8,12 @@
 #include <memory>
 
 // RTF, OpenDocument text, EPUB and Word 97-2003 documents through the
-// document model, laid out and kept by the page view's layout cache. The
-// format the dispatch found chooses the importer.
+// document model, laid out and kept by the file's backend
+// (ImportedTextBackend, office/office_backends.h), whose format chooses the
+// importer.
 
-// The cache's builder for the job's format, handing the .doc reader what the
-// dispatch found. Documents without content are refused.
-docmodel::DocxLayoutCache::PathBuilder importBuilder(const OfficePageJob& job);
-
-// The laid document of the job's file through its layout cache under the
-// kind "imported:<format name>"; null with the importer's or the cache's
-// message, or on cancellation. cacheHit may be null.
+// The laid document the job's backend keeps; null with the importer's or
+// the reader's message, or on cancellation. cacheHit may be null.
 std::shared_ptr<const docmodel::LaidDocument> loadImportedLayout(const OfficePageJob& job, QString* error,
                                                                  bool* cacheHit);
 

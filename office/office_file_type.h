@@ -12,10 +12,6 @@ bool isImportedDocument(DocumentFormat format);
 // Pages from a laid document (DOCX and the imported formats), kept for refreshes.
 bool isLaidOutDocument(DocumentFormat format);
 
-// The key under which an open document keeps the layout cache of its
-// word-processing pages (core/open_document.h).
-constexpr char kLaidDocumentKey[] = "laid-document";
-
 // The name of the file's type in the renderer's texts and logs: "docx",
 // "pptx" or "xlsx" for those packages (whatever the suffix), else the
 // file's own suffix in lower case.

@@ -6,8 +6,8 @@
 #include "layout/layout_cache.h"
 #include "office/docx_pages.h"
 #include "office/docx_raster_pages.h"
-#include "office/imported_pages.h"
 #include "office/laid_pages.h"
+#include "office/office_backends.h"
 #include "office/office_file_type.h"
 #include "office/office_render_request.h"
 #include "office/office_texts.h"
@@ -60,7 +60,8 @@ struct Refresh {
 };
 
 struct DocumentRefresh : Refresh {
-    std::shared_ptr<docmodel::DocxLayoutCache> layoutCache;
+    // The open document's backend, which keeps the laid document.
+    std::shared_ptr<LaidDocumentBackend> backend;
     // An open document made for this refresh alone: nothing else holds it.
     std::shared_ptr<OpenDocument> ownDocument;
 
@@ -128,7 +129,7 @@ OfficePageJob documentJobOf(const DocumentRefresh& refresh, PageImageCallback on
 {
     OfficePageJob job = jobOf(refresh, std::move(onPage));
     job.onText = refreshText(refresh);
-    job.layoutCache = refresh.layoutCache;
+    job.document = refresh.backend;
     return job;
 }
 
@@ -147,9 +148,7 @@ bool refreshDocumentLocked(const DocumentRefresh& refresh, QString* error)
         return renderDocxPages(documentJobOf(refresh, refreshImages(refresh, &counter)), error);
     }
     bool cacheHit = false;
-    const std::shared_ptr<const docmodel::LaidDocument> laid = refresh.isDocx()
-        ? refresh.layoutCache->loadDocx(refresh.path(), error, refresh.token, &cacheHit)
-        : loadImportedLayout(documentJobOf(refresh, nullptr), error, &cacheHit);
+    const std::shared_ptr<const docmodel::LaidDocument> laid = refresh.backend->load(error, refresh.token, &cacheHit);
     if (isCancelled(refresh.token))
         return true;
     if (!laid) {
@@ -162,8 +161,8 @@ bool refreshDocumentLocked(const DocumentRefresh& refresh, QString* error)
         postReload(refresh);
         return true;
     }
-    // A layout made just now may belong to changed content: painting part of
-    // it would mix two versions of the file in one view.
+    // A layout made just now (the fonts changed) may break pages elsewhere:
+    // painting part of it would mix two layouts in one view.
     if (!cacheHit) {
         postReload(refresh);
         return true;
@@ -270,12 +269,8 @@ bool refreshDocumentPages(const RenderRequest& request, PageReceiver& target, in
     DocumentRefresh refresh;
     static_cast<Refresh&>(refresh) = refreshOf(request, target, firstPage, lastPage, width);
     refresh.ownDocument = std::move(ownDocument);
-    // The open document's layouts; a request without one lays out again.
-    refresh.layoutCache = keptFor<docmodel::DocxLayoutCache>(request, kLaidDocumentKey);
-    if (!refresh.layoutCache) {
-        refresh.layoutCache = std::make_shared<docmodel::DocxLayoutCache>();
-        keepFor(request, kLaidDocumentKey, refresh.layoutCache);
-    }
+    // The open document's laid document; a request without one lays out again.
+    refresh.backend = laidDocumentBackendFor(request);
     return startBackgroundWork(refresh.token, [refresh] { runDocumentRefresh(refresh); }, error);
 }
 

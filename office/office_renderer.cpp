@@ -3,7 +3,6 @@
 #include "core/format_traits.h"
 #include "core/log.h"
 #include "core/open_document.h"
-#include "layout/layout_cache.h"
 #include "office/docx_pages.h"
 #include "office/docx_text_document.h"
 #include "office/imported_pages.h"
@@ -28,14 +27,6 @@ bool fail(QString* error, const QString& message)
     return false;
 }
 
-// The renderer paints pages of the format; Word 97-2003 documents only
-// through the document model.
-bool hasPages(const RenderRequest& request)
-{
-    return formatTraits(request.format).windowlessDump
-        && (request.format != DocumentFormat::Doc || request.switches.docViaModel);
-}
-
 // The synchronous entries of the dump.
 bool renderDumped(const RenderRequest& request, PageReceiver& target, QString* error)
 {
@@ -51,7 +42,7 @@ bool renderDumped(const RenderRequest& request, PageReceiver& target, QString* e
     }
 }
 
-OfficeProducer producerFor(DocumentFormat format, const std::shared_ptr<docmodel::DocxLayoutCache>& cache)
+OfficeProducer producerFor(DocumentFormat format, OfficePageJob backends)
 {
     using Producer = bool (*)(const OfficePageJob& job, QString* error);
     Producer produce = renderImportedPages;
@@ -61,8 +52,8 @@ OfficeProducer producerFor(DocumentFormat format, const std::shared_ptr<docmodel
         produce = renderDocxPages;
     else if (format == DocumentFormat::Xlsx)
         produce = renderXlsx;
-    return [produce, cache](OfficeRenderRequest& request, QString* error) {
-        return produce(officePageJob(request, cache), error);
+    return [produce, backends](OfficeRenderRequest& request, QString* error) {
+        return produce(officePageJob(request, backends), error);
     };
 }
 
@@ -90,7 +81,7 @@ bool OfficeRenderer::renderFile(const RenderRequest& request, PageReceiver& targ
     // Compound content is the renderer's own only where it is a Word document.
     if (request.detection.compoundFile && (request.format != DocumentFormat::Doc || request.detection.encrypted()))
         return fail(error, legacyContentMessage(request.detection, type));
-    const bool pages = hasPages(request);
+    const bool pages = officeRendererPaints(request);
 
     if (request.switches.dump.enabled() && pages)
         return renderDumped(file, target, error);
@@ -100,12 +91,9 @@ bool OfficeRenderer::renderFile(const RenderRequest& request, PageReceiver& targ
     }
 
     OfficeRenderRequest render = beginOfficeRender(target, file, type);
-    // A later page refresh of the open document reuses the layouts this render builds.
-    std::shared_ptr<docmodel::DocxLayoutCache> cache;
-    if (isLaidOutDocument(request.format))
-        cache = std::make_shared<docmodel::DocxLayoutCache>();
-    keepFor(request, kLaidDocumentKey, cache);
-    return startOfficeRenderWorker(std::move(render), producerFor(request.format, cache), error);
+    // The open document's backend: a later page refresh paints what this render read.
+    OfficePageJob backends = officePageJob(file, 0, OfficePageOptions());
+    return startOfficeRenderWorker(std::move(render), producerFor(request.format, std::move(backends)), error);
 }
 
 bool OfficeRenderer::renderFileAsTextDocument(const RenderRequest& request, QTextEdit* target, QString* error)

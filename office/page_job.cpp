@@ -1,5 +1,9 @@
 #include "office/page_job.h"
 
+#include "core/open_document.h"
+#include "office/office_backends.h"
+#include "office/office_file_type.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -16,10 +20,14 @@ OfficePageJob officePageJob(const RenderRequest& request, int widthPx, OfficePag
     job.detection = request.detection;
     job.widthPx = widthPx;
     job.options = std::move(options);
+    if (request.format == DocumentFormat::Pptx)
+        job.deck = backendFor<PptxBackend>(request);
+    else if (isLaidOutDocument(request.format))
+        job.document = laidDocumentBackendFor(request);
     return job;
 }
 
-OfficePageJob officePageJob(OfficeRenderRequest& render, std::shared_ptr<docmodel::DocxLayoutCache> layoutCache)
+OfficePageJob officePageJob(OfficeRenderRequest& render, const OfficePageJob& from)
 {
     OfficePageJob job;
     job.path = render.path;
@@ -32,7 +40,31 @@ OfficePageJob officePageJob(OfficeRenderRequest& render, std::shared_ptr<docmode
     job.onText = render.textCallback();
     job.onSlide = render.pptxCallback();
     job.cancel = render.token;
-    job.layoutCache = std::move(layoutCache);
+    job.document = from.document;
+    job.deck = from.deck;
     job.render = &render;
     return job;
+}
+
+namespace {
+
+RenderRequest requestOf(const OfficePageJob& job, DocumentFormat format)
+{
+    RenderRequest request;
+    request.path = job.path;
+    request.format = format;
+    request.detection = job.detection;
+    return request;
+}
+
+} // namespace
+
+std::shared_ptr<LaidDocumentBackend> laidDocumentOf(const OfficePageJob& job, DocumentFormat format)
+{
+    return job.document ? job.document : laidDocumentBackendFor(requestOf(job, format));
+}
+
+std::shared_ptr<PptxBackend> deckOf(const OfficePageJob& job)
+{
+    return job.deck ? job.deck : std::make_shared<PptxBackend>(requestOf(job, DocumentFormat::Pptx));
 }

@@ -6,9 +6,8 @@
 
 #include <memory>
 
-namespace docmodel {
-class DocxLayoutCache;
-}
+class LaidDocumentBackend;
+class PptxBackend;
 
 // One call of an Office page producer: which file, at what width, which
 // pages, where each page goes and when to stop. The job of a full render
@@ -18,8 +17,8 @@ struct OfficePageJob {
     // Absolute path of the file, and the format the dispatch found in it.
     QString path;
     DocumentFormat format = DocumentFormat::Unknown;
-    // What the dispatch found in the content (empty for a job made outside
-    // one: readers then go by the suffix).
+    // What the dispatch found in the content, handed to the readers, which
+    // go by `format` and never look at the file's head again.
     FormatDetection detection;
     int widthPx = 0;
     // Pages firstPage..lastPage (lastPage < 0: to the end). The DOCX pages
@@ -34,9 +33,12 @@ struct OfficePageJob {
     PptxPageCallback onSlide;
     // Set when the pages are no longer wanted; may be null.
     RenderToken cancel;
-    // The laid documents kept for the document's later refreshes; null: one
-    // for this call only.
-    std::shared_ptr<docmodel::DocxLayoutCache> layoutCache;
+    // The backend of the file (office/office_backends.h): the laid
+    // document's for DOCX, RTF, ODT, EPUB and a .doc through the model, the
+    // deck's for PPTX. The open document's, so later refreshes paint what it
+    // read; null: the producer makes one for this call only.
+    std::shared_ptr<LaidDocumentBackend> document;
+    std::shared_ptr<PptxBackend> deck;
     // The full render the pages are for, owned by its worker; null for
     // refreshes and dumps.
     OfficeRenderRequest* render = nullptr;
@@ -46,11 +48,17 @@ struct OfficePageJob {
 };
 
 // A job for the request's file at `widthPx` under `options`, every page,
-// without callbacks yet.
+// without callbacks yet, with the backend of the request's open document
+// (or one for this job alone).
 OfficePageJob officePageJob(const RenderRequest& request, int widthPx, OfficePageOptions options);
 
 // The job of a full render: every page of its file at its width into its
-// callbacks, under its token. The producer writes no page files of its
-// own: the render's delivery writes them.
-OfficePageJob officePageJob(OfficeRenderRequest& render,
-                            std::shared_ptr<docmodel::DocxLayoutCache> layoutCache = nullptr);
+// callbacks, under its token, with the backends of `from` (none: the
+// producer makes its own). The
+// producer writes no page files of its own: the render's delivery writes them.
+OfficePageJob officePageJob(OfficeRenderRequest& render, const OfficePageJob& from = OfficePageJob());
+
+// The job's backends, made for it alone where it has none (a test's job):
+// the laid document's for the producer's format, the deck's.
+std::shared_ptr<LaidDocumentBackend> laidDocumentOf(const OfficePageJob& job, DocumentFormat format);
+std::shared_ptr<PptxBackend> deckOf(const OfficePageJob& job);

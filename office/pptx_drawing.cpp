@@ -66,7 +66,7 @@ QRectF pptxShapeRect(const pugi::xml_node& node, double scale)
                   numberAttribute(ext, "cx") * scale, numberAttribute(ext, "cy") * scale);
 }
 
-QImage pptxBlipImage(const ZipPackage& package, const ooxml::Relationships& relationships, const pugi::xml_node& node,
+QImage pptxBlipImage(const ZipArchive& package, const ooxml::Relationships& relationships, const pugi::xml_node& node,
                      const QSize& targetSize)
 {
     const pugi::xml_node blip = ooxml::descendant(node, "blip");
@@ -160,7 +160,7 @@ QPainterPath pptxPresetPath(const pugi::xml_node& spPr, const QRectF& rect)
     return docmodel::presetShapePath(name, rect, adjust);
 }
 
-void paintPptxShapeGeometry(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+void paintPptxShapeGeometry(QPainter* painter, const ZipArchive& package, const ooxml::Relationships& relationships,
                             const pugi::xml_node& sp, const QRectF& rect, const PptxThemeFormats& formats)
 {
     if (!paintable(rect))
@@ -227,13 +227,13 @@ bool paintPptxLineShape(QPainter* painter, const pugi::xml_node& sp, const QRect
     return true;
 }
 
-void drawBarChart(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+void drawBarChart(QPainter* painter, const ZipArchive& package, const ooxml::Relationships& relationships,
                   const pugi::xml_node& graphicFrame, double scale, std::vector<PageTextChar>* chars)
 {
     drawBarChart(painter, package, relationships, graphicFrame, pptxShapeRect(graphicFrame, scale), scale, chars);
 }
 
-void drawBarChart(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+void drawBarChart(QPainter* painter, const ZipArchive& package, const ooxml::Relationships& relationships,
                   const pugi::xml_node& graphicFrame, const QRectF& rect, double scale,
                   std::vector<PageTextChar>* chars)
 {

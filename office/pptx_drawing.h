@@ -28,7 +28,7 @@ QRectF pptxShapeRect(const pugi::xml_node& node, double scale);
 // The picture of the first blip below the node through its embed
 // relationship, decoded for `targetSize` (empty: full size) through the
 // bounded decoder; null when missing, external or undecodable.
-QImage pptxBlipImage(const ZipPackage& package, const ooxml::Relationships& relationships, const pugi::xml_node& node,
+QImage pptxBlipImage(const ZipArchive& package, const ooxml::Relationships& relationships, const pugi::xml_node& node,
                      const QSize& targetSize);
 
 // The size a picture drawn into `rect` occupies on the painter's device,
@@ -53,7 +53,7 @@ QPainterPath pptxPresetPath(const pugi::xml_node& spPr, const QRectF& rect);
 // The body of a shape: its picture, solid or gradient fill, then its solid
 // outline (w / 12700 px, at least 1 px, whatever the scale); fill and
 // outline come from the shape's style references where its spPr names none.
-void paintPptxShapeGeometry(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+void paintPptxShapeGeometry(QPainter* painter, const ZipArchive& package, const ooxml::Relationships& relationships,
                             const pugi::xml_node& sp, const QRectF& rect,
                             const PptxThemeFormats& formats = PptxThemeFormats());
 
@@ -65,9 +65,9 @@ bool paintPptxLineShape(QPainter* painter, const pugi::xml_node& sp, const QRect
 
 // A graphic frame's chart (any kind) through the chart reader and painter,
 // its drawn texts as selectable characters in slide pixels. `chars` may be null.
-void drawBarChart(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+void drawBarChart(QPainter* painter, const ZipArchive& package, const ooxml::Relationships& relationships,
                   const pugi::xml_node& graphicFrame, double scale, std::vector<PageTextChar>* chars);
 // The same in a frame the caller placed (slide pixels), as a group puts it.
-void drawBarChart(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+void drawBarChart(QPainter* painter, const ZipArchive& package, const ooxml::Relationships& relationships,
                   const pugi::xml_node& graphicFrame, const QRectF& rect, double scale,
                   std::vector<PageTextChar>* chars);

@@ -82,7 +82,7 @@ QString pptxParagraphHtml(const pugi::xml_node& paragraph, const pugi::xml_node&
     return kParagraph.arg(style, escapeHtmlWithBreaks(text));
 }
 
-QString pptxPictureHtml(const ZipPackage& package, const ooxml::Relationships& slideRelationships,
+QString pptxPictureHtml(const ZipArchive& package, const ooxml::Relationships& slideRelationships,
                         const pugi::xml_node& picture, int* imageCounter, PptxInlineImages* images)
 {
     const QImage image = pptxBlipImage(package, slideRelationships, picture, QSize());

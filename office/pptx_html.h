@@ -25,7 +25,7 @@ QString pptxShapeHtml(const pugi::xml_node& shape, const pugi::xml_node& inherit
 QString pptxParagraphHtml(const pugi::xml_node& paragraph, const pugi::xml_node& inherited);
 // A picture as an img of the next resource name, 80 to 720 wide; empty (and
 // the counter unchanged) when it does not decode.
-QString pptxPictureHtml(const ZipPackage& package, const ooxml::Relationships& slideRelationships,
+QString pptxPictureHtml(const ZipArchive& package, const ooxml::Relationships& slideRelationships,
                         const pugi::xml_node& picture, int* imageCounter, PptxInlineImages* images);
 // The resource name of the deck's picture `number` (counted from 1).
 QString pptxInlineImageName(int number);

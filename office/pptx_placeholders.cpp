@@ -147,7 +147,7 @@ PptxPlaceholderSources pptxPlaceholderSources(const pugi::xml_node& shape, const
     return sources;
 }
 
-bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_document& document, bool* pastLimits)
+bool parsePptxPart(const ZipArchive& package, const QString& part, pugi::xml_document& document, bool* pastLimits)
 {
     if (part.isEmpty())
         return false;
@@ -168,7 +168,7 @@ void PptxPartCache::noteLeftOut()
         warnings_.append(ConvertError::contentLimitWarning());
 }
 
-std::shared_ptr<const PptxSharedPart> PptxPartCache::part(const ZipPackage& package, const QString& name)
+std::shared_ptr<const PptxSharedPart> PptxPartCache::part(const ZipArchive& package, const QString& name)
 {
     const auto known = parts_.find(name);
     if (known != parts_.end())
@@ -187,7 +187,7 @@ std::shared_ptr<const PptxSharedPart> PptxPartCache::part(const ZipPackage& pack
     return made;
 }
 
-bool loadPptxSlideParts(const ZipPackage& package, const QString& slidePart, PptxSlideParts* parts,
+bool loadPptxSlideParts(const ZipArchive& package, const QString& slidePart, PptxSlideParts* parts,
                         PptxPartCache* cache)
 {
     PptxPartCache own;

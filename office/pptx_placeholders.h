@@ -64,7 +64,7 @@ struct PptxSharedPart {
 class PptxPartCache {
 public:
     // The part, or null when it is missing, empty or no XML.
-    std::shared_ptr<const PptxSharedPart> part(const ZipPackage& package, const QString& name);
+    std::shared_ptr<const PptxSharedPart> part(const ZipArchive& package, const QString& name);
     // A part past the part limits was left out (the slide's own included).
     void noteLeftOut();
     // The limit text once a part was left out, else empty.
@@ -94,12 +94,12 @@ struct PptxSlideParts {
 
 // Parses one part; false when it is missing, empty, past the part limits
 // (then *pastLimits is set, when given) or no XML.
-bool parsePptxPart(const ZipPackage& package, const QString& part, pugi::xml_document& document,
+bool parsePptxPart(const ZipArchive& package, const QString& part, pugi::xml_document& document,
                    bool* pastLimits = nullptr);
 
 // The slide, then its first layout and that layout's master with their
 // relationships and placeholders, from `cache` (may be null: parsed for this
 // slide alone). False when the slide itself does not parse; a missing layout
 // or master only leaves its flag false.
-bool loadPptxSlideParts(const ZipPackage& package, const QString& slidePart, PptxSlideParts* parts,
+bool loadPptxSlideParts(const ZipArchive& package, const QString& slidePart, PptxSlideParts* parts,
                         PptxPartCache* cache = nullptr);

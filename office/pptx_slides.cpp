@@ -3,6 +3,7 @@
 #include "core/page_scheduler.h"
 #include "core/reader_warnings.h"
 #include "docmodel/notice_band.h"
+#include "office/office_backends.h"
 #include "office/office_dump.h"
 #include "office/office_texts.h"
 #include "office/pptx_drawing.h"
@@ -56,7 +57,7 @@ pugi::xml_node masterTextStyle(const SlideLook& look, const QString& kind)
 
 struct TreeWalk {
     QPainter* painter;
-    const ZipPackage& package;
+    const ZipArchive& package;
     const ooxml::Relationships& relationships;
     double scale;
     bool isSlide;
@@ -122,7 +123,7 @@ struct TreeWalk {
     }
 };
 
-void paintSlide(QPainter* painter, const ZipPackage& package, const PptxSlideParts& parts, const SlideLook& look,
+void paintSlide(QPainter* painter, const ZipArchive& package, const PptxSlideParts& parts, const SlideLook& look,
                 double scale, std::vector<PageTextChar>* chars)
 {
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -168,14 +169,16 @@ bool renderPptxSlideRange(const OfficePageJob& job, const PptxSlideRun& run, QSt
 {
     const OfficePageOptions& options = job.options;
     const int widthPx = job.widthPx;
-    PptxDeck deck;
-    if (!openPptxDeck(job.path, &deck, error, OfficeTexts::tr("PPTX has no renderable slides")))
+    // The deck the file's backend opened once: a refresh paints what the render read.
+    const std::shared_ptr<PptxBackend> backend = deckOf(job);
+    const PptxDeck* deck = backend->deck(error);
+    if (!deck)
         return false;
-    const ZipPackage& package = deck.package;
-    const std::vector<QString>& slides = deck.slides;
-    const double slideWidth = deck.widthEmu;
-    const double slideHeight = deck.heightEmu;
-    QStringList warnings = deck.warnings;
+    const ZipArchive& package = deck->package;
+    const std::vector<QString>& slides = deck->slides;
+    const double slideWidth = deck->widthEmu;
+    const double slideHeight = deck->heightEmu;
+    QStringList warnings = deck->warnings;
     const PptxThemeScope theme(readPptxThemeColors(package, &warnings));
 
     // The page cap (the dump's five by default) counts slides as the other formats count pages.
@@ -236,7 +239,7 @@ bool renderPptx(const RenderRequest& request, PageReceiver& target, QString* err
                            [error](const OfficePageJob& job) { return renderPptxSlides(job, error); });
 }
 
-PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slidePart, double slideWidthEmu,
+PptxRenderedPage renderPptxSlide(const ZipArchive& package, const QString& slidePart, double slideWidthEmu,
                                  double slideHeightEmu, int widthPx, PptxSlideCache* cache)
 {
     PptxSlideCache own;
@@ -276,7 +279,7 @@ PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slide
     return page;
 }
 
-void paintPptxShapeTree(QPainter* painter, const ZipPackage& package, const pugi::xml_node& root,
+void paintPptxShapeTree(QPainter* painter, const ZipArchive& package, const pugi::xml_node& root,
                         const ooxml::Relationships& relationships, double scale, bool isSlide,
                         std::vector<PageTextChar>* chars, const PlaceholderMap& layoutPlaceholders,
                         const PlaceholderMap& masterPlaceholders)
@@ -312,7 +315,7 @@ bool pptxGroupTransform(const pugi::xml_node& grpSp, double scale, QTransform* o
     return true;
 }
 
-bool paintPptxBackground(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+bool paintPptxBackground(QPainter* painter, const ZipArchive& package, const ooxml::Relationships& relationships,
                          const pugi::xml_node& partDocument, const QRectF& pageRect)
 {
     // Where the part keeps it: a search of the whole part would walk a

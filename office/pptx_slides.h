@@ -68,13 +68,13 @@ struct PptxSlideCache {
     std::map<QString, PptxThemeFormats> themeFormats;
 };
 // `cache` may be null: the slide's parts are read for it alone.
-PptxRenderedPage renderPptxSlide(const ZipPackage& package, const QString& slidePart, double slideWidthEmu,
+PptxRenderedPage renderPptxSlide(const ZipArchive& package, const QString& slidePart, double slideWidthEmu,
                                  double slideHeightEmu, int widthPx, PptxSlideCache* cache = nullptr);
 
 // The shapes of `root`'s first spTree (or of root itself when it is a grpSp)
 // in document order. Placeholder shapes paint only when isSlide. `chars` may
 // be null.
-void paintPptxShapeTree(QPainter* painter, const ZipPackage& package, const pugi::xml_node& root,
+void paintPptxShapeTree(QPainter* painter, const ZipArchive& package, const pugi::xml_node& root,
                         const ooxml::Relationships& relationships, double scale, bool isSlide,
                         std::vector<PageTextChar>* chars, const PlaceholderMap& layoutPlaceholders,
                         const PlaceholderMap& masterPlaceholders);
@@ -86,5 +86,5 @@ bool pptxGroupTransform(const pugi::xml_node& grpSp, double scale, QTransform* o
 // The background of one part (slide, layout or master): bg/bgPr as a picture
 // stretched over pageRect or a solid fill, or bg/bgRef as its colour. False
 // when the part has no bg, so the caller can fall back to the next part.
-bool paintPptxBackground(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+bool paintPptxBackground(QPainter* painter, const ZipArchive& package, const ooxml::Relationships& relationships,
                          const pugi::xml_node& partDocument, const QRectF& pageRect);

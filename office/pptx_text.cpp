@@ -297,7 +297,7 @@ PptxParagraphLook pptxParagraphLook(const pugi::xml_node& p, const pugi::xml_nod
     return look;
 }
 
-void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+void paintPptxShape(QPainter* painter, const ZipArchive& package, const ooxml::Relationships& relationships,
                     const pugi::xml_node& sp, const QRectF& rect, double scale, const PptxTextDefaults& defaults,
                     const PptxThemeFormats& formats, std::vector<PageTextChar>* chars)
 {

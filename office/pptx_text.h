@@ -77,7 +77,7 @@ PptxParagraphLook pptxParagraphLook(const pugi::xml_node& p, const pugi::xml_nod
 // paragraphs top-anchored in the text rectangle (rect minus the insets,
 // clipped to the slide), each shrunk to fit; the drawn characters go to
 // `chars` (may be null).
-void paintPptxShape(QPainter* painter, const ZipPackage& package, const ooxml::Relationships& relationships,
+void paintPptxShape(QPainter* painter, const ZipArchive& package, const ooxml::Relationships& relationships,
                     const pugi::xml_node& sp, const QRectF& rect, double scale, const PptxTextDefaults& defaults,
                     const PptxThemeFormats& formats, std::vector<PageTextChar>* chars);
 

@@ -100,7 +100,7 @@ double pictureHeight(const PptxInlineImages& images, int imageCounter)
 
 } // namespace
 
-QString pptxShapeTreeHtml(const ZipPackage& package, const pugi::xml_node& slide,
+QString pptxShapeTreeHtml(const ZipArchive& package, const pugi::xml_node& slide,
                           const ooxml::Relationships& slideRelationships, int* imageCounter, PptxInlineImages* images,
                           const PlaceholderMap& layout, const PlaceholderMap& master, double* heightLeft)
 {
@@ -142,7 +142,7 @@ bool renderPptxTextDocument(const QString& path, QTextEdit* target, QString* err
     PptxDeck deck;
     if (!openPptxDeck(path, &deck, error, OfficeTexts::tr("PPTX has no directly displayable slides")))
         return false;
-    const ZipPackage& package = deck.package;
+    const ZipArchive& package = deck.package;
     const PptxThemeScope theme(readPptxThemeColors(package));
 
     QString body;

@@ -23,6 +23,6 @@ bool renderPptxTextDocument(const QString& path, QTextEdit* target, QString* err
 // (placeholders included, with what they inherit); groups are not entered.
 // With `heightLeft`, each item's generous height estimate is taken from it;
 // the first item that does not fit ends the slide and sets it below 0.
-QString pptxShapeTreeHtml(const ZipPackage& package, const pugi::xml_node& slide,
+QString pptxShapeTreeHtml(const ZipArchive& package, const pugi::xml_node& slide,
                           const ooxml::Relationships& slideRelationships, int* imageCounter, PptxInlineImages* images,
                           const PlaceholderMap& layout, const PlaceholderMap& master, double* heightLeft = nullptr);

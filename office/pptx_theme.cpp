@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -41,7 +43,7 @@ void addAlias(std::map<QString, QColor>& colors, const QString& alias, const QSt
 
 } // namespace
 
-std::vector<QString> readPptxPresentation(const ZipPackage& package, pugi::xml_document& document,
+std::vector<QString> readPptxPresentation(const ZipArchive& package, pugi::xml_document& document,
                                           double* slideWidthEmu, double* slideHeightEmu, QString* error)
 {
     std::vector<QString> slides;
@@ -82,7 +84,7 @@ bool pptxPartWithinLimits(const QByteArray& bytes)
     return bytes.size() <= pptx_limits::kMaxPartXmlBytes && bytes.count('<') <= pptx_limits::kMaxPartXmlTags;
 }
 
-std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package, QStringList* warnings)
+std::map<QString, QColor> readPptxThemeColors(const ZipArchive& package, QStringList* warnings)
 {
     QString themePart;
     const ooxml::Relationships relationships = ooxml::readRelationships(package, kPresentationPart);
@@ -135,14 +137,17 @@ void applyPptxColorMap(std::map<QString, QColor>* colors, const pugi::xml_node& 
         (*colors)[name] = color;
 }
 
-bool openPptxDeck(const QString& path, PptxDeck* deck, QString* error, const QString& noSlides)
+namespace {
+
+bool openDeck(const std::function<bool(ZipArchive&, QString*)>& open, PptxDeck* deck, QString* error,
+              const QString& noSlides)
 {
     const auto failWith = [error](const QString& message) {
         if (error && error->isEmpty())
             *error = message;
         return false;
     };
-    if (!deck->package.openPackage(path, error))
+    if (!open(deck->package, error))
         return failWith(QCoreApplication::translate("OfficeRenderer", "File is not a valid OpenXML ZIP package"));
     pugi::xml_document presentation;
     deck->slides = readPptxPresentation(deck->package, presentation, &deck->widthEmu, &deck->heightEmu, error);
@@ -160,6 +165,20 @@ bool openPptxDeck(const QString& path, PptxDeck* deck, QString* error, const QSt
         }
     }
     return !deck->slides.empty() || failWith(noSlides);
+}
+
+} // namespace
+
+bool openPptxDeck(const QString& path, PptxDeck* deck, QString* error, const QString& noSlides)
+{
+    return openDeck([&path](ZipArchive& package, QString* message) { return package.openPackage(path, message); },
+                    deck, error, noSlides);
+}
+
+bool openPptxDeck(const QByteArray& bytes, PptxDeck* deck, QString* error, const QString& noSlides)
+{
+    return openDeck([&bytes](ZipArchive& package, QString* message) { return package.openBuffer(bytes, message); },
+                    deck, error, noSlides);
 }
 
 PptxThemeScope::PptxThemeScope(std::map<QString, QColor> colors)

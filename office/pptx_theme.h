@@ -39,13 +39,13 @@ bool pptxPartWithinLimits(const QByteArray& bytes);
 // the default size first. `document` receives the parsed part. Empty with
 // "PPTX is missing ppt/presentation.xml" (or the parser's text) in an empty
 // `error` when the part is missing or no XML. `error` may be null.
-std::vector<QString> readPptxPresentation(const ZipPackage& package, pugi::xml_document& document,
+std::vector<QString> readPptxPresentation(const ZipArchive& package, pugi::xml_document& document,
                                           double* slideWidthEmu, double* slideHeightEmu, QString* error);
 
 // The colour scheme of the presentation's theme, with the bg1 and tx1
 // aliases of lt1 and dk1. Empty when there is no readable theme; a theme
 // past the part limits adds the limit text to `warnings` (may be null).
-std::map<QString, QColor> readPptxThemeColors(const ZipPackage& package, QStringList* warnings = nullptr);
+std::map<QString, QColor> readPptxThemeColors(const ZipArchive& package, QStringList* warnings = nullptr);
 // The colour scheme of one parsed theme part, with the same aliases.
 std::map<QString, QColor> pptxThemePartColors(const pugi::xml_node& themeDocument);
 // A master's colour map (p:clrMap bg1="lt1" tx1="dk1" ...) or a slide's
@@ -55,7 +55,7 @@ void applyPptxColorMap(std::map<QString, QColor>* colors, const pugi::xml_node& 
 
 // A presentation opened by a producer: its package, slide list and size.
 struct PptxDeck {
-    ZipPackage package;
+    ZipArchive package;
     std::vector<QString> slides;
     double widthEmu = pptx_limits::kDefaultSlideWidthEmu;
     double heightEmu = pptx_limits::kDefaultSlideHeightEmu;
@@ -69,6 +69,8 @@ struct PptxDeck {
 // not a valid OpenXML ZIP package", the presentation reader's message, or
 // (for a deck without slides) `noSlides`, each only into an empty `error`.
 bool openPptxDeck(const QString& path, PptxDeck* deck, QString* error, const QString& noSlides);
+// The same for a package read whole, kept by the deck.
+bool openPptxDeck(const QByteArray& bytes, PptxDeck* deck, QString* error, const QString& noSlides);
 
 // Installs a presentation's colours as this thread's theme for the scope and
 // puts back what was there before, so a DOCX HTML build later on the same

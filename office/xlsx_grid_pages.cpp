@@ -347,7 +347,7 @@ bool renderXlsx(const OfficePageJob& job, QString* error)
     writeLog(kCategory, QStringLiteral("renderXlsx start"));
     const OfficePageOptions& options = job.options;
     const int pageWidth = job.widthPx;
-    ZipPackage package;
+    ZipArchive package;
     if (!package.openPackage(job.path, error))
         return renderHtmlFallback(job.path, pageWidth, job.onPage, options, error);
     const std::vector<XlsxSheetEntry> sheets = readXlsxSheetList(package);

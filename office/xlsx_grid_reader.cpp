@@ -20,7 +20,7 @@ constexpr double kMaxColumnPixels = 260;
 constexpr double kMinRowPixels = 18;
 constexpr double kMaxRowPixels = 160;
 
-bool parsePart(const ZipPackage& package, const QString& name, pugi::xml_document* document)
+bool parsePart(const ZipArchive& package, const QString& name, pugi::xml_document* document)
 {
     const QByteArray bytes = package.readPart(name);
     return !bytes.isEmpty() && ooxml::parseXml(bytes, *document);
@@ -168,12 +168,12 @@ XlsxMergeRange parseXlsxRange(const QString& reference)
     return range;
 }
 
-std::map<QString, QString> readXlsxWorkbookRelationships(const ZipPackage& package)
+std::map<QString, QString> readXlsxWorkbookRelationships(const ZipArchive& package)
 {
     return ooxml::workbookSheetTargets(package.readPart(QStringLiteral("xl/_rels/workbook.xml.rels")));
 }
 
-std::vector<XlsxSheetEntry> readXlsxSheetList(const ZipPackage& package)
+std::vector<XlsxSheetEntry> readXlsxSheetList(const ZipArchive& package)
 {
     std::vector<XlsxSheetEntry> sheets;
     pugi::xml_document document;
@@ -198,7 +198,7 @@ std::vector<XlsxSheetEntry> readXlsxSheetList(const ZipPackage& package)
     return sheets;
 }
 
-std::vector<QString> readXlsxSharedStrings(const ZipPackage& package)
+std::vector<QString> readXlsxSharedStrings(const ZipArchive& package)
 {
     std::vector<QString> strings;
     const QByteArray bytes = package.readPart(QStringLiteral("xl/sharedStrings.xml"));
@@ -224,7 +224,7 @@ QColor xlsxRgbColor(const pugi::xml_node& colour)
     return color_value::fromArgb(ooxml::attribute(colour, QStringLiteral("rgb")));
 }
 
-std::vector<XlsxCellStyle> readXlsxCellStyles(const ZipPackage& package)
+std::vector<XlsxCellStyle> readXlsxCellStyles(const ZipArchive& package)
 {
     std::vector<XlsxCellStyle> styles(1);
     pugi::xml_document document;
@@ -313,7 +313,7 @@ QString xlsxCellText(const pugi::xml_node& cell, const std::vector<QString>& sha
     return value;
 }
 
-bool readXlsxDate1904(const ZipPackage& package)
+bool readXlsxDate1904(const ZipArchive& package)
 {
     pugi::xml_document document;
     if (!parsePart(package, QStringLiteral("xl/workbook.xml"), &document))
@@ -336,7 +336,7 @@ void formatXlsxGridNumbers(XlsxGridSheet* sheet, const std::vector<XlsxCellStyle
     }
 }
 
-XlsxGridSheet readXlsxGridSheet(const ZipPackage& package, const XlsxSheetEntry& entry,
+XlsxGridSheet readXlsxGridSheet(const ZipArchive& package, const XlsxSheetEntry& entry,
                                 const std::vector<QString>& sharedStrings)
 {
     XlsxGridSheet sheet;

@@ -79,17 +79,17 @@ struct XlsxGridSheet {
     int lastColumn = -1;
 };
 
-std::vector<XlsxSheetEntry> readXlsxSheetList(const ZipPackage& package);
-std::map<QString, QString> readXlsxWorkbookRelationships(const ZipPackage& package);
-std::vector<QString> readXlsxSharedStrings(const ZipPackage& package);
+std::vector<XlsxSheetEntry> readXlsxSheetList(const ZipArchive& package);
+std::map<QString, QString> readXlsxWorkbookRelationships(const ZipArchive& package);
+std::vector<QString> readXlsxSharedStrings(const ZipArchive& package);
 // Never empty: the default style stands first when the file names none.
-std::vector<XlsxCellStyle> readXlsxCellStyles(const ZipPackage& package);
-XlsxGridSheet readXlsxGridSheet(const ZipPackage& package, const XlsxSheetEntry& sheet,
+std::vector<XlsxCellStyle> readXlsxCellStyles(const ZipArchive& package);
+XlsxGridSheet readXlsxGridSheet(const ZipArchive& package, const XlsxSheetEntry& sheet,
                                 const std::vector<QString>& sharedStrings);
 
 QString xlsxCellText(const pugi::xml_node& cell, const std::vector<QString>& sharedStrings);
 // The workbook counts its dates from 1904 (workbookPr date1904).
-bool readXlsxDate1904(const ZipPackage& package);
+bool readXlsxDate1904(const ZipArchive& package);
 // Every number cell's text becomes its value through its style's number
 // format (General without one), as the cell shows it, whatever text the
 // file stores.

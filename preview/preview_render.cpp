@@ -114,9 +114,7 @@ RenderSwitches PreviewWidget::entrySwitches() const
 
 RenderRequest PreviewWidget::requestFor(const QString& path) const
 {
-    if (currentDetectionMade && path == currentPath)
-        return RenderRequest::forFile(path, currentDetection, currentSwitches);
-    return RenderRequest::forFile(path, detectDocumentFormat(path), entrySwitches());
+    return RenderRequest::forFile(path, currentDetection, currentSwitches);
 }
 
 bool PreviewWidget::renderFile(const QString& path, QString* error)
@@ -124,29 +122,23 @@ bool PreviewWidget::renderFile(const QString& path, QString* error)
     TraceSpan span(kCategory, L"PreviewWidget.renderFile", QStringLiteral("path=") + path);
     messageShown = false;
     const OfficePreviewMode mode = officePreviewMode();
-    const bool docViaModel = currentDetectionMade ? currentSwitches.docViaModel : entrySwitches().docViaModel;
+    const RenderRequest request = requestFor(path);
+    const RendererRegistry& registry = RendererRegistry::instance();
 
-    // Legacy Word documents as pages, through the Office renderer.
-    if (currentFormat == DocumentFormat::Doc && mode == OfficePreviewMode::Native && docViaModel) {
-        if (std::unique_ptr<IRenderer> office = createStepRenderer(RendererStep::Office)) {
-            openShownDocument(path, nullptr, std::move(office));
-            return renderInView(PreviewTarget::PdfPreview, error);
-        }
-    }
-
-    if (formatTraits(currentFormat).officeMarkdown && mode == OfficePreviewMode::Markdown) {
-        if (std::unique_ptr<IRenderer> converter = createStepRenderer(RendererStep::OfficeMarkdown)) {
-            openShownDocument(path, nullptr, std::move(converter));
-            return renderInView(PreviewTarget::TextBrowser, error);
+    // Word 97-2003 documents as model pages, Office files as Markdown: the
+    // format table's choice, which the format report and the page dump share.
+    RendererStep step = RendererStep::Code;
+    if (windowStepOverride(request, mode, &step)) {
+        if (IRenderer* chosen = registry.stepRenderer(step)) {
+            openShownDocument(path, chosen, nullptr);
+            return renderInView(chosen->target(), error);
         }
     }
 
     if (currentFormat == DocumentFormat::Pdf && pdfRenderAsMarkdown())
         return renderPdfAsMarkdown(path, error);
 
-    IRenderer* renderer = currentDetectionMade
-        ? RendererRegistry::instance().rendererForFile(path, currentDetection)
-        : RendererRegistry::instance().rendererForFile(path);
+    IRenderer* renderer = registry.rendererForFile(path, currentDetection);
     if (!renderer) {
         setError(error, tr("Unsupported file: %1").arg(QFileInfo(path).fileName()));
         return false;
@@ -205,10 +197,6 @@ bool PreviewWidget::renderInView(PreviewTarget target, QString* error)
 
 bool PreviewWidget::renderPdfAsMarkdown(const QString& path, QString* error)
 {
-    if (!PdfiumMarkdownConverter::isAvailable()) {
-        setError(error, tr("PDF Markdown rendering is unavailable because PDF support is not enabled in this build."));
-        return false;
-    }
     office_markdown::ConversionResult result;
     if (!PdfiumMarkdownConverter::convertFileToMarkdown(path, &result, error)) {
         if (error && error->isEmpty())

@@ -257,7 +257,8 @@ void PreviewWidget::applyTheme(bool rerender)
 
     setStyleSheet(QStringLiteral("PreviewWidget { background: %1; }").arg(window));
 
-    if (rerender && !currentPath.isEmpty() && textBrowser->isVisible()) {
+    // Before the dispatch ran, the pending request renders in the new theme.
+    if (rerender && currentDetectionMade && !currentPath.isEmpty() && textBrowser->isVisible()) {
         // A message page is rebuilt in the new colours; re-rendering the file
         // instead could swap it for an empty view of the failed render.
         if (messageShown)

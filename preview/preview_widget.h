@@ -142,8 +142,8 @@ private:
     struct ViewKind;
     static const ViewKind& viewKindFor(PreviewTarget target);
     bool renderFile(const QString& path, QString* error);
-    // The request of the dispatch for the path: its detection and the
-    // entry's switches (looked up afresh for a path not dispatched).
+    // The request of the dispatch for the shown path: its detection and the
+    // entry's switches.
     RenderRequest requestFor(const QString& path) const;
     RenderSwitches entrySwitches() const;
     bool renderInView(PreviewTarget target, QString* error);
@@ -310,7 +310,7 @@ private:
     std::shared_ptr<OpenDocument> shownDocument;
     QString displayPath;
     // The dispatch's look at the file's head, reused by the registry; a theme
-    // re-render before the dispatch looks for itself.
+    // change before the dispatch leaves the render to it.
     FormatDetection currentDetection;
     bool currentDetectionMade = false;
     DocumentFormat currentFormat = DocumentFormat::Unknown;

@@ -1,5 +1,6 @@
 // The composition root: the one file that knows every renderer folder. It
-// hands the registry a factory per build step. Every front end (viewer
+// hands the registry a factory per build step and the open documents a
+// backend factory per format family. Every front end (viewer
 // entry, host main, the tests' main where they need real renderers) calls
 // installGlimraRenderers before the registry's first use.
 //
@@ -12,15 +13,19 @@
 #include "renderers/install_renderers.h"
 
 #include "core/renderer_registry.h"
+#include "legacy_office/legacy_backend.h"
 #include "legacy_office/legacy_renderers.h"
 #include "light_renderers/code_renderer.h"
 #include "light_renderers/csv_renderer.h"
 #include "light_renderers/image_renderer.h"
 #include "markdown/markdown_renderer.h"
 #include "markdown/office_markdown_renderer.h"
+#include "office/office_backends.h"
 #include "office/office_renderer.h"
+#include "views/pdf_backend.h"
 #include "views/pdf_renderer.h"
 #include "views/spreadsheet_xlsx_renderer.h"
+#include "views/xlsx_backend.h"
 
 #include <memory>
 
@@ -38,4 +43,9 @@ void installGlimraRenderers()
     installRendererFactory(RendererStep::Xlsx, [] { return std::make_unique<XlsxRenderer>(); });
     installRendererFactory(RendererStep::Csv, [] { return std::make_unique<CsvRenderer>(); });
     installRendererFactory(RendererStep::Code, [] { return std::make_unique<CodeRenderer>(); });
+    // The backends that read each shown file once for its open document.
+    installOfficeBackends();
+    installLegacyBackend();
+    installXlsxBackend();
+    installPdfBackend();
 }

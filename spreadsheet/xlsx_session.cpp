@@ -1,5 +1,7 @@
 #include "spreadsheet/xlsx_session.h"
 
+#include <functional>
+
 #include "core/office_open_error.h"
 #include "spreadsheet/xlsx_drawings.h"
 #include "spreadsheet/xlsx_limits.h"
@@ -148,11 +150,25 @@ Session::~Session() = default;
 
 bool Session::open(const QString& path, const FormatDetection& detection, QString* error)
 {
+    return openWith(path, detection, error,
+                    [&path](ZipArchive& package, QString* message) { return package.openPackage(path, message); });
+}
+
+bool Session::openContents(const QByteArray& bytes, const QString& path, const FormatDetection& detection,
+                           QString* error)
+{
+    return openWith(path, detection, error,
+                    [&bytes](ZipArchive& package, QString* message) { return package.openBuffer(bytes, message); });
+}
+
+bool Session::openWith(const QString& path, const FormatDetection& detection, QString* error,
+                       const std::function<bool(ZipArchive&, QString*)>& openPackage)
+{
     if (!ensureNotOleFile(path, detection, error))
         return false;
     State& s = *state_;
     QString openError;
-    if (!s.package.openPackage(path, &openError)) {
+    if (!openPackage(s.package, &openError)) {
         if (error)
             *error = openError.isEmpty() ? XlsxTexts::tr("Unable to open XLSX archive") : openError;
         return false;
@@ -197,6 +213,11 @@ bool Session::open(const QString& path, const FormatDetection& detection, QStrin
 QString Session::filePath() const
 {
     return state_->filePath;
+}
+
+const ZipArchive* Session::package() const
+{
+    return state_ ? &state_->package : nullptr;
 }
 
 const std::vector<SpreadsheetCellFormat>& Session::cellFormats() const

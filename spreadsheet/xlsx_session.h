@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,7 +26,7 @@ struct SheetValues;
 class Session : public SpreadsheetWorkbookReader {
 public:
     struct State {
-        ZipPackage package;
+        ZipArchive package;
         QString filePath;
         std::vector<SheetEntry> sheets;
         std::vector<QString> sharedStrings;
@@ -42,7 +43,10 @@ public:
 
     using SpreadsheetWorkbookReader::open;
     bool open(const QString& path, const FormatDetection& detection, QString* error) override;
+    bool openContents(const QByteArray& bytes, const QString& path, const FormatDetection& detection,
+                      QString* error) override;
     QString filePath() const override;
+    const ZipArchive* package() const override;
     const std::vector<SpreadsheetCellFormat>& cellFormats() const override;
     int sheetCount() const override;
     QString sheetName(int index) const override;
@@ -53,6 +57,8 @@ public:
     const State& state() const { return *state_; }
 
 private:
+    bool openWith(const QString& path, const FormatDetection& detection, QString* error,
+                  const std::function<bool(ZipArchive&, QString*)>& openPackage);
     // Cached values and formulas of another sheet, for references into it.
     bool loadSheetValues(int sheetIndex, SheetValues* values) const;
 

@@ -5,6 +5,7 @@
 #include "core/reader_warnings.h"
 #include "core/renderer.h"
 #include "core/renderer_registry.h"
+#include "core/settings_store.h"
 #include "docmodel/document_json.h"
 #include "docmodel/docx_import.h"
 #include "legacy_office/legacy_model_json.h"
@@ -78,18 +79,22 @@ bool checkInput(const char* option, const QString& input, bool usageCheck, int* 
     return true;
 }
 
-// Reads the input with the legacy Office reader; false with its text.
-bool readLegacyInput(const QString& input, LegacyOfficeDocument* document, QString* error)
+// Reads the input with the legacy Office reader, handing it the detection
+// this entry makes of the file (kept in `detection` for the failure line);
+// false with its text.
+bool readLegacyInput(const QString& input, FormatDetection* detection, LegacyOfficeDocument* document, QString* error)
 {
-    return LegacyOfficeParser::parseFile(QFileInfo(input).absoluteFilePath(), document, error);
+    const QString path = QFileInfo(input).absoluteFilePath();
+    *detection = detectDocumentFormat(path);
+    return LegacyOfficeParser::parseFile(path, resolveDocumentFormat(*detection, path), *detection, document, error);
 }
 
 // The line for an input the legacy reader refused: a file of another format
 // is named as such (the container reader's complaint would not tell a user
 // that the dump is for other files), a damaged 97-2003 file by the reader.
-QString legacyParseFailure(const char* option, const QString& input, const QString& error)
+QString legacyParseFailure(const char* option, const QString& input, const FormatDetection& detection,
+                           const QString& error)
 {
-    const FormatDetection detection = detectDocumentFormat(input);
     if (detection.compoundFile || detection.error.isError())
         return QStringLiteral("%1: parse failed: %2").arg(QLatin1String(option), error);
     // The content's format: a suffix would name what the file pretends to be.
@@ -108,9 +113,10 @@ int dumpLegacyModel(const QString& input, const QString& output)
     int code = 0;
     if (!checkInput("--dump-model", input, true, &code))
         return code;
+    FormatDetection detection;
     LegacyOfficeDocument document;
     QString error;
-    if (readLegacyInput(input, &document, &error)) {
+    if (readLegacyInput(input, &detection, &document, &error)) {
         reader_warnings::print(document.warnings);
         return writeOrReport("--dump-model", input, output,
                              QJsonDocument(legacyDocumentToJson(document)).toJson(QJsonDocument::Indented));
@@ -123,7 +129,7 @@ int dumpLegacyModel(const QString& input, const QString& output)
     failure.insert(QStringLiteral("schemaVersion"), 1);
     if (!outputIsInput(input, output))
         writeOutputFile(output, QJsonDocument(failure).toJson(QJsonDocument::Indented));
-    report(legacyParseFailure("--dump-model", input, error));
+    report(legacyParseFailure("--dump-model", input, detection, error));
     return 1;
 }
 
@@ -132,14 +138,15 @@ int dumpLegacyDocModel(const QString& input, const QString& output)
     int code = 0;
     if (!checkInput("--dump-docmodel", input, true, &code))
         return code;
+    FormatDetection detection;
     LegacyOfficeDocument document;
     QString error;
-    if (readLegacyInput(input, &document, &error)) {
+    if (readLegacyInput(input, &detection, &document, &error)) {
         reader_warnings::print(document.warnings);
         return writeOrReport("--dump-docmodel", input, output,
                              docmodel::documentToJson(adaptLegacyDocument(document)));
     }
-    report(legacyParseFailure("--dump-docmodel", input, error));
+    report(legacyParseFailure("--dump-docmodel", input, detection, error));
     return 1;
 }
 
@@ -163,14 +170,15 @@ int dumpLegacyHtml(const QString& input, const QString& output, bool modelHtml)
     int code = 0;
     if (!checkInput("--dump-html", input, false, &code))
         return code;
+    FormatDetection detection;
     LegacyOfficeDocument document;
     QString error;
-    if (readLegacyInput(input, &document, &error)) {
+    if (readLegacyInput(input, &detection, &document, &error)) {
         reader_warnings::print(document.warnings);
         const QString html = modelHtml ? legacyWordPageHtml(document) : LegacyOfficeParser::toHtml(document);
         return writeOrReport("--dump-html", input, output, html.toUtf8());
     }
-    report(legacyParseFailure("--dump-html", input, error));
+    report(legacyParseFailure("--dump-html", input, detection, error));
     return 1;
 }
 
@@ -179,7 +187,9 @@ QByteArray formatReportJson(const QString& absolutePath)
     const QString suffix = QFileInfo(absolutePath).suffix().toLower();
     const DocumentFormat suffixFormat = documentFormatFromSuffix(suffix);
     const FormatDetection detection = detectDocumentFormat(absolutePath);
-    const IRenderer* renderer = RendererRegistry::instance().rendererForFile(absolutePath, detection);
+    // The window's choice, Office preview mode and switches included.
+    const IRenderer* renderer = RendererRegistry::instance().rendererFor(
+        RenderRequest::forFile(absolutePath, detection, renderSwitches()), officePreviewMode());
 
     QJsonObject object;
     object.insert(QStringLiteral("contentFormat"), documentFormatName(detection.format));

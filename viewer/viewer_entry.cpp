@@ -74,8 +74,9 @@ int runWithOptions(ViewerOptions& options, std::unique_ptr<QWidget>& topWindow)
             return 2;
         }
         const FormatDetection detection = detectDocumentFormat(options.file);
-        const DocumentFormat format = resolveDocumentFormat(detection, options.file);
-        if (formatTraits(format).windowlessDump)
+        const RenderRequest request = RenderRequest::forFile(options.file, detection, renderSwitches());
+        const DocumentFormat format = request.format;
+        if (officeRendererPaints(request))
             runOfficePageDump(options.file, detection, viewerOfficeDump(options.dumpOfficePagesDir));  // ends the process
         // The other 97-2003 formats go through the preview; nothing else has Office pages.
         if (format != DocumentFormat::Ppt && format != DocumentFormat::Xls) {

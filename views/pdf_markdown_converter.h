@@ -15,7 +15,6 @@ public:
     static constexpr int kMaxImagesPerDocument = 80;
     static constexpr long long kMaxImagePixels = 24000000;
 
-    static bool isAvailable() { return true; }
     // Once `cancel` is set the conversion stops, within the page it is at, and
     // fails with nothing cached.
     static bool convertFileToMarkdown(const QString& path, office_markdown::ConversionResult* result, QString* error,

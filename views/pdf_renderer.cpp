@@ -2,9 +2,11 @@
 
 #include "core/background_work.h"
 #include "core/log.h"
+#include "core/open_document.h"
 #include "core/page_delivery.h"
 #include "core/page_scheduler.h"
 #include "markdown/markdown_renderer.h"
+#include "views/pdf_backend.h"
 #include "views/pdf_markdown_converter.h"
 #include "views/pdf_page_extraction.h"
 #include "views/pdf_preview_widget.h"
@@ -52,6 +54,8 @@ struct LoadJob {
 };
 
 struct RefreshJob {
+    // The file's request; its open document (when it has one) owns the document.
+    RenderRequest request;
     QString path;
     int firstPage = 0;
     int lastPage = 0;
@@ -259,12 +263,11 @@ void runRefreshWorker(RefreshJob job)
             return;
         if (!job.document->file->reader.stillMatches(job.path)) {
             // The file was replaced or changed: render it again from the start.
-            const QString path = job.path;
-            job.view.post([token, path](PdfPreviewWidget& view) {
+            job.view.post([token, request = job.request](PdfPreviewWidget& view) {
                 if (isCancelled(token))
                     return;
                 PdfRenderer renderer;
-                renderer.renderPdf(path, view, nullptr, nullptr);
+                renderer.renderPdf(request, view, nullptr, nullptr);
             });
             return;
         }
@@ -330,18 +333,29 @@ bool PdfRenderer::renderFile(const RenderRequest& request, PageReceiver& view, Q
             *error = QStringLiteral("Renderer does not support PDF preview target");
         return false;
     }
-    return renderPdf(request.path, *pages, markdownOut, error);
+    return renderPdf(request, *pages, markdownOut, error);
 }
 
 bool PdfRenderer::renderPdf(const QString& path, PdfPreviewWidget& view, QString* markdownOut, QString* error)
 {
+    RenderRequest request;
+    request.path = path;
+    request.format = DocumentFormat::Pdf;
+    return renderPdf(request, view, markdownOut, error);
+}
+
+bool PdfRenderer::renderPdf(const RenderRequest& request, PdfPreviewWidget& view, QString* markdownOut,
+                            QString* error)
+{
+    const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"PdfRenderer.renderFile", QStringLiteral("path=") + path);
     view.setAllowUpscale(false);
     view.setSmoothTransform(false);
     if (!isRegularFile(path, error))
         return false;
     const Token token = view.beginRender();
-    auto document = std::make_shared<pdfium_runtime::PreviewDocument>();
+    // The open document's backend owns what this render loads; the view borrows it.
+    const std::shared_ptr<pdfium_runtime::PreviewDocument> document = backendFor<PdfBackend>(request)->beginLoad();
     view.pdfDocument = document;
 
     LoadJob job;
@@ -356,7 +370,7 @@ bool PdfRenderer::renderPdf(const QString& path, PdfPreviewWidget& view, QString
     if (!startBackgroundWork(token, [job = std::move(job)]() mutable { LoadWorker(std::move(job)).run(); }, error))
         return false;
 
-    if (markdownOut && PdfiumMarkdownConverter::isAvailable()) {
+    if (markdownOut) {
         office_markdown::ConversionResult result;
         QString convertError;
         if (PdfiumMarkdownConverter::convertFileToMarkdown(path, &result, &convertError, token)) {
@@ -375,6 +389,17 @@ bool PdfRenderer::renderPdf(const QString& path, PdfPreviewWidget& view, QString
 bool PdfRenderer::refreshPages(const QString& path, PdfPreviewWidget& view, int firstPage, int lastPage, int width,
                                QString* error)
 {
+    RenderRequest request;
+    request.path = path;
+    request.format = DocumentFormat::Pdf;
+    return refreshFrom(request, view, view.pdfDocument, firstPage, lastPage, width, error);
+}
+
+bool PdfRenderer::refreshFrom(const RenderRequest& request, PdfPreviewWidget& view,
+                              std::shared_ptr<pdfium_runtime::PreviewDocument> document, int firstPage, int lastPage,
+                              int width, QString* error)
+{
+    const QString& path = request.path;
     TraceSpan span(L"GlimraHost", L"PdfRenderer.refreshPages", QStringLiteral("path=") + path);
     if (!isRegularFile(path, error))
         return false;
@@ -384,13 +409,14 @@ bool PdfRenderer::refreshPages(const QString& path, PdfPreviewWidget& view, int 
         return false;
     }
     RefreshJob job;
+    job.request = request;
     job.path = path;
     job.firstPage = firstPage;
     job.lastPage = lastPage;
     job.width = width;
     job.view = ViewTarget(&view, &view);
     job.delivery = PageDelivery(pageTargetOf(view), view.beginPageRefresh());
-    job.document = view.pdfDocument;
+    job.document = std::move(document);
     const Token token = job.delivery.token();
     return startBackgroundWork(token, [job = std::move(job)]() mutable { runRefreshWorker(std::move(job)); }, error);
 }
@@ -401,5 +427,11 @@ bool PdfRenderer::refreshShownPages(const RenderRequest& request, PageReceiver& 
     auto* pages = dynamic_cast<PdfPreviewWidget*>(&view);
     if (!pages)
         return false;
-    return refreshPages(request.path, *pages, firstPage, lastPage, width, error);
+    // The document the open document's render loaded; without one, the view's.
+    std::shared_ptr<pdfium_runtime::PreviewDocument> loaded = pages->pdfDocument;
+    if (const std::shared_ptr<OpenDocument> document = request.document.lock()) {
+        if (const std::shared_ptr<PdfBackend> pdf = backendAs<PdfBackend>(document->backend()))
+            loaded = pdf->document();
+    }
+    return refreshFrom(request, *pages, std::move(loaded), firstPage, lastPage, width, error);
 }

@@ -9,6 +9,7 @@
 #include "spreadsheet/xlsx_session.h"
 #include "views/spreadsheet_table_model.h"
 #include "views/spreadsheet_thread_starter.h"
+#include "views/xlsx_backend.h"
 
 #include <QTabBar>
 
@@ -20,9 +21,8 @@
 struct SpreadsheetPreviewWidget::XlsxParseJob {
     GuiTarget<SpreadsheetPreviewWidget> view;
     int serial = 0;
-    QString path;
-    // What the dispatch found; without it the reader detects the file itself.
-    std::optional<FormatDetection> detection;
+    // The file's backend, which opens the workbook session once.
+    std::shared_ptr<XlsxBackend> backend;
     int firstRows = 1;
     std::shared_ptr<LoadState> state;
     // Set when the application ends: the parse stops between sheets.
@@ -49,19 +49,27 @@ bool sameCell(const SpreadsheetCell& a, const SpreadsheetCell& b)
 
 } // namespace
 
-bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, int firstRows, int firstColumns, QString* error)
+namespace {
+
+std::shared_ptr<XlsxBackend> backendOfFile(const QString& path, const FormatDetection& detection)
 {
-    return startXlsxLoad(path, std::nullopt, firstRows, firstColumns, error);
+    RenderRequest request;
+    request.path = path;
+    request.detection = detection;
+    request.format = DocumentFormat::Xlsx;
+    return std::make_shared<XlsxBackend>(request);
 }
+
+} // namespace
 
 bool SpreadsheetPreviewWidget::loadXlsxAsync(const QString& path, const FormatDetection& detection, int firstRows,
                                              int firstColumns, QString* error)
 {
-    return startXlsxLoad(path, detection, firstRows, firstColumns, error);
+    return loadXlsxAsync(backendOfFile(path, detection), firstRows, firstColumns, error);
 }
 
-bool SpreadsheetPreviewWidget::startXlsxLoad(const QString& path, const std::optional<FormatDetection>& detection,
-                                             int firstRows, int firstColumns, QString* error)
+bool SpreadsheetPreviewWidget::loadXlsxAsync(std::shared_ptr<XlsxBackend> backend, int firstRows, int firstColumns,
+                                             QString* error)
 {
     Q_UNUSED(firstColumns);
     cancelPendingLoad();
@@ -80,8 +88,8 @@ bool SpreadsheetPreviewWidget::startXlsxLoad(const QString& path, const std::opt
     XlsxParseJob job;
     job.view = GuiTarget<SpreadsheetPreviewWidget>(this, this);
     job.serial = serial;
-    job.path = path;
-    job.detection = detection;
+    job.backend = backend;
+    shownWorkbook = std::move(backend);
     job.firstRows = std::clamp(firstRows, 1, kMaxFirstRows);
     job.state = loadState;
     job.makeReader = makeReader;
@@ -116,13 +124,14 @@ void SpreadsheetPreviewWidget::runXlsxParse(const XlsxParseJob& job)
     };
 
     try {
-        std::unique_ptr<SpreadsheetWorkbookReader> reader = job.makeReader();
-        if (reader)
-            reader->setCancel(job.cancel);
+        // One load reads the session at a time; a superseded one leaves between sheets.
+        std::unique_lock<std::mutex> reading(job.backend->readLock());
+        if (!current())
+            return;
         QString error;
-        const bool opened = reader
-            && (job.detection ? reader->open(job.path, *job.detection, &error) : reader->open(job.path, &error));
-        if (!opened) {
+        const std::shared_ptr<SpreadsheetWorkbookReader> reader =
+            job.backend->session(job.makeReader, job.cancel, &error);
+        if (!reader) {
             fail(error);
             return;
         }

@@ -9,6 +9,7 @@
 #include "views/spreadsheet_pictures.h"
 #include "views/spreadsheet_table_model.h"
 #include "views/spreadsheet_thread_starter.h"
+#include "views/xlsx_backend.h"
 
 #include <QPainter>
 
@@ -19,7 +20,8 @@ struct SpreadsheetPreviewWidget::SheetImageLoad {
     GuiTarget<SpreadsheetPreviewWidget> view;
     RenderToken cancel;
     int sheet = -1;
-    QString path;
+    // The workbook's backend, whose session's package holds the pictures.
+    std::shared_ptr<XlsxBackend> backend;
     QSize maximumSize;
     std::shared_ptr<std::atomic<int>> focusRow;
     sheet_pictures::Queue work;
@@ -161,7 +163,7 @@ void SpreadsheetPreviewWidget::loadSheetImagesAsync(int sheet)
     job.view = GuiTarget<SpreadsheetPreviewWidget>(this, this);
     job.cancel = imageCancel;
     job.sheet = sheet;
-    job.path = workbook.path;
+    job.backend = shownWorkbook;
     job.maximumSize = QSize(int(std::lround(sheet_pictures::kMaxDecodedWidth * ratio)),
                             int(std::lround(sheet_pictures::kMaxDecodedHeight * ratio)));
     job.focusRow = imageFocusRow;
@@ -176,9 +178,12 @@ void SpreadsheetPreviewWidget::decodeSheetImages(const SheetImageLoad& job)
 {
     if (isCancelled(job.cancel))
         return;
-    ZipArchive package;
-    if (!package.openPackage(job.path))
+    // The package the session read the sheets from: the file is not opened
+    // again, so pictures and cells come from one version of it.
+    const ZipArchive* opened = job.backend ? job.backend->package() : nullptr;
+    if (!opened)
         return;
+    const ZipArchive& package = *opened;
     sheet_pictures::Queue work = job.work;
     const std::size_t total = work.size();
     int loaded = 0;

@@ -3,6 +3,7 @@
 #include "core/appearance.h"
 #include "core/log.h"
 #include "views/spreadsheet_table_model.h"
+#include "views/xlsx_backend.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -170,6 +171,7 @@ void SpreadsheetPreviewWidget::cancelBackgroundLoads()
 bool SpreadsheetPreviewWidget::loadWorkbook(const SpreadsheetWorkbook& input, QString* error)
 {
     cancelPendingLoad();
+    shownWorkbook.reset(); // a given workbook has no package behind it
     return setWorkbook(input, error);
 }
 

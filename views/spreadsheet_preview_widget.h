@@ -24,6 +24,8 @@ class SpreadsheetTableModel;
 
 // The spreadsheet grid: one sheet of a workbook at a time, a tab bar of all
 // sheets along the bottom, frozen panes, zoom, find, selection and copy.
+class XlsxBackend;
+
 class SpreadsheetPreviewWidget : public QTableView, public PreviewView {
     Q_OBJECT
 public:
@@ -48,10 +50,12 @@ public:
     // reader of the factory: first the first `firstRows` rows of sheet 0, then its
     // rest, then the other sheets (a clicked one first). Failures arrive as
     // loadFailed. `firstColumns` is not used: a snapshot spans all columns.
-    bool loadXlsxAsync(const QString& path, int firstRows, int firstColumns, QString* error);
-    // The same for a file whose content the dispatch already detected.
+    // `detection` is the dispatch's, handed to the reader.
     bool loadXlsxAsync(const QString& path, const FormatDetection& detection, int firstRows, int firstColumns,
                        QString* error);
+    // The same from the file's backend (its open document's), whose session
+    // is opened once and serves every load and the sheets' pictures.
+    bool loadXlsxAsync(std::shared_ptr<XlsxBackend> backend, int firstRows, int firstColumns, QString* error);
     void showSheet(int index);
     void setCurrentSheet(int index);
     int currentSheetIndex() const { return currentSheet; }
@@ -134,8 +138,6 @@ private:
     // Background loading (spreadsheet_preview_loading.cpp) and pictures
     // (spreadsheet_preview_pictures.cpp); results come back through the
     // application object and are dropped when stale.
-    bool startXlsxLoad(const QString& path, const std::optional<FormatDetection>& detection, int firstRows,
-                       int firstColumns, QString* error);
     static void runXlsxParse(const XlsxParseJob& job);
     void applyFirstSnapshot(int firstRows, const SpreadsheetWorkbook& snapshot);
     void applyFirstSheetRest(const std::unordered_map<SpreadsheetCellKey, SpreadsheetCell>& cells,
@@ -187,4 +189,6 @@ private:
     QString findQuery;
     std::shared_ptr<LoadState> loadState = std::make_shared<LoadState>();
     WorkbookReaderFactory makeReader;
+    // The backend of the workbook shown (or loading): its package serves the pictures.
+    std::shared_ptr<XlsxBackend> shownWorkbook;
 };

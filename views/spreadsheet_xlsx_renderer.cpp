@@ -1,7 +1,9 @@
 #include "views/spreadsheet_xlsx_renderer.h"
 
 #include "core/log.h"
+#include "core/open_document.h"
 #include "views/spreadsheet_preview_widget.h"
+#include "views/xlsx_backend.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -40,5 +42,5 @@ bool XlsxRenderer::renderFile(const RenderRequest& request, SpreadsheetPreviewWi
         return false;
     }
     const FirstScreen screen = firstScreenOf(view);
-    return view.loadXlsxAsync(path, request.detection, screen.rows, screen.columns, error);
+    return view.loadXlsxAsync(backendFor<XlsxBackend>(request), screen.rows, screen.columns, error);
 }

@@ -4,6 +4,7 @@
 
 #include "core/background_work.h"
 #include "core/open_document.h"
+#include "legacy_office/legacy_backend.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_renderers.h"
 #include "legacy_office/legacy_slide_painter.h"
@@ -11,6 +12,8 @@
 #include "tests/support/word_fixture.h"
 #include "views/pdf_preview_widget.h"
 #include "views/spreadsheet_preview_widget.h"
+#include "tests/support/dispatch_request.h"
+#include "tests/support/legacy_parse.h"
 
 #include <QApplication>
 #include <QDir>
@@ -114,7 +117,7 @@ void BM_ParseWorkbook100kCells(benchmark::State& state)
     const QString path = temporaryFile(QStringLiteral("book.xls"), workbookFixture());
     for (auto _ : state) {
         LegacyOfficeDocument doc;
-        if (!LegacyOfficeParser::parseFile(path, &doc, nullptr))
+        if (!glimra_test::parseLegacyFile(path, &doc, nullptr))
             state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(doc.sheets.data());
     }
@@ -128,7 +131,7 @@ void BM_WorkbookFirstScreen(benchmark::State& state)
         SpreadsheetPreviewWidget view;
         view.resize(1280, 800);
         QString error;
-        if (!LegacySpreadsheetRenderer().renderFile(path, view, &error))
+        if (!LegacySpreadsheetRenderer().renderFile(glimra_test::dispatchRequest(path), view, &error))
             state.SkipWithError("render failed");
         view.show();
         benchmark::DoNotOptimize(view.viewport()->grab());
@@ -141,7 +144,7 @@ void BM_ParseDeck300Slides(benchmark::State& state)
     const QString path = temporaryFile(QStringLiteral("deck.ppt"), deckFixture(kSlides));
     for (auto _ : state) {
         LegacyOfficeDocument doc;
-        if (!LegacyOfficeParser::parseFile(path, &doc, nullptr))
+        if (!glimra_test::parseLegacyFile(path, &doc, nullptr))
             state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(doc.blocks.data());
     }
@@ -193,7 +196,7 @@ void BM_ParseSharedRecordsDeck(benchmark::State& state)
     const QByteArray bytes = sharedRecordsDeck(int(state.range(0)));
     for (auto _ : state) {
         LegacyOfficeDocument doc;
-        if (!LegacyOfficeParser::parseBytes(bytes, QStringLiteral("deck.ppt"), &doc, nullptr))
+        if (!glimra_test::parseLegacyBytes(bytes, QStringLiteral("deck.ppt"), &doc, nullptr))
             state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(doc.blocks.data());
     }
@@ -203,7 +206,7 @@ BENCHMARK(BM_ParseSharedRecordsDeck)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 void BM_PaintOneSlide(benchmark::State& state)
 {
     LegacyOfficeDocument doc;
-    LegacyOfficeParser::parseBytes(deckFixture(1), QStringLiteral("deck.ppt"), &doc, nullptr);
+    glimra_test::parseLegacyBytes(deckFixture(1), QStringLiteral("deck.ppt"), &doc, nullptr);
     for (auto _ : state)
         benchmark::DoNotOptimize(paintLegacySlides(doc, int(state.range(0)), 0, 0, nullptr));
 }
@@ -219,7 +222,7 @@ void BM_PptZoomRefresh(benchmark::State& state)
     PdfPreviewWidget view;
     view.resize(1280, 800);
     LegacyPowerPointRenderer renderer;
-    const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(path), &renderer);
+    const std::shared_ptr<OpenDocument> document = OpenDocument::open(glimra_test::dispatchRequest(path), &renderer);
     const auto settle = [] {
         while (runningBackgroundWorkCount() > 0)
             QApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -229,7 +232,7 @@ void BM_PptZoomRefresh(benchmark::State& state)
     if (!document->renderPages(view, nullptr))
         state.SkipWithError("render failed");
     settle();
-    const RenderRequest bare = RenderRequest::forFile(path);
+    const RenderRequest bare = glimra_test::dispatchRequest(path);
     int width = 1400;
     for (auto _ : state) {
         width += 2;
@@ -296,7 +299,7 @@ int measureWorkbook(const QString& path)
     timer.start();
     LegacyOfficeDocument doc;
     QString error;
-    if (!LegacyOfficeParser::parseFile(path, &doc, &error)) {
+    if (!glimra_test::parseLegacyFile(path, &doc, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
@@ -308,7 +311,7 @@ int measureWorkbook(const QString& path)
     timer.restart();
     SpreadsheetPreviewWidget view;
     view.resize(1280, 800);
-    if (!LegacySpreadsheetRenderer().renderFile(path, view, &error))
+    if (!LegacySpreadsheetRenderer().renderFile(glimra_test::dispatchRequest(path), view, &error))
         return 1;
     view.show();
     view.viewport()->grab();
@@ -328,7 +331,7 @@ int measureDeck(const QString& path)
     QElapsedTimer timer;
     timer.start();
     QString error;
-    if (!LegacyPowerPointRenderer().renderFile(path, view, &error)) {
+    if (!LegacyPowerPointRenderer().renderFile(glimra_test::dispatchRequest(path), view, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
@@ -354,7 +357,7 @@ int measureDeckPipeline(const QString& path, int width)
     timer.start();
     LegacyOfficeDocument doc;
     QString error;
-    if (!LegacyOfficeParser::parseFile(path, &doc, &error))
+    if (!glimra_test::parseLegacyFile(path, &doc, &error))
         return 1;
     double firstMs = -1;
     const int painted = paintLegacySlides(doc, width, 0, -1, nullptr, [&](LegacyRenderedSlide&& slide) {
@@ -405,6 +408,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Open documents keep their parsed deck in the legacy backend, as the program's.
+    installLegacyBackend();
     const QString arg = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (argc >= 3 && std::strcmp(argv[1], "--write-sources") == 0)
         return writeFile(arg + QStringLiteral("/book.csv"), workbookCsv())

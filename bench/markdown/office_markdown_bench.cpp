@@ -8,6 +8,7 @@
 #include "markdown/office_markdown.h"
 #include "markdown/office_markdown_renderer.h"
 #include "tests/support/zip_fixture.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -269,10 +270,12 @@ void reportPeak(benchmark::State& state, const QString& path, int markdownChars)
 
 void convertOnly(benchmark::State& state, const QString& path)
 {
+    // Detected once, as the dispatch does before the converter runs.
+    const DocumentFormat format = glimra_test::dispatchRequest(path).format;
     office_markdown::ConversionResult result;
     for (auto _ : state) {
         QString error;
-        if (!office_markdown::convert(path, &result, &error))
+        if (!office_markdown::convert(path, format, &result, &error))
             state.SkipWithError(error.toUtf8().constData());
         benchmark::DoNotOptimize(result.markdown.size());
     }
@@ -288,7 +291,7 @@ void convertAndShow(benchmark::State& state, const QString& path)
     QString markdown;
     for (auto _ : state) {
         QString error;
-        if (!renderer.renderFile(path, view, &markdown, &error))
+        if (!renderer.renderFile(glimra_test::dispatchRequest(path), view, &markdown, &error))
             state.SkipWithError(error.toUtf8().constData());
         benchmark::DoNotOptimize(markdown.size());
     }

@@ -11,6 +11,8 @@
 #include "tests/spreadsheet/xlsx_formula_fixture.h"
 #include "tests/support/xlsx_package.h"
 #include "views/spreadsheet_preview_widget.h"
+#include "tests/support/dispatch_request.h"
+#include "core/document_format.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -137,7 +139,7 @@ void BM_FirstSnapshotShown(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         QString error;
-        if (!renderer.renderFile(path, view, &error)) {
+        if (!renderer.renderFile(glimra_test::dispatchRequest(path), view, &error)) {
             state.SkipWithError(error.toUtf8().constData());
             return;
         }
@@ -161,7 +163,8 @@ void BM_WholeParseOfSheet0(benchmark::State& state)
         xlsx_parse::Session session;
         QString error;
         SpreadsheetSheet sheet;
-        if (!session.open(path, &error) || !session.readSheet(0, -1, &sheet, nullptr, nullptr, nullptr, &error, {})) {
+        if (!session.open(path, detectDocumentFormat(path), &error)
+            || !session.readSheet(0, -1, &sheet, nullptr, nullptr, nullptr, &error, {})) {
             state.SkipWithError(error.toUtf8().constData());
             return;
         }
@@ -188,7 +191,8 @@ int agreement(const QString& recomputedByOther)
     xlsx_parse::Session other;
     xlsx_parse::Session self;
     QString error;
-    if (!other.open(recomputedByOther, &error) || !self.open(ours, &error)) {
+    if (!other.open(recomputedByOther, detectDocumentFormat(recomputedByOther), &error)
+        || !self.open(ours, detectDocumentFormat(ours), &error)) {
         std::fprintf(stderr, "agreement: %s\n", qPrintable(error));
         return 2;
     }

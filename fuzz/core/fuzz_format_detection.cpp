@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
-    const DocumentFormat format = detectDocumentFormatFromBytes(bytes);
+    const DocumentFormat format = detectDocumentFormatInBytes(bytes).format;
     documentFormatName(format);
     canonicalSuffixForFormat(format);
     return 0;

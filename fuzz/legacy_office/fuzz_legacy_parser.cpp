@@ -1,5 +1,6 @@
 #include "fuzz/legacy_office/fuzz_app.h"
 #include "fuzz/legacy_office/fuzz_legacy_checks.h"
+#include "tests/support/legacy_parse.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, int(size - 1));
     LegacyOfficeDocument doc;
     QString error;
-    if (LegacyOfficeParser::parseBytes(bytes, QLatin1String(names[data[0] % 4]), &doc, &error))
+    if (glimra_test::parseLegacyBytes(bytes, QLatin1String(names[data[0] % 4]), &doc, &error))
         checkLegacyOutputs(doc);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_slide_painter.h"
 #include "tests/support/compound_file_writer.h"
+#include "tests/support/legacy_parse.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray stream(reinterpret_cast<const char*>(data), int(size));
     LegacyOfficeDocument doc;
     QString error;
-    if (!LegacyOfficeParser::parseBytes(cfb_fixture::build({{QStringLiteral("PowerPoint Document"), stream}}),
+    if (!glimra_test::parseLegacyBytes(cfb_fixture::build({{QStringLiteral("PowerPoint Document"), stream}}),
                                         QStringLiteral("fuzz.ppt"), &doc, &error))
         return 0;
     paintLegacySlides(doc, 1, 0, 2, nullptr, [](LegacyRenderedSlide&& slide) {

@@ -1,6 +1,7 @@
 #include "fuzz/legacy_office/fuzz_app.h"
 #include "fuzz/legacy_office/fuzz_legacy_checks.h"
 #include "tests/support/compound_file_writer.h"
+#include "tests/support/legacy_parse.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     LegacyOfficeDocument doc;
     QString error;
-    if (LegacyOfficeParser::parseBytes(cfb_fixture::build(streams), QStringLiteral("fuzz.bin"), &doc, &error))
+    if (glimra_test::parseLegacyBytes(cfb_fixture::build(streams), QStringLiteral("fuzz.bin"), &doc, &error))
         checkLegacyOutputs(doc);
     return 0;
 }

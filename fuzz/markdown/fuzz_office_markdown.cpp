@@ -3,6 +3,7 @@
 // picture that lies outside the conversion's cache folder.
 #include "markdown/markdown_dialect.h"
 #include "markdown/office_markdown.h"
+#include "core/document_format.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -90,9 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1));
     }
 
+    // Detected once, as the dispatch does before the converter runs.
+    const FormatDetection detection = detectDocumentFormat(path);
     office_markdown::ConversionResult result;
     QString error;
-    if (office_markdown::convert(path, &result, &error)) {
+    if (office_markdown::convert(path, resolveDocumentFormat(detection, path), &result, &error)) {
         if (result.markdown.isEmpty() || !result.markdown.endsWith(QLatin1Char('\n')))
             std::abort();
         Check check {QDir::cleanPath(result.assetDirectory)};

@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(buffer, bytes.constData() + offset, std::size_t(length));
         return true;
     };
-    const int inMemory = detectCompoundFileKind(bytes);
-    const int positioned = detectCompoundFileKind(read, std::uint64_t(bytes.size()));
-    if (inMemory != positioned)
+    const CompoundDirectory inMemory = readCompoundDirectory(bytes);
+    const CompoundDirectory positioned = readCompoundDirectory(read, std::uint64_t(bytes.size()));
+    if (inMemory.streams != positioned.streams || inMemory.rootStreams != positioned.rootStreams
+        || compoundFileKindOf(inMemory.streams) != compoundFileKindOf(positioned.streams))
         std::abort();
-    listCompoundFileStreams(read, std::uint64_t(bytes.size()));
     return 0;
 }

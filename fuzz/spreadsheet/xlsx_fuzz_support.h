@@ -2,6 +2,7 @@
 
 #include "fuzz/support/gui_application.h"
 #include "spreadsheet/xlsx_session.h"
+#include "core/document_format.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ inline void readWorkbook(const QString& path, int maxSheets)
 {
     xlsx_parse::Session session;
     QString error;
-    if (!session.open(path, &error))
+    if (!session.open(path, detectDocumentFormat(path), &error))
         return;
     for (int i = 0; i < session.sheetCount() && i < maxSheets; ++i) {
         SpreadsheetSheet sheet;

@@ -1720,7 +1720,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>عرض PDF بتنسيق Markdown غير متوفر لأن دعم PDF غير ممكّن في هذا الإصدار.</translation>
+        <translation type="vanished">عرض PDF بتنسيق Markdown غير متوفر لأن دعم PDF غير ممكّن في هذا الإصدار.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -1720,7 +1720,7 @@ Verze z obchodu Store nepřebírají bez upozornění stávající přidružení
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Vykreslení PDF jako Markdown není k dispozici, protože podpora PDF není v tomto sestavení povolena.</translation>
+        <translation type="vanished">Vykreslení PDF jako Markdown není k dispozici, protože podpora PDF není v tomto sestavení povolena.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

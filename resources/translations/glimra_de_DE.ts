@@ -1720,7 +1720,7 @@ Store-Builds übernehmen vorhandene Vorschauzuordnungen nicht stillschweigend. L
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Die Markdown-Darstellung von PDF-Dateien ist nicht verfügbar, da die PDF-Unterstützung in diesem Build nicht aktiviert ist.</translation>
+        <translation type="vanished">Die Markdown-Darstellung von PDF-Dateien ist nicht verfügbar, da die PDF-Unterstützung in diesem Build nicht aktiviert ist.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

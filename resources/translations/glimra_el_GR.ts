@@ -1720,7 +1720,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Η απόδοση PDF σε Markdown δεν είναι διαθέσιμη, επειδή η υποστήριξη PDF δεν είναι ενεργοποιημένη σε αυτή την έκδοση.</translation>
+        <translation type="vanished">Η απόδοση PDF σε Markdown δεν είναι διαθέσιμη, επειδή η υποστήριξη PDF δεν είναι ενεργοποιημένη σε αυτή την έκδοση.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -1720,7 +1720,7 @@ Las versiones de la Store no toman el control de las asociaciones de vista previ
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>La renderización de PDF en Markdown no está disponible porque la compatibilidad con PDF no está habilitada en esta compilación.</translation>
+        <translation type="vanished">La renderización de PDF en Markdown no está disponible porque la compatibilidad con PDF no está habilitada en esta compilación.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

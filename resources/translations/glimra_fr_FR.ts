@@ -1720,7 +1720,7 @@ Les versions du Store ne s&apos;approprient pas en silence les associations d&ap
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Le rendu Markdown des PDF n&apos;est pas disponible, car la prise en charge des PDF n&apos;est pas activée dans cette version.</translation>
+        <translation type="vanished">Le rendu Markdown des PDF n&apos;est pas disponible, car la prise en charge des PDF n&apos;est pas activée dans cette version.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

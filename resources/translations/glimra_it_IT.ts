@@ -1720,7 +1720,7 @@ Le versioni dello Store non si appropriano in modo silenzioso delle associazioni
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Il rendering Markdown dei PDF non è disponibile perché il supporto PDF non è abilitato in questa versione.</translation>
+        <translation type="vanished">Il rendering Markdown dei PDF non è disponibile perché il supporto PDF non è abilitato in questa versione.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

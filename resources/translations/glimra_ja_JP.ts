@@ -1720,7 +1720,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>このビルドでは PDF のサポートが有効になっていないため、PDF を Markdown で表示できません。</translation>
+        <translation type="vanished">このビルドでは PDF のサポートが有効になっていないため、PDF を Markdown で表示できません。</translation>
     </message>
     <message>
         <source>File not found: %1</source>

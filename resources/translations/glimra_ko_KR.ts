@@ -1720,7 +1720,7 @@ Store 빌드는 기존 미리 보기 연결을 자동으로 가져오지 않습�
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>이 빌드에서는 PDF 지원을 사용하지 않으므로 PDF Markdown 렌더링을 사용할 수 없습니다.</translation>
+        <translation type="vanished">이 빌드에서는 PDF 지원을 사용하지 않으므로 PDF Markdown 렌더링을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -1720,7 +1720,7 @@ Parduotuvės versijos tyliai neperima esamų peržiūros susiejimų. Naudokite P
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>PDF atvaizdavimas kaip Markdown nepasiekiamas, nes šioje versijoje neįjungtas PDF palaikymas.</translation>
+        <translation type="vanished">PDF atvaizdavimas kaip Markdown nepasiekiamas, nes šioje versijoje neįjungtas PDF palaikymas.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -1720,7 +1720,7 @@ Store-versies nemen bestaande voorbeeldkoppelingen niet ongemerkt over. Gebruik 
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Markdown-weergave van PDF&apos;s is niet beschikbaar omdat PDF-ondersteuning in deze versie niet is ingeschakeld.</translation>
+        <translation type="vanished">Markdown-weergave van PDF&apos;s is niet beschikbaar omdat PDF-ondersteuning in deze versie niet is ingeschakeld.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -1720,7 +1720,7 @@ Wersje ze sklepu Store nie przejmują po cichu istniejących skojarzeń podgląd
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Renderowanie PDF jako Markdown jest niedostępne, ponieważ w tej kompilacji nie włączono obsługi PDF.</translation>
+        <translation type="vanished">Renderowanie PDF jako Markdown jest niedostępne, ponieważ w tej kompilacji nie włączono obsługi PDF.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

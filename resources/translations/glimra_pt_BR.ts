@@ -1720,7 +1720,7 @@ As versões da Store não assumem silenciosamente as associações de visualiza�
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>A renderização de PDF em Markdown não está disponível porque o suporte a PDF não está ativado nesta versão.</translation>
+        <translation type="vanished">A renderização de PDF em Markdown não está disponível porque o suporte a PDF não está ativado nesta versão.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

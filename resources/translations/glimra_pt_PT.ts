@@ -1720,7 +1720,7 @@ As versões da Store não assumem discretamente as associações de pré-visuali
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>A apresentação de PDF em Markdown não está disponível porque o suporte de PDF não está ativado nesta versão.</translation>
+        <translation type="vanished">A apresentação de PDF em Markdown não está disponível porque o suporte de PDF não está ativado nesta versão.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -1720,7 +1720,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Просмотр PDF как Markdown недоступен, так как в этой сборке не включена поддержка PDF.</translation>
+        <translation type="vanished">Просмотр PDF как Markdown недоступен, так как в этой сборке не включена поддержка PDF.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

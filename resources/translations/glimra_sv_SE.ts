@@ -1720,7 +1720,7 @@ Store-versioner tar inte över befintliga förhandsgranskningskopplingar i tysth
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Markdown-återgivning av PDF är inte tillgänglig eftersom PDF-stöd inte är aktiverat i den här versionen.</translation>
+        <translation type="vanished">Markdown-återgivning av PDF är inte tillgänglig eftersom PDF-stöd inte är aktiverat i den här versionen.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

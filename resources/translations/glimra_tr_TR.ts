@@ -1720,7 +1720,7 @@ Store sürümleri mevcut önizleme ilişkilendirmelerini sessizce devralmaz. Gli
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>PDF desteği bu derlemede etkin olmadığından PDF&apos;nin Markdown olarak işlenmesi kullanılamıyor.</translation>
+        <translation type="vanished">PDF desteği bu derlemede etkin olmadığından PDF&apos;nin Markdown olarak işlenmesi kullanılamıyor.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -1720,7 +1720,7 @@ Bản dựng Store không âm thầm chiếm các liên kết xem trước hiệ
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>Không thể kết xuất PDF dưới dạng Markdown vì bản dựng này chưa bật hỗ trợ PDF.</translation>
+        <translation type="vanished">Không thể kết xuất PDF dưới dạng Markdown vì bản dựng này chưa bật hỗ trợ PDF.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

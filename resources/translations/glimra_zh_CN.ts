@@ -1720,7 +1720,7 @@ Store builds do not silently take over existing preview associations. Use Settin
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>此版本未启用 PDF 支持，无法将 PDF 呈现为 Markdown。</translation>
+        <translation type="vanished">此版本未启用 PDF 支持，无法将 PDF 呈现为 Markdown。</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -1720,7 +1720,7 @@ Store 版本不會自動接管現有的預覽關聯。請使用「設定」為�
     </message>
     <message>
         <source>PDF Markdown rendering is unavailable because PDF support is not enabled in this build.</source>
-        <translation>此版本未啟用 PDF 支援，無法將 PDF 轉譯為 Markdown。</translation>
+        <translation type="vanished">此版本未啟用 PDF 支援，無法將 PDF 轉譯為 Markdown。</translation>
     </message>
     <message>
         <source>File not found: %1</source>

@@ -98,6 +98,16 @@ QByteArray zip64Package(bool withExtra)
         + zip64Entry("word/document.xml", "<w:document/>", withExtra);
 }
 
+// Sixty small entries before the one whose name tells the kind.
+QByteArray manyEntriesThen(const QByteArray& name)
+{
+    QVector<zip_fixture::Entry> entries;
+    for (int i = 0; i < 60; ++i)
+        entries.append({"a/" + QByteArray::number(i) + ".txt", "x"});
+    entries.append({name, "<p/>"});
+    return zip_fixture::build(entries);
+}
+
 } // namespace
 
 TEST(DocumentFormat, DetectsFromContentOverSuffix)
@@ -132,15 +142,28 @@ TEST(DocumentFormat, DetectsFromContentOverSuffix)
         {"deck.bin", zip_fixture::officePackage("pptx"), F::Pptx},
         {"text.docx", zip_fixture::officePackage("odt"), F::Odt},
         {"book.zip", zip_fixture::officePackage("epub"), F::Epub},
-        {"nomime.zip", zip_fixture::build({{"META-INF/container.xml", "<container/>"}, {"OEBPS/a.html", "x"}}), F::Epub},
-        {"ods.zip", zip_fixture::build({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", false}}), F::Ods},
-        {"odp.zip", zip_fixture::build({{"mimetype", "application/vnd.oasis.opendocument.presentation", false}}), F::Odp},
+        {"nomime.zip", zip_fixture::build({{"META-INF/container.xml", "<container/>"}, {"OEBPS/a.html", "x"}}),
+         F::Epub},
+        {"ods.zip", zip_fixture::build({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", false}}),
+         F::Ods},
+        {"odp.zip", zip_fixture::build({{"mimetype", "application/vnd.oasis.opendocument.presentation", false}}),
+         F::Odp},
         {"mime.zip", zip_fixture::build({{"a.xml", "urn:SpreadsheetML:x", false}}), F::Xlsx},
         {"descriptors.zip", zip_fixture::build({descriptorTypes, descriptorPart}), F::Xlsx},
         {"plain.zip", zip_fixture::build({{"readme.txt", "hello"}, {"src/main.c", "int main;"}}), F::Unknown},
         {"upper.zip", zip_fixture::build({{"Word/document.xml", "<x/>"}}), F::Unknown},
-        {"zip64.bin", zip64Package(true), F::Docx},
-        {"zip64-noextra.bin", zip64Package(false), F::Docx},
+        // Entry names come from the central directory: local headers alone,
+        // which no reader can open either, leave the suffix to decide.
+        {"zip64.bin", zip64Package(true), F::Unknown},
+        {"zip64-noextra.bin", zip64Package(false), F::Unknown},
+        {"cut.bin", zip_fixture::officePackage("docx").left(200), F::Unknown},
+        // Media types stored at the head still tell a package cut off before its directory.
+        {"cut.odt", zip_fixture::officePackage("odt").left(120), F::Odt},
+        // A name anywhere in the directory counts, however far into the file its entry lies.
+        {"late.bin",
+         zip_fixture::build({{"media/big.bin", QByteArray(300 * 1024, 'x'), false}, {"word/document.xml", "<w/>"}}),
+         F::Docx},
+        {"many.bin", manyEntriesThen("ppt/presentation.xml"), F::Pptx},
         {"data.csv", "a,b,c\n1,2,3\n", F::Unknown},
         {"empty.pdf", "", F::Unknown},
         {"pk.docx", "PK\x01\x02", F::Unknown},
@@ -154,7 +177,7 @@ TEST(DocumentFormat, DetectsFromContentOverSuffix)
         // Every compound file says so, whatever its streams tell.
         EXPECT_EQ(detection.compoundFile, c.bytes.startsWith(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
             << c.name;
-        EXPECT_EQ(detectDocumentFormatFromBytes(c.bytes), c.detected) << c.name;
+        EXPECT_EQ(detectDocumentFormatInBytes(c.bytes).format, c.detected) << c.name;
     }
 }
 
@@ -181,7 +204,7 @@ TEST(DocumentFormat, CompoundFileDirectoryBeyondTheScannedHead)
     for (const Case& c : cases) {
         const QString path = writeFile(dir + QLatin1Char('/') + QLatin1String(c.name), c.bytes);
         EXPECT_EQ(detectDocumentFormat(path).format, c.detected) << c.name;
-        EXPECT_EQ(detectDocumentFormatFromBytes(c.bytes), c.detected) << c.name;
+        EXPECT_EQ(detectDocumentFormatInBytes(c.bytes).format, c.detected) << c.name;
     }
 }
 
@@ -234,7 +257,7 @@ TEST(DocumentFormat, CompoundFileKindComesFromItsDirectory)
     for (const Case& c : cases) {
         const QString path = writeFile(dir + QLatin1Char('/') + QLatin1String(c.name), c.bytes);
         EXPECT_EQ(detectDocumentFormat(path).format, c.detected) << c.name;
-        EXPECT_EQ(detectDocumentFormatFromBytes(c.bytes), c.detected) << c.name;
+        EXPECT_EQ(detectDocumentFormatInBytes(c.bytes).format, c.detected) << c.name;
     }
 }
 
@@ -243,13 +266,13 @@ TEST(DocumentFormat, ResolveFallsBackToSuffix)
     const QString dir = makeTempDir();
     const QString csv = writeFile(dir + QStringLiteral("/data.csv"), "a,b\n");
     EXPECT_EQ(detectDocumentFormat(csv).format, DocumentFormat::Unknown);
-    EXPECT_EQ(resolveDocumentFormat(csv), DocumentFormat::Csv);
+    EXPECT_EQ(resolveDocumentFormat(detectDocumentFormat(csv), csv), DocumentFormat::Csv);
 
     const QString encrypted = writeFile(dir + QStringLiteral("/secret.xlsx"), compoundFile({"EncryptedPackage"}));
-    EXPECT_EQ(resolveDocumentFormat(encrypted), DocumentFormat::Xlsx);
+    EXPECT_EQ(resolveDocumentFormat(detectDocumentFormat(encrypted), encrypted), DocumentFormat::Xlsx);
 
     const QString pdfAsDoc = writeFile(dir + QStringLiteral("/paper.doc"), "%PDF-1.5\n");
-    EXPECT_EQ(resolveDocumentFormat(pdfAsDoc), DocumentFormat::Pdf);
+    EXPECT_EQ(resolveDocumentFormat(detectDocumentFormat(pdfAsDoc), pdfAsDoc), DocumentFormat::Pdf);
 }
 
 TEST(DocumentFormat, UnreadableFileReportsIoAndSuffixFormat)
@@ -282,8 +305,8 @@ TEST(DocumentFormat, SuffixAndNameTables)
     };
     for (const auto& [suffix, format] : suffixes)
         EXPECT_EQ(documentFormatFromSuffix(QString::fromUtf8(suffix)), format) << suffix;
-    EXPECT_EQ(documentFormatFromPathSuffix(QStringLiteral("/a/b.tar.XLSM")), F::Xlsx);
-    EXPECT_EQ(documentFormatFromPathSuffix(QStringLiteral("/a.b/noext")), F::Unknown);
+    EXPECT_EQ(resolveDocumentFormat(FormatDetection(), QStringLiteral("/a/b.tar.XLSM")), F::Xlsx);
+    EXPECT_EQ(resolveDocumentFormat(FormatDetection(), QStringLiteral("/a.b/noext")), F::Unknown);
 
     const char* names[] = {"unknown", "pdf", "rtf", "doc", "docx", "ppt", "pptx",
                            "xls", "xlsx", "odt", "ods", "odp", "epub", "csv"};
@@ -296,4 +319,26 @@ TEST(DocumentFormat, SuffixAndNameTables)
     EXPECT_EQ(documentFormatName(static_cast<F>(14)), QStringLiteral("unknown"));
     EXPECT_EQ(documentFormatName(static_cast<F>(-1)), QStringLiteral("unknown"));
     EXPECT_TRUE(canonicalSuffixForFormat(static_cast<F>(99)).isEmpty());
+}
+
+// Detection reads a bounded part of a package's central directory: an
+// archive of very many files is left to its suffix instead of costing
+// seconds, while a package of thousands of entries is still named.
+TEST(DocumentFormat, AHugeDirectoryLeavesTheNamesUnread)
+{
+    const auto archive = [](int entries) {
+        QVector<zip_fixture::Entry> list;
+        for (int i = 0; i < entries; ++i) {
+            const QByteArray name = "folder/an-entry-name-long-enough-to-fill-the-directory-" + QByteArray::number(i);
+            list.append({name + ".txt", "", false});
+        }
+        list.append({"word/document.xml", "<w/>", false});
+        return zip_fixture::build(list);
+    };
+    const QString dir = makeTempDir();
+    EXPECT_EQ(detectDocumentFormat(writeFile(dir + QStringLiteral("/some.bin"), archive(3000))).format,
+              DocumentFormat::Docx);
+    const FormatDetection huge = detectDocumentFormat(writeFile(dir + QStringLiteral("/huge.bin"), archive(14000)));
+    EXPECT_EQ(huge.format, DocumentFormat::Unknown);
+    EXPECT_FALSE(huge.error.isError());
 }

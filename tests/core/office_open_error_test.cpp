@@ -89,6 +89,12 @@ QByteArray compoundFile(const QVector<Entry>& entries, int directorySectors = 1,
     return file;
 }
 
+// The kind as the format detection reports it for the whole file.
+CompoundFileKind compoundKindOf(const QByteArray& file)
+{
+    return detectDocumentFormatInBytes(file).compoundKind;
+}
+
 TEST(CompoundFileProbe, KindsFromStreamNames)
 {
     struct Case {
@@ -109,19 +115,19 @@ TEST(CompoundFileProbe, KindsFromStreamNames)
         {{{"Root Entry", 5}, {"WordDocument", 2, -1, 0}}, CompoundNone},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(detectCompoundFileKind(compoundFile(c.entries)), c.kind);
+        EXPECT_EQ(compoundKindOf(compoundFile(c.entries)), c.kind);
 }
 
 TEST(CompoundFileProbe, RefusesBadHeadersAndOddNames)
 {
     const QByteArray good = compoundFile({{"WordDocument"}});
-    EXPECT_EQ(detectCompoundFileKind(good.left(511)), CompoundNone);
-    EXPECT_EQ(detectCompoundFileKind(compoundFile({{"WordDocument"}}, 1, false, 0xFEFF)), CompoundNone);
-    EXPECT_EQ(detectCompoundFileKind(compoundFile({{"WordDocument"}}, 1, false, 0xFFFE, 10)), CompoundNone);
+    EXPECT_EQ(compoundKindOf(good.left(511)), CompoundNone);
+    EXPECT_EQ(compoundKindOf(compoundFile({{"WordDocument"}}, 1, false, 0xFEFF)), CompoundNone);
+    EXPECT_EQ(compoundKindOf(compoundFile({{"WordDocument"}}, 1, false, 0xFFFE, 10)), CompoundNone);
 
     Entry shortName {"Workbook", 2, 1};
     Entry longName {QString(40, QLatin1Char('x')), 2, 80};
-    const QStringList names = listCompoundFileStreams(compoundFile({{"Root", 5}, shortName, longName}));
+    const QStringList names = readCompoundDirectory(compoundFile({{"Root", 5}, shortName, longName})).streams;
     ASSERT_EQ(names.size(), 1);
     EXPECT_EQ(names[0], QString(32, QLatin1Char('x')));
 }
@@ -147,7 +153,7 @@ TEST(CompoundFileProbe, Signature)
 TEST(CompoundFileProbe, DirectoryLoopIsReadOnce)
 {
     const QByteArray file = compoundFile({{"Book"}}, 2, true);
-    EXPECT_EQ(listCompoundFileStreams(file), QStringList {QStringLiteral("Book")});
+    EXPECT_EQ(readCompoundDirectory(file).streams, QStringList {QStringLiteral("Book")});
 }
 
 TEST(CompoundFileProbe, FileIsReadPiecewise)
@@ -208,7 +214,7 @@ TEST(CompoundFileProbe, DirectoryNamedThroughTheDifatChain)
     };
 
     int reads = 0;
-    const CompoundByteReader read = [&](std::uint64_t offset, void* buffer, std::uint64_t length) {
+    const CompoundByteReader reader = [&](std::uint64_t offset, void* buffer, std::uint64_t length) {
         if (offset > size || size - offset < length)
             return false;
         ++reads;
@@ -219,10 +225,11 @@ TEST(CompoundFileProbe, DirectoryNamedThroughTheDifatChain)
             memset(buffer, 0, length);
         return true;
     };
-    EXPECT_EQ(listCompoundFileStreams(read, size), QStringList {name});
-    EXPECT_EQ(detectCompoundFileKind(read, size), CompoundWord);
-    // Header, DIFAT, one FAT sector and the directory: twice, once per call.
-    EXPECT_EQ(reads, 8);
+    const CompoundDirectory read = readCompoundDirectory(reader, size);
+    EXPECT_EQ(read.streams, QStringList {name});
+    EXPECT_EQ(compoundFileKindOf(read.streams), CompoundWord);
+    // Header, DIFAT, one FAT sector and the directory.
+    EXPECT_EQ(reads, 4);
 }
 
 } // namespace

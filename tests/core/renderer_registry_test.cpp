@@ -4,6 +4,7 @@
 #include "tests/support/log_lines.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/zip_fixture.h"
+#include "core/document_format.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ void installStubs()
 
 QString nameFor(const RendererRegistry& registry, const QString& path)
 {
-    IRenderer* renderer = registry.rendererForFile(path);
+    IRenderer* renderer = registry.rendererForFile(path, detectDocumentFormat(path));
     return renderer ? renderer->name() : QStringLiteral("<none>");
 }
 
@@ -136,16 +137,20 @@ TEST_F(RendererRegistryTest, OneRendererPerStepSharedByItsKeys)
 {
     RendererRegistry registry;
     const QString dir = makeTempDir();
-    IRenderer* docx = registry.rendererForFile(dir + QStringLiteral("/a.docx"));
+    const auto rendererFor = [&](const char* name) {
+        const QString path = dir + QLatin1String(name);
+        return registry.rendererForFile(path, detectDocumentFormat(path));
+    };
+    IRenderer* docx = rendererFor("/a.docx");
     ASSERT_NE(docx, nullptr);
-    EXPECT_EQ(registry.rendererForFile(dir + QStringLiteral("/b.pptm")), docx);
-    EXPECT_EQ(registry.rendererForFile(dir + QStringLiteral("/c.EPUB")), docx);
-    IRenderer* xlsx = registry.rendererForFile(dir + QStringLiteral("/d.xlsx"));
+    EXPECT_EQ(rendererFor("/b.pptm"), docx);
+    EXPECT_EQ(rendererFor("/c.EPUB"), docx);
+    IRenderer* xlsx = rendererFor("/d.xlsx");
     EXPECT_NE(xlsx, docx);
-    EXPECT_EQ(registry.rendererForFile(dir + QStringLiteral("/e.xlsm")), xlsx);
-    EXPECT_EQ(registry.rendererForFile(dir + QStringLiteral("/f.ppt"))->target(), PreviewTarget::PdfPreview);
-    EXPECT_EQ(registry.rendererForFile(dir + QStringLiteral("/noext")), nullptr);
-    EXPECT_EQ(registry.rendererForFile(dir + QStringLiteral("/trailing.")), nullptr);
+    EXPECT_EQ(rendererFor("/e.xlsm"), xlsx);
+    EXPECT_EQ(rendererFor("/f.ppt")->target(), PreviewTarget::PdfPreview);
+    EXPECT_EQ(rendererFor("/noext"), nullptr);
+    EXPECT_EQ(rendererFor("/trailing."), nullptr);
 }
 
 TEST_F(RendererRegistryTest, StepsWithoutFactoriesRegisterNothing)
@@ -191,7 +196,8 @@ TEST_F(RendererRegistryTest, ProcessWideInstanceIsBuiltOnce)
 {
     RendererRegistry& first = RendererRegistry::instance();
     EXPECT_EQ(&RendererRegistry::instance(), &first);
-    IRenderer* renderer = first.rendererForFile(makeTempDir() + QStringLiteral("/a.pdf"));
+    const QString pdf = makeTempDir() + QStringLiteral("/a.pdf");
+    IRenderer* renderer = first.rendererForFile(pdf, detectDocumentFormat(pdf));
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->name(), QStringLiteral("PDF"));
 }
@@ -237,5 +243,41 @@ TEST_F(RendererRegistryTest, DetectionMadeBeforeIsUsedWithoutReadingAgain)
     ASSERT_NE(registry.rendererForFile(missing, pdf), nullptr);
     EXPECT_EQ(registry.rendererForFile(missing, pdf)->name(), QStringLiteral("PDF"));
     EXPECT_EQ(registry.rendererForFile(missing, FormatDetection())->name(), QStringLiteral("Code"));
-    EXPECT_EQ(registry.rendererForFile(missing)->name(), QStringLiteral("Code"));
+}
+
+// The window, the format report and the page dump take the renderer from one
+// choice: Word 97-2003 as model pages only in the native mode and while the
+// entry allows it, Office files as Markdown in the Markdown mode.
+TEST_F(RendererRegistryTest, OneChoiceUnderTheOfficeModeAndTheEntrysSwitches)
+{
+    using M = OfficePreviewMode;
+    RendererRegistry registry;
+    const QString dir = makeTempDir();
+    const QString doc = writeFile(dir + QStringLiteral("/letter.doc"), oleWord());
+    const QString docx = writeFile(dir + QStringLiteral("/report.docx"), zip_fixture::officePackage("docx"));
+    const QString rtfAsDoc = writeFile(dir + QStringLiteral("/notes.doc"), "{\\rtf1 hi}");
+    const struct {
+        const QString& path;
+        M mode;
+        bool docViaModel;
+        const char* renderer;
+        bool pagesWithoutWindow;
+    } cases[] = {
+        {doc, M::Native, true, "Office", true},
+        {doc, M::Native, false, "Legacy Word Document", false},
+        {doc, M::Auto, true, "Legacy Word Document", true},
+        {doc, M::Markdown, true, "Legacy Word Document", true},
+        {docx, M::Native, true, "Office", true},
+        {docx, M::Markdown, true, "Office Markdown", true},
+        {rtfAsDoc, M::Native, false, "Office", true},
+    };
+    for (const auto& c : cases) {
+        RenderSwitches switches;
+        switches.docViaModel = c.docViaModel;
+        const RenderRequest request = RenderRequest::forFile(c.path, detectDocumentFormat(c.path), switches);
+        const IRenderer* renderer = registry.rendererFor(request, c.mode);
+        ASSERT_NE(renderer, nullptr) << c.path.toStdString();
+        EXPECT_EQ(renderer->name(), QLatin1String(c.renderer)) << c.path.toStdString() << int(c.mode);
+        EXPECT_EQ(officeRendererPaints(request), c.pagesWithoutWindow) << c.path.toStdString();
+    }
 }

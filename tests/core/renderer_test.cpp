@@ -1,4 +1,5 @@
 #include "core/renderer.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QTextBrowser>
 
@@ -70,19 +71,29 @@ TEST(Renderer, DefaultOverloadsRefuseWithFixedTexts)
         const char* text;
     };
     const Case cases[] = {
-        {[&](QString* e) { return renderer.renderFile(path, standIn<SpreadsheetPreviewWidget>(), e); },
+        {[&](QString* e) {
+             return renderer.renderFile(glimra_test::dispatchRequest(path), standIn<SpreadsheetPreviewWidget>(), e);
+         },
          "Renderer does not support spreadsheet preview target"},
-        {[&](QString* e) { return renderer.renderFile(path, standIn<PageReceiver>(), e); },
+        {[&](QString* e) {
+             return renderer.renderFile(glimra_test::dispatchRequest(path), standIn<PageReceiver>(), e);
+         },
          "Renderer does not support PDF preview target"},
-        {[&](QString* e) { return renderer.renderFile(path, standIn<PageReceiver>(), &markdown, e); },
+        {[&](QString* e) {
+             return renderer.renderFile(glimra_test::dispatchRequest(path), standIn<PageReceiver>(), &markdown, e);
+         },
          "Renderer does not support PDF preview target"},
-        {[&](QString* e) { return renderer.renderFile(path, standIn<CodePreviewWidget>(), e); },
+        {[&](QString* e) {
+             return renderer.renderFile(glimra_test::dispatchRequest(path), standIn<CodePreviewWidget>(), e);
+         },
          "Renderer does not support code preview target"},
-        {[&](QString* e) { return renderer.renderFile(path, standIn<ImagePreviewWidget>(), e); },
+        {[&](QString* e) {
+             return renderer.renderFile(glimra_test::dispatchRequest(path), standIn<ImagePreviewWidget>(), e);
+         },
          "Renderer does not support image preview target"},
-        {[&](QString* e) { return renderer.renderFile(path, browser, e); },
+        {[&](QString* e) { return renderer.renderFile(glimra_test::dispatchRequest(path), browser, e); },
          "Renderer does not support text preview target"},
-        {[&](QString* e) { return renderer.renderFile(path, browser, &markdown, e); },
+        {[&](QString* e) { return renderer.renderFile(glimra_test::dispatchRequest(path), browser, &markdown, e); },
          "Renderer does not support text preview target"},
     };
     for (const Case& c : cases) {
@@ -102,17 +113,20 @@ TEST(Renderer, LongOverloadsForwardToShortOnes)
     QTextBrowser browser;
     QString markdown = QStringLiteral("stale");
     QString error;
-    EXPECT_TRUE(renderer.renderFile(QStringLiteral("/x/notes.md"), browser, &markdown, &error));
+    EXPECT_TRUE(
+        renderer.renderFile(glimra_test::dispatchRequest(QStringLiteral("/x/notes.md")), browser, &markdown, &error));
     EXPECT_TRUE(markdown.isEmpty());
     EXPECT_EQ(error, QStringLiteral("short text called"));
     EXPECT_EQ(browser.toPlainText(), QStringLiteral("/x/notes.md"));
 
     markdown = QStringLiteral("stale");
-    EXPECT_TRUE(renderer.renderFile(QStringLiteral("/x/a.docx"), standIn<PageReceiver>(), &markdown, &error));
+    EXPECT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(QStringLiteral("/x/a.docx")), standIn<PageReceiver>(),
+                                    &markdown, &error));
     EXPECT_TRUE(markdown.isEmpty());
     EXPECT_EQ(error, QStringLiteral("short page called"));
     // An unreadable file's request carries its suffix's format.
     EXPECT_EQ(renderer.lastFormat, DocumentFormat::Docx);
     // A null Markdown holder is allowed.
-    EXPECT_TRUE(renderer.renderFile(QStringLiteral("/x/a.docx"), standIn<PageReceiver>(), nullptr, nullptr));
+    EXPECT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(QStringLiteral("/x/a.docx")), standIn<PageReceiver>(),
+                                    nullptr, nullptr));
 }

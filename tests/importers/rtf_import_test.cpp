@@ -68,7 +68,7 @@ TEST(RtfImport, OpeningsTheDetectionAcceptsAreRead)
 {
     for (const QByteArray& rtf : {QByteArray("\xEF\xBB\xBF{\\rtf1 Hello}"), QByteArray(" \r\n\t{\\rtf1 Hello}"),
                                  QByteArray("\xEF\xBB\xBF\n{\\rtf1 Hello}")}) {
-        EXPECT_EQ(detectDocumentFormatFromBytes(rtf), DocumentFormat::Rtf) << rtf.constData();
+        EXPECT_EQ(detectDocumentFormatInBytes(rtf).format, DocumentFormat::Rtf) << rtf.constData();
         const Document document = importRtf(rtf);
         EXPECT_EQ(blockTexts(document), QStringList{QStringLiteral("Hello")}) << rtf.constData();
     }

@@ -1,5 +1,6 @@
-# Fails when a source folder includes a folder above it, or when a file
-# outside its adapter includes MuPDF or libzip.
+# Fails when a source folder includes a folder above it, when a format
+# reader includes a widget, or when a file outside its adapter includes
+# MuPDF or libzip.
 #   cmake -DROOT=<source tree> [-DSTAMP=<file to touch on success>] -P check_includes.cmake
 #
 # The order, lowest first, as the build adds the folders (GLIMRA_FOLDERS in
@@ -9,10 +10,12 @@
 # office/ above docx_html/, legacy_office/ and importers/ (the Office renderer
 # lays out and shows their documents). The preview widget drives the views
 # and renderer folders (it creates the views and reaches the renderers
-# through the core's registry and interfaces), so it sits above them all. A
-# folder may include its own and lower folders only.
+# through the core's registry and interfaces), so it sits above them all.
+# resources/ (icons, translations and the build-time tools that make them)
+# sits at the bottom: the core's UI wing embeds what it makes. A folder may
+# include its own and lower folders only.
 set(order
-  platform core
+  resources platform core
   markdown docmodel layout spreadsheet views light_renderers docx_html legacy_office importers office
   preview host handler viewer settings associations quicklook_launcher renderers)
 
@@ -21,6 +24,14 @@ set(order
 set(allowed_upward
   "viewer>renderers"
   "host>renderers")
+
+# The folders that read formats into models, pages and warnings. Their
+# files include no widget (no header of views/, none of Qt Widgets), so what
+# they read is shown by whichever view takes it; only the renderer entries
+# and the Office text documents, which fill the view they are handed, may.
+set(reader_folders markdown docmodel layout spreadsheet docx_html legacy_office importers office)
+set(view_side_files "_renderers?\\.(h|cpp)$|_text_document\\.(h|cpp)$")
+set(widget_headers "^(views/|QtWidgets/|Q(Widget|Application|AbstractScrollArea|ScrollArea|ScrollBar|TextEdit|TextBrowser|PlainTextEdit|Label|PushButton|ToolButton|AbstractButton|CheckBox|ComboBox|LineEdit|Frame|Dialog|MessageBox|FileDialog|Menu|MenuBar|Action|MainWindow|StatusBar|ToolBar|ToolTip|Style|StyleOption|StackedWidget|StackedLayout|BoxLayout|VBoxLayout|HBoxLayout|GridLayout|Splitter|TreeView|ListView|TableView|HeaderView|GraphicsView|GraphicsScene|ProgressBar|Slider)$)")
 
 # Third-party headers that exactly one adapter may include (tests, benchmarks
 # and fuzz targets too).
@@ -60,6 +71,9 @@ foreach(source IN LISTS all_sources)
 
     if(own_rank LESS 0)
       continue()
+    endif()
+    if(top IN_LIST reader_folders AND NOT source MATCHES "${view_side_files}" AND included MATCHES "${widget_headers}")
+      list(APPEND problems "${source} reads a format and includes ${included}, a widget")
     endif()
     # A relative path ("../office/x.h", "./x.h", "core/../office/x.h") names
     # the folder it lands in: resolved beside the including file where it

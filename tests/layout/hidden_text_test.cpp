@@ -1,6 +1,6 @@
 #include "layout/layout_cache.h"
 
-#include "tests/support/test_environment.h"
+#include "docmodel/docx_import.h"
 #include "tests/support/zip_fixture.h"
 
 #include <QStringList>
@@ -25,14 +25,15 @@ QByteArray run(const QByteArray& text, const QByteArray& rPr = QByteArray())
 }
 
 // The text of every laid body line, in order, joined by '|'.
-QString laidText(const QByteArray& body, const QString& name)
+QString laidText(const QByteArray& body)
 {
-    const QString path = glimra_test::writeFile(
-        glimra_test::makeTempDir(QStringLiteral("hidden")) + QLatin1Char('/') + name + QStringLiteral(".docx"),
-        docx(body));
+    const QByteArray bytes = docx(body);
     DocxLayoutCache cache;
     QString error;
-    const auto laid = cache.loadDocx(path, &error, nullptr, nullptr);
+    const auto laid = cache.load(
+        DocumentFormat::Docx,
+        [&bytes](Document* out, QString* message) { return buildDocxPreviewModelFromBytes(bytes, out, message); },
+        &error, nullptr, nullptr);
     if (!laid)
         return QStringLiteral("error: ") + error;
     QStringList lines;
@@ -76,12 +77,12 @@ TEST(HiddenText, StaysOffThePages)
          "Keep secret this"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(laidText(c.body, QString::fromLatin1(c.name)), QLatin1String(c.lines)) << c.name;
+        EXPECT_EQ(laidText(c.body), QLatin1String(c.lines)) << c.name;
 }
 
 TEST(HiddenText, KeepsFieldsAndFloatingAnchorsAround)
 {
-    const auto builder = [](const QString&, Document* out, QString*) {
+    const auto builder = [](Document* out, QString*) {
         CharProps shown;
         shown.fontAscii = QStringLiteral("Liberation Sans");
         CharProps hidden = shown;
@@ -102,10 +103,8 @@ TEST(HiddenText, KeepsFieldsAndFloatingAnchorsAround)
         out->mainStory.push_back(makeParagraphBlock(std::move(p)));
         return true;
     };
-    const QString path = glimra_test::writeFile(
-        glimra_test::makeTempDir(QStringLiteral("hidden")) + QStringLiteral("/model.bin"), QByteArray("x"));
     DocxLayoutCache cache;
-    const auto laid = cache.load(path, QStringLiteral("model"), builder, nullptr, nullptr, nullptr);
+    const auto laid = cache.load(DocumentFormat::Docx, builder, nullptr, nullptr, nullptr);
     ASSERT_TRUE(laid);
     ASSERT_EQ(laid->layout.pages.size(), 1u);
     const LaidPage& page = laid->layout.pages.front();

@@ -333,7 +333,7 @@ TEST(CompoundFile, TheProbeAndTheReaderSeeTheSameStreams)
             for (const CompoundFileEntry& entry : file.entries())
                 if (entry.type == 2 && !entry.name.isEmpty())
                     read.append(entry.name);
-        EXPECT_EQ(listCompoundFileStreams(c.bytes), read) << c.what;
+        EXPECT_EQ(readCompoundDirectory(c.bytes).streams, read) << c.what;
         EXPECT_EQ(read.size(), c.streams) << c.what;
     }
 }

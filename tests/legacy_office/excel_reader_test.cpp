@@ -5,6 +5,7 @@
 #include "tests/legacy_office/word_test_support.h"
 #include "tests/support/compound_file_writer.h"
 #include "tests/support/legacy_fixture.h"
+#include "tests/support/legacy_parse.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
 
 bool readWorkbook(const QByteArray& stream, LegacyOfficeDocument* doc, QString* error = nullptr)
 {
-    return LegacyOfficeParser::parseBytes(xlsFile(stream), QStringLiteral("/tmp/Quarterly.report.xls"), doc, error);
+    return glimra_test::parseLegacyBytes(xlsFile(stream), QStringLiteral("/tmp/Quarterly.report.xls"), doc, error);
 }
 
 // One sheet named Data holding the records.
@@ -121,12 +122,13 @@ TEST(ExcelReader, Refusals)
     // A Book stream is read when Workbook is missing; a short one is a missing part.
     LegacyOfficeDocument doc;
     QString error;
-    EXPECT_TRUE(LegacyOfficeParser::parseBytes(
+    EXPECT_TRUE(glimra_test::parseLegacyBytes(
         cfb_fixture::build({{QStringLiteral("Book"), workbookStream(QByteArray(), {{QStringLiteral("S"), number(0, 0, 5)}})}}),
         QStringLiteral("old.xls"), &doc, &error))
         << error;
-    EXPECT_FALSE(LegacyOfficeParser::parseBytes(cfb_fixture::build({{QStringLiteral("Workbook"), QByteArray("\x01\x02", 2)}}),
-                                                QStringLiteral("short.xls"), &doc, &error));
+    EXPECT_FALSE(
+        glimra_test::parseLegacyBytes(cfb_fixture::build({{QStringLiteral("Workbook"), QByteArray("\x01\x02", 2)}}),
+                                      QStringLiteral("short.xls"), &doc, &error));
     EXPECT_EQ(error, QStringLiteral("The document is missing a required part (Workbook) and cannot be previewed."));
 }
 

@@ -1,5 +1,6 @@
 #include "core/background_work.h"
 #include "core/open_document.h"
+#include "legacy_office/legacy_backend.h"
 #include "legacy_office/legacy_office_parser.h"
 #include "legacy_office/legacy_renderers.h"
 #include "legacy_office/legacy_word_html.h"
@@ -9,6 +10,9 @@
 #include "tests/support/test_environment.h"
 #include "views/pdf_preview_widget.h"
 #include "views/spreadsheet_preview_widget.h"
+#include "legacy_office/legacy_spreadsheet_workbook.h"
+#include "tests/support/legacy_parse.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -21,6 +25,15 @@
 #include <system_error>
 
 namespace {
+
+// The open documents of these tests get the legacy backend, as the program's.
+class InstallLegacyBackend : public ::testing::Environment {
+public:
+    void SetUp() override { installLegacyBackend(); }
+};
+
+const ::testing::Environment* const kLegacyBackend = ::testing::AddGlobalTestEnvironment(new InstallLegacyBackend);
+
 
 class LegacyRendererTest : public ::testing::Test {
 protected:
@@ -87,7 +100,8 @@ TEST_F(LegacyRendererTest, WorkbookFillsTheGrid)
                                                                     {QStringLiteral("Empty"), blank(0, 0)}})));
     SpreadsheetPreviewWidget view;
     QString error;
-    ASSERT_TRUE(LegacySpreadsheetRenderer().renderFile(path, view, &error)) << error.toStdString();
+    ASSERT_TRUE(LegacySpreadsheetRenderer().renderFile(glimra_test::dispatchRequest(path), view, &error))
+        << error.toStdString();
     const SpreadsheetWorkbook& workbook = view.currentWorkbook();
     EXPECT_EQ(workbook.path, path);
     ASSERT_EQ(workbook.cellFormats.size(), 1u);
@@ -106,7 +120,8 @@ TEST_F(LegacyRendererTest, WorkbookFillsTheGrid)
     EXPECT_TRUE(workbook.sheets[1].cells.empty());
     EXPECT_TRUE(workbook.sheets[1].columnWidths.empty());
 
-    EXPECT_FALSE(LegacySpreadsheetRenderer().renderFile(deck(QStringLiteral("slides.xls"), 1), view, &error));
+    EXPECT_FALSE(LegacySpreadsheetRenderer().renderFile(
+        glimra_test::dispatchRequest(deck(QStringLiteral("slides.xls"), 1)), view, &error));
     EXPECT_EQ(error, QStringLiteral("The selected file is not a supported legacy Excel workbook."));
 }
 
@@ -129,7 +144,8 @@ TEST_F(LegacyRendererTest, SlidePagesArriveWithTheirText)
     PdfPreviewWidget view;
     view.resize(900, 700);
     QString error;
-    ASSERT_TRUE(LegacyPowerPointRenderer().renderFile(path, view, &error)) << error.toStdString();
+    ASSERT_TRUE(LegacyPowerPointRenderer().renderFile(glimra_test::dispatchRequest(path), view, &error))
+        << error.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 3; }, 20000));
     ASSERT_TRUE(workersDone());
     deliverQueued();
@@ -144,8 +160,10 @@ TEST_F(LegacyRendererTest, SupersededRenderLeavesNothing)
     const QString small = deck(QStringLiteral("small.ppt"), 2);
     PdfPreviewWidget view;
     view.resize(900, 700);
-    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(big, view, 0, -1, 4096, false, nullptr));
-    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(small, view, 0, -1, 960, false, nullptr));
+    ASSERT_TRUE(
+        LegacyPowerPointRenderer::renderPages(glimra_test::dispatchRequest(big), view, 0, -1, 4096, false, nullptr));
+    ASSERT_TRUE(
+        LegacyPowerPointRenderer::renderPages(glimra_test::dispatchRequest(small), view, 0, -1, 960, false, nullptr));
     ASSERT_TRUE(workersDone());
     deliverQueued(); // deliveries queued before the token changed arrive and are dropped
     EXPECT_EQ(view.pageCount(), 2);
@@ -159,14 +177,15 @@ TEST_F(LegacyRendererTest, RefreshReplacesOnlyItsPages)
     const QString path = deck(QStringLiteral("zoom.ppt"), 5);
     PdfPreviewWidget view;
     view.resize(900, 700);
-    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(path, view, 0, -1, 960, false, nullptr));
+    ASSERT_TRUE(
+        LegacyPowerPointRenderer::renderPages(glimra_test::dispatchRequest(path), view, 0, -1, 960, false, nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 5; }, 20000));
     ASSERT_TRUE(workersDone());
     const QRectF before = view.pageRect(2);
 
     LegacyPowerPointRenderer renderer;
     QString error;
-    ASSERT_TRUE(renderer.refreshShownPages(RenderRequest::forFile(path), view, 2, 3, 1920, &error));
+    ASSERT_TRUE(renderer.refreshShownPages(glimra_test::dispatchRequest(path), view, 2, 3, 1920, &error));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.pageImageSize(3).width() == 1920; }, 20000));
     ASSERT_TRUE(workersDone());
     EXPECT_EQ(view.pageImageSize(2).width(), 1920);
@@ -189,7 +208,7 @@ TEST_F(LegacyRendererTest, ARefreshPaintsFromTheDeckItsRenderRead)
     PdfPreviewWidget view;
     view.resize(900, 700);
     LegacyPowerPointRenderer renderer;
-    const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(path), &renderer);
+    const std::shared_ptr<OpenDocument> document = OpenDocument::open(glimra_test::dispatchRequest(path), &renderer);
     ASSERT_TRUE(document->renderPages(view, nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 3; }, 20000));
     ASSERT_TRUE(workersDone());
@@ -208,14 +227,15 @@ TEST_F(LegacyRendererTest, RefusalsOfThePowerPointRenderer)
 {
     PdfPreviewWidget view;
     view.resize(900, 700);
-    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(deck(QStringLiteral("one.ppt"), 1), view, 0, -1, 960, false, nullptr));
+    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(glimra_test::dispatchRequest(deck(QStringLiteral("one.ppt"), 1)),
+                                                      view, 0, -1, 960, false, nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 1; }, 20000));
     ASSERT_TRUE(workersDone());
 
     // A missing file fails at once and leaves the view alone.
     QString error;
-    EXPECT_FALSE(LegacyPowerPointRenderer::renderPages(dir + QStringLiteral("/gone/missing.ppt"), view, 0, -1, 960,
-                                                       false, &error));
+    EXPECT_FALSE(LegacyPowerPointRenderer::renderPages(
+        glimra_test::dispatchRequest(dir + QStringLiteral("/gone/missing.ppt")), view, 0, -1, 960, false, &error));
     EXPECT_EQ(error, QStringLiteral("Unable to open legacy PowerPoint document: missing.ppt"));
     EXPECT_EQ(view.pageCount(), 1);
 
@@ -223,15 +243,17 @@ TEST_F(LegacyRendererTest, RefusalsOfThePowerPointRenderer)
     const QString workbook = file(QStringLiteral("book.ppt"),
                                   biff_fixture::xlsFile(biff_fixture::workbookStream(
                                       QByteArray(), {{QStringLiteral("S"), biff_fixture::number(0, 0, 1)}})));
-    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(workbook, view, 0, -1, 960, false, &error));
+    ASSERT_TRUE(
+        LegacyPowerPointRenderer::renderPages(glimra_test::dispatchRequest(workbook), view, 0, -1, 960, false, &error));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return placeholderText(view).contains(QStringLiteral("not a supported legacy PowerPoint presentation")); },
         20000));
     EXPECT_EQ(view.pageCount(), 0);
 
     // A damaged file: the parser's message.
-    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(file(QStringLiteral("bad.ppt"), QByteArray("not a deck")), view, 0,
-                                                      -1, 960, false, &error));
+    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(
+        glimra_test::dispatchRequest(file(QStringLiteral("bad.ppt"), QByteArray("not a deck"))), view, 0, -1, 960,
+        false, &error));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return placeholderText(view).contains(QStringLiteral("The file is not an OLE Compound File document.")); },
         20000));
@@ -241,7 +263,8 @@ TEST_F(LegacyRendererTest, WorkersStopAndAreWaitedForAtExit)
 {
     const QString path = deck(QStringLiteral("long.ppt"), 200);
     PdfPreviewWidget view;
-    ASSERT_TRUE(LegacyPowerPointRenderer::renderPages(path, view, 0, -1, 4096, false, nullptr));
+    ASSERT_TRUE(
+        LegacyPowerPointRenderer::renderPages(glimra_test::dispatchRequest(path), view, 0, -1, 4096, false, nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() >= 1; }, 20000));
     stopBackgroundWork();
     EXPECT_EQ(runningBackgroundWorkCount(), 0);
@@ -257,8 +280,8 @@ TEST_F(LegacyRendererTest, AThreadThatCannotStartFailsTheRenderWithTheReason)
     PdfPreviewWidget view;
     QString error;
     setBackgroundWorkStartFailsForTesting(true);
-    const bool started = LegacyPowerPointRenderer::renderPages(deck(QStringLiteral("a.ppt"), 2), view, 0, -1, 960,
-                                                               false, &error);
+    const bool started = LegacyPowerPointRenderer::renderPages(
+        glimra_test::dispatchRequest(deck(QStringLiteral("a.ppt"), 2)), view, 0, -1, 960, false, &error);
     setBackgroundWorkStartFailsForTesting(false);
     EXPECT_FALSE(started);
     EXPECT_EQ(error,
@@ -274,11 +297,12 @@ TEST_F(LegacyRendererTest, WordDocumentShowsItsModelPage)
 
     QTextBrowser browser;
     QString error;
-    ASSERT_TRUE(LegacyWordRenderer().renderFile(path, browser, &error)) << error.toStdString();
+    ASSERT_TRUE(LegacyWordRenderer().renderFile(glimra_test::dispatchRequest(path), browser, &error))
+        << error.toStdString();
     EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Body of the letter")));
     // The page of the record adapted to the document model.
     LegacyOfficeDocument parsed;
-    ASSERT_TRUE(LegacyOfficeParser::parseFile(path, &parsed, &error));
+    ASSERT_TRUE(glimra_test::parseLegacyFile(path, &parsed, &error));
     QTextBrowser expected;
     expected.document()->setDefaultFont(browser.document()->defaultFont());
     expected.document()->setDocumentMargin(20);
@@ -288,9 +312,11 @@ TEST_F(LegacyRendererTest, WordDocumentShowsItsModelPage)
     EXPECT_EQ(browser.document()->defaultFont().pointSize(), 10);
     EXPECT_EQ(browser.textCursor().position(), 0);
 
-    EXPECT_FALSE(LegacyWordRenderer().renderFile(deck(QStringLiteral("deck.doc"), 1), browser, &error));
+    EXPECT_FALSE(LegacyWordRenderer().renderFile(glimra_test::dispatchRequest(deck(QStringLiteral("deck.doc"), 1)),
+                                                 browser, &error));
     EXPECT_EQ(error, QStringLiteral("The selected file is not a supported legacy Word document."));
-    EXPECT_FALSE(LegacyWordRenderer().renderFile(dir + QStringLiteral("/none.doc"), browser, &error));
+    EXPECT_FALSE(LegacyWordRenderer().renderFile(glimra_test::dispatchRequest(dir + QStringLiteral("/none.doc")),
+                                                 browser, &error));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tests/support/legacy_fixture.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/zip_fixture.h"
+#include "tests/support/legacy_parse.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST(LegacyParserEntry, KindComesFromTheStreamsBeforeTheSuffix)
         LegacyOfficeDocument doc;
         QString error;
         const bool ok =
-            LegacyOfficeParser::parseBytes(cfb_fixture::build(c.streams), QString::fromLatin1(c.path), &doc, &error);
+            glimra_test::parseLegacyBytes(cfb_fixture::build(c.streams), QString::fromLatin1(c.path), &doc, &error);
         EXPECT_EQ(ok, c.kind != LegacyKindUnknown) << c.name << ": " << error.toStdString();
         if (ok)
             EXPECT_EQ(doc.kind, c.kind) << c.name;
@@ -134,7 +135,7 @@ TEST(LegacyParserEntry, FormatsBefore97AreNamedAndRefused)
     for (const Case& c : cases) {
         LegacyOfficeDocument doc;
         QString error;
-        EXPECT_EQ(LegacyOfficeParser::parseBytes(c.bytes, QStringLiteral("old.ppt"), &doc, &error), c.error.isEmpty())
+        EXPECT_EQ(glimra_test::parseLegacyBytes(c.bytes, QStringLiteral("old.ppt"), &doc, &error), c.error.isEmpty())
             << c.name;
         EXPECT_EQ(error, c.error) << c.name;
         if (!c.error.isEmpty()) {
@@ -148,7 +149,7 @@ TEST(LegacyParserEntry, FilesAreReadWholeAndFailuresResetTheRecord)
     const QString dir = glimra_test::makeTempDir(QStringLiteral("legacy"));
     LegacyOfficeDocument doc;
     QString error;
-    ASSERT_TRUE(LegacyOfficeParser::parseFile(glimra_test::writeFile(dir + QStringLiteral("/a.doc"), wordDocument()),
+    ASSERT_TRUE(glimra_test::parseLegacyFile(glimra_test::writeFile(dir + QStringLiteral("/a.doc"), wordDocument()),
                                               &doc, &error))
         << error;
     EXPECT_EQ(doc.kind, LegacyKindWord);
@@ -166,15 +167,47 @@ TEST(LegacyParserEntry, FilesAreReadWholeAndFailuresResetTheRecord)
     };
     for (const Case& c : cases) {
         const QString path = glimra_test::writeFile(dir + QStringLiteral("/%1.doc").arg(QLatin1String(c.name)), c.bytes);
-        EXPECT_FALSE(LegacyOfficeParser::parseFile(path, &doc, &error)) << c.name;
+        EXPECT_FALSE(glimra_test::parseLegacyFile(path, &doc, &error)) << c.name;
         EXPECT_EQ(error, c.error) << c.name;
         EXPECT_TRUE(isDefault(doc)) << c.name;
     }
     // The file reader's own message when the file cannot be read.
-    EXPECT_FALSE(LegacyOfficeParser::parseFile(dir + QStringLiteral("/missing.doc"), &doc, &error));
+    EXPECT_FALSE(glimra_test::parseLegacyFile(dir + QStringLiteral("/missing.doc"), &doc, &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Unable to open"))) << error.toStdString();
-    EXPECT_FALSE(LegacyOfficeParser::parseBytes(QByteArray("x"), QString(), nullptr, &error));
+    EXPECT_FALSE(glimra_test::parseLegacyBytes(QByteArray("x"), QString(), nullptr, &error));
     EXPECT_EQ(error, QStringLiteral("The legacy Office parser output is null."));
+}
+
+// The reader runs for the format it is handed and trusts the detection it is
+// handed: neither the suffix nor a second look at the signature decides.
+TEST(LegacyParserEntry, TheHandedFormatAndDetectionDecide)
+{
+    const QByteArray word = wordDocument();
+    const FormatDetection detection = detectDocumentFormatInBytes(word);
+    ASSERT_TRUE(detection.compoundFile);
+    LegacyOfficeDocument doc;
+    QString error;
+    ASSERT_TRUE(LegacyOfficeParser::parseBytes(word, QStringLiteral("letter.bin"), DocumentFormat::Doc, detection,
+                                               &doc, &error))
+        << error.toStdString();
+    EXPECT_EQ(doc.kind, LegacyKindWord);
+    // The same bytes handed as a workbook go to the Excel reader, which finds none.
+    EXPECT_FALSE(LegacyOfficeParser::parseBytes(word, QStringLiteral("letter.doc"), DocumentFormat::Xls, detection,
+                                                &doc, &error));
+    EXPECT_NE(doc.kind, LegacyKindWord);
+
+    // A bare Excel 4.0 stream said to be a compound file is opened as one,
+    // not named as the older format the bytes alone would show.
+    using namespace biff_fixture;
+    const QByteArray biff4 = record(0x0409, QByteArray("\x00\x00\x10\x00\x00\x00", 6)) + number(0, 0, 1) + eof();
+    FormatDetection compound;
+    compound.compoundFile = true;
+    EXPECT_FALSE(LegacyOfficeParser::parseBytes(biff4, QStringLiteral("old.xls"), DocumentFormat::Xls, compound, &doc,
+                                                &error));
+    EXPECT_EQ(error, QStringLiteral("The file is not an OLE Compound File document."));
+    EXPECT_FALSE(LegacyOfficeParser::parseBytes(biff4, QStringLiteral("old.xls"), DocumentFormat::Xls,
+                                                detectDocumentFormatInBytes(biff4), &doc, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Excel 4.0"))) << error.toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/legacy_office/word_test_support.h"
 #include "tests/support/compound_file_writer.h"
 #include "tests/support/legacy_fixture.h"
+#include "tests/support/legacy_parse.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
 bool readDeck(const QByteArray& document, LegacyOfficeDocument* doc, QString* error = nullptr,
               const QByteArray& pictures = QByteArray())
 {
-    return LegacyOfficeParser::parseBytes(pptFile(document, pictures), QStringLiteral("/tmp/Board.review.ppt"), doc,
+    return glimra_test::parseLegacyBytes(pptFile(document, pictures), QStringLiteral("/tmp/Board.review.ppt"), doc,
                                           error);
 }
 
@@ -130,7 +131,7 @@ TEST(PowerPointReader, SlideListGivesEachSlideItsOwnTextInShowOrder)
     for (const Case& c : cases) {
         LegacyOfficeDocument doc;
         QString error;
-        ASSERT_TRUE(LegacyOfficeParser::parseBytes(pptFile(stream, pngBlip(redPng()), c.currentUser),
+        ASSERT_TRUE(glimra_test::parseLegacyBytes(pptFile(stream, pngBlip(redPng()), c.currentUser),
                                                    QStringLiteral("deck.ppt"), &doc, &error))
             << c.name << error;
         // The third slide has no text and stays a page.
@@ -218,8 +219,8 @@ TEST(PowerPointReader, EncryptedDecksAreRefusedAsEncrypted)
     for (const auto& c : cases) {
         LegacyOfficeDocument doc;
         QString error;
-        const bool read =
-            LegacyOfficeParser::parseBytes(cfb_fixture::build(c.streams), QStringLiteral("/tmp/Locked.ppt"), &doc, &error);
+        const bool read = glimra_test::parseLegacyBytes(cfb_fixture::build(c.streams),
+                                                        QStringLiteral("/tmp/Locked.ppt"), &doc, &error);
         EXPECT_EQ(read, !c.encrypted) << c.name;
         if (c.encrypted) {
             EXPECT_EQ(error, QStringLiteral("This document is encrypted or password-protected and cannot be previewed."))
@@ -428,7 +429,7 @@ TEST(PowerPointHostileShapes, SharedRecordsAreReadOnce)
     for (const auto& c : cases) {
         LegacyOfficeDocument doc;
         QString error;
-        ASSERT_TRUE(LegacyOfficeParser::parseBytes(pptFile(c.stream, QByteArray(), c.currentUser),
+        ASSERT_TRUE(glimra_test::parseLegacyBytes(pptFile(c.stream, QByteArray(), c.currentUser),
                                                    QStringLiteral("deck.ppt"), &doc, &error))
             << c.name << error;
         EXPECT_EQ(slideBlocks(doc).mid(0, 2), c.firstBlocks) << c.name;
@@ -462,7 +463,8 @@ TEST(PowerPointHostileShapes, SlideListTextIsBoundedAndCancelStopsTheRead)
     };
     for (const auto& c : cases) {
         LegacyOfficeDocument doc;
-        ASSERT_TRUE(LegacyOfficeParser::parseBytes(deckWith(c.texts), QStringLiteral("deck.ppt"), &doc, nullptr)) << c.name;
+        ASSERT_TRUE(glimra_test::parseLegacyBytes(deckWith(c.texts), QStringLiteral("deck.ppt"), &doc, nullptr))
+            << c.name;
         EXPECT_EQ(doc.blocks.front().text, c.texts.front()) << c.name;
         EXPECT_EQ(doc.warnings.contains(ConvertError::contentLimitWarning()), c.cut) << c.name;
     }
@@ -470,7 +472,7 @@ TEST(PowerPointHostileShapes, SlideListTextIsBoundedAndCancelStopsTheRead)
     const RenderToken cancelled = std::make_shared<std::atomic<bool>>(true);
     const LegacyReadCancelScope scope(cancelled);
     LegacyOfficeDocument doc;
-    EXPECT_FALSE(LegacyOfficeParser::parseBytes(deckWith(many), QStringLiteral("deck.ppt"), &doc, nullptr));
+    EXPECT_FALSE(glimra_test::parseLegacyBytes(deckWith(many), QStringLiteral("deck.ppt"), &doc, nullptr));
     EXPECT_TRUE(doc.blocks.empty());
 }
 
@@ -564,8 +566,8 @@ TEST(PowerPointReader, PrivateUseCharactersReadInTheirRunsFont)
     const std::uint32_t save = appendSave(&stream, {{1, documentContainer(fonts + listed)}, {5, slide(QByteArray())}}, 1);
     LegacyOfficeDocument doc;
     QString error;
-    ASSERT_TRUE(LegacyOfficeParser::parseBytes(pptFile(stream, QByteArray(), ppt_fixture::currentUser(save)),
-                                               QStringLiteral("deck.ppt"), &doc, &error))
+    ASSERT_TRUE(glimra_test::parseLegacyBytes(pptFile(stream, QByteArray(), ppt_fixture::currentUser(save)),
+                                              QStringLiteral("deck.ppt"), &doc, &error))
         << error;
     ASSERT_FALSE(doc.blocks.empty());
     EXPECT_EQ(doc.blocks.front().text, shown);

@@ -4,6 +4,7 @@
 #include "views/image_preview_widget.h"
 
 #include "tests/support/test_environment.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QImage>
 #include <QTextBrowser>
@@ -24,10 +25,10 @@ TEST(LightRenderers, NamesTargetsAndRefusals)
     QTextBrowser browser;
     QString error;
     QString markdown = QStringLiteral("stale");
-    EXPECT_FALSE(code.renderFile(path, imageView, &error));
+    EXPECT_FALSE(code.renderFile(glimra_test::dispatchRequest(path), imageView, &error));
     EXPECT_EQ(error, QStringLiteral("Renderer does not support image preview target"));
     EXPECT_EQ(imageView.zoomPercent(), 100); // untouched: no image was set
-    EXPECT_FALSE(code.renderFile(path, browser, &markdown, &error));
+    EXPECT_FALSE(code.renderFile(glimra_test::dispatchRequest(path), browser, &markdown, &error));
     EXPECT_TRUE(markdown.isEmpty());
     EXPECT_EQ(error, QStringLiteral("Renderer does not support text preview target"));
 }
@@ -38,7 +39,8 @@ TEST(LightRenderers, FillTheirViews)
     const QString source = glimra_test::writeFile(dir + QStringLiteral("/main.py"), "def f():\n    return 1\n");
     CodePreviewWidget codeView;
     QString error;
-    ASSERT_TRUE(CodeRenderer().renderFile(source, codeView, &error)) << error.toStdString();
+    ASSERT_TRUE(CodeRenderer().renderFile(glimra_test::dispatchRequest(source), codeView, &error))
+        << error.toStdString();
     EXPECT_EQ(codeView.toPlainText(), QStringLiteral("def f():\n    return 1\n"));
 
     QImage picture(30, 20, QImage::Format_RGB32);
@@ -46,7 +48,9 @@ TEST(LightRenderers, FillTheirViews)
     const QString png = dir + QStringLiteral("/p.png");
     ASSERT_TRUE(picture.save(png));
     ImagePreviewWidget imageView;
-    EXPECT_TRUE(ImageRenderer().renderFile(png, imageView, &error)) << error.toStdString();
-    EXPECT_FALSE(ImageRenderer().renderFile(dir + QStringLiteral("/none.png"), imageView, &error));
+    EXPECT_TRUE(ImageRenderer().renderFile(glimra_test::dispatchRequest(png), imageView, &error))
+        << error.toStdString();
+    EXPECT_FALSE(
+        ImageRenderer().renderFile(glimra_test::dispatchRequest(dir + QStringLiteral("/none.png")), imageView, &error));
     EXPECT_EQ(error, QStringLiteral("Unable to open image: none.png"));
 }

@@ -5,6 +5,7 @@
 #include "views/spreadsheet_preview_widget.h"
 
 #include "tests/support/test_environment.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QFile>
 
@@ -218,12 +219,12 @@ TEST(CsvRenderer, RefusesWhatItCannotShow)
     CsvRenderer renderer;
     const QString dir = glimra_test::makeTempDir();
     const QString txt = glimra_test::writeFile(dir + QStringLiteral("/data.txt"), "a,b\n");
-    EXPECT_FALSE(renderer.renderFile(txt, view, &error));
+    EXPECT_FALSE(renderer.renderFile(glimra_test::dispatchRequest(txt), view, &error));
     EXPECT_EQ(error, QStringLiteral("Delimited table preview currently supports only CSV/TSV"));
-    EXPECT_FALSE(renderer.renderFile(txt, view, nullptr));
+    EXPECT_FALSE(renderer.renderFile(glimra_test::dispatchRequest(txt), view, nullptr));
 
     error.clear();
-    EXPECT_FALSE(renderer.renderFile(dir + QStringLiteral("/missing.csv"), view, &error));
+    EXPECT_FALSE(renderer.renderFile(glimra_test::dispatchRequest(dir + QStringLiteral("/missing.csv")), view, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("missing.csv"))) << error.toStdString();
 
     // A file at the whole-file size limit is refused like any whole-file read, without reading it.
@@ -232,7 +233,7 @@ TEST(CsvRenderer, RefusesWhatItCannotShow)
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::ftruncate(fd, off_t(1) << 31), 0);
     ::close(fd);
-    EXPECT_FALSE(renderer.renderFile(huge, view, &error));
+    EXPECT_FALSE(renderer.renderFile(glimra_test::dispatchRequest(huge), view, &error));
     EXPECT_EQ(error, QStringLiteral("File is too large to preview: huge.csv"));
 }
 
@@ -245,7 +246,7 @@ TEST(CsvRenderer, ShowsTheTableInTheView)
                                                 "a,b\n1,2\n");
     SpreadsheetPreviewWidget view;
     QString error;
-    ASSERT_TRUE(renderer.renderFile(path, view, &error)) << error.toStdString();
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, &error)) << error.toStdString();
     EXPECT_EQ(view.model()->rowCount(), 2);
     EXPECT_EQ(view.model()->columnCount(), 2);
     EXPECT_EQ(view.model()->index(1, 1).data().toString(), QStringLiteral("2"));

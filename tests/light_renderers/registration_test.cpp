@@ -2,6 +2,7 @@
 #include "renderers/install_renderers.h"
 
 #include "tests/support/test_environment.h"
+#include "core/document_format.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(LightRendererRegistration, SuffixesReachTheLightRenderers)
     };
     for (const auto& [name, renderer] : cases) {
         const QString path = glimra_test::writeFile(dir + QLatin1Char('/') + QLatin1String(name), "a,b\n");
-        const IRenderer* found = registry.rendererForFile(path);
+        const IRenderer* found = registry.rendererForFile(path, detectDocumentFormat(path));
         ASSERT_NE(found, nullptr) << name;
         EXPECT_EQ(found->name(), QLatin1String(renderer)) << name;
     }

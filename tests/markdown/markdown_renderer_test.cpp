@@ -4,6 +4,8 @@
 #include "markdown/markdown_renderer.h"
 #include "renderers/install_renderers.h"
 #include "tests/markdown/markdown_test_helpers.h"
+#include "tests/support/dispatch_request.h"
+#include "core/document_format.h"
 
 #include <QFile>
 #include <QFont>
@@ -241,7 +243,7 @@ TEST_F(MarkdownRendererView, RendersFileIntoTheView)
 
     QString markdown = QStringLiteral("untouched");
     QString error;
-    ASSERT_TRUE(renderer.renderFile(path, view, &markdown, &error)) << qPrintable(error);
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, &markdown, &error)) << qPrintable(error);
     EXPECT_TRUE(error.isEmpty());
     EXPECT_TRUE(view.toPlainText().startsWith(QLatin1String("Title")));
     EXPECT_EQ(view.document()->documentMargin(), 24);
@@ -259,7 +261,7 @@ TEST_F(MarkdownRendererView, RendersFileIntoTheView)
 
     // Without a Markdown output the view is still filled.
     view.clear();
-    ASSERT_TRUE(renderer.renderFile(path, view, &error));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, &error));
     EXPECT_TRUE(view.toPlainText().startsWith(QLatin1String("Title")));
 }
 
@@ -268,11 +270,12 @@ TEST_F(MarkdownRendererView, FailedReadLeavesEverythingAsItWas)
     view.setPlainText(QStringLiteral("previous page"));
     QString markdown = QStringLiteral("untouched");
     QString error;
-    EXPECT_FALSE(renderer.renderFile(folder + QStringLiteral("/missing.md"), view, &markdown, &error));
+    EXPECT_FALSE(renderer.renderFile(glimra_test::dispatchRequest(folder + QStringLiteral("/missing.md")), view,
+                                     &markdown, &error));
     EXPECT_TRUE(error.startsWith(QLatin1String("Unable to open missing.md"))) << qPrintable(error);
     EXPECT_EQ(markdown, QStringLiteral("untouched"));
     EXPECT_EQ(view.toPlainText(), QStringLiteral("previous page"));
-    EXPECT_FALSE(renderer.renderFile(folder, view, nullptr));
+    EXPECT_FALSE(renderer.renderFile(glimra_test::dispatchRequest(folder), view, nullptr));
 }
 
 TEST_F(MarkdownRendererView, SetHtmlShowsAnyText)
@@ -310,7 +313,7 @@ TEST_F(MarkdownRendererView, LongTextShowsItsHeadUnderANotice)
 
     QString markdown;
     QString error;
-    ASSERT_TRUE(renderer.renderFile(path, view, &markdown, &error)) << qPrintable(error);
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, &markdown, &error)) << qPrintable(error);
     const QString shown = view.toPlainText();
     EXPECT_TRUE(shown.trimmed().startsWith(
         QStringLiteral("resource limit exceeded (markdownBytes): showing the first 0.7 MiB of 1.0 MiB")))
@@ -340,7 +343,7 @@ TEST_F(MarkdownRendererView, AWideTableShowsItsFirstRowsUnderANotice)
 
     QString markdown;
     QString error;
-    ASSERT_TRUE(renderer.renderFile(path, view, &markdown, &error)) << qPrintable(error);
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, &markdown, &error)) << qPrintable(error);
     const QString shown = view.toPlainText();
     EXPECT_TRUE(shown.trimmed().startsWith(QStringLiteral(
         "resource limit exceeded (markdownTableCells): showing the first 900 of 15300 table cells")))
@@ -358,7 +361,7 @@ TEST(MarkdownRendererRegistration, MarkdownSuffixesReachTheRenderer)
     const QString folder = glimra_test::makeTempDir(QStringLiteral("registry"));
     for (const char* name : {"README.md", "notes.MARKDOWN"}) {
         const QString path = glimra_test::writeFile(folder + QLatin1Char('/') + QLatin1String(name), "# Hi\n");
-        const IRenderer* found = registry.rendererForFile(path);
+        const IRenderer* found = registry.rendererForFile(path, detectDocumentFormat(path));
         ASSERT_NE(found, nullptr) << name;
         EXPECT_EQ(found->name(), QStringLiteral("Markdown")) << name;
         EXPECT_EQ(found->target(), PreviewTarget::TextBrowser) << name;

@@ -1,6 +1,7 @@
 #include "tests/markdown/office_fixtures.h"
 
 #include "tests/support/test_environment.h"
+#include "tests/support/dispatch_request.h"
 
 namespace office_fixture {
 
@@ -127,7 +128,7 @@ QString convertText(const QString& path, office_markdown::ConversionResult* resu
 {
     office_markdown::ConversionResult local;
     QString error;
-    if (!office_markdown::convert(path, result ? result : &local, &error))
+    if (!office_markdown::convert(path, glimra_test::dispatchRequest(path).format, result ? result : &local, &error))
         return QStringLiteral("ERROR: ") + error;
     return (result ? result : &local)->markdown;
 }

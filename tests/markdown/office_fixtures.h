@@ -48,7 +48,7 @@ QString writePackage(const QString& fileName, const QVector<Entry>& entries);
 
 // A package held in memory and a context whose cache is a fresh folder.
 struct Opened {
-    office_markdown::ZipPackage package;
+    ZipArchive package;
     office_markdown::ResourceContext context;
 };
 std::unique_ptr<Opened> open(const QVector<Entry>& entries);

@@ -6,6 +6,7 @@
 #include "tests/markdown/office_fixtures.h"
 #include "tests/support/compound_file_writer.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -72,8 +73,8 @@ TEST(OfficeMarkdownConvert, TheContentDecidesTheConverter)
             EXPECT_TRUE(text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1String("\n\n")));
         }
     }
-    EXPECT_FALSE(convert(cases[2].path, nullptr, nullptr));
-    EXPECT_TRUE(convert(cases[0].path, nullptr, nullptr));
+    EXPECT_FALSE(convert(cases[2].path, glimra_test::dispatchRequest(cases[2].path).format, nullptr, nullptr));
+    EXPECT_TRUE(convert(cases[0].path, glimra_test::dispatchRequest(cases[0].path).format, nullptr, nullptr));
 }
 
 TEST(OfficeMarkdownConvert, CacheFolderPerFileVersion)
@@ -145,7 +146,8 @@ TEST(OfficeMarkdownRendererTest, ShowsCachedPicturesAndCopiesDataUris)
     QTextBrowser view;
     QString markdown;
     QString error;
-    ASSERT_TRUE(renderer.renderFile(path, view, &markdown, &error)) << error.toStdString();
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, &markdown, &error))
+        << error.toStdString();
     EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("Text with a picture")));
 
     // The view reads the picture from the cache folder.
@@ -174,11 +176,11 @@ TEST(OfficeMarkdownRendererTest, FailureLeavesViewAndCopyAlone)
     QString markdown = QStringLiteral("kept");
     QString error;
     const QString path = glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/empty.docx"), "");
-    EXPECT_FALSE(renderer.renderFile(path, view, &markdown, &error));
+    EXPECT_FALSE(renderer.renderFile(glimra_test::dispatchRequest(path), view, &markdown, &error));
     EXPECT_EQ(error, QStringLiteral("File is empty"));
     EXPECT_EQ(view.toPlainText(), QStringLiteral("before"));
     EXPECT_EQ(markdown, QStringLiteral("kept"));
-    EXPECT_FALSE(renderer.renderFile(path, view, &error));
+    EXPECT_FALSE(renderer.renderFile(glimra_test::dispatchRequest(path), view, &error));
 }
 
 TEST(OfficeMarkdownRendererTest, CopiesEmbedOnlyTheConversionsOwnPictures)
@@ -196,7 +198,7 @@ TEST(OfficeMarkdownRendererTest, CopiesEmbedOnlyTheConversionsOwnPictures)
                                 + "/p.png)</t></is></c></row>")}}));
     QTextBrowser view;
     QString markdown;
-    ASSERT_TRUE(OfficeMarkdownRenderer().renderFile(path, view, &markdown, nullptr));
+    ASSERT_TRUE(OfficeMarkdownRenderer().renderFile(glimra_test::dispatchRequest(path), view, &markdown, nullptr));
     EXPECT_FALSE(markdown.contains(QLatin1String("data:")));
     EXPECT_TRUE(markdown.contains(QStringLiteral("!\\[x\\](%1/p.png)").arg(outside)));
 

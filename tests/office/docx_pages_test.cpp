@@ -1,11 +1,13 @@
 #include "docmodel/docx_import.h"
 #include "layout/layout_cache.h"
 #include "office/docx_pages.h"
+#include "office/office_backends.h"
 #include "office/office_renderer.h"
 #include "core/open_document.h"
 #include "office/office_file_type.h"
 #include "tests/office/office_test_support.h"
 #include "tests/support/zip_fixture.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,9 +62,9 @@ TEST_F(DocxPagesTest, PagesArriveWithTheirTextFieldsAndLinks)
                                    "2006/relationships/hyperlink\" Target=\"https://example.org/\" TargetMode=\"External\"/>");
     QString error;
     const int width = view.preferredRenderWidth(); // the view's own layout may change it later
-    const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(path), &renderer);
+    const std::shared_ptr<OpenDocument> document = OpenDocument::open(glimra_test::dispatchRequest(path), &renderer);
     ASSERT_TRUE(document->renderPages(view, &error)) << error.toStdString();
-    ASSERT_NE(document->kept(kLaidDocumentKey), nullptr);
+    ASSERT_NE(backendAs<DocxBackend>(document->backend()), nullptr);
     ASSERT_TRUE(waitForComplete());
     EXPECT_EQ(logSince(QStringLiteral("OfficeRenderer.renderComplete")).value(0).left(55),
               QStringLiteral("OfficeRenderer.renderComplete type=docx ok=1 pages=3 el"));
@@ -87,7 +89,7 @@ TEST_F(DocxPagesTest, PagesArriveWithTheirTextFieldsAndLinks)
 TEST_F(DocxPagesTest, PageOneIsShownBeforePaginationEndsAndNotPaintedAgain)
 {
     const QString path = writeDocx(QStringLiteral("long.docx"), docxPages(60));
-    ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr));
     ASSERT_TRUE(waitForComplete());
     const int first = logIndex(QStringLiteral("OfficeRenderer.firstPageReady type=docx"));
     const int laidOut = logIndex(QStringLiteral("renderDocx layout ready pages=60 cacheHit=0"));
@@ -104,21 +106,22 @@ TEST_F(DocxPagesTest, PageOneIsShownBeforePaginationEndsAndNotPaintedAgain)
 TEST_F(DocxPagesTest, APageCountFieldOnPageOneIsPaintedAgainWithTheFinalCount)
 {
     const QByteArray count = "<w:p><w:fldSimple w:instr=\"NUMPAGES\"><w:r><w:t>1</w:t></w:r></w:fldSimple></w:p>";
-    ASSERT_TRUE(renderer.renderFile(writeDocx(QStringLiteral("count.docx"), docxPages(12, count)), view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(
+        glimra_test::dispatchRequest(writeDocx(QStringLiteral("count.docx"), docxPages(12, count))), view, nullptr));
     ASSERT_TRUE(waitForComplete());
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 12; }, 20000));
     EXPECT_EQ(logSince(QStringLiteral("PdfPreviewWidget.replaceRenderedPage index=0 ")).size(), 1);
     EXPECT_EQ(pageText(0, 2), QStringLiteral("12"));
 }
 
-TEST_F(DocxPagesTest, ASecondRenderWithTheSameCachePaintsFromTheStoredLayout)
+TEST_F(DocxPagesTest, ASecondRenderWithTheSameBackendPaintsFromTheStoredLayout)
 {
     const QString path = writeDocx(QStringLiteral("twice.docx"), docxPages(3));
-    const auto cache = std::make_shared<docmodel::DocxLayoutCache>();
+    const auto backend = std::make_shared<DocxBackend>(glimra_test::dispatchRequest(path));
     int images = 0;
     const PageImageCallback count = [&](QImage) { return ++images, true; };
     OfficePageJob job = office_test::pageJob(path, 320, count, office_test::pageOptions());
-    job.layoutCache = cache;
+    job.document = backend;
     for (int round = 0; round < 2; ++round)
         ASSERT_TRUE(renderDocxPages(job, nullptr));
     EXPECT_EQ(images, 6);
@@ -143,7 +146,8 @@ TEST_F(DocxPagesTest, AFailingModelPathEndsWithTheBuildersMessage)
     EXPECT_FALSE(renderDocxPages(office_test::pageJob(path, 320, accept, office_test::pageOptions()), &error));
     EXPECT_EQ(error, expected);
 
-    ASSERT_TRUE(renderer.renderFile(path, view, &error)); // the worker reports it on the view
+    ASSERT_TRUE(
+        renderer.renderFile(glimra_test::dispatchRequest(path), view, &error)); // the worker reports it on the view
     EXPECT_TRUE(QTest::qWaitFor([&] { return office_test::sceneTexts(view).contains(expected); }, 10000));
     EXPECT_EQ(logSince(QStringLiteral("renderComplete type=docx ok=0 pages=0")).size(), 1);
 }
@@ -191,7 +195,7 @@ TEST_F(DocxPagesTest, TheDumpWritesCappedPageFilesAndShowsThemUnlessDumpOnly)
     {
         const ScopedEnv only("GLIMRA_OFFICE_DUMP_ONLY", "1");
         QString error;
-        ASSERT_TRUE(renderer.renderFile(path, view, &error)) << error.toStdString();
+        ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, &error)) << error.toStdString();
         EXPECT_EQ(view.pageCount(), 0);
     }
     QStringList expected;
@@ -202,7 +206,7 @@ TEST_F(DocxPagesTest, TheDumpWritesCappedPageFilesAndShowsThemUnlessDumpOnly)
 
     const ScopedEnv only("GLIMRA_OFFICE_DUMP_ONLY", QByteArray());
     const int width = view.preferredRenderWidth();
-    ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr));
     EXPECT_EQ(view.renderedPageCount(), 7);
     EXPECT_EQ(QImage(folder + QStringLiteral("/docx-native-page-001.png")).width(), width);
 }

@@ -3,10 +3,12 @@
 #include "layout/paginator.h"
 #include "office/early_first_page.h"
 #include "office/imported_pages.h"
+#include "office/office_backends.h"
 #include "office/office_file_type.h"
 #include "office/office_renderer.h"
 #include "tests/office/office_test_support.h"
 #include "tests/support/word_fixture.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QDir>
 
@@ -46,7 +48,7 @@ protected:
         int pages = 0;
         std::vector<int> textPages;
     };
-    Produced produce(const QString& file, DocumentFormat format, const std::shared_ptr<docmodel::DocxLayoutCache>& cache,
+    Produced produce(const QString& file, DocumentFormat format, const std::shared_ptr<LaidDocumentBackend>& backend,
                      int refuseAfter = -1, const FormatDetection& detection = FormatDetection())
     {
         Produced out;
@@ -60,7 +62,7 @@ protected:
         };
         job.format = format;
         job.detection = detection;
-        job.layoutCache = cache;
+        job.document = backend;
         out.ok = renderImportedPages(job, &out.error);
         return out;
     }
@@ -70,21 +72,23 @@ protected:
 
 TEST_F(ImportedPagesTest, PagesInOrderAndTheLayoutKeptPerFormat)
 {
-    const auto cache = std::make_shared<docmodel::DocxLayoutCache>();
-    const Produced first = produce(file, DocumentFormat::Rtf, cache);
+    RenderRequest request = glimra_test::dispatchRequest(file);
+    const std::shared_ptr<LaidDocumentBackend> backend = laidDocumentBackendFor(request);
+    const Produced first = produce(file, DocumentFormat::Rtf, backend);
     ASSERT_TRUE(first.ok) << first.error.toStdString();
     EXPECT_EQ(first.pages, 3);
     EXPECT_EQ(first.textPages, (std::vector<int> {0, 1, 2}));
-    // The same format again hits its layout; ODT on the same file never takes
-    // the RTF's layout (it reads the file and fails).
+    // The same backend again hits its layout; ODT on the same file never takes
+    // the RTF's layout (its own backend reads the file and fails).
     OfficePageJob job = office_test::pageJob(file, 400);
     job.format = DocumentFormat::Rtf;
-    job.layoutCache = cache;
+    job.document = backend;
     bool hit = false;
     ASSERT_TRUE(loadImportedLayout(job, nullptr, &hit));
     EXPECT_TRUE(hit);
     QString error;
     job.format = DocumentFormat::Odt;
+    job.document = nullptr;
     EXPECT_FALSE(loadImportedLayout(job, &error, &hit));
     EXPECT_FALSE(hit);
     EXPECT_FALSE(error.isEmpty());
@@ -123,19 +127,19 @@ TEST_F(ImportedPagesTest, RenderedInTheViewAndDumped)
 {
     OfficeRenderer renderer;
     QString error;
-    const std::shared_ptr<OpenDocument> document = OpenDocument::open(RenderRequest::forFile(file), &renderer);
+    const std::shared_ptr<OpenDocument> document = OpenDocument::open(glimra_test::dispatchRequest(file), &renderer);
     ASSERT_TRUE(document->renderPages(view, &error)) << error.toStdString();
     ASSERT_TRUE(waitForLog(QStringLiteral("OfficeRenderer.renderComplete type=rtf ok=1 pages=3")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 3; }, 10000));
-    EXPECT_TRUE(document->kept(kLaidDocumentKey));
+    EXPECT_TRUE(backendAs<ImportedTextBackend>(document->backend()));
     EXPECT_TRUE(view.selectTextRangeForTesting(1, 0, 6));
     EXPECT_EQ(view.selectedText(), QStringLiteral("page 2"));
 
     const QString folder = glimra_test::makeTempDir(QStringLiteral("dump"));
     const ScopedEnv dump("GLIMRA_OFFICE_DUMP_DIR", folder.toLocal8Bit());
     const QString doc = office_test::writeTemp(QStringLiteral("old.doc"), wordFile({QStringLiteral("Hello")}));
-    ASSERT_TRUE(renderer.renderFile(doc, view, &error)) << error.toStdString();
-    ASSERT_TRUE(renderer.renderFile(file, view, &error)) << error.toStdString();
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(doc), view, &error)) << error.toStdString();
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(file), view, &error)) << error.toStdString();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files),
               (QStringList {QStringLiteral("doc-native-page-001.png"), QStringLiteral("rtf-native-page-001.png"),
                             QStringLiteral("rtf-native-page-002.png"), QStringLiteral("rtf-native-page-003.png")}));
@@ -182,9 +186,10 @@ docmodel::Document pageCountDocument(int pages, int countOn)
 TEST_F(ImportedPagesTest, ADumpLaysOutOnlyThePagesItWrites)
 {
     const QString longFile = office_test::writeTemp(QStringLiteral("long.rtf"), rtfPages(6));
-    const auto cache = std::make_shared<docmodel::DocxLayoutCache>();
+    const std::shared_ptr<LaidDocumentBackend> backend =
+        laidDocumentBackendFor(glimra_test::dispatchRequest(longFile));
     OfficePageJob dump = dumpJob(longFile, DocumentFormat::Rtf, 2);
-    dump.layoutCache = cache;
+    dump.document = backend;
     bool hit = true;
     const auto partial = loadImportedLayout(dump, nullptr, &hit);
     ASSERT_TRUE(partial);
@@ -193,7 +198,7 @@ TEST_F(ImportedPagesTest, ADumpLaysOutOnlyThePagesItWrites)
 
     OfficePageJob preview = office_test::pageJob(longFile, 400);
     preview.format = DocumentFormat::Rtf;
-    preview.layoutCache = cache;
+    preview.document = backend;
     const auto whole = loadImportedLayout(preview, nullptr, &hit);
     ASSERT_TRUE(whole);
     EXPECT_FALSE(hit);

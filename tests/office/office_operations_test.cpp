@@ -2,6 +2,7 @@
 #include "core/open_document.h"
 #include "office/office_file_type.h"
 #include "office/office_page_refresh.h"
+#include "office/office_backends.h"
 #include "office/office_renderer.h"
 #include "tests/office/office_test_support.h"
 #include "tests/office/pptx_fixture.h"
@@ -122,21 +123,24 @@ TEST_F(OfficeOperationsTest, ACacheMissRendersTheFileAgain)
 
     // The layout is gone: no page of the range is painted from the new
     // layout, the whole file is rendered again through its open document.
-    document->keep(kLaidDocumentKey, nullptr);
+    backendAs<DocxBackend>(document->backend())->forgetLayout();
     ASSERT_TRUE(renderer.refreshDocumentPages(request, view, 1, 1, width + 200, nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size() == 2; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderComplete")).size() == 2; }, 20000));
     EXPECT_TRUE(logSince(QStringLiteral("DOCX page refresh rendered")).isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 3; }, 20000));
 
-    // The file changed since: it is rendered again with its new pages.
+    // The file changed since: the reload laid out again what the backend
+    // read, not the file's new pages.
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(office_test::docxPackage(office_test::docxPages(5)));
     file.close();
+    backendAs<DocxBackend>(document->backend())->forgetLayout();
     ASSERT_TRUE(renderer.refreshDocumentPages(request, view, 0, 1, width + 300, nullptr));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderFile begin")).size() == 3; }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 5; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logSince(QStringLiteral("OfficeRenderer.renderComplete")).size() == 3; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 3; }, 20000));
+    EXPECT_EQ(view.pageCount(), 3);
 }
 
 // A DOCX shown from the builder's output refreshes through that path: no
@@ -181,7 +185,7 @@ TEST_F(OfficeOperationsTest, PptxSlidesRenderAndRefresh)
     EXPECT_EQ(logSince(QStringLiteral("renderComplete type=pptx ok=1 pages=4")).size(), 1);
     ASSERT_TRUE(view.selectTextRangeForTesting(2, 0, 11));
     EXPECT_EQ(view.selectedText(), QStringLiteral("Third slide"));
-    EXPECT_FALSE(document->kept(kLaidDocumentKey));
+    EXPECT_TRUE(backendAs<PptxBackend>(document->backend()));
 
     const int width = view.pageImageSize(0).width();
     ASSERT_TRUE(renderer.refreshPptxPages(request, view, 1, 2, width * 2, nullptr));

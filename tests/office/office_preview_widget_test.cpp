@@ -85,7 +85,7 @@ TEST_F(OfficePreviewWidgetTest, LeavingADocumentReleasesItsLayout)
     ASSERT_TRUE(showDocument(40));
     const std::weak_ptr<OpenDocument> document = widget.shownDocumentForTesting();
     ASSERT_FALSE(document.expired());
-    const std::weak_ptr<void> laid = document.lock()->kept(kLaidDocumentKey);
+    const std::weak_ptr<DocumentBackend> laid = document.lock()->backend();
     ASSERT_FALSE(laid.expired());
     widget.setFile(office_test::writeTemp(QStringLiteral("paper.pdf"), "%PDF-1.4\n%%EOF\n"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return document.expired() && laid.expired(); }, 10000));

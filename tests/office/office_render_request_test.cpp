@@ -174,8 +174,10 @@ TEST_F(OfficeRenderRequestTest, AFallbackTakesTheSlotOfThePageShownEarly)
     EarlyFirstPage early(officePageJob(request), EarlyFirstPage::Target::RenderSlot);
     docmodel::Document document;
     QString message;
-    ASSERT_TRUE(early.builder(&docmodel::buildDocxPreviewModelFromBytes)(
-        office_test::docxPackage(office_test::docxParagraph("early")), &document, &message))
+    const QByteArray bytes = office_test::docxPackage(office_test::docxParagraph("early"));
+    ASSERT_TRUE(early.builder([&bytes](docmodel::Document* out, QString* error) {
+        return docmodel::buildDocxPreviewModelFromBytes(bytes, out, error);
+    })(&document, &message))
         << message.toStdString();
     const docmodel::PageLayout layout = docmodel::paginate(document, docmodel::PaginateOptions());
     ASSERT_FALSE(layout.pages.empty());

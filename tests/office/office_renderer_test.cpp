@@ -6,6 +6,7 @@
 #include "tests/support/compound_file_writer.h"
 #include "tests/support/xlsx_package.h"
 #include "tests/support/zip_fixture.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,16 +111,21 @@ TEST_F(OfficeRendererTest, RefusedFilesKeepTheEarlierPagesAndSayWhy)
         if (c.docViaModel)
             model = std::make_unique<ScopedEnv>("GLIMRA_DOC_VIA_MODEL", c.docViaModel);
         QString error;
-        EXPECT_FALSE(renderer.renderFile(office_test::writeTemp(QLatin1String(c.name), c.content), view, &error)) << c.name;
+        EXPECT_FALSE(renderer.renderFile(
+            glimra_test::dispatchRequest(office_test::writeTemp(QLatin1String(c.name), c.content)), view, &error))
+            << c.name;
         EXPECT_EQ(error, c.message) << c.name;
         EXPECT_EQ(view.renderedPageCount(), 1) << c.name;
-        EXPECT_FALSE(renderer.renderFile(office_test::writeTemp(QLatin1String(c.name), c.content), view, nullptr));
+        EXPECT_FALSE(renderer.renderFile(
+            glimra_test::dispatchRequest(office_test::writeTemp(QLatin1String(c.name), c.content)), view, nullptr));
     }
     showEarlierPage();
     QString error;
-    EXPECT_FALSE(renderer.renderFile(glimra_test::makeTempDir() + QStringLiteral("/gone.docx"), view, &error));
+    EXPECT_FALSE(renderer.renderFile(
+        glimra_test::dispatchRequest(glimra_test::makeTempDir() + QStringLiteral("/gone.docx")), view, &error));
     EXPECT_EQ(error, QStringLiteral("Unable to open Office document: gone.docx"));
-    EXPECT_FALSE(renderer.renderFile(glimra_test::makeTempDir(QStringLiteral("folder.docx")), view, &error));
+    EXPECT_FALSE(renderer.renderFile(
+        glimra_test::dispatchRequest(glimra_test::makeTempDir(QStringLiteral("folder.docx"))), view, &error));
     EXPECT_EQ(view.renderedPageCount(), 1);
     EXPECT_TRUE(logSince(QStringLiteral("OfficeRenderer.worker")).isEmpty());
 }
@@ -134,8 +140,8 @@ TEST_F(OfficeRendererTest, AThreadThatCannotStartFailsTheRenderAndTheRefreshWith
     setBackgroundWorkStartFailsForTesting(true);
     QString errors[4];
     const bool results[] = {
-        renderer.renderFile(docx, view, &errors[0]),
-        renderer.renderFile(workbook(QStringLiteral("book.xlsx")), view, &errors[1]),
+        renderer.renderFile(glimra_test::dispatchRequest(docx), view, &errors[0]),
+        renderer.renderFile(glimra_test::dispatchRequest(workbook(QStringLiteral("book.xlsx"))), view, &errors[1]),
         renderer.refreshDocumentPages(office_test::requestFor(docx), view, 0, 0, 100, &errors[2]),
         renderer.refreshPptxPages(office_test::requestFor(pptx), view, 0, 0, 100, &errors[3]),
     };
@@ -156,7 +162,7 @@ TEST_F(OfficeRendererTest, AnEncryptedPackageTooLargeToReadWholeIsStillRecognise
     EXPECT_TRUE(detectDocumentFormat(path).encrypted());
     EXPECT_EQ(legacyContentMessage(detectDocumentFormat(path), QStringLiteral("docx")), kEncrypted);
     QString error;
-    EXPECT_FALSE(renderer.renderFile(path, view, &error));
+    EXPECT_FALSE(renderer.renderFile(glimra_test::dispatchRequest(path), view, &error));
     EXPECT_EQ(error, kEncrypted);
 }
 
@@ -165,7 +171,7 @@ TEST_F(OfficeRendererTest, AWorkbookRendersOnAWorkerWithItsTextAndCompletes)
     const QString path = workbook(QStringLiteral("book.xlsx"));
     QString error;
     const int width = view.preferredRenderWidth(); // the view's own layout may change it later
-    ASSERT_TRUE(renderer.renderFile(path, view, &error)) << error.toStdString();
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, &error)) << error.toStdString();
     EXPECT_EQ(view.rasterBudget(), qint64(192) << 20);
     ASSERT_TRUE(waitForLog(QStringLiteral("OfficeRenderer.renderComplete type=xlsx ok=1 pages=2")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 2; }, 10000));
@@ -186,14 +192,17 @@ TEST_F(OfficeRendererTest, WithTheDumpFolderSetARenderRunsSynchronouslyAndWrites
     const ScopedEnv only("GLIMRA_OFFICE_DUMP_ONLY", "1");
     QString error;
     // A workbook behind a presentation suffix is dumped as a workbook.
-    ASSERT_TRUE(renderer.renderFile(workbook(QStringLiteral("really.pptx")), view, &error)) << error.toStdString();
+    ASSERT_TRUE(
+        renderer.renderFile(glimra_test::dispatchRequest(workbook(QStringLiteral("really.pptx"))), view, &error))
+        << error.toStdString();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
               QStringList({QStringLiteral("xlsx-native-page-001.png"), QStringLiteral("xlsx-native-page-002.png")}));
     EXPECT_EQ(view.pageCount(), 0);
     EXPECT_TRUE(logSince(QStringLiteral("OfficeRenderer.worker")).isEmpty());
 
     const ScopedEnv model("GLIMRA_DOC_VIA_MODEL", "0");
-    EXPECT_FALSE(renderer.renderFile(office_test::writeTemp(QStringLiteral("old.doc"), wordBinary()), view, &error));
+    EXPECT_FALSE(renderer.renderFile(
+        glimra_test::dispatchRequest(office_test::writeTemp(QStringLiteral("old.doc"), wordBinary())), view, &error));
     EXPECT_EQ(error, kUnsupported);
 }
 
@@ -202,8 +211,8 @@ TEST_F(OfficeRendererTest, ASupersededWaitingWorkerLeavesWithoutTouchingTheView)
     const QString first = workbook(QStringLiteral("first.xlsx"));
     const QString second = workbook(QStringLiteral("second.xlsx"), "two");
     std::unique_lock<std::mutex> held(officeRenderMutex());
-    ASSERT_TRUE(renderer.renderFile(first, view, nullptr));
-    ASSERT_TRUE(renderer.renderFile(second, view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(first), view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(second), view, nullptr));
     ASSERT_TRUE(waitForLog(QStringLiteral("OfficeRenderer.worker canceledWhileWaiting type=xlsx")));
     EXPECT_TRUE(logSince(QStringLiteral("canceledWhileWaiting")).value(0).endsWith(QStringLiteral("ms path=") + first));
     held.unlock();
@@ -220,7 +229,7 @@ TEST_F(OfficeRendererTest, AViewDestroyedWhileItsWorkerWaitsEndsTheWorker)
     const QString path = workbook(QStringLiteral("closed.xlsx"));
     std::unique_lock<std::mutex> held(officeRenderMutex());
     auto* doomed = new PdfPreviewWidget;
-    ASSERT_TRUE(renderer.renderFile(path, *doomed, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), *doomed, nullptr));
     delete doomed;
     ASSERT_TRUE(waitForLog(QStringLiteral("canceledWhileWaiting type=xlsx")));
     held.unlock();

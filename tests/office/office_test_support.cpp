@@ -1,5 +1,6 @@
 #include "tests/office/office_test_support.h"
 
+#include "office/office_backends.h"
 #include "tests/support/zip_fixture.h"
 #include "views/pdf_preview_widget.h"
 
@@ -7,7 +8,22 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 
+#include <gtest/gtest.h>
+
 namespace office_test {
+
+namespace {
+
+// The open documents of these tests get the Office backends, as the program's.
+class InstallOfficeBackends : public ::testing::Environment {
+public:
+    void SetUp() override { installOfficeBackends(); }
+};
+
+const ::testing::Environment* const kOfficeBackends =
+    ::testing::AddGlobalTestEnvironment(new InstallOfficeBackends);
+
+} // namespace
 
 QString writeSparse(const QString& name, const QByteArray& bytes, std::int64_t size)
 {

@@ -14,6 +14,7 @@
 #include "office/office_render_request.h"
 #include "office/page_job.h"
 #include "views/pdf_preview_widget.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QTest>
 
@@ -36,7 +37,7 @@ QString writeSparse(const QString& name, const QByteArray& bytes, std::int64_t s
 // A request as a dispatch makes it: the file's format now, the environment's switches.
 inline RenderRequest requestFor(const QString& path)
 {
-    return RenderRequest::forFile(path);
+    return glimra_test::dispatchRequest(path);
 }
 
 // A render of the view as the Office renderer begins it, for a path.

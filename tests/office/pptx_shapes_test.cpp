@@ -53,7 +53,7 @@ int runLength(const QImage& image, int y, int x0)
 
 TEST(PptxGeometry, FillsAndOutlines)
 {
-    ZipPackage package;
+    ZipArchive package;
     const ooxml::Relationships none;
     const QRectF rect(100, 100, 200, 100);
     struct Case {
@@ -85,7 +85,7 @@ TEST(PptxGeometry, FillsAndOutlines)
 // Line widths are points as pixels, not scaled with the slide.
 TEST(PptxGeometry, OutlineWidthInPixels)
 {
-    ZipPackage package;
+    ZipArchive package;
     const ooxml::Relationships none;
     struct Case {
         const char* width;
@@ -111,7 +111,7 @@ TEST(PptxGeometry, OutlineWidthInPixels)
 // references pick from the theme, in the reference's colour.
 TEST(PptxGeometry, StyleReferencesFillAndOutline)
 {
-    ZipPackage package;
+    ZipArchive package;
     const ooxml::Relationships none;
     const pugi::xml_document themeDocument = parse(
         "<a:theme><a:themeElements><a:fmtScheme><a:fillStyleLst><a:solidFill><a:schemeClr val=\"phClr\"/></a:solidFill>"
@@ -200,7 +200,7 @@ TEST(PptxGeometry, ChartFrameInSlidePixels)
         "<c:barDir val=\"col\"/><c:ser><c:cat><c:strRef><c:strCache><c:pt idx=\"0\"><c:v>Q1</c:v></c:pt>"
         "</c:strCache></c:strRef></c:cat><c:val><c:numRef><c:numCache><c:pt idx=\"0\"><c:v>5</c:v></c:pt>"
         "</c:numCache></c:numRef></c:val></c:ser></c:barChart></c:plotArea></c:chart></c:chartSpace>";
-    ZipPackage package;
+    ZipArchive package;
     ASSERT_TRUE(package.openBuffer(zip_fixture::build({zip_fixture::Entry {"ppt/charts/chart1.xml", chart}})));
     ooxml::Relationships relationships;
     relationships.insert(QStringLiteral("rIdC"), {QStringLiteral("ppt/charts/chart1.xml"), QString(), false});
@@ -402,7 +402,7 @@ PaintedShape paintShape(const QByteArray& xml, double scale = kScale, const Pptx
                         QSize size = QSize(1200, 675))
 {
     PaintedShape out {whiteImage(size.width(), size.height()), {}};
-    ZipPackage package;
+    ZipArchive package;
     const pugi::xml_document document = parse(xml);
     QPainter painter(&out.image);
     paintPptxShape(&painter, package, ooxml::Relationships(), document.first_child(),

@@ -148,7 +148,7 @@ TEST(PptxHtml, ShapesAndTables)
 
 TEST(PptxHtml, PictureWidthsAndNumbering)
 {
-    ZipPackage package;
+    ZipArchive package;
     ASSERT_TRUE(package.openBuffer(zip_fixture::build(
         {zip_fixture::Entry {"ppt/media/a.png", pptx_fixture::png(QSize(100, 40), Qt::red)},
          zip_fixture::Entry {"ppt/media/bad.png", "not a picture"}})));

@@ -19,7 +19,7 @@ pugi::xml_document parse(const char* xml)
 }
 
 struct Opened {
-    ZipPackage package;
+    ZipArchive package;
     explicit Opened(const QByteArray& bytes) { package.openBuffer(bytes); }
 };
 
@@ -78,7 +78,7 @@ TEST(PptxPresentation, ListCappedAndUnknownIdsSkipped)
     three.slides.resize(3);
     QVector<zip_fixture::Entry> parts;
     QByteArray package = pptx_fixture::build(three);
-    ZipPackage original;
+    ZipArchive original;
     original.openBuffer(package);
     QByteArray presentation = original.readPart(QStringLiteral("ppt/presentation.xml"));
     presentation.replace("r:id=\"rIdS2\"", "r:id=\"rIdNone\"");

@@ -6,6 +6,7 @@
 #include "tests/support/test_environment.h"
 #include "tests/support/xlsx_package.h"
 #include "tests/support/zip_fixture.h"
+#include "core/document_format.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,7 +32,8 @@ inline std::unique_ptr<xlsx_parse::Session> open(const Book& book)
 {
     auto session = std::make_unique<xlsx_parse::Session>();
     QString error;
-    const bool opened = session->open(writeFile(book.package()), &error);
+    const QString package = writeFile(book.package());
+    const bool opened = session->open(package, detectDocumentFormat(package), &error);
     EXPECT_TRUE(opened) << error.toStdString();
     return opened ? std::move(session) : nullptr;
 }

@@ -2,6 +2,7 @@
 #include "spreadsheet/xlsx_xml.h"
 #include "tests/spreadsheet/xlsx_fixture.h"
 #include "tests/support/compound_file_writer.h"
+#include "core/document_format.h"
 
 #include <QFile>
 
@@ -19,7 +20,7 @@ QString openError(const QString& path)
 {
     xlsx_parse::Session session;
     QString error;
-    EXPECT_FALSE(session.open(path, &error)) << path.toStdString();
+    EXPECT_FALSE(session.open(path, detectDocumentFormat(path), &error)) << path.toStdString();
     return error;
 }
 
@@ -105,7 +106,8 @@ TEST(XlsxSession, SheetListFallsBackToPositionsAndNumbers)
                                                    {"xl/worksheets/sheet3.xml", part("third")}});
     xlsx_parse::Session session;
     QString error;
-    ASSERT_TRUE(session.open(writeFile(package), &error)) << error.toStdString();
+    const QString path = writeFile(package);
+    ASSERT_TRUE(session.open(path, detectDocumentFormat(path), &error)) << error.toStdString();
     ASSERT_EQ(session.sheetCount(), 3);
     EXPECT_EQ(session.sheetName(0), QStringLiteral("Data"));
     EXPECT_EQ(session.sheetName(2), QStringLiteral("Sheet3"));
@@ -173,7 +175,8 @@ TEST(XlsxSession, PartsDeclaredTooLargeAreNotParsed)
     book.sharedStrings = "<si><t>x</t></si>";
     book.declaredSizes = {{"xl/sharedStrings.xml", kTooLarge}};
     xlsx_parse::Session refused;
-    EXPECT_FALSE(refused.open(writeFile(book.package()), &error));
+    const QString refusedPath = writeFile(book.package());
+    EXPECT_FALSE(refused.open(refusedPath, detectDocumentFormat(refusedPath), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("safety limit"))) << error.toStdString();
 }
 
@@ -188,12 +191,12 @@ TEST(XlsxSession, AStringTableReadForALoadNoLongerWantedStopsTheOpen)
     xlsx_parse::Session current;
     current.setCancel(std::make_shared<std::atomic<bool>>(false));
     QString error;
-    ASSERT_TRUE(current.open(path, &error)) << error.toStdString();
+    ASSERT_TRUE(current.open(path, detectDocumentFormat(path), &error)) << error.toStdString();
     EXPECT_EQ(current.state().sharedStrings.size(), 20000u);
 
     xlsx_parse::Session gone;
     gone.setCancel(std::make_shared<std::atomic<bool>>(true));
-    EXPECT_FALSE(gone.open(path, &error));
+    EXPECT_FALSE(gone.open(path, detectDocumentFormat(path), &error));
     EXPECT_EQ(error, QStringLiteral("Reading the workbook was cancelled."));
     EXPECT_TRUE(gone.state().sharedStrings.empty());
 }

@@ -1,3 +1,4 @@
+#include "core/renderer_registry.h"
 #include "renderers/install_renderers.h"
 #include "tests/support/legacy_fixture.h"
 #include "tests/support/test_environment.h"
@@ -320,3 +321,34 @@ TEST_F(DumpCommandsTest, DocModelDumpAdaptsLegacyWord)
 }
 
 } // namespace
+
+// The report names the renderer the window shows a file with: a .doc goes to
+// the Office renderer's model pages unless the entry or the Office preview
+// mode says otherwise.
+TEST_F(DumpCommandsTest, FormatReportOfAWordFileNamesTheWindowsRenderer)
+{
+    const QString path = file(QStringLiteral("letter.doc"), wordFile(QStringLiteral("Dear reader")));
+    const struct {
+        const char* docViaModel; // GLIMRA_DOC_VIA_MODEL, null = unset
+        const char* mode;        // GLIMRA_OFFICE_PREVIEW_MODE, null = unset
+        bool modelPages;
+    } cases[] = {
+        {nullptr, nullptr, true},
+        {"0", nullptr, false},
+        {nullptr, "auto", false},
+    };
+    for (const auto& c : cases) {
+        c.docViaModel ? qputenv("GLIMRA_DOC_VIA_MODEL", c.docViaModel) : qunsetenv("GLIMRA_DOC_VIA_MODEL");
+        c.mode ? qputenv("GLIMRA_OFFICE_PREVIEW_MODE", c.mode) : qunsetenv("GLIMRA_OFFICE_PREVIEW_MODE");
+        const QJsonObject report = viewer_test::parseObject(formatReportJson(path));
+        const IRenderer* office = RendererRegistry::instance().stepRenderer(RendererStep::Office);
+        ASSERT_NE(office, nullptr);
+        EXPECT_EQ(report.value("renderer").toString() == office->name(), c.modelPages)
+            << report.value("renderer").toString().toStdString();
+        if (!c.modelPages) {
+            EXPECT_EQ(report.value("renderer").toString(), QStringLiteral("Legacy Word Document"));
+        }
+    }
+    qunsetenv("GLIMRA_DOC_VIA_MODEL");
+    qunsetenv("GLIMRA_OFFICE_PREVIEW_MODE");
+}

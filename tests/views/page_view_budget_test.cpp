@@ -4,6 +4,7 @@
 #include "tests/views/pdf_fixtures.h"
 #include "views/pdf_preview_widget.h"
 #include "views/pdf_renderer.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -122,7 +123,7 @@ TEST(PageViewBudgetTest, LongPdfStaysWithinTheBudgetAndDroppedPagesStillWork)
     const qint64 budget = 3 * imageBytes(1200, 1500) + 1;
     view.setRasterBudgetForTesting(budget);
     PdfRenderer renderer;
-    ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr));
     qint64 mostHeld = 0;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         mostHeld = std::max(mostHeld, view.heldRasterBytes());

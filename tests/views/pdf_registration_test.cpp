@@ -3,6 +3,8 @@
 #include "tests/support/test_environment.h"
 #include "tests/views/pdf_fixtures.h"
 #include "views/pdf_preview_widget.h"
+#include "tests/support/dispatch_request.h"
+#include "core/document_format.h"
 
 #include <QTest>
 
@@ -20,7 +22,7 @@ TEST(PdfRegistrationTest, PdfFilesReachThePdfRendererAndItsMarkdownEmbedsImages)
     // By suffix, and by content under a suffix that names another renderer.
     for (const char* name : {"paper.PDF", "renamed.txt"}) {
         const QString path = pdf_fixture::write(dir + QLatin1Char('/') + QLatin1String(name), pdf);
-        IRenderer* renderer = registry.rendererForFile(path);
+        IRenderer* renderer = registry.rendererForFile(path, detectDocumentFormat(path));
         ASSERT_NE(renderer, nullptr) << name;
         EXPECT_EQ(renderer->name(), QStringLiteral("PDF")) << name;
         EXPECT_EQ(renderer->target(), PreviewTarget::PdfPreview);
@@ -28,7 +30,7 @@ TEST(PdfRegistrationTest, PdfFilesReachThePdfRendererAndItsMarkdownEmbedsImages)
         PdfPreviewWidget view;
         view.resize(800, 600);
         QString markdown;
-        ASSERT_TRUE(renderer->renderFile(path, view, &markdown, nullptr));
+        ASSERT_TRUE(renderer->renderFile(glimra_test::dispatchRequest(path), view, &markdown, nullptr));
         EXPECT_TRUE(markdown.contains(QStringLiteral("![Page 1 image 1](data:image/png;base64,"))) << name;
         EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderedPageCount() == 1; }, 10000));
     }

@@ -1,9 +1,12 @@
 #include "core/background_work.h"
+#include "core/open_document.h"
 #include "tests/support/test_environment.h"
 #include "tests/views/pdf_fixtures.h"
+#include "views/pdf_backend.h"
 #include "views/pdf_markdown_converter.h"
 #include "views/pdf_preview_widget.h"
 #include "views/pdf_renderer.h"
+#include "tests/support/dispatch_request.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -107,9 +110,9 @@ TEST_F(PdfRendererTest, RefusesMissingPathsBeforeRendering)
     QString error;
     view.setAllowUpscale(true);
     view.setSmoothTransform(true);
-    EXPECT_FALSE(renderer.renderFile(dir + QStringLiteral("/missing.pdf"), view, &error));
+    EXPECT_FALSE(renderer.renderFile(glimra_test::dispatchRequest(dir + QStringLiteral("/missing.pdf")), view, &error));
     EXPECT_EQ(error, QStringLiteral("Unable to open PDF: missing.pdf"));
-    EXPECT_FALSE(renderer.renderFile(dir, view, &error));
+    EXPECT_FALSE(renderer.renderFile(glimra_test::dispatchRequest(dir), view, &error));
     EXPECT_TRUE(sceneTexts(view).isEmpty()); // no render was begun
     EXPECT_FALSE(renderer.refreshPages(dir + QStringLiteral("/missing.pdf"), view, 0, 0, 100, &error));
 
@@ -129,7 +132,7 @@ TEST_F(PdfRendererTest, AThreadThatCannotStartFailsTheRenderAndTheRefreshWithThe
     setBackgroundWorkStartFailsForTesting(true);
     QString renderError;
     QString refreshError;
-    const bool rendered = renderer.renderFile(pdf, view, &renderError);
+    const bool rendered = renderer.renderFile(glimra_test::dispatchRequest(pdf), view, &renderError);
     const bool refreshed = renderer.refreshPages(pdf, view, 0, 0, 100, &refreshError);
     setBackgroundWorkStartFailsForTesting(false);
     EXPECT_FALSE(rendered);
@@ -152,7 +155,7 @@ TEST_F(PdfRendererTest, FailureNoticesReachTheView)
     int n = 0;
     for (const Case& c : cases) {
         const QString path = fixture(QStringLiteral("bad%1.pdf").arg(n++), c.bytes);
-        ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+        ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr));
         EXPECT_TRUE(waitFor([&] { return sceneTexts(view).contains(c.notice); })) << c.notice.toStdString();
     }
 }
@@ -163,7 +166,7 @@ TEST_F(PdfRendererTest, OnePageWithTextLinksAndOutline)
     page.texts.push_back({72, 700, 14, QStringLiteral("Visit the site")});
     page.links.push_back({72, 690, 300, 720, QStringLiteral("https://example.org/"), -1});
     const QString path = fixture(QStringLiteral("one.pdf"), pdf_fixture::build({page}, {{QStringLiteral("Start"), 0, {}}}));
-    ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr));
     ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 1 && view.outlineCount() == 1; }));
     EXPECT_EQ(view.pageCount(), 1);
     EXPECT_EQ(view.pageImageSize(0).width(), view.defaultRenderWidth());
@@ -178,7 +181,7 @@ TEST_F(PdfRendererTest, MediumDocumentIsLaidOutUpFrontAndCapped)
     for (int i = 0; i < 40; ++i)
         texts << QStringLiteral("page %1").arg(i + 1);
     const QString path = fixture(QStringLiteral("forty.pdf"), pdf_fixture::simplePages(texts));
-    ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr));
     ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 40; }));
     EXPECT_EQ(view.pageCount(), 40);
     // Capped from 30 pages: every slot, and every raster the view kept.
@@ -200,7 +203,7 @@ TEST_F(PdfRendererTest, LongDocumentArrivesInPageOrder)
         page.height = 100;
     }
     const QString path = fixture(QStringLiteral("long.pdf"), pdf_fixture::build(pages));
-    ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr));
     bool alwaysAppended = true;
     ASSERT_TRUE(waitFor([&] {
         alwaysAppended = alwaysAppended && view.pageCount() == view.renderedPageCount();
@@ -219,13 +222,13 @@ TEST_F(PdfRendererTest, PasswordAcceptedRememberedAndReused)
     const QString path = encrypted(QStringLiteral("locked.pdf"), QStringLiteral("open sesame"));
     ASSERT_FALSE(path.isEmpty()) << "qpdf is needed for encrypted fixtures";
     PromptAnswerer answerer({QStringLiteral("open sesame")});
-    ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr));
     ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 1; }));
     EXPECT_EQ(answerer.prompts(), 1);
     EXPECT_EQ(view.rememberedPassword(path), QStringLiteral("open sesame"));
     EXPECT_TRUE(view.rememberedPassword(dir + QStringLiteral("/other.pdf")).isEmpty());
 
-    ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr));
     // A prompt would come before the page.
     ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 1; }));
     EXPECT_EQ(answerer.prompts(), 1); // no second prompt
@@ -237,13 +240,13 @@ TEST_F(PdfRendererTest, WrongPasswordsAndDeclinedPrompt)
     ASSERT_FALSE(path.isEmpty());
     {
         PromptAnswerer answerer({QStringLiteral("wrong"), QStringLiteral("also wrong"), QStringLiteral("never asked")});
-        ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+        ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr));
         EXPECT_TRUE(waitFor([&] { return sceneTexts(view).contains(QStringLiteral("The PDF password is incorrect.")); }));
         EXPECT_EQ(answerer.prompts(), 2); // three attempts, two prompts
     }
     {
         PromptAnswerer answerer({QStringLiteral("<cancel>")});
-        ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+        ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr));
         EXPECT_TRUE(waitFor([&] { return sceneTexts(view).contains(QStringLiteral("This PDF requires a password to open.")); }))
             << sceneTexts(view).join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(answerer.prompts(), 1);
@@ -263,7 +266,7 @@ TEST_F(PdfRendererTest, MarkdownConversionDuringPasswordPromptDoesNotHang)
         office_markdown::ConversionResult result;
         converted = PdfiumMarkdownConverter::convertFileToMarkdown(other, &result, nullptr);
     });
-    ASSERT_TRUE(renderer.renderFile(locked, view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(locked), view, nullptr));
     ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 1; }));
     EXPECT_TRUE(converted);
 }
@@ -271,7 +274,7 @@ TEST_F(PdfRendererTest, MarkdownConversionDuringPasswordPromptDoesNotHang)
 TEST_F(PdfRendererTest, RefreshSharpensAndFollowsAReplacedFile)
 {
     const QString path = fixture(QStringLiteral("doc.pdf"), pdf_fixture::simplePages({QStringLiteral("one"), QStringLiteral("two")}));
-    ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr));
     ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 2; }));
     const int before = view.pageImageSize(1).width();
 
@@ -289,11 +292,39 @@ TEST_F(PdfRendererTest, RefreshSharpensAndFollowsAReplacedFile)
     ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 3; }));
 }
 
+// The parsed PDF belongs to the open document's backend: refreshes render
+// from it, and the render that follows a replaced file loads the new one
+// into that backend too.
+TEST_F(PdfRendererTest, TheOpenDocumentsBackendOwnsTheParsedDocument)
+{
+    installPdfBackend();
+    const QString path = fixture(QStringLiteral("owned.pdf"), pdf_fixture::simplePages({QStringLiteral("one"), QStringLiteral("two")}));
+    const std::shared_ptr<OpenDocument> document = OpenDocument::open(glimra_test::dispatchRequest(path), &renderer);
+    const std::shared_ptr<PdfBackend> backend = backendAs<PdfBackend>(document->backend());
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(document->renderPages(view, nullptr));
+    ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 2; }));
+    const auto loaded = backend->document();
+    ASSERT_TRUE(loaded);
+    const int before = view.pageImageSize(0).width();
+    ASSERT_TRUE(document->refreshPages(view, 0, 1, before + 400, nullptr));
+    ASSERT_TRUE(waitFor([&] { return view.pageImageSize(1).width() == before + 400; }));
+    EXPECT_EQ(backend->document(), loaded);
+
+    const QString replacement = fixture(QStringLiteral("owned.new"),
+                                        pdf_fixture::simplePages({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::rename(replacement, path));
+    ASSERT_TRUE(document->refreshPages(view, 0, 0, before + 800, nullptr));
+    ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 3; }));
+    EXPECT_NE(backend->document(), loaded);
+}
+
 TEST_F(PdfRendererTest, MarkdownOutputWithTheRender)
 {
     const QString path = fixture(QStringLiteral("notes.pdf"), pdf_fixture::simplePages({QStringLiteral("Some notes")}));
     QString markdown;
-    ASSERT_TRUE(renderer.renderFile(path, view, &markdown, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, &markdown, nullptr));
     EXPECT_EQ(markdown, QStringLiteral("# notes\n\nSome notes"));
     ASSERT_TRUE(waitFor([&] { return view.renderedPageCount() == 1; }));
 }
@@ -303,7 +334,7 @@ TEST_F(PdfRendererTest, LeavingAPageThatIsSlowToDrawEndsItsWorkerSoon)
     stopBackgroundWork();
     // About 20 s to draw in full.
     const QString path = fixture(QStringLiteral("slow.pdf"), pdf_fixture::strokedLines(5000));
-    ASSERT_TRUE(renderer.renderFile(path, view, nullptr));
+    ASSERT_TRUE(renderer.renderFile(glimra_test::dispatchRequest(path), view, nullptr));
     QTest::qWait(300);
     ASSERT_EQ(runningBackgroundWorkCount(), 1);
     QElapsedTimer stopping;

@@ -10,6 +10,8 @@
 #include "tests/support/test_environment.h"
 #include "tests/support/xlsx_package.h"
 #include "tests/views/image_fixtures.h"
+#include "tests/support/dispatch_request.h"
+#include "core/document_format.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -22,6 +24,7 @@
 #include <zlib.h>
 
 #include <climits>
+#include <cstdio>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
@@ -150,7 +153,8 @@ void useScript(SpreadsheetPreviewWidget& view, const std::shared_ptr<Script>& s)
         [s]() -> std::unique_ptr<SpreadsheetWorkbookReader> { return std::make_unique<ScriptedReader>(s); });
 }
 
-// The real reader, counting the sessions still alive.
+// The real reader, counting the sessions still alive: the shown workbook's
+// backend keeps one once its loads ended.
 std::atomic<int>& realSessionsAlive()
 {
     static std::atomic<int> count {0};
@@ -254,7 +258,7 @@ protected:
     bool load(const QString& path, int firstRows = 60)
     {
         QString error;
-        const bool started = view->loadXlsxAsync(path, firstRows, 16, &error);
+        const bool started = view->loadXlsxAsync(path, detectDocumentFormat(path), firstRows, 16, &error);
         EXPECT_TRUE(started) << error.toStdString();
         return started;
     }
@@ -282,7 +286,7 @@ TEST_F(SpreadsheetLoadingTest, FailuresArriveAsLoadFailed)
     });
     useScript(*view, script({3}));
     QString error;
-    EXPECT_TRUE(view->loadXlsxAsync(QStringLiteral("b.xlsx"), 60, 16, &error));
+    EXPECT_TRUE(view->loadXlsxAsync(QStringLiteral("b.xlsx"), FormatDetection(), 60, 16, &error));
     ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 2; }, kWaitMs));
     EXPECT_EQ(failed.at(1).at(0).toString(), QStringLiteral("Unable to start reading the workbook: no thread"));
 }
@@ -296,7 +300,7 @@ TEST_F(SpreadsheetLoadingTest, FirstRowsAreClampedAndSmallSheetsArriveAtOnce)
     for (const int asked : {0, 5000, 60}) {
         load(QStringLiteral("a.xlsx"), asked);
         ++loads;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s->readCount() == 2 * loads && s->readersAlive() == 0; }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s->readCount() == 2 * loads && s->readersAlive() == 1; }, kWaitMs));
         QTest::qWait(0);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return cellText(*view, 1, 4, 0) == QLatin1String("S1:4"); }, kWaitMs));
@@ -329,7 +333,7 @@ TEST_F(SpreadsheetLoadingTest, ANewerLoadLeavesNothingOfTheOlderOne)
     ASSERT_TRUE(QTest::qWaitFor([&] { return cellText(*view, 0, 2, 0) == QLatin1String("S0:2"); }, kWaitMs));
 
     first->release(INT_MAX);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first->readersAlive() == 0 && second->readersAlive() == 0; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->readersAlive() == 0 && second->readersAlive() == 1; }, kWaitMs));
     QTest::qWait(0);
     ASSERT_EQ(view->currentWorkbook().sheets.size(), 1u);
     EXPECT_EQ(view->currentWorkbook().sheets[0].name, QStringLiteral("Second"));
@@ -365,7 +369,7 @@ TEST_F(SpreadsheetLoadingTest, AClickedTabIsReadNext)
     view->setCurrentSheet(3);
     EXPECT_EQ(view->model()->rowCount(), 1); // a placeholder until it arrives
     s->release(INT_MAX);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s->readersAlive() == 0; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->readersAlive() == 1; }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() == 5; }, kWaitMs));
     EXPECT_EQ(s->reads, (std::vector<int> {0, 1, 3, 2, 4}));
     EXPECT_EQ(cellText(*view, 4, 5, 0), QStringLiteral("S4:5"));
@@ -389,7 +393,7 @@ TEST_F(SpreadsheetLoadingTest, TheRestMergesInPlaceUnlessTheExtentGrew)
         EXPECT_EQ(view->model()->rowCount(), 100);
         EXPECT_EQ(resets.count(), keepsExtent ? 0 : 1) << keepsExtent;
         EXPECT_EQ(view->verticalScrollBar()->value(), keepsExtent ? 50 : 0) << keepsExtent;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s->readersAlive() == 0; }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s->readersAlive() == 1; }, kWaitMs));
     }
 }
 
@@ -412,7 +416,7 @@ TEST_F(SpreadsheetLoadingTest, RealWorkbooksArriveWithTheirFirstScreenComplete)
     useRealReader(*view);
     QSignalSpy ready(view.get(), &SpreadsheetPreviewWidget::workbookReady);
     load(writeBook(book), 30);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return realSessionsAlive() == 0 && ready.count() == 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return realSessionsAlive() == 1 && ready.count() == 1; }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cellText(*view, 1, 0, 0) == QLatin1String("7"); }, kWaitMs));
     EXPECT_EQ(cellText(*view, 0, 0, 0), QStringLiteral("5056"));
     EXPECT_TRUE(view->currentWorkbook().sheets[0].cells.at(cellKey(0, 0)).hasConditionalFill);
@@ -440,7 +444,7 @@ TEST_F(SpreadsheetLoadingTest, XlsxRendererSizesTheFirstScreen)
     XlsxRenderer renderer;
     QString error;
     const QString text = glimra_test::writeFile(glimra_test::makeTempDir() + QStringLiteral("/report.xlsx"), "%PDF-1.4\n");
-    EXPECT_FALSE(renderer.renderFile(text, *view, &error));
+    EXPECT_FALSE(renderer.renderFile(glimra_test::dispatchRequest(text), *view, &error));
     EXPECT_EQ(error, QStringLiteral("Direct spreadsheet view currently supports only XLSX content"));
     EXPECT_EQ(renderer.name(), QStringLiteral("XLSX Spreadsheet"));
 }
@@ -451,7 +455,7 @@ TEST_F(SpreadsheetLoadingTest, TheRendererHandsTheDispatchDetectionToTheReader)
     // the reader answers from that finding, not from a look of its own.
     xlsx_fixture::Book book;
     book.sheet(xlsx_fixture::sheetData("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
-    RenderRequest request = RenderRequest::forFile(writeBook(book));
+    RenderRequest request = glimra_test::dispatchRequest(writeBook(book));
     ASSERT_EQ(request.format, DocumentFormat::Xlsx);
     request.detection.compoundFile = true;
     request.detection.compoundKind = CompoundEncrypted;
@@ -490,7 +494,7 @@ TEST_F(SpreadsheetLoadingTest, PicturesDecodeWithinTheirLimits)
                                           int(2000 * zoom), int(1500 * zoom)));
 
     // A picture that claims 30000 x 30000 pixels is skipped without decoding.
-    ASSERT_TRUE(QTest::qWaitFor([] { return realSessionsAlive() == 0; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return realSessionsAlive() == 1; }, kWaitMs));
     const int logBefore = hostLog().size();
     load(writeBook(pictureBook(pngClaiming(30000, 30000), {0})));
     ASSERT_TRUE(QTest::qWaitFor(
@@ -527,7 +531,7 @@ TEST_F(SpreadsheetLoadingTest, PicturesCoverTheirAnchorCellsAndLeaveRowHeightsAl
     std::vector<int> sizes;
     for (int i = 0; i < 5; ++i)
         sizes.insert(sizes.end(), {view->rowHeight(i), view->columnWidth(i)});
-    ASSERT_TRUE(QTest::qWaitFor([] { return realSessionsAlive() == 0; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return realSessionsAlive() == 1; }, kWaitMs));
 
     load(writeBook(book));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->viewport()->findChildren<SheetPictureWidget*>().isEmpty(); }, kWaitMs));
@@ -552,7 +556,7 @@ TEST_F(SpreadsheetLoadingTest, PicturesOfAnotherSheetNeverReachTheShownOne)
         held.push_back(std::move(work));
         return true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([] { return realSessionsAlive() == 0; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return realSessionsAlive() == 1; }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->currentWorkbook().sheets.size() == 2 && view->currentWorkbook().sheets[1].complete; },
                                 kWaitMs));
     view->setCurrentSheet(1); // no pictures there: no job
@@ -571,6 +575,38 @@ TEST_F(SpreadsheetLoadingTest, PicturesOfAnotherSheetNeverReachTheShownOne)
     QString error;
     ASSERT_TRUE(view->loadWorkbook(csv, &error));
     EXPECT_EQ(held.size(), 2u);
+}
+
+// The workbook's backend reads its file once: pictures decoded after the
+// file on disk was replaced come from the package the cells were read
+// from, never from the new file.
+TEST_F(SpreadsheetLoadingTest, PicturesComeFromThePackageTheSheetsWereReadFrom)
+{
+    useRealReader(*view);
+    const auto png = [](Qt::GlobalColor colour) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(colour);
+        return image_test::encodePng(image);
+    };
+    const QString path = writeBook(pictureBook(png(Qt::red), {0}));
+    std::vector<std::function<void()>> held;
+    load(path);
+    setSpreadsheetThreadStarterForTesting([&held](const RenderToken&, std::function<void()> work, QString*) {
+        held.push_back(std::move(work));
+        return true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return realSessionsAlive() == 1 && !held.empty(); }, kWaitMs));
+
+    const QString replacement = glimra_test::writeFile(path + QStringLiteral(".new"),
+                                                       pictureBook(png(Qt::blue), {0}).package());
+    ASSERT_EQ(std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()), 0);
+    held.back()();
+    const auto decoded = [&] {
+        const auto& book = view->currentWorkbook();
+        return !book.sheets.empty() && !book.sheets[0].images.empty() && !book.sheets[0].images[0].image.isNull();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(decoded, kWaitMs));
+    EXPECT_EQ(view->currentWorkbook().sheets[0].images[0].image.pixelColor(5, 5), QColor(Qt::red));
 }
 
 TEST(SheetPictureQueue, NearestRowFirstTiesGoUp)

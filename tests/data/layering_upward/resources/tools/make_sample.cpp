@@ -1,0 +1,2 @@
+#include "tests/support/zip_fixture.h"
+#include "core/log.h"

@@ -35,12 +35,18 @@ if [[ $mode == run ]]; then
     exit 0
 fi
 old=$1 new=$2 status=0
+pixels=$(dirname "$0")/png_pixels.py
 for a in $(cd "$old" && find . -type f | sort); do
     if [[ $a == *.err ]]; then
         # Log lines on standard error carry times; the texts must match.
         diff -q <(grep -v '^\[' "$old/$a" | sed 's/[0-9]\+ms//g') <(grep -v '^\[' "$new/$a" | sed 's/[0-9]\+ms//g') \
             >/dev/null 2>&1 || { echo "DIFFERS $a"; status=1; }
     elif ! cmp -s "$old/$a" "$new/$a"; then
+        # Pages may be encoded anew (another zlib level): their pixels must match.
+        if [[ $a == *.png ]] && [[ $(python3 "$pixels" "$old/$a" | cut -d' ' -f1) == \
+            $(python3 "$pixels" "$new/$a" | cut -d' ' -f1) ]]; then
+            continue
+        fi
         echo "DIFFERS $a"; status=1
     fi
 done

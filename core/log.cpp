@@ -14,6 +14,11 @@
 #include <mutex>
 #include <system_error>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -139,26 +144,33 @@ void pruneLogDirectory(const fs::path& folder, fs::file_time_type cutoff)
 {
     if (folder.empty())
         return;
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    if (ec)
+    // Read through the open folder: a busy day leaves thousands of files, and
+    // a path lookup and a second stat for each would count at every start.
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
         return;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec)
-            break;
-        const fs::path entryPath = it->path();
-        if (!isManagedLogFileName(entryPath.filename().wstring()))
+    const int dirFd = ::dirfd(dir);
+    // The cutoff on the system clock, which the file clock follows at a fixed offset.
+    const auto sysCutoff = std::chrono::system_clock::now()
+        - std::chrono::duration_cast<std::chrono::system_clock::duration>(fs::file_time_type::clock::now() - cutoff);
+    std::wstring name;
+    while (const dirent* entry = ::readdir(dir)) {
+        name.clear();
+        for (const char* c = entry->d_name; *c; ++c)
+            name.push_back(wchar_t(static_cast<unsigned char>(*c)));
+        if (!isManagedLogFileName(name) || (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN))
             continue;
-        std::error_code statError;
-        const fs::file_status status = fs::symlink_status(entryPath, statError);
-        if (statError || !fs::is_regular_file(status))
+        // One lstat gives both the type (links not followed) and the time.
+        struct stat info {};
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
             continue;
-        const fs::file_time_type written = fs::last_write_time(entryPath, statError);
-        if (statError || written >= cutoff)
-            continue;
-        std::error_code removeError;
-        fs::remove(entryPath, removeError);
+        const auto written = std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+        if (written < sysCutoff)
+            ::unlinkat(dirFd, entry->d_name, 0);
     }
+    ::closedir(dir);
 }
 
 void pruneOldLogs()

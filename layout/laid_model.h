@@ -94,6 +94,9 @@ struct LaidPage {
 
 struct PageLayout {
     std::vector<LaidPage> pages; // at least one after pagination
+    // Pagination stopped once the pages asked for were laid: not the whole
+    // document, never to be kept as if it were.
+    bool partial = false;
 };
 
 struct LaidDocument {

@@ -102,7 +102,7 @@ std::shared_ptr<LaidDocument> DocxLayoutCache::build(const Builder& builder, QSt
 
 std::shared_ptr<const LaidDocument> DocxLayoutCache::load(DocumentFormat format, const Builder& builder,
                                                           QString* error, const RenderToken& cancel, bool* cacheHit,
-                                                          const PageFinished& pageFinished)
+                                                          const PageFinished& pageFinished, const Enough& enough)
 {
     std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
     if (!beginLoad(lock, error, cacheHit, cancel))
@@ -127,6 +127,7 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::load(DocumentFormat format,
         options.cancel = cancel;
         if (attempt == 0)
             options.pageFinished = pageFinished;
+        options.enough = enough;
         laid->layout = paginate(laid->document, options);
         laid->layoutMs += timer.restart();
         if (isCancelled(cancel))
@@ -141,6 +142,8 @@ std::shared_ptr<const LaidDocument> DocxLayoutCache::load(DocumentFormat format,
         if (isCancelled(cancel))
             return nullptr;
         if (now == fingerprint) {
+            if (laid->layout.partial)
+                return laid;
             format_ = format;
             fingerprint_ = fingerprint;
             entry_ = laid;

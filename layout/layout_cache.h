@@ -39,6 +39,9 @@ public:
     // Handed to paginate on a miss, on its first attempt only: the renderer
     // delivers page 1 before the rest is laid out.
     using PageFinished = std::function<void(int pageIndex, const LaidPage& page)>;
+    // Handed to paginate likewise: a caller that needs only the first pages
+    // ends pagination early. The partial layout is returned, never kept.
+    using Enough = std::function<bool(const Document& document, const PageLayout& laid)>;
 
     DocxLayoutCache() = default;
     DocxLayoutCache(const DocxLayoutCache&) = delete;
@@ -51,7 +54,8 @@ public:
     // the Office render lock, never the other way round.
     std::shared_ptr<const LaidDocument> load(DocumentFormat format, const Builder& builder, QString* error,
                                              const RenderToken& cancel, bool* cacheHit,
-                                             const PageFinished& pageFinished = PageFinished());
+                                             const PageFinished& pageFinished = PageFinished(),
+                                             const Enough& enough = Enough());
 
     // Drops the entry: the next load builds again.
     void forget();

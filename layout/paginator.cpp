@@ -37,7 +37,7 @@ Paginator::Paginator(const Document& document, const PaginateOptions& options)
 
 bool Paginator::stopped() const
 {
-    return truncated || wasCancelled || isCancelled(options.cancel);
+    return truncated || hadEnough || wasCancelled || isCancelled(options.cancel);
 }
 
 const Section& Paginator::section() const
@@ -132,6 +132,8 @@ void Paginator::finishPage()
         const int index = int(layout.pages.size()) - 1;
         if (options.pageFinished)
             options.pageFinished(index, layout.pages.back());
+        if (options.enough && options.enough(*document, layout))
+            hadEnough = true;
         if (layout.pages.size() >= std::size_t(limits::kMaxLaidPages)) {
             truncated = true;
             writeLog(L"GlimraHost", QStringLiteral("Paginator.finishPage stopped=maxPages pages=%1")
@@ -221,7 +223,9 @@ PageLayout Paginator::run()
     }
     if (!stopped())
         placeEndnotes();
-    finishPage();
+    if (!hadEnough)
+        finishPage();
+    layout.partial = hadEnough;
     if (isCancelled(options.cancel))
         wasCancelled = true;
     if (layout.pages.empty() && !wasCancelled) {

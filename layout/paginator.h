@@ -19,6 +19,9 @@ struct PaginateOptions {
     // Called with each finished page and its index. A finished page is final:
     // the keep-with-next rollback only touches the open page.
     std::function<void(int pageIndex, const LaidPage& page)> pageFinished;
+    // Asked after each finished page: true ends pagination there, the layout
+    // then marked partial (its later pages and endnotes never laid).
+    std::function<bool(const Document& document, const PageLayout& laid)> enough;
 };
 
 // Lays the document's main story out into pages. Never fails: the result has
@@ -181,6 +184,7 @@ private:
     std::vector<int> objectPageStamp; // per object: serial of the page it is placed on
     int pageSerial = 0;
     bool truncated = false;
+    bool hadEnough = false;
     bool wasCancelled = false;
 };
 

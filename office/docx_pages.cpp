@@ -19,11 +19,13 @@ namespace {
 
 constexpr wchar_t kCategory[] = L"GlimraHost";
 
-std::shared_ptr<const docmodel::LaidDocument> loadLaidDocx(LaidDocumentBackend& backend, EarlyFirstPage& early,
-                                                           QString* error, const RenderToken& cancel, bool* cacheHit)
+std::shared_ptr<const docmodel::LaidDocument> loadLaidDocx(LaidDocumentBackend& backend, const OfficePageJob& job,
+                                                           EarlyFirstPage& early, QString* error, bool* cacheHit)
 {
-    return backend.load(error, cancel, cacheHit, early.pageFinished(),
-                        [&early](docmodel::DocxLayoutCache::Builder builder) { return early.builder(builder); });
+    return backend.load(
+        error, job.cancel, cacheHit, early.pageFinished(),
+        [&early](docmodel::DocxLayoutCache::Builder builder) { return early.builder(builder); },
+        paintedPagesEnough(job));
 }
 
 void logModelFailure(const QString& reason)
@@ -46,7 +48,7 @@ bool renderDocxPages(const OfficePageJob& job, QString* error)
     QString modelError;
     bool cacheHit = false;
     const std::shared_ptr<const docmodel::LaidDocument> laid =
-        loadLaidDocx(*backend, early, &modelError, job.cancel, &cacheHit);
+        loadLaidDocx(*backend, job, early, &modelError, &cacheHit);
     if (isCancelled(job.cancel))
         return false;
     if (!laid) {

@@ -161,3 +161,17 @@ void EarlyFirstPage::deliver(int index, const docmodel::LaidPage& page)
     shown_ = page;
     refused_ = !onPage_(std::move(image));
 }
+
+docmodel::DocxLayoutCache::Enough paintedPagesEnough(const OfficePageJob& job)
+{
+    if (job.render || job.options.dumpLabel.isEmpty() || job.firstPage > 0 || job.lastPage >= 0)
+        return docmodel::DocxLayoutCache::Enough();
+    const std::size_t cap = std::size_t(laidPageCap(job.options));
+    // Pages are final once finished: only the last one needs looking at.
+    auto needsAll = std::make_shared<bool>(false);
+    return [cap, needsAll](const docmodel::Document& document, const docmodel::PageLayout& laid) {
+        if (laid.pages.size() <= cap && holdsPageCount(document, laid.pages.back()))
+            *needsAll = true;
+        return !*needsAll && laid.pages.size() >= cap;
+    };
+}

@@ -48,3 +48,8 @@ private:
     std::optional<docmodel::LaidPage> shown_;
     bool refused_ = false;
 };
+
+// For a job that writes its pages (a dump, render-less, from page 1 on):
+// pagination may end once the pages it paints are laid, unless one of them
+// shows the page count, which only the whole layout knows. Empty otherwise.
+docmodel::DocxLayoutCache::Enough paintedPagesEnough(const OfficePageJob& job);

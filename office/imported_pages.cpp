@@ -10,7 +10,7 @@
 std::shared_ptr<const docmodel::LaidDocument> loadImportedLayout(const OfficePageJob& job, QString* error,
                                                                  bool* cacheHit)
 {
-    return laidDocumentOf(job, job.format)->load(error, job.cancel, cacheHit);
+    return laidDocumentOf(job, job.format)->load(error, job.cancel, cacheHit, {}, {}, paintedPagesEnough(job));
 }
 
 bool renderImportedPages(const OfficePageJob& job, QString* error)

@@ -40,16 +40,17 @@ bool importPackage(const QByteArray& bytes, QString* error, const QString& notPa
 std::shared_ptr<const docmodel::LaidDocument> LaidDocumentBackend::load(
     QString* error, const RenderToken& cancel, bool* cacheHit,
     const docmodel::DocxLayoutCache::PageFinished& pageFinished,
-    const std::function<docmodel::DocxLayoutCache::Builder(docmodel::DocxLayoutCache::Builder)>& wrap)
+    const std::function<docmodel::DocxLayoutCache::Builder(docmodel::DocxLayoutCache::Builder)>& wrap,
+    const docmodel::DocxLayoutCache::Enough& enough)
 {
     docmodel::DocxLayoutCache::Builder builder = [this, cancel](docmodel::Document* out, QString* message) {
         return buildModel(out, message, cancel);
     };
     if (!givesFirstPageEarly())
-        return layouts_.load(format(), builder, error, cancel, cacheHit);
+        return layouts_.load(format(), builder, error, cancel, cacheHit, {}, enough);
     if (wrap)
         builder = wrap(std::move(builder));
-    return layouts_.load(format(), builder, error, cancel, cacheHit, pageFinished);
+    return layouts_.load(format(), builder, error, cancel, cacheHit, pageFinished, enough);
 }
 
 DocxBackend::DocxBackend(const RenderRequest& request)

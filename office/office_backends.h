@@ -22,11 +22,13 @@ public:
     // The laid document; built (page 1 handed to `pageFinished` early where
     // the backend gives it early) only when none is kept for the current
     // fonts. `wrap`, when given, wraps the model builder (to watch the model
-    // it fills).
+    // it fills). `enough` may end pagination early (the partial layout is
+    // not kept).
     std::shared_ptr<const docmodel::LaidDocument> load(
         QString* error, const RenderToken& cancel, bool* cacheHit,
         const docmodel::DocxLayoutCache::PageFinished& pageFinished = {},
-        const std::function<docmodel::DocxLayoutCache::Builder(docmodel::DocxLayoutCache::Builder)>& wrap = {});
+        const std::function<docmodel::DocxLayoutCache::Builder(docmodel::DocxLayoutCache::Builder)>& wrap = {},
+        const docmodel::DocxLayoutCache::Enough& enough = {});
     // Drops the laid document (the model is built again from what was read).
     void forgetLayout() { layouts_.forget(); }
 

@@ -3,8 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 
 namespace {
+
+// Dump pages are read by scripts and tests, not kept: zlib's fastest level
+// (Qt maps PNG quality 80 to it) writes them in well under half the time of
+// the default level for about a tenth more bytes, still lossless.
+constexpr int kDumpPngQuality = 80;
 
 QString dumpFileName(const QString& pattern, const QString& label, int pageNumber)
 {
@@ -26,7 +32,9 @@ bool writeDumpPage(const QString& folder, const QString& label, int pageNumber, 
     // A writer that gives up (a page past the format's size limit) leaves an
     // empty file behind, which would read as a page painted blank.
     const QString png = dir.filePath(dumpFileName(kPngName, label, pageNumber));
-    if (opaque.save(png))
+    QImageWriter writer(png, "png");
+    writer.setQuality(kDumpPngQuality);
+    if (writer.write(opaque))
         return true;
     QFile::remove(png);
     const QString jpeg = dir.filePath(dumpFileName(kJpegName, label, pageNumber));

@@ -77,6 +77,27 @@ TEST(LayoutCache, SecondLoadHitsAndAnotherFormatMisses)
     EXPECT_EQ(*counting.calls, 2);
 }
 
+TEST(LayoutCache, APartialLayoutIsReturnedButNeverKept)
+{
+    DocxLayoutCache cache;
+    CountingBuilder counting;
+    const DocxLayoutCache::Enough firstPage = [](const Document&, const PageLayout& laid) {
+        return !laid.pages.empty();
+    };
+    bool hit = true;
+    const auto partial = cache.load(DocumentFormat::Docx, counting.builder(), nullptr, nullptr, &hit, {}, firstPage);
+    ASSERT_TRUE(partial);
+    EXPECT_TRUE(partial->layout.partial);
+    EXPECT_FALSE(hit);
+    const auto whole = cache.load(DocumentFormat::Docx, counting.builder(), nullptr, nullptr, &hit);
+    ASSERT_TRUE(whole);
+    EXPECT_FALSE(hit);
+    EXPECT_FALSE(whole->layout.partial);
+    EXPECT_EQ(*counting.calls, 2);
+    cache.load(DocumentFormat::Docx, counting.builder(), nullptr, nullptr, &hit);
+    EXPECT_TRUE(hit);
+}
+
 TEST(LayoutCache, InstallingAFontMissesAndTheFingerprintIsTheSameOnAWorker)
 {
     DocxLayoutCache cache;

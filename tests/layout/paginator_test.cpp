@@ -398,3 +398,36 @@ TEST(Paginator, ReportsFinishedPagesAndStopsWhenCancelled)
     options.pageFinished = nullptr;
     EXPECT_TRUE(paginate(doc, options).pages.empty()); // already cancelled
 }
+
+TEST(Paginator, EndsOnceItHasEnoughPagesAndMarksTheLayoutPartial)
+{
+    Document doc;
+    for (int i = 0; i < 6; ++i) {
+        doc.mainStory.push_back(block(exactLines(doc, 40)));
+        doc.mainStory.push_back(pageBreak());
+    }
+    const PageLayout whole = paginate(doc);
+    ASSERT_EQ(whole.pages.size(), 6u);
+    EXPECT_FALSE(whole.partial);
+
+    PaginateOptions options;
+    int asked = 0;
+    options.enough = [&](const Document&, const PageLayout& laid) {
+        ++asked;
+        return laid.pages.size() >= 2;
+    };
+    const PageLayout first = paginate(doc, options);
+    EXPECT_EQ(asked, 2); // nothing laid past the second page
+    ASSERT_EQ(first.pages.size(), 2u);
+    EXPECT_TRUE(first.partial);
+    for (std::size_t i = 0; i < first.pages.size(); ++i) {
+        ASSERT_EQ(first.pages[i].bodyLines.size(), whole.pages[i].bodyLines.size());
+        EXPECT_EQ(first.pages[i].bodyLines.back().y, whole.pages[i].bodyLines.back().y);
+    }
+
+    // Never enough: the whole document, not partial.
+    options.enough = [](const Document&, const PageLayout&) { return false; };
+    const PageLayout all = paginate(doc, options);
+    EXPECT_EQ(all.pages.size(), 6u);
+    EXPECT_FALSE(all.partial);
+}

@@ -1,5 +1,7 @@
 #include "core/office_open_error.h"
 #include "core/open_document.h"
+#include "layout/paginator.h"
+#include "office/early_first_page.h"
 #include "office/imported_pages.h"
 #include "office/office_backends.h"
 #include "office/office_file_type.h"
@@ -144,3 +146,82 @@ TEST_F(ImportedPagesTest, RenderedInTheViewAndDumped)
 }
 
 } // namespace
+
+namespace {
+
+// A dump's job of `path` that writes at most `cap` pages.
+OfficePageJob dumpJob(const QString& path, DocumentFormat format, int cap)
+{
+    OfficePageOptions options;
+    options.dumpLabel = QStringLiteral("rtf-native");
+    options.dump.maxPages = cap;
+    OfficePageJob job = office_test::pageJob(path, 400, {}, options);
+    job.format = format;
+    return job;
+}
+
+// `pages` pages, each one paragraph and a page break; page `countOn` (from
+// 0, < 0: none) shows the page count.
+docmodel::Document pageCountDocument(int pages, int countOn)
+{
+    docmodel::Document doc;
+    doc.sections.emplace_back();
+    const int chp = doc.internCharProps(docmodel::CharProps());
+    for (int i = 0; i < pages; ++i) {
+        docmodel::Paragraph p;
+        p.text = QStringLiteral("page 9");
+        p.spans.push_back(docmodel::Span(0, 5, chp));
+        p.spans.push_back(docmodel::Span(5, 1, chp, -1, QString(),
+                                         i == countOn ? docmodel::Span::kNumPagesField : docmodel::Span::kNoField));
+        doc.mainStory.push_back(docmodel::makeParagraphBlock(std::move(p)));
+        doc.mainStory.push_back(docmodel::makePageBreakBlock());
+    }
+    return doc;
+}
+
+} // namespace
+
+// A dump lays out only the pages it writes, and its partial layout is not
+// kept for the document's refreshes.
+TEST_F(ImportedPagesTest, ADumpLaysOutOnlyThePagesItWrites)
+{
+    const QString longFile = office_test::writeTemp(QStringLiteral("long.rtf"), rtfPages(6));
+    const std::shared_ptr<LaidDocumentBackend> backend =
+        laidDocumentBackendFor(glimra_test::dispatchRequest(longFile));
+    OfficePageJob dump = dumpJob(longFile, DocumentFormat::Rtf, 2);
+    dump.document = backend;
+    bool hit = true;
+    const auto partial = loadImportedLayout(dump, nullptr, &hit);
+    ASSERT_TRUE(partial);
+    EXPECT_EQ(partial->layout.pages.size(), 2u);
+    EXPECT_TRUE(partial->layout.partial);
+
+    OfficePageJob preview = office_test::pageJob(longFile, 400);
+    preview.format = DocumentFormat::Rtf;
+    preview.document = backend;
+    const auto whole = loadImportedLayout(preview, nullptr, &hit);
+    ASSERT_TRUE(whole);
+    EXPECT_FALSE(hit);
+    EXPECT_EQ(whole->layout.pages.size(), 6u);
+    EXPECT_FALSE(whole->layout.partial);
+}
+
+// A written page that shows the page count needs the whole layout; one past
+// the pages written does not; a job that is no dump never stops early.
+TEST_F(ImportedPagesTest, APageCountOnAWrittenPageLaysOutTheWholeDocument)
+{
+    const struct {
+        int countOn;
+        std::size_t laid;
+    } cases[] = {{-1, 2}, {0, 6}, {1, 6}, {4, 2}};
+    const docmodel::DocxLayoutCache::Enough none = paintedPagesEnough(office_test::pageJob(file, 400));
+    EXPECT_FALSE(none);
+    for (const auto& c : cases) {
+        const docmodel::Document doc = pageCountDocument(6, c.countOn);
+        docmodel::PaginateOptions options;
+        options.enough = paintedPagesEnough(dumpJob(file, DocumentFormat::Rtf, 2));
+        const docmodel::PageLayout laid = docmodel::paginate(doc, options);
+        EXPECT_EQ(laid.pages.size(), c.laid) << c.countOn;
+        EXPECT_EQ(laid.partial, c.laid < 6) << c.countOn;
+    }
+}

@@ -208,6 +208,126 @@ TEST(XlsxGridReaderTest, MergesKeepFileOrderAndAloneGiveTheSheetAUsedRange)
               std::make_tuple(2, 1, 8, 3));
 }
 
+// Everything a grid page is painted from.
+void expectSameSheet(const XlsxGridSheet& a, const XlsxGridSheet& b, const char* label)
+{
+    SCOPED_TRACE(label);
+    ASSERT_EQ(a.cells.size(), b.cells.size());
+    for (auto i = a.cells.begin(), j = b.cells.begin(); i != a.cells.end(); ++i, ++j) {
+        ASSERT_EQ(i->first, j->first);
+        EXPECT_EQ(i->second.text, j->second.text) << i->first.first << "," << i->first.second;
+        EXPECT_EQ(i->second.styleIndex, j->second.styleIndex);
+        EXPECT_EQ(i->second.isNumber, j->second.isNumber);
+        EXPECT_EQ(i->second.number, j->second.number);
+    }
+    EXPECT_EQ(a.columnWidths, b.columnWidths);
+    EXPECT_EQ(a.rowHeights, b.rowHeights);
+    ASSERT_EQ(a.merges.size(), b.merges.size());
+    for (std::size_t m = 0; m < a.merges.size(); ++m) {
+        EXPECT_EQ(std::make_tuple(a.merges[m].firstRow, a.merges[m].firstColumn, a.merges[m].lastRow, a.merges[m].lastColumn),
+                  std::make_tuple(b.merges[m].firstRow, b.merges[m].firstColumn, b.merges[m].lastRow, b.merges[m].lastColumn))
+            << m;
+    }
+    EXPECT_EQ(std::make_tuple(a.firstRow, a.firstColumn, a.lastRow, a.lastColumn),
+              std::make_tuple(b.firstRow, b.firstColumn, b.lastRow, b.lastColumn));
+}
+
+XlsxGridSheet readSheetXml(const QByteArray& xml)
+{
+    Book book;
+    book.sharedStrings = "<si><t>zero</t></si><si><t>one</t></si><si><t>two</t></si>";
+    book.sheet(xml);
+    return readFirstSheet(book);
+}
+
+// Long enough to be read in several slices; rows, cells and merges far past
+// the window land on its last row and column, so they change what the first
+// page shows.
+QByteArray clampedSheetBody()
+{
+    QByteArray rows;
+    for (int r = 1; r <= 7000; ++r) {
+        const QByteArray n = QByteArray::number(r);
+        rows += "<row r=\"" + n + "\"" + (r % 7 == 0 ? " ht=\"40\"" : "") + (r == 6999 ? " hidden=\"1\"" : "")
+            + ">\n <c r=\"A" + n + "\" t=\"s\"><v>" + QByteArray::number(r % 3) + "</v></c><c r=\"CZ" + n + "\"><v>" + n
+            + "</v></c><c r=\"D" + n + "\" s=\"1\"/></row>\n";
+    }
+    // A late row whose cells name places inside the window.
+    rows += "<row r=\"9000\"><c r=\"B1\" t=\"inlineStr\"><is><t>late</t></is></c><c r=\"C299\" t=\"s\"><v>2</v></c></row>";
+    QByteArray merges = "<mergeCell ref=\"B290:E400\"/><mergeCell ref=\"BZ3:DD7\"/>";
+    for (int r = 10; r < 7000; r += 3)
+        merges += "<mergeCell ref=\"A" + QByteArray::number(r) + ":B" + QByteArray::number(r + 1) + "\"/>";
+    return "<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews><cols><col min=\"2\" max=\"3\" width=\"20\"/></cols>"
+           "<x:sheetData xmlns:x=\"" + xlsx_fixture::kMain + "\">" + rows + "</x:sheetData ><mergeCells count=\"9\">" + merges
+        + "</mergeCells><pageMargins left=\"0.7\"/>";
+}
+
+QByteArray worksheetWithProlog(const QByteArray& prolog, const QByteArray& children)
+{
+    return prolog + "<worksheet xmlns=\"" + xlsx_fixture::kMain + "\">" + children + "</worksheet>\n";
+}
+
+TEST(XlsxGridReaderTest, ALargeSheetReadInSlicesGivesWhatTheWholeTreeGives)
+{
+    const QByteArray body = clampedSheetBody();
+    const XlsxGridSheet sliced = readSheetXml(worksheetWithProlog("<?xml version=\"1.0\"?>\n", body));
+    // A comment before the root keeps the part from being sliced.
+    const XlsxGridSheet whole = readSheetXml(worksheetWithProlog("<?xml version=\"1.0\"?><!-- tree -->", body));
+    expectSameSheet(sliced, whole, "sliced vs tree");
+    EXPECT_EQ(cellText(sliced, 0, 1), QStringLiteral("late"));
+    EXPECT_EQ(cellText(sliced, 298, 2), QStringLiteral("two"));
+    EXPECT_EQ(cellText(sliced, 299, 79), QStringLiteral("7000"));
+    EXPECT_EQ(cellText(sliced, 299, 0), QStringLiteral("one")); // A7000
+    EXPECT_EQ(sliced.rowHeights.at(299), 40 * 96.0 / 72.0);     // row 7000, after the hidden 6999
+    EXPECT_EQ(sliced.columnWidths.at(1), 145);
+    ASSERT_EQ(sliced.merges.size(), 2332u);
+    EXPECT_EQ(std::make_tuple(sliced.merges[0].firstRow, sliced.merges[0].lastRow, sliced.merges[0].lastColumn),
+              std::make_tuple(289, 299, 4));
+    EXPECT_EQ(std::make_tuple(sliced.merges[1].firstColumn, sliced.merges[1].lastColumn), std::make_tuple(77, 79));
+    EXPECT_EQ(std::make_tuple(sliced.firstRow, sliced.firstColumn, sliced.lastRow, sliced.lastColumn),
+              std::make_tuple(0, 0, 299, 79));
+}
+
+// Parts the slices cannot stand for are read as one tree, with its results;
+// one the tree refuses gives an empty sheet either way.
+TEST(XlsxGridReaderTest, PartsThatCannotBeSlicedAreReadAsOneTree)
+{
+    const QByteArray rows = "<sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c></row>"
+                            "<row r=\"500\"><c r=\"B500\"><v>5</v></c></row></sheetData>";
+    const QByteArray cols = "<cols><col min=\"1\" max=\"1\" width=\"20\"/></cols>";
+    const QByteArray nestedCols = "<sheetPr><cols><col min=\"1\" max=\"1\" width=\"30\"/></cols></sheetPr>";
+    QByteArray utf16 = QByteArray("\xFF\xFE");
+    const QString text = QString::fromUtf8(worksheetWithProlog("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", cols + rows));
+    utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    const struct {
+        const char* label;
+        QByteArray xml;
+        double width; // column A; 0: the sheet is empty
+    } cases[] = {
+        {"plain", worksheetWithProlog("", cols + rows), 145},
+        {"utf-16", utf16, 145},
+        {"comment first", worksheetWithProlog("<!-- c -->", cols + rows), 145},
+        // The tree takes the first cols anywhere, here inside sheetPr.
+        {"section nested first", worksheetWithProlog("", nestedCols + cols + rows), 215},
+        {"text after the root", worksheetWithProlog("", cols + rows) + "<!-- after -->", 145},
+        {"malformed tail", worksheetWithProlog("", cols + rows + "<pageSetup><x></y></pageSetup>"), 0},
+        {"section closed by another name", worksheetWithProlog("", cols + rows.left(rows.size() - 12) + "</sheetDatx>"), 0},
+        {"root never closed", worksheetWithProlog("", cols + rows).replace("</worksheet>", ""), 0},
+    };
+    for (const auto& c : cases) {
+        const XlsxGridSheet sheet = readSheetXml(c.xml);
+        if (c.width == 0) {
+            EXPECT_TRUE(sheet.cells.empty() && sheet.columnWidths.empty()) << c.label;
+            EXPECT_LT(sheet.lastRow, 0) << c.label;
+            continue;
+        }
+        EXPECT_EQ(sheet.columnWidths, (std::map<int, double> {{0, c.width}})) << c.label;
+        EXPECT_EQ(cellText(sheet, 0, 0), QStringLiteral("one")) << c.label;
+        EXPECT_EQ(cellText(sheet, 299, 1), QStringLiteral("5")) << c.label;
+        EXPECT_EQ(sheet.cells.size(), 2u) << c.label;
+    }
+}
+
 TEST(XlsxGridReaderTest, MissingOrMalformedPartsGiveEmptyResults)
 {
     const auto package = open(zip_fixture::build({{"xl/workbook.xml", "<workbook><sheets><sheet/></sheets></workbook>"},

@@ -308,11 +308,19 @@ bool readSheetSlices(const QByteArray& bytes, const SheetItems& items)
     const auto readSlice = [&](int from, int to) {
         if (to <= from)
             return true;
+        const bool inSection = open != Section::None;
+        QByteArray text;
+        text.reserve(prolog.size() + rootOpen.size() + sectionOpen.size() + (to - from) + sectionClose.size()
+                     + rootClose.size());
+        text.append(prolog).append(rootOpen);
+        if (inSection)
+            text.append(sectionOpen);
+        text.append(bytes.constData() + from, to - from);
+        if (inSection)
+            text.append(sectionClose);
+        text.append(rootClose);
         pugi::xml_document document;
-        const QByteArray piece = bytes.mid(from, to - from);
-        if (!ooxml::parseXml(open == Section::None ? prolog + rootOpen + piece + rootClose
-                                                   : prolog + rootOpen + sectionOpen + piece + sectionClose + rootClose,
-                             document))
+        if (!ooxml::parseXml(text, document))
             return false;
         const pugi::xml_node root = document.document_element();
         if (open == Section::Rows) {

@@ -241,13 +241,18 @@ QByteArray tagName(const QByteArray& bytes, const XmlTagScanner::Tag& tag)
     return bytes.mid(from, tag.localEnd - from);
 }
 
+bool isXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 // A closing tag that closes the element of this name, as the parser reads it.
 bool closes(const QByteArray& bytes, const XmlTagScanner::Tag& tag, const QByteArray& name)
 {
     if (!tag.closing || tagName(bytes, tag) != name)
         return false;
     for (int i = tag.localEnd; i < tag.end - 1; ++i) {
-        if (!std::strchr(" \t\r\n", bytes.at(i)))
+        if (!isXmlSpace(bytes.at(i)))
             return false;
     }
     return true;
@@ -289,7 +294,7 @@ bool readSheetSlices(const QByteArray& bytes, const SheetItems& items)
         return false;
     const auto onlySpaceFrom = [&](int from) {
         for (int i = from; i < bytes.size(); ++i) {
-            if (!std::strchr(" \t\r\n", bytes.at(i)))
+            if (!isXmlSpace(bytes.at(i)))
                 return false;
         }
         return true;

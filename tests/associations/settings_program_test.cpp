@@ -1,6 +1,7 @@
 // The real GlimraSettings program, run as a child process in this test's
 // sandbox (its registry, folders and journal are the test's own).
 #include "tests/associations/association_test_support.h"
+#include "tests/support/test_environment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -156,13 +157,7 @@ TEST(SettingsProgramTest, CommandLinesThatAreRefusedOrHelped)
         {{"--help"}, 0, "usage: GlimraSettings"},
         {{"--viewer", "--help"}, 0, "usage: GlimraSettings --viewer"},
     };
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
-                                 "GLIMRA_REGISTRY_ROOT", "DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(variable));
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("TMPDIR"), temp);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    const QProcessEnvironment environment = glimra_test::privateProgramEnvironment(home, temp);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         QProcess process;

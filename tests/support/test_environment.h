@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 
 // Every test process runs in a private sandbox: its own HOME, XDG folders,
@@ -19,6 +20,10 @@ QString dataDir();
 QString testDisplay();
 // Ends the private Xvfb of this process, if one was started.
 void stopPrivateXvfb();
+
+// The environment of a program run by a test: no display, and `home` as its
+// home, runtime folder and every XDG folder's parent, `temp` as TMPDIR.
+QProcessEnvironment privateProgramEnvironment(const QString& home, const QString& temp);
 
 // Runs the event loop until a marker timer due in `afterMs` has fired (false
 // when it never did). Timers fire in the order they fall due and posted events

@@ -133,6 +133,18 @@ class SandboxPerTest : public ::testing::EmptyTestEventListener {
     int started_ = 0;
 };
 
+QProcessEnvironment privateProgramEnvironment(const QString& home, const QString& temp)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                                 "GLIMRA_REGISTRY_ROOT", "DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(variable));
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("TMPDIR"), temp);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    return environment;
+}
+
 QString sandboxRoot()
 {
     return currentSandbox();

@@ -2,6 +2,7 @@
 // with its code and its line on standard error, and writes nothing outside
 // its home and its output folder.
 
+#include "tests/support/test_environment.h"
 #include "tests/support/zip_fixture.h"
 #include "tests/viewer/viewer_test_support.h"
 
@@ -67,13 +68,7 @@ TEST(ViewerCommandLineTest, EachCommandEndsWithItsCodeAndItsLine)
          "--dump-office-pages: " + QFile::encodeName(pdf) + " is not an Office document"},
     };
     // No display, a home and a temporary folder of the runs' own.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
-                                 "GLIMRA_REGISTRY_ROOT", "DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(variable));
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("TMPDIR"), temp);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    const QProcessEnvironment environment = glimra_test::privateProgramEnvironment(home, temp);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         QProcess process;

@@ -204,9 +204,8 @@ QString pathologicalText(int which)
 
 // From the text to the whole page laid out in a text view: what the user
 // waits for before the window answers again.
-void BM_PathologicalPage(benchmark::State& state)
+void timeWholePage(benchmark::State& state, const QString& text)
 {
-    const QString text = pathologicalText(int(state.range(0)));
     QTextBrowser view;
     view.resize(900, 700);
     view.show();
@@ -218,6 +217,11 @@ void BM_PathologicalPage(benchmark::State& state)
         document->documentLayout()->blockBoundingRect(document->lastBlock());
         QCoreApplication::processEvents();
     }
+}
+
+void BM_PathologicalPage(benchmark::State& state)
+{
+    timeWholePage(state, pathologicalText(int(state.range(0))));
 }
 
 // A pipe table of `columns` x `rows` short cells, as hostile files hold them.
@@ -267,18 +271,7 @@ void BM_TableSteps(benchmark::State& state)
 void BM_TablePage(benchmark::State& state)
 {
     const int* shape = kTableShapes[state.range(0)];
-    const QString text = tableText(shape[0], shape[1]);
-    QTextBrowser view;
-    view.resize(900, 700);
-    view.show();
-    for (auto _ : state) {
-        QString error;
-        if (!MarkdownRenderer::setHtml(text, QUrl(), view, &error))
-            state.SkipWithError("setHtml failed");
-        QTextDocument* document = view.document();
-        document->documentLayout()->blockBoundingRect(document->lastBlock());
-        QCoreApplication::processEvents();
-    }
+    timeWholePage(state, tableText(shape[0], shape[1]));
 }
 
 } // namespace

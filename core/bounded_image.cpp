@@ -45,9 +45,16 @@ QByteArray jpegHeader(QImageReader& reader)
     return header;
 }
 
-bool scalesWhileDecoding(QImageReader& reader)
+// jpegWholeFrameBytes of the reader's picture, 0 when it is no JPEG: read
+// once per reader, as the header may be a megabyte.
+qint64 wholeFrameBytesOf(QImageReader& reader)
 {
-    const bool cheap = isVector(reader) || (isJpeg(reader) && jpegWholeFrameBytes(jpegHeader(reader)) == 0);
+    return isJpeg(reader) ? jpegWholeFrameBytes(jpegHeader(reader)) : 0;
+}
+
+bool scalesWhileDecoding(QImageReader& reader, qint64 frameBytes)
+{
+    const bool cheap = isVector(reader) || (isJpeg(reader) && frameBytes == 0);
     return cheap && reader.supportsOption(QImageIOHandler::ScaledSize);
 }
 
@@ -57,12 +64,9 @@ qint64 limitFor(QImageReader& reader, qint64 maxPixels)
 }
 
 // A whole-frame JPEG too large to decode at all, whatever size is asked.
-bool jpegTooLarge(QImageReader& reader)
+bool jpegTooLarge(QImageReader& reader, qint64 frameBytes)
 {
-    if (!isJpeg(reader))
-        return false;
-    const qint64 bytes = jpegWholeFrameBytes(jpegHeader(reader));
-    return bytes > kMaxWholeFrameJpegBytes || (bytes < 0 && pixelCount(reader.size()) > kMaxPixels);
+    return frameBytes > kMaxWholeFrameJpegBytes || (frameBytes < 0 && pixelCount(reader.size()) > kMaxPixels);
 }
 
 // Runs `ask` on a reader over `bytes` that has decoded nothing yet.
@@ -155,14 +159,17 @@ bool fitsAsDeclared(const QByteArray& bytes, qint64 maxPixels)
 {
     return withHeaderReader(bytes, [maxPixels](QImageReader& reader) {
         const QSize size = reader.size();
-        return size.isValid() && pixelCount(size) <= limitFor(reader, maxPixels) && !jpegTooLarge(reader);
+        return size.isValid() && pixelCount(size) <= limitFor(reader, maxPixels)
+            && !jpegTooLarge(reader, wholeFrameBytesOf(reader));
     });
 }
 
-bool fitReaderWithinPixelLimit(QImageReader& reader, QSize* tooLarge, qint64 maxPixels)
+namespace {
+
+bool fitWithinPixelLimit(QImageReader& reader, qint64 frameBytes, QSize* tooLarge, qint64 maxPixels)
 {
     const QSize size = reader.size();
-    if (jpegTooLarge(reader)) {
+    if (jpegTooLarge(reader, frameBytes)) {
         if (tooLarge)
             *tooLarge = size;
         return false;
@@ -170,13 +177,20 @@ bool fitReaderWithinPixelLimit(QImageReader& reader, QSize* tooLarge, qint64 max
     maxPixels = limitFor(reader, maxPixels);
     if (pixelCount(size) <= maxPixels)
         return true;
-    if (!scalesWhileDecoding(reader)) {
+    if (!scalesWhileDecoding(reader, frameBytes)) {
         if (tooLarge)
             *tooLarge = size;
         return false;
     }
     reader.setScaledSize(scaledBy(size, std::sqrt(double(maxPixels) / double(pixelCount(size)))));
     return true;
+}
+
+} // namespace
+
+bool fitReaderWithinPixelLimit(QImageReader& reader, QSize* tooLarge, qint64 maxPixels)
+{
+    return fitWithinPixelLimit(reader, wholeFrameBytesOf(reader), tooLarge, maxPixels);
 }
 
 QSize declaredSize(const QByteArray& bytes)
@@ -188,9 +202,11 @@ bool withinPixelLimit(const QByteArray& bytes, qint64 maxPixels)
 {
     return withHeaderReader(bytes, [maxPixels](QImageReader& reader) {
         const QSize size = reader.size();
-        if (jpegTooLarge(reader))
+        const qint64 frameBytes = wholeFrameBytesOf(reader);
+        if (jpegTooLarge(reader, frameBytes))
             return false;
-        return !size.isValid() || pixelCount(size) <= limitFor(reader, maxPixels) || scalesWhileDecoding(reader);
+        return !size.isValid() || pixelCount(size) <= limitFor(reader, maxPixels)
+            || scalesWhileDecoding(reader, frameBytes);
     });
 }
 
@@ -204,16 +220,17 @@ QImage decode(const QByteArray& bytes, const QSize& target, qint64 maxPixels)
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (jpegTooLarge(reader))
+    const qint64 frameBytes = wholeFrameBytesOf(reader);
+    if (jpegTooLarge(reader, frameBytes))
         return QImage();
     maxPixels = limitFor(reader, maxPixels);
-    if (size.isValid() && target.isValid() && !target.isEmpty() && scalesWhileDecoding(reader)
+    if (size.isValid() && target.isValid() && !target.isEmpty() && scalesWhileDecoding(reader, frameBytes)
         && (size.width() > target.width() || size.height() > target.height())) {
         const double factor = std::min(double(target.width()) / size.width(), double(target.height()) / size.height());
         reader.setScaledSize(scaledBy(size, factor));
         if (pixelCount(reader.scaledSize()) > maxPixels)
             reader.setScaledSize(scaledBy(size, std::sqrt(double(maxPixels) / double(pixelCount(size)))));
-    } else if (!fitReaderWithinPixelLimit(reader, nullptr, maxPixels)) {
+    } else if (!fitWithinPixelLimit(reader, frameBytes, nullptr, maxPixels)) {
         return QImage();
     }
     QImage image = reader.read();

@@ -46,11 +46,11 @@ std::shared_ptr<const docmodel::LaidDocument> LaidDocumentBackend::load(
     docmodel::DocxLayoutCache::Builder builder = [this, cancel](docmodel::Document* out, QString* message) {
         return buildModel(out, message, cancel);
     };
-    if (!givesFirstPageEarly())
-        return layouts_.load(format(), builder, error, cancel, cacheHit, {}, enough);
-    if (wrap)
+    const bool early = givesFirstPageEarly();
+    if (early && wrap)
         builder = wrap(std::move(builder));
-    return layouts_.load(format(), builder, error, cancel, cacheHit, pageFinished, enough);
+    return layouts_.load(format(), builder, error, cancel, cacheHit,
+                         early ? pageFinished : docmodel::DocxLayoutCache::PageFinished(), enough);
 }
 
 DocxBackend::DocxBackend(const RenderRequest& request)

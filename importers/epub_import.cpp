@@ -343,13 +343,13 @@ bool EpubImporter::import(QString* error)
         const auto found = manifest.find(attribute(itemref, "idref"));
         if (found == manifest.end())
             continue;
-        QString href = resolveEpubHref(opfDirectory, found->second);
-        QString entry = findEntry(href);
-        for (QChar& c : entry) {
+        QString entry = findEntry(resolveEpubHref(opfDirectory, found->second));
+        QString key = entry;
+        for (QChar& c : key) {
             if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
                 c = QChar(c.unicode() - 'A' + 'a');
         }
-        if (!entry.isEmpty() && chapterEntries.contains(entry)) {
+        if (!key.isEmpty() && chapterEntries.contains(key)) {
             spineCut = true;
             continue;
         }
@@ -357,8 +357,8 @@ bool EpubImporter::import(QString* error)
             spineCut = true;
             break;
         }
-        chapterEntries.insert(entry);
-        spine.push_back(std::move(href));
+        chapterEntries.insert(key);
+        spine.push_back(std::move(entry)); // empty when the package lacks it
     }
     if (spineCut)
         document_.warnings.append(ConvertError::contentLimitWarning());
@@ -369,11 +369,10 @@ bool EpubImporter::import(QString* error)
     bool walkedOne = false;
     QStringList leftOut; // chapters left out for their size
     std::int64_t tolerantBytes = 0;
-    for (const QString& href : spine) {
+    for (const QString& name : spine) {
         // A book of thousands of chapters takes a second or more to read.
         if (isCancelled(cancel_))
             return failImport(error, QStringLiteral("The EPUB import was cancelled."));
-        const QString name = findEntry(href);
         if (name.isEmpty())
             continue;
         const QByteArray bytes = package_.read(name);

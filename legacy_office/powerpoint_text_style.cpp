@@ -149,24 +149,26 @@ std::vector<CharacterRun> characterRuns(const QByteArray& b, const Record& style
             return {};
         if (mask & 0xFFFF)
             pos += 2; // style flags
+        // A font index the mask says is present; false when it runs past the atom.
+        const auto readFont = [&](std::uint32_t bit, symbol_font::Font* font) {
+            if (!(mask & bit))
+                return true;
+            if (pos + 2 > style.end)
+                return false;
+            *font = fontAt(u16(b, pos));
+            pos += 2;
+            return true;
+        };
         symbol_font::Font typeface = symbol_font::Font::None;
         symbol_font::Font symbolTypeface = symbol_font::Font::None;
-        if (mask & 0x10000) {
-            if (pos + 2 > style.end)
-                return {};
-            typeface = fontAt(u16(b, pos));
-            pos += 2;
-        }
+        if (!readFont(0x10000, &typeface))
+            return {};
         if (mask & 0x200000)
             pos += 2; // East Asian font
         if (mask & 0x400000)
             pos += 2; // ANSI font
-        if (mask & 0x800000) {
-            if (pos + 2 > style.end)
-                return {};
-            symbolTypeface = fontAt(u16(b, pos));
-            pos += 2;
-        }
+        if (!readFont(0x800000, &symbolTypeface))
+            return {};
         if (mask & 0x20000)
             pos += 2; // size
         if (mask & 0x40000)

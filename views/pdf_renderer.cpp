@@ -56,7 +56,6 @@ struct LoadJob {
 struct RefreshJob {
     // The file's request; its open document (when it has one) owns the document.
     RenderRequest request;
-    QString path;
     int firstPage = 0;
     int lastPage = 0;
     int width = 0;
@@ -261,7 +260,7 @@ void runRefreshWorker(RefreshJob job)
         const Token& token = job.delivery.token();
         if (isCancelled(token) || !job.document->document)
             return;
-        if (!job.document->file->reader.stillMatches(job.path)) {
+        if (!job.document->file->reader.stillMatches(job.request.path)) {
             // The file was replaced or changed: render it again from the start.
             job.view.post([token, request = job.request](PdfPreviewWidget& view) {
                 if (isCancelled(token))
@@ -410,7 +409,6 @@ bool PdfRenderer::refreshFrom(const RenderRequest& request, PdfPreviewWidget& vi
     }
     RefreshJob job;
     job.request = request;
-    job.path = path;
     job.firstPage = firstPage;
     job.lastPage = lastPage;
     job.width = width;

@@ -203,14 +203,14 @@ void pruneExistingPreviewCache()
 {
     if (!copiesEnabled())
         return;
-    const QString home = cacheFolderPath(platform::localAppDataLowFolder());
-    if (QFileInfo(home).isDir())
-        prunePreviewCache(home);
-    // The temporary fallback is looked at only where it exists already.
-    const QString temp = QDir::tempPath() + QStringLiteral("/Glimra-") + QString::number(::getuid())
-        + QStringLiteral("/Glimra/preview-cache");
-    if (QFileInfo(temp).isDir())
-        prunePreviewCache(temp);
+    // The temporary fallback is named here rather than through
+    // userTempFolder(), which would make it: only a folder that exists is pruned.
+    const QString temp = QDir::tempPath() + QStringLiteral("/Glimra-") + QString::number(::getuid());
+    for (const QString& base : {platform::localAppDataLowFolder(), temp}) {
+        const QString folder = cacheFolderPath(base);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            prunePreviewCache(folder);
+    }
 }
 
 void prunePreviewCache(const QString& folder)

@@ -80,13 +80,16 @@ bool checkInput(const char* option, const QString& input, bool usageCheck, int* 
 }
 
 // Reads the input with the legacy Office reader, handing it the detection
-// this entry makes of the file (kept in `detection` for the failure line);
-// false with its text.
+// this entry makes of the file (kept in `detection` for the failure line),
+// and tells the reader's warnings; false with its text.
 bool readLegacyInput(const QString& input, FormatDetection* detection, LegacyOfficeDocument* document, QString* error)
 {
     const QString path = QFileInfo(input).absoluteFilePath();
     *detection = detectDocumentFormat(path);
-    return LegacyOfficeParser::parseFile(path, resolveDocumentFormat(*detection, path), *detection, document, error);
+    if (!LegacyOfficeParser::parseFile(path, resolveDocumentFormat(*detection, path), *detection, document, error))
+        return false;
+    reader_warnings::print(document->warnings);
+    return true;
 }
 
 // The line for an input the legacy reader refused: a file of another format
@@ -116,11 +119,9 @@ int dumpLegacyModel(const QString& input, const QString& output)
     FormatDetection detection;
     LegacyOfficeDocument document;
     QString error;
-    if (readLegacyInput(input, &detection, &document, &error)) {
-        reader_warnings::print(document.warnings);
+    if (readLegacyInput(input, &detection, &document, &error))
         return writeOrReport("--dump-model", input, output,
                              QJsonDocument(legacyDocumentToJson(document)).toJson(QJsonDocument::Indented));
-    }
     // The failure object goes to the output when it can; the parse failure
     // is what is reported either way.
     QJsonObject failure;
@@ -141,11 +142,9 @@ int dumpLegacyDocModel(const QString& input, const QString& output)
     FormatDetection detection;
     LegacyOfficeDocument document;
     QString error;
-    if (readLegacyInput(input, &detection, &document, &error)) {
-        reader_warnings::print(document.warnings);
+    if (readLegacyInput(input, &detection, &document, &error))
         return writeOrReport("--dump-docmodel", input, output,
                              docmodel::documentToJson(adaptLegacyDocument(document)));
-    }
     report(legacyParseFailure("--dump-docmodel", input, detection, error));
     return 1;
 }
@@ -174,7 +173,6 @@ int dumpLegacyHtml(const QString& input, const QString& output, bool modelHtml)
     LegacyOfficeDocument document;
     QString error;
     if (readLegacyInput(input, &detection, &document, &error)) {
-        reader_warnings::print(document.warnings);
         const QString html = modelHtml ? legacyWordPageHtml(document) : LegacyOfficeParser::toHtml(document);
         return writeOrReport("--dump-html", input, output, html.toUtf8());
     }
